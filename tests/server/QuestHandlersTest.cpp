@@ -55,13 +55,13 @@ TEST_F(QuestHandlersTest, AnEndKeepsClearsGoalsAndTheBestAndGivesTheFirstClearOn
     const std::string token = Start(login, kPinballStage);
     ASSERT_FALSE(token.empty());
     const QuestEndResponse first =
-        End(login, {.stageId = kPinballStage, .cl = 1, .sb1 = 1, .score = 2500, .scoreRank = 3, .questToken = token});
+        End(login, {.stageId = kPinballStage, .cl = 1, .sb1 = 1, .score = 2300, .scoreRank = 3, .questToken = token});
     ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
     ASSERT_TRUE(first.userClearedQuest && first.user);
     EXPECT_EQ(first.userClearedQuest->clearCount, 1);
     EXPECT_EQ(first.userClearedQuest->subMission1ClearFlag, 1);
     EXPECT_EQ(first.userClearedQuest->subMission2ClearFlag, 0);
-    EXPECT_EQ(first.userClearedQuest->score, 2500);
+    EXPECT_EQ(first.userClearedQuest->score, 2300);
     // The first clear's money and gold reached the balances that the server keeps, as the answer says.
     ASSERT_EQ(first.firstClearIncentives.size(), 2u);
     int64_t money = before->money;
@@ -77,21 +77,18 @@ TEST_F(QuestHandlersTest, AnEndKeepsClearsGoalsAndTheBestAndGivesTheFirstClearOn
     EXPECT_EQ(first.user->money, money);
 
     // The same token ends nothing a second time.
-    EXPECT_NE(End(login, {.stageId = kPinballStage, .cl = 1, .score = 100, .questToken = token}).Error,
+    EXPECT_NE(End(login, {.stageId = kPinballStage, .cl = 1, .score = 1000, .questToken = token}).Error,
               Network::ErrorCode::NO_ERROR);
 
     // A second clear counts, keeps the goal and the best score, and gives no first-clear reward.
-    const QuestEndResponse second = End(login, {.stageId = kPinballStage,
-                                                .cl = 1,
-                                                .sb2 = 1,
-                                                .score = 900,
-                                                .scoreRank = 1,
-                                                .questToken = Start(login, kPinballStage)});
+    const QuestEndResponse second = End(
+        login,
+        {.stageId = kPinballStage, .cl = 1, .score = 1000, .scoreRank = 1, .questToken = Start(login, kPinballStage)});
     ASSERT_EQ(second.Error, Network::ErrorCode::NO_ERROR);
     EXPECT_EQ(second.userClearedQuest->clearCount, 2);
     EXPECT_EQ(second.userClearedQuest->subMission1ClearFlag, 1);
-    EXPECT_EQ(second.userClearedQuest->subMission2ClearFlag, 1);
-    EXPECT_EQ(second.userClearedQuest->score, 2500);
+    EXPECT_EQ(second.userClearedQuest->subMission2ClearFlag, 0);
+    EXPECT_EQ(second.userClearedQuest->score, 2300);
     EXPECT_EQ(second.userClearedQuest->scoreRank, 3);
     EXPECT_TRUE(second.firstClearIncentives.empty());
     EXPECT_EQ(second.user->money, money);
@@ -109,7 +106,7 @@ TEST_F(QuestHandlersTest, AFirstClearThatGivesAnItemAnswersWithTheItemsItChanged
     const LocalServer::Login login = Server().PrepareAccount("veteran");
     const auto end = [&] {
         return End(login,
-                   {.stageId = kBuntEventStage, .cl = 1, .score = 100, .questToken = Start(login, kBuntEventStage)});
+                   {.stageId = kBuntEventStage, .cl = 1, .score = 1200, .questToken = Start(login, kBuntEventStage)});
     };
     const QuestEndResponse first = end();
     ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
@@ -127,27 +124,107 @@ TEST_F(QuestHandlersTest, AFirstClearThatGivesAnItemAnswersWithTheItemsItChanged
     EXPECT_TRUE(second.userItems.empty());
 }
 
-TEST_F(QuestHandlersTest, AScoreTheTriesCannotReachOrAForeignTokenIsRefusedAndStoresNothing) {
+TEST_F(QuestHandlersTest, AScoreThatNoPlayOfTheStageEndsWithIsRefusedAndStoresNothing) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
-    // Ten pinball tries at the best panel of 1000 give at most 10000.
-    EXPECT_NE(End(login, {.stageId = kPinballStage, .cl = 1, .score = 10001, .questToken = Start(login, kPinballStage)})
-                  .Error,
-              Network::ErrorCode::NO_ERROR);
-    // Ten meet tries, each a success of a growing combo: 300 * 10 + 100 * 45.
-    const std::string meet = Start(login, kMeetStage);
-    EXPECT_NE(End(login, {.stageId = kMeetStage, .cl = 1, .score = 7501, .questToken = meet}).Error,
-              Network::ErrorCode::NO_ERROR);
+    // The least and the most that a clear of each game's stage scores, and the most of a play that does not clear.
+    // Every game but the sniper's ends as soon as its norma is reached, so that its tries beyond it score nothing.
+    struct Case {
+        const char* what;
+        uint32_t stage;
+        int64_t leastClear;
+        int64_t mostClear;
+        int64_t mostFailed;
+    };
+    const Case cases[] = {
+        // Five panels, the 300 and 500 of one chain, the 300 and 1000 of another, and the 200 that comes back; or
+        // that 200 five times.
+        {"pinball, norma 5", kPinballStage, 1000, 2300, 2100},
+        // Six hits in a row, 300 to 800; or six hits in five runs, the four failures that the ten tries spare
+        // between them.
+        {"meet, norma 6 of 10", kMeetStage, 1900, 3300, 2500},
+        // 499 m short of the norma and a last home run of 160 m, ten home runs in a row; or 500 m of plays that are
+        // no home run.
+        {"powerful, 500 m in 10", 9003, 5000, 12090, 10490},
+        // Every panel at the first pitch with twelve tries left; or the nine in six runs, the last at the twelfth
+        // pitch with its one try left.
+        {"struck-out, 9 panels", 9004, 2250, 7200, 3000},
+        // Every pitch a hit at the targets of 300, 500 and 800 in turn; or four of the 300 and one more beside one.
+        {"sniper, norma 5 of 10", 9005, 1750, 7350, 2950},
+        {"perfect pitch, norma 6", 9006, 600, 600, 500},
+        {"weak point, norma 6", 9007, 600, 600, 500},
+        {"bunt, norma 6 of 10", 9008, 1900, 3300, 2500},
+        // Six panels of the nine, each in a run of its own.
+        {"struck-out, 6 panels of 9", 9111, 1200, 7200, 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto end = [&](uint8_t cl, int64_t score) {
+            return End(login, {.stageId = c.stage,
+                               .cl = cl,
+                               .score = static_cast<uint32_t>(score),
+                               .questToken = Start(login, c.stage)})
+                .Error;
+        };
+        EXPECT_EQ(end(1, c.mostClear + 1), Network::ErrorCode::INVALID_FORMAT);
+        EXPECT_EQ(end(1, c.leastClear - 1), Network::ErrorCode::INVALID_FORMAT);
+        EXPECT_EQ(end(0, c.mostFailed + 1), Network::ErrorCode::INVALID_FORMAT);
+        EXPECT_EQ(Server().QuestHighScore(Send(UserRequest{}, login).user->id, c.stage), std::nullopt)
+            << "the refused ends stored nothing";
+        EXPECT_EQ(end(0, c.mostFailed), Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(end(1, c.leastClear), Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(end(1, c.mostClear), Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(Server().QuestHighScore(Send(UserRequest{}, login).user->id, c.stage), c.mostClear);
+    }
+    // What the reports claimed: a clear of pinball at the best panel every try, of meet at ten hits in a
+    // row, of perfect pitch at ten pitches, of the struck-out board for nothing.
+    const std::pair<uint32_t, uint32_t> claims[] = {{kPinballStage, 5000}, {kMeetStage, 7500}, {9006, 1000}, {9004, 0}};
+    for (const auto& [stage, score] : claims) {
+        EXPECT_EQ(End(login, {.stageId = stage, .cl = 1, .score = score, .questToken = Start(login, stage)}).Error,
+                  Network::ErrorCode::INVALID_FORMAT)
+            << stage << " " << score;
+    }
+    EXPECT_TRUE(ServerLogged("that no clear of the stage ends with"));
+}
+
+TEST_F(QuestHandlersTest, AForeignTokenIsRefused) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
     // The token of one stage does not end another.
     const std::string pinball = Start(login, kPinballStage);
-    EXPECT_NE(End(login, {.stageId = kMeetStage, .cl = 1, .score = 100, .questToken = pinball}).Error,
+    EXPECT_NE(End(login, {.stageId = kMeetStage, .cl = 1, .score = 3300, .questToken = pinball}).Error,
               Network::ErrorCode::NO_ERROR);
-    EXPECT_NE(End(login, {.stageId = kMeetStage, .cl = 1, .score = 100, .questToken = "forged"}).Error,
+    EXPECT_NE(End(login, {.stageId = kMeetStage, .cl = 1, .score = 3300, .questToken = "forged"}).Error,
               Network::ErrorCode::NO_ERROR);
     const QuestEndResponse best =
-        End(login, {.stageId = kMeetStage, .cl = 1, .score = 7500, .questToken = Start(login, kMeetStage)});
+        End(login, {.stageId = kMeetStage, .cl = 1, .score = 3300, .questToken = Start(login, kMeetStage)});
     ASSERT_EQ(best.Error, Network::ErrorCode::NO_ERROR);
     EXPECT_EQ(best.userClearedQuest->clearCount, 1) << "the refused ends stored nothing";
     EXPECT_EQ(Send(QuestStartRequest{.stageId = 1}, login).Error == Network::ErrorCode::NO_ERROR, false);
+}
+
+TEST_F(QuestHandlersTest, AGoalOfARankIsReachedOnlyByAScoreOfThatRank) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    // Pinball's goals are rank A (2000) and rank S (3000); its best clear scores 2300.
+    const auto end = [&](uint8_t sb1, uint8_t sb2, uint32_t score) {
+        return End(login, {.stageId = kPinballStage,
+                           .cl = 1,
+                           .sb1 = sb1,
+                           .sb2 = sb2,
+                           .score = score,
+                           .scoreRank = 3,
+                           .questToken = Start(login, kPinballStage)});
+    };
+    EXPECT_EQ(end(1, 1, 2300).Error, Network::ErrorCode::INVALID_FORMAT) << "rank S with a score of rank A";
+    EXPECT_EQ(end(1, 0, 1999).Error, Network::ErrorCode::INVALID_FORMAT) << "rank A with a score of rank B";
+    EXPECT_TRUE(ServerLogged("reaches a sub-mission of rank 4 with a score of rank 3"));
+    const QuestEndResponse reached = end(1, 0, 2000);
+    ASSERT_EQ(reached.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(reached.userClearedQuest->subMission1ClearFlag, 1);
+    EXPECT_EQ(reached.userClearedQuest->subMission2ClearFlag, 0);
+    // A goal reached before may be reported again by a play of a lower score, and stays reached.
+    const QuestEndResponse again = End(
+        login, {.stageId = kPinballStage, .cl = 1, .sb1 = 1, .score = 1000, .questToken = Start(login, kPinballStage)});
+    ASSERT_EQ(again.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(again.userClearedQuest->subMission1ClearFlag, 1);
 }
 
 TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLimitsIsRefusedAndChangesNothing) {
@@ -156,46 +233,37 @@ TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLi
     const QuestStageDataResponse stage = Send(QuestStageDataRequest{.stageId = kMeetStage}, login);
     ASSERT_TRUE(stage.stage);
     ASSERT_LT(stage.stage->subMission.size(), 3U);
-    // The top score, every sub-mission, a moment after the start: the ten tries that it needs take 20 s at least.
-    const QuestEndRequest top{.stageId = kMeetStage,
-                              .cl = 1,
-                              .sb1 = 1,
-                              .sb2 = 1,
-                              .sb3 = 1,
-                              .score = 7500,
-                              .scoreRank = 4,
-                              .questToken = token};
-    const QuestEndRequest topWithItsGoals{.stageId = kMeetStage,
-                                          .cl = 1,
-                                          .sb1 = 1,
-                                          .sb2 = stage.stage->subMission.size() > 1 ? uint8_t{1} : uint8_t{0},
-                                          .score = 7500,
-                                          .scoreRank = 4,
-                                          .questToken = token};
+    // The top score, with its goal of rank A, a moment after the start: the six hits that it needs take 12 s at
+    // least.
+    const QuestEndRequest top{
+        .stageId = kMeetStage, .cl = 1, .sb1 = 1, .score = 3300, .scoreRank = 3, .questToken = token};
     struct Case {
         const char* what;
         int64_t after;
         QuestEndRequest request;
     };
-    QuestEndRequest rankPast = topWithItsGoals;
-    rankPast.score = 300;
+    QuestEndRequest lacking = top;
+    lacking.sb3 = 1;
+    QuestEndRequest rankPast = top;
+    rankPast.scoreRank = 4;
     const Case refused[] = {
-        {"at once", 0, topWithItsGoals},
-        {"sooner than ten tries", 10, topWithItsGoals},
-        {"a sub-mission the stage lacks", 60, top},
+        {"at once", 0, top},
+        {"sooner than six tries", 10, top},
+        {"a sub-mission the stage lacks", 60, lacking},
         {"a rank past the score's", 0, rankPast},
     };
     for (const Case& c : refused) {
         Server().MoveClock(c.after);
         EXPECT_EQ(Send(c.request, login).Error, Network::ErrorCode::INVALID_FORMAT) << c.what;
     }
-    EXPECT_TRUE(ServerLogged("sooner than 10 tries take"));
+    EXPECT_TRUE(ServerLogged("sooner than 6 tries take"));
     EXPECT_EQ(Server().QuestHighScore(Send(UserRequest{}, login).user->id, kMeetStage), std::nullopt)
         << "the refused ends stored nothing";
-    // One hit is one try: two seconds in, it may end; and the play's token, kept through the refusals, ends it.
-    const QuestEndResponse played = Send(topWithItsGoals, login);
+    // The play's token, kept through the refusals, ends it.
+    const QuestEndResponse played = Send(top, login);
     ASSERT_EQ(played.Error, Network::ErrorCode::NO_ERROR);
-    EXPECT_EQ(played.userClearedQuest->score, 7500);
+    EXPECT_EQ(played.userClearedQuest->score, 3300);
+    // One hit is one try: two seconds in, a play that does not clear may end with it.
     const std::string quick = Start(login, kMeetStage);
     Server().MoveClock(2);
     EXPECT_EQ(
@@ -203,34 +271,36 @@ TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLi
         Network::ErrorCode::NO_ERROR);
 }
 
-TEST_F(QuestHandlersTest, AClearSoonerThanTheTriesOfItsGoalTakeIsRefusedWhateverItsScore) {
+TEST_F(QuestHandlersTest, AClearSoonerThanTheTriesOfItsGoalTakeIsRefused) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
     // Each try of a game counts one success at most, a home run of the derby at most its longest counted distance,
     // and one pitch of the struck-out game may break every panel: the goal's tries, at 2 s a try.
     struct Case {
         const char* what;
         uint32_t stage;
+        uint32_t score;
         int64_t leastSeconds;
     };
     const Case cases[] = {
-        {"six hits of ten", kMeetStage, 12},
-        {"500 m at 160 m a home run", 9003, 8},
-        {"nine panels, all of them at one pitch", 9004, 2},
-        {"four bunts of the event", kBuntEventStage, 8},
+        {"six hits in a row", kMeetStage, 3300, 12},
+        {"500 m at 160 m a play", 9003, 5000, 8},
+        {"nine panels, all of them at one pitch", 9004, 7200, 2},
+        // The least score of a clear asks for the twelve pitches that spread the panels out.
+        {"nine panels in six runs", 9004, 2250, 24},
+        {"four bunts of the event in a row", kBuntEventStage, 1800, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int64_t money = Send(UserRequest{}, login).user->money;
         const std::string token = Start(login, c.stage);
-        const QuestEndRequest clear{.stageId = c.stage, .cl = 1, .score = 0, .questToken = token};
+        const QuestEndRequest clear{.stageId = c.stage, .cl = 1, .score = c.score, .questToken = token};
         Server().MoveClock(c.leastSeconds - 1);
         EXPECT_EQ(Send(clear, login).Error, Network::ErrorCode::INVALID_FORMAT);
         EXPECT_EQ(Send(UserRequest{}, login).user->money, money) << "the refused clear gave nothing";
         Server().MoveClock(1);
         const QuestEndResponse played = Send(clear, login);
         ASSERT_EQ(played.Error, Network::ErrorCode::NO_ERROR);
-        EXPECT_EQ(played.userClearedQuest->clearCount, 1);
-        EXPECT_FALSE(played.firstClearIncentives.empty());
+        EXPECT_GE(played.userClearedQuest->clearCount, 1);
     }
     // A play that does not clear may end as soon as its score allows.
     const std::string failed = Start(login, kMeetStage);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <optional>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/modes/QuestScoreBounds.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/ComputerUsers.h"
 #include "server/state/Migrations.h"
@@ -14,6 +16,7 @@
 #include "server/state/holdings/Grants.h"
 #include "server/state/holdings/Items.h"
 #include "src/data/records/UserRecords.h"
+#include "src/modes/quest/QuestMissionRecord.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/net/api/quest/QuestMessages.h"
 
@@ -52,9 +55,6 @@ const Migrations::Step kQuestTables{900, "quest plays and clears", R"(
 /// The ids of `FirstTime` for a stage's first-clear rewards: a stage gives them once.
 constexpr const char* kFirstClearKind = "quest-first-clear";
 
-/// A board of the struck-out game has 3 by 3 panels.
-constexpr int kStruckPanels = 9;
-
 const MasterCatalog::QuestStageRow& StageRow(const CallContext& call, uint32_t stageId) {
     const auto& stages = call.master.Tables().questStages;
     const auto found = std::ranges::find_if(
@@ -63,106 +63,61 @@ const MasterCatalog::QuestStageRow& StageRow(const CallContext& call, uint32_t s
     return *found;
 }
 
-/// The sum of `base + step * (k - 1)` over the tries k from 1 to `tries`: a combo that grows with every try.
-int64_t GrowingSum(int64_t tries, int64_t base, int64_t step) {
-    return tries * base + step * tries * (tries - 1) / 2;
-}
-
 /// The shortest that one try of a quest game takes, in seconds of the game: the pitch from its set to the plate and
 /// the play that it ends in. Plays of every game take 3.5 s a try or more.
 constexpr int64_t kLeastSecondsPerTry = 2;
 
-/// The most points that `tries` tries of a stage can give under the rules of its game: every try a success, each
-/// combo as long as it can be, and the best target or the longest counted home run every time. One pitch of the
-/// struck-out game may break every panel, so its points do not grow with the tries.
-int64_t MaxScoreOfTries(const MasterCatalog::QuestStageRow& row, int64_t tries) {
-    const QuestStageModel& stage = row.stage;
-    if (!stage.mission) return 0;
-    const auto best = [](const auto& targets) {
-        int point = 0;
-        for (const auto& target : targets) point = std::max(point, target.point);
-        return static_cast<int64_t>(point);
-    };
-    switch (stage.mission->modeType) {
-        case QuestModeType::Pinball: return tries * best(stage.pinball);
-        case QuestModeType::Meet:
-        case QuestModeType::Bunt: return GrowingSum(tries, 300, 100);
-        // 10 points a metre and 100 for each home run of the combo, which is at least 1 on a home run.
-        case QuestModeType::Powerful: return GrowingSum(tries, 10 * std::max(0, row.maxDistance) + 100, 100);
-        // 200 a panel and 50 for each panel of a combo past its first, and 300 for every try left at the end.
-        case QuestModeType::Struck:
-            return GrowingSum(kStruckPanels, 200, 50) + 300 * std::max(0, stage.mission->tryMax);
-        case QuestModeType::Sniper: return GrowingSum(tries, best(stage.sniper), 50);
-        case QuestModeType::PerfectPitch:
-        case QuestModeType::WeakPoint: return 100 * tries;
-    }
-    return 0;
-}
-
-/// The fewest tries, at least one, in which a play of the stage can reach the score; more than the stage has when none
-/// can.
-int64_t LeastTriesFor(const MasterCatalog::QuestStageRow& row, int64_t score) {
-    const int64_t most = row.stage.mission ? std::max(0, row.stage.mission->tryMax) : 0;
-    for (int64_t tries = 1; tries <= most; ++tries) {
-        if (MaxScoreOfTries(row, tries) >= score) return tries;
+/// The fewest tries, at least one, in which a play of the stage can end so, with the score; more than the stage has
+/// when none can.
+int LeastTriesFor(const MasterCatalog::QuestStageRow& row, bool cleared, int64_t score) {
+    const int most = row.stage.mission ? std::max(0, row.stage.mission->tryMax) : 0;
+    for (int tries = 1; tries <= most; ++tries) {
+        const std::optional<QuestScoreRange> scores = QuestScores(row, tries, cleared);
+        if (scores && scores->Holds(score)) return tries;
     }
     return most + 1;
 }
 
-/// The fewest tries, at least one, in which a play of the stage can reach its goal, whatever its score: a try of its
-/// game counts one success at most (a panel, a hit, a bunt, a target, a pitch), a home run of the derby at most its
-/// longest counted distance, and one pitch of the struck-out game may break every panel.
-int64_t LeastTriesToClear(const MasterCatalog::QuestStageRow& row) {
-    if (!row.stage.mission) return 1;
-    const int64_t goal = std::max(1, row.stage.mission->achievement);
-    switch (row.stage.mission->modeType) {
-        case QuestModeType::Struck: return 1;
-        case QuestModeType::Powerful: return row.maxDistance > 0 ? (goal + row.maxDistance - 1) / row.maxDistance : 1;
-        case QuestModeType::Pinball:
-        case QuestModeType::Meet:
-        case QuestModeType::Bunt:
-        case QuestModeType::Sniper:
-        case QuestModeType::PerfectPitch:
-        case QuestModeType::WeakPoint: return goal;
-    }
-    return goal;
-}
+/// The extra goals that a user has reached at a stage, in the stage's order.
+using GoalFlags = std::array<int, 3>;
 
-}  // namespace
-
-int64_t MaxQuestScore(const MasterCatalog::QuestStageRow& row) {
-    return MaxScoreOfTries(row, row.stage.mission ? std::max(0, row.stage.mission->tryMax) : 0);
-}
-
-namespace {
-
-/// Refuses an end report that no play of the stage could give: a score past what its tries can reach, a score or a
-/// clear reached sooner after the start than its tries take, a rank past the one that the score reaches, or a
-/// sub-mission that the stage does not have.
+/// Refuses an end report that no play of the stage could give: a score that no play ending so can have, a score or
+/// a clear reached sooner after the start than its tries take, a rank past the one that the score reaches, a goal of
+/// a rank reached with a score short of that rank (unless it was reached before), or a sub-mission that the stage
+/// does not have.
 void CheckPlayed(const CallContext& call, const MasterCatalog::QuestStageRow& row, const QuestEndRequest& request,
-                 int64_t startedAt) {
+                 int64_t startedAt, const GoalFlags& reachedBefore) {
     const int64_t score = request.score;
-    const int64_t tries = std::max(LeastTriesFor(row, score), request.cl == 1 ? LeastTriesToClear(row) : int64_t{1});
+    const bool cleared = request.cl == 1;
     const auto refuse = [&](const std::string& why) {
         call.log("the end of quest stage " + std::to_string(request.stageId) + " by user " +
                  std::to_string(call.account->id) + " " + why);
         throw Refusal{Network::ErrorCode::INVALID_FORMAT};
     };
-    if (score > MaxQuestScore(row)) refuse("has a score that its tries cannot reach");
+    const std::optional<QuestScoreRange> scores = QuestScores(row, INT_MAX, cleared);
+    if (!scores || !scores->Holds(score)) {
+        refuse("has a score of " + std::to_string(score) + " that no " + (cleared ? "clear" : "play") +
+               " of the stage ends with");
+    }
+    const int tries = LeastTriesFor(row, cleared, score);
     if (call.now - startedAt < tries * kLeastSecondsPerTry) {
         refuse("came " + std::to_string(call.now - startedAt) + " s after its start, sooner than " +
                std::to_string(tries) + " tries take");
     }
-    QuestScoreRank reached = QuestScoreRank::C;
-    for (const QuestMiniGameScoreModel& threshold : row.stage.scoreThreshold) {
-        if (threshold.score <= score) reached = std::max(reached, threshold.scoreRank);
-    }
-    if (!row.stage.scoreThreshold.empty() && request.scoreRank.value_or(0) > static_cast<int>(reached)) {
-        refuse("has a rank past its score's");
-    }
+    // The rank as the game reckons it from the stage's thresholds.
+    const QuestScoreRank reached = QuestMissionRecord::GetRankFromScore(row.stage.scoreThreshold, request.score);
+    if (request.scoreRank.value_or(0) > static_cast<int>(reached)) refuse("has a rank past its score's");
     const std::array<uint8_t, 3> flags = {request.sb1, request.sb2, request.sb3};
-    for (size_t sub = row.stage.subMission.size(); sub < flags.size(); ++sub) {
-        if (flags[sub] != 0) refuse("has a sub-mission that the stage does not have");
+    for (size_t sub = 0; sub < flags.size(); ++sub) {
+        if (flags[sub] == 0) continue;
+        if (sub >= row.stage.subMission.size()) refuse("has a sub-mission that the stage does not have");
+        const int category = row.stage.subMission[sub].category;
+        const bool ofRank = category >= static_cast<int>(QuestSubMissionType::RankC) &&
+                            category <= static_cast<int>(QuestSubMissionType::RankSS);
+        if (ofRank && category > static_cast<int>(reached) && reachedBefore[sub] == 0) {
+            refuse("reaches a sub-mission of rank " + std::to_string(category) + " with a score of rank " +
+                   std::to_string(static_cast<int>(reached)));
+        }
     }
 }
 
@@ -221,10 +176,7 @@ QuestEndResponse End(CallContext& call, const QuestEndRequest& request) {
         Sql::Query(call.db, "SELECT started_at FROM quest_plays WHERE user_id = ? AND stage_id = ? AND token = ?",
                    call.account->id, request.stageId, request.questToken);
     if (!play.executeStep()) throw Refusal{Network::ErrorCode::ERROR};
-    CheckPlayed(call, row, request, play.getColumn(0).getInt64());
-    Sql::Execute(call.db, "DELETE FROM quest_plays WHERE user_id = ? AND stage_id = ? AND token = ?", call.account->id,
-                 request.stageId, request.questToken);
-    const int rank = std::clamp(request.scoreRank.value_or(0), 0, static_cast<int>(QuestScoreRank::SS));
+    const int64_t startedAt = play.getColumn(0).getInt64();
     const bool cleared = request.cl == 1;
 
     UserClearedQuestModel clear{.stadiumId = row.stadiumId, .stageId = static_cast<int>(request.stageId)};
@@ -240,6 +192,12 @@ QuestEndResponse End(CallContext& call, const QuestEndRequest& request) {
         clear.score = stored.getColumn(4).getInt();
         clear.scoreRank = stored.getColumn(5).getInt();
     }
+    CheckPlayed(call, row, request, startedAt,
+                {clear.subMission1ClearFlag, clear.subMission2ClearFlag, clear.subMission3ClearFlag});
+    Sql::Execute(call.db, "DELETE FROM quest_plays WHERE user_id = ? AND stage_id = ? AND token = ?", call.account->id,
+                 request.stageId, request.questToken);
+    const int rank = std::clamp(request.scoreRank.value_or(0), 0, static_cast<int>(QuestScoreRank::SS));
+
     if (cleared) ++clear.clearCount;
     // A goal reached once stays reached; the best score and rank stay the best.
     clear.subMission1ClearFlag |= request.sb1 == 1 ? 1 : 0;

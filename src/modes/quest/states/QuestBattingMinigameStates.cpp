@@ -436,7 +436,7 @@ void QuestBattingStateFlyMeet::FinishPlay() {
         m_recorder->JudgeMeetSuccessCount();
         const int combo = m_recorder->Record().Combo();
         const int bonus = CalcComboScore(combo);
-        ReportScore(combo, 300, bonus, m_recorder->Record().MeetSuccessCount());
+        ReportScore(combo, QuestScoring::kMeetHitPoints, bonus, m_recorder->Record().MeetSuccessCount());
     }
     m_state = State::Finish;
 }

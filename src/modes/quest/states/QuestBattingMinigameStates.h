@@ -4,6 +4,7 @@
 
 #include "src/match/characters/GameCharacterController.h"
 #include "src/modes/quest/QuestBattingStatePlayResultCommon.h"
+#include "src/modes/quest/QuestScoring.h"
 #include "src/modes/quest/states/QuestMiniGameScoreStateBase.h"
 
 namespace Korvex {
@@ -189,7 +190,7 @@ public:
     void OnExit() override;
 
     /// 100 for each success in a row after the first.
-    static int CalcComboScore(int combo) { return combo >= 2 ? 100 * (combo - 1) : 0; }
+    static int CalcComboScore(int combo) { return QuestScoring::MeetComboBonus(combo); }
 
 private:
     void FinishPlay();
@@ -211,8 +212,8 @@ public:
     void OnStay() override;
     void OnExit() override;
 
-    static int GetBaseScore(int distance) { return 10 * distance; }
-    static int CalcComboScore(int combo) { return 100 * combo; }
+    static int GetBaseScore(int distance) { return QuestScoring::PowerfulBaseScore(distance); }
+    static int CalcComboScore(int combo) { return QuestScoring::PowerfulComboBonus(combo); }
 
 private:
     void PlayStep();

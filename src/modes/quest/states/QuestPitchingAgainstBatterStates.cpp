@@ -206,7 +206,9 @@ void QuestBattingStatePitchingPerfectPitch::ResultStep() {
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayTrainingResultEffect(m_isSuccess, nullptr);
     if (!m_recorder) return;
     m_recorder->JudgePerfectPitchSuccessCount(m_isSuccess);
-    if (m_isSuccess) ReportScore(0, 100, 0, m_recorder->Record().PerfectPitchSuccessCount());
+    if (m_isSuccess) {
+        ReportScore(0, QuestScoring::kPerfectPitchPoints, 0, m_recorder->Record().PerfectPitchSuccessCount());
+    }
 }
 
 QuestBattingStatePitchingWeakPoint::Result QuestBattingStatePitchingWeakPoint::Judge(
@@ -255,7 +257,7 @@ void QuestBattingStatePitchingWeakPoint::ResultStep() {
     m_recorder->JudgePerfectPitchSuccessCount(m_result == Result::Success);
     if (m_result == Result::Success) {
         const QuestMissionRecord& record = m_recorder->Record();
-        ReportScore(record.Combo(), 100, 0, record.PerfectPitchSuccessCount());
+        ReportScore(record.Combo(), QuestScoring::kWeakPointPoints, 0, record.PerfectPitchSuccessCount());
     }
 }
 

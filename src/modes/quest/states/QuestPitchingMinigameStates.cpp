@@ -188,12 +188,6 @@ void QuestMiniGamePitchingStateBase::OnEnter() {
     FetchScorePanels();
 }
 
-int QuestBattingStatePitchingStruck::CalcComboScore(const std::vector<int>& comboCounts) {
-    int bonus = 0;
-    for (const int combo : comboCounts) bonus += combo >= 2 ? 50 * (combo - 1) : 0;
-    return bonus;
-}
-
 void QuestBattingStatePitchingStruck::ResetPerPitch() {
     m_onePlayPanelBreakCount = 0;
     m_comboCounts.clear();

@@ -5,6 +5,7 @@
 #include "src/data/baseball/MatchEnums.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/modes/quest/QuestBattingStatePlayResultCommon.h"
+#include "src/modes/quest/QuestScoring.h"
 #include "src/modes/quest/states/QuestMiniGameScoreStateBase.h"
 
 namespace Korvex {
@@ -99,10 +100,12 @@ public:
     using QuestMiniGamePitchingStateBase::QuestMiniGamePitchingStateBase;
     void OnExit() override;
 
-    static int CalcBaseScore(int count) { return 200 * count; }
+    static int CalcBaseScore(int count) { return QuestScoring::StruckBaseScore(count); }
     /// 50 for each panel of a combo past its first, over the combo values of the pitch's panels.
-    static int CalcComboScore(const std::vector<int>& comboCounts);
-    static int CalcRestScore(int rest) { return 300 * rest; }
+    static int CalcComboScore(const std::vector<int>& comboCounts) {
+        return QuestScoring::StruckComboBonus(comboCounts);
+    }
+    static int CalcRestScore(int rest) { return QuestScoring::StruckRestScore(rest); }
 
 private:
     void ResetPerPitch() override;
@@ -124,7 +127,7 @@ public:
     void OnExit() override;
 
     static void OnExecPitchingAction(const std::shared_ptr<InGameEventManager::EventArgs>& args);
-    static int CalcComboScore(int combo) { return combo >= 2 ? 50 * (combo - 1) : 0; }
+    static int CalcComboScore(int combo) { return QuestScoring::SniperComboBonus(combo); }
 
 private:
     void ResetPerPitch() override;
