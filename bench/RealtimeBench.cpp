@@ -98,8 +98,11 @@ void RelayRooms(benchmark::State& state) {
             keys.CertificateFile(), keys.CertificateKeyFile(), 0,
             [&](const std::vector<uint8_t>& session) -> std::optional<Server::RelayRoom> {
                 if (session.size() != 4 || session[0] != 0x52) return std::nullopt;
-                return Server::RelayRoom{static_cast<uint32_t>(session[1] << 8 | session[2]), session, cipherKey,
-                                         hmacKey};
+                return Server::RelayRoom{static_cast<uint32_t>(session[1] << 8 | session[2]),
+                                         session,
+                                         cipherKey,
+                                         hmacKey,
+                                         {"", "host", "guest"}};
             },
             nullptr);
         std::vector<std::unique_ptr<Member>> members;
@@ -116,9 +119,10 @@ void RelayRooms(benchmark::State& state) {
                         raw->received.push_back(static_cast<const Network::Greeting&>(*packet.Body).Kind);
                 };
                 std::string error;
-                member->socket = Network::WebSocket::Make(relay.Url(Server::ServerKeys::kHostName),
-                                                          static_cast<uint32_t>(room), peer, sessionOf(room), cipherKey,
-                                                          hmacKey, std::move(callbacks), options, error);
+                member->socket = Network::WebSocket::Make(
+                    relay.Url(Server::ServerKeys::kHostName) + (peer == 1 ? "/host" : "/guest"),
+                    static_cast<uint32_t>(room), peer, sessionOf(room), cipherKey, hmacKey, std::move(callbacks),
+                    options, error);
                 members.push_back(std::move(member));
             }
         }

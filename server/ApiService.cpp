@@ -177,7 +177,8 @@ CallContext ApiService::NewCall() {
             .random = m_Random,
             .ownClubBonus = m_OwnClubBonus,
             .leagueInnings = m_LeagueInnings,
-            .relayUrl = RelayUrl()};
+            .relayUrl = RelayUrl(),
+            .relayMemberKey = m_Keys.MemberKey()};
 }
 
 std::string ApiService::RelayUrl() {
@@ -195,10 +196,12 @@ std::optional<RelayRoom> ApiService::FindRelayRoom(const std::vector<uint8_t>& s
     m_State.Transact([&](SQLite::Database& db) {
         const std::optional<PvpRoom> room = PvpRooms(db).FindBySession(sessionKey);
         if (!room) return;
+        const CallContext call = NewCall();
         found = RelayRoom{.room = room->kind == PvpRoom::Kind::Friend ? room->number : static_cast<uint32_t>(room->id),
                           .sessionKey = room->sessionKey,
                           .cipherKey = room->cipherKey,
-                          .hmacKey = room->hmacKey};
+                          .hmacKey = room->hmacKey,
+                          .memberTokens = {"", RelayMemberToken(call, *room, 1), RelayMemberToken(call, *room, 2)}};
     });
     return found;
 }

@@ -41,6 +41,8 @@ struct CallContext {
     int leagueInnings = 0;
     /// The full address of the real-time relay, once it runs; empty for the default.
     std::string relayUrl = {};
+    /// The server's secret behind the relay's address of each member of a room (`ServerKeys::MemberKey`).
+    std::string relayMemberKey = {};
 };
 
 enum class Access { SignedIn, Anyone };

@@ -20,6 +20,8 @@ using Key = std::shared_ptr<EVP_PKEY>;
 constexpr size_t kSigningKeyBits = 2048;
 constexpr size_t kCipherKeyLength = 32;
 constexpr size_t kCipherIvLength = 16;
+/// Letters of 6 bits each: 258 bits.
+constexpr size_t kMemberKeyLength = 43;
 constexpr long kSecondsPerDay = 24 * 60 * 60;
 constexpr long kCertificateDays = 20 * 365;
 
@@ -108,7 +110,8 @@ ServerKeys::ServerKeys(const fs::path& stateDir, const std::string& hostName)
       m_SigningKey(LoadOrMakeKey(stateDir / "signing-key.pem",
                                  [] { return EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", kSigningKeyBits); })),
       m_DefaultKey(LoadOrMakeText(stateDir / "default-key", kCipherKeyLength)),
-      m_DefaultIv(LoadOrMakeText(stateDir / "default-iv", kCipherIvLength)) {
+      m_DefaultIv(LoadOrMakeText(stateDir / "default-iv", kCipherIvLength)),
+      m_MemberKey(LoadOrMakeText(stateDir / "relay-member-key", kMemberKeyLength)) {
     if (!fs::exists(m_CertificateKeyFile) || !CertifiesHost(m_CertificateFile, hostName)) {
         fs::remove(m_CertificateFile);
     }

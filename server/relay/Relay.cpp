@@ -7,6 +7,7 @@
 #include <atomic>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/net/Crypto.h"
 #include "engine/net/TlsGroups.h"
 #include "src/pvp/net/Packet.h"
 #include "src/pvp/net/RealtimeCipher.h"
@@ -25,6 +27,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
+namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using Network::Packet;
 using Network::PacketType;
@@ -33,6 +36,9 @@ constexpr uint8_t kRoomId = 254;
 constexpr uint8_t kEverybody = 255;
 constexpr int32_t kJoinRefused = 1;
 constexpr size_t kLargestFrame = size_t{1} << 16;
+constexpr uint32_t kLargestRequest = 8192;
+/// The path of a member's address, before his token.
+constexpr std::string_view kTokenPath = "/relay/";
 /// How long a connection that the relay closes may take over its close frame before its socket is shut.
 constexpr auto kCloseGrace = std::chrono::seconds(2);
 /// Refused frames of one reason make one log line at most in this time.
@@ -66,6 +72,8 @@ public:
         std::shared_ptr<Room> room;
         uint32_t session = 0;
         uint8_t peer = 0;
+        /// What the connection's address names after the relay's path: the token of the member it may join as.
+        std::string token;
         /// Frames forwarded to this member, for the test switches.
         uint64_t forwarded = 0;
         std::optional<std::vector<uint8_t>> heldBack;
@@ -190,13 +198,29 @@ private:
                                                     member->ws.set_option(timeouts);
                                                     member->ws.binary(true);
                                                     member->ws.read_message_max(kLargestFrame);
-                                                    member->ws.async_accept([self, member](beast::error_code accepted) {
-                                                        if (accepted) return;
-                                                        ++self->m_MemberCount;
-                                                        self->AwaitJoin(member);
-                                                        self->Read(member);
-                                                    });
+                                                    self->Upgrade(member);
                                                 });
+    }
+
+    /// Reads the WebSocket's opening request, whose path names the member's token, and accepts it.
+    void Upgrade(const std::shared_ptr<Member>& member) {
+        auto request = std::make_shared<http::request_parser<http::empty_body>>();
+        request->header_limit(kLargestRequest);
+        beast::get_lowest_layer(member->ws).expires_after(std::chrono::seconds(5));
+        http::async_read(member->ws.next_layer(), member->buffer, *request,
+                         [self = shared_from_this(), member, request](beast::error_code error, size_t) {
+                             beast::get_lowest_layer(member->ws).expires_never();
+                             if (error) return;
+                             const std::string target(request->get().target());
+                             if (target.starts_with(kTokenPath)) member->token = target.substr(kTokenPath.size());
+                             member->ws.async_accept(request->get(), [self, member](beast::error_code accepted) {
+                                 if (accepted) return;
+                                 member->buffer.consume(member->buffer.size());
+                                 ++self->m_MemberCount;
+                                 self->AwaitJoin(member);
+                                 self->Read(member);
+                             });
+                         });
     }
 
     /// A connection that has not joined when its time is up is closed.
@@ -339,8 +363,9 @@ private:
     void Join(const std::shared_ptr<Member>& member, const std::shared_ptr<Room>& room, const Packet& packet) {
         ++m_Joins;
         const bool valid = IsPeer(packet.From) && (packet.Sequence >> 24) == packet.From &&
-                           (member->peer == 0 || member->peer == packet.From);
+                           (member->peer == 0 || member->peer == packet.From) && IsMember(*room, packet.From, *member);
         if (!valid) {
+            Refuse("a join in a place that is not the connection's own");
             Network::Ack refused;
             refused.ErrorCode = kJoinRefused;
             refused.Sequence = packet.Sequence;
@@ -364,6 +389,12 @@ private:
         ack.Sequence = packet.Sequence;
         ack.Count = 1;
         SendOwn(*room, member, packet.From, ack);
+    }
+
+    /// Whether the connection names the token of the room's member `peer`.
+    static bool IsMember(const Room& room, uint8_t peer, const Member& member) {
+        const std::string& token = room.keys.memberTokens[peer];
+        return !token.empty() && Engine::Crypto::SecureEquals(Engine::AsBytes(token), Engine::AsBytes(member.token));
     }
 
     /// The receiver's acknowledgement of a promised packet reaches its sender as the relay's.

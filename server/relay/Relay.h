@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -16,13 +17,18 @@ class io_context;
 
 namespace Korvex::Server {
 
-/// What the relay needs of a room that has not ended: its number on the wire and its keys.
+/// What the relay needs of a room that has not ended: its number on the wire, its keys, and what tells its members
+/// apart.
 struct RelayRoom {
     /// The packets' room: the matched room's id, or a friend room's number.
     uint32_t room = 0;
     std::vector<uint8_t> sessionKey;
     std::vector<uint8_t> cipherKey;
     std::vector<uint8_t> hmacKey;
+    /// What each member's connection names after the relay's path ("/relay/TOKEN"), by peer id (1 the host, 2 the
+    /// guest): both members hold the keys, so only this lets a member join as himself and no other. An empty token
+    /// lets nobody join in that place.
+    std::array<std::string, 3> memberTokens{};
 };
 
 /// Mishaps for the frames that the relay forwards to one member. For tests; nothing on the wire can ask for them.
@@ -51,7 +57,8 @@ struct RelayLimits {
 /// destruction.
 ///
 /// A frame names its room by the session tag in its clear header; the relay decrypts it with that room's keys and
-/// routes it by its target, unchanged. It acknowledges every join, answers each promised packet with an
+/// routes it by its target, unchanged. A connection joins as the member whose token its address names, and only as
+/// him. It acknowledges every join, answers each promised packet with an
 /// acknowledgement that counts 1 once the peer has acknowledged it or 0 at once when the peer is absent, tells the
 /// other member of a close with the code of the leaver's close frame, lets a member join again, and keeps nothing of a
 /// room that both members have left. A member's frames must carry its own peer id and equal sequences in header and
@@ -93,7 +100,8 @@ public:
     ~Relay();
 
     int Port() const;
-    /// "wss://HOST:PORT/relay" for the host name that the certificate names.
+    /// "wss://HOST:PORT/relay" for the host name that the certificate names: the address to which a member's token is
+    /// added.
     std::string Url(const std::string& hostName) const;
 
     /// Applies `fault` to the frames forwarded to the member with peer id `to` (1 or 2) of every room, from now on;

@@ -59,8 +59,8 @@ protected:
         options.caFile = settings.caFile;
         options.connectHost = settings.connectTo.substr(0, settings.connectTo.rfind(':'));
         std::string error;
-        std::shared_ptr<Network::WebSocket> socket = Network::WebSocket::Make(
-            settings.relayUrl, room.quickRoomId, peer, room.s, room.c, room.h, {}, options, error);
+        std::shared_ptr<Network::WebSocket> socket =
+            Network::WebSocket::Make(room.nodeHost, room.quickRoomId, peer, room.s, room.c, room.h, {}, options, error);
         EXPECT_TRUE(socket) << error;
         if (!socket) return nullptr;
         const bool joined = PumpUntil([&] {

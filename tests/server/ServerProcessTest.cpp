@@ -111,6 +111,36 @@ protected:
         return 0;
     }
 
+    /// A client of the process's relay written from the wire alone, opening the member's address of `quickRoom`, or
+    /// another's token in its place.
+    std::unique_ptr<Testing::RelayProbe> Probe(const QuickRoomModel& quickRoom, std::optional<std::string> token = {},
+                                               bool smallWindow = false) const {
+        std::smatch port;
+        EXPECT_TRUE(std::regex_search(m_Settings.relayUrl, port, std::regex(R"(:(\d+)/)"))) << m_Settings.relayUrl;
+        EXPECT_TRUE(quickRoom.nodeHost.starts_with(m_Settings.relayUrl + "/")) << quickRoom.nodeHost;
+        const std::string hostName = std::regex_replace(m_Settings.appUrl, std::regex("^https://"), "");
+        const Testing::RelayProbe::Room room{quickRoom.quickRoomId, quickRoom.s, quickRoom.c, quickRoom.h,
+                                             token.value_or(quickRoom.nodeHost.substr(m_Settings.relayUrl.size() + 1))};
+        return std::make_unique<Testing::RelayProbe>(std::stoi(port[1]), hostName, room, smallWindow);
+    }
+
+    /// A friend room of one inning made by a new player and joined by another: the host's answer, then the guest's.
+    std::pair<BattleCreateRoomResponse, BattleMatchingManualResponse> FriendRoom() const {
+        const RegisterResponse host =
+            Send(RegisterRequest{.name = "捕手", .teamName = "捕手軍", .teamId = Baseball::Team::OWLS}, nullptr);
+        const RegisterResponse guest =
+            Send(RegisterRequest{.name = "投手", .teamName = "投手軍", .teamId = Baseball::Team::BOLTS}, nullptr);
+        EXPECT_EQ(host.Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(guest.Error, Network::ErrorCode::NO_ERROR);
+        const BattleCreateRoomResponse made = Send(BattleCreateRoomRequest{.stadiumId = 1, .inning = 1}, &host);
+        EXPECT_TRUE(made.quickRoom);
+        if (!made.quickRoom) return {};
+        const BattleMatchingManualResponse joined =
+            Send(BattleMatchingManualRequest{.quickRoomId = made.quickRoom->quickRoomId}, &guest);
+        EXPECT_TRUE(joined.quickRoom);
+        return {made, joined};
+    }
+
     pid_t m_Process = 0;
     Engine::ClientSettings m_Settings;
 };
@@ -148,36 +178,26 @@ TEST_F(ServerProcessTest, AKillInMidCallLeavesTheAccountsIntact) {
 
 TEST_F(ServerProcessTest, TheRelayHoldsLittleForAMemberWhoReadsNothingAndClosesAConnectionThatNeverJoins) {
     Start();
-    const RegisterResponse player =
-        Send(RegisterRequest{.name = "捕手", .teamName = "捕手軍", .teamId = Baseball::Team::OWLS}, nullptr);
-    ASSERT_EQ(player.Error, Network::ErrorCode::NO_ERROR);
-    const BattleCreateRoomResponse made = Send(BattleCreateRoomRequest{.stadiumId = 1, .inning = 1}, &player);
-    ASSERT_TRUE(made.quickRoom);
-    std::smatch port;
-    ASSERT_TRUE(std::regex_search(m_Settings.relayUrl, port, std::regex(R"(:(\d+)/)"))) << m_Settings.relayUrl;
-    const std::string hostName = std::regex_replace(m_Settings.appUrl, std::regex("^https://"), "");
-    const Testing::RelayProbe::Room room{made.quickRoom->quickRoomId, made.quickRoom->s, made.quickRoom->c,
-                                         made.quickRoom->h};
-    const auto relay = [&](bool smallWindow = false) {
-        return std::make_unique<Testing::RelayProbe>(std::stoi(port[1]), hostName, room, smallWindow);
-    };
+    const auto [made, joined] = FriendRoom();
+    ASSERT_TRUE(made.quickRoom && joined.quickRoom);
+    const QuickRoomModel& room = *made.quickRoom;
 
     const auto opened = std::chrono::steady_clock::now();
-    const std::unique_ptr<Testing::RelayProbe> idle = relay();
-    const std::unique_ptr<Testing::RelayProbe> sender = relay();
+    const std::unique_ptr<Testing::RelayProbe> idle = Probe(room);
+    const std::unique_ptr<Testing::RelayProbe> sender = Probe(room);
     ASSERT_TRUE(sender->Join(1));
-    const std::unique_ptr<Testing::RelayProbe> sink = relay(true);
+    const std::unique_ptr<Testing::RelayProbe> sink = Probe(*joined.quickRoom, {}, true);
     ASSERT_TRUE(sink->Join(2));
 
     // 2,500 frames of 60 kB for the member who reads nothing; one frame, sent again and again, is as good as many to
     // the relay, which drops no repeats of packets that are not promised.
     std::string error;
-    const auto cipher = Network::RealtimeCipher::Make(room.session, room.cipher, room.hmac, error);
+    const auto cipher = Network::RealtimeCipher::Make(room.s, room.c, room.h, error);
     auto chat = std::make_shared<Network::Chat>();
     chat->messageId = std::string(60000, 'x');
     const uint32_t sequence = (1U << 24) + 1000;
     const Engine::Bytes frame =
-        cipher->Encrypt(sequence, Network::Packet(room.room, 1, 2, false, sequence, chat).Serialize());
+        cipher->Encrypt(sequence, Network::Packet(room.quickRoomId, 1, 2, false, sequence, chat).Serialize());
     const long before = MemoryKilobytes("VmRSS");
     for (int i = 0; i < 2500; ++i) sender->SendFrame(frame);
     // The sender's join again is answered once the relay has dealt with all of them.
@@ -191,6 +211,57 @@ TEST_F(ServerProcessTest, TheRelayHoldsLittleForAMemberWhoReadsNothingAndClosesA
     EXPECT_EQ(idle->WaitForEnd(std::chrono::duration_cast<std::chrono::milliseconds>(left)),
               Network::RealtimeCode::SERVER_TIMEOUT)
         << "the connection that never joined is closed by the join's time-out";
+}
+
+/// The greetings that `probe` hears within `wait`: their kinds.
+std::vector<int> GreetingsHeard(Testing::RelayProbe& probe, std::chrono::milliseconds wait) {
+    std::vector<int> kinds;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (std::chrono::steady_clock::now() < until) {
+        const std::optional<Network::Packet> packet = probe.Next(std::chrono::milliseconds(1));
+        if (packet && packet->Type == Network::PacketType::GREETING) {
+            kinds.push_back(static_cast<const Network::Greeting&>(*packet->Body).Kind);
+        }
+    }
+    return kinds;
+}
+
+TEST_F(ServerProcessTest, AMemberOfARoomJoinsTheRelayAsHimselfAloneThoughTheOtherHoldsTheSameKeys) {
+    Start();
+    const auto [made, joined] = FriendRoom();
+    ASSERT_TRUE(made.quickRoom && joined.quickRoom);
+    const QuickRoomModel& host = *made.quickRoom;
+    const QuickRoomModel& guest = *joined.quickRoom;
+    ASSERT_EQ(host.s, guest.s);
+    ASSERT_EQ(host.c, guest.c);
+    EXPECT_NE(host.nodeHost, guest.nodeHost) << "each member has an address of his own";
+
+    const std::unique_ptr<Testing::RelayProbe> hostSide = Probe(host);
+    ASSERT_TRUE(hostSide->Join(1));
+    const std::unique_ptr<Testing::RelayProbe> guestSide = Probe(guest);
+    ASSERT_TRUE(guestSide->Join(2));
+    // The host, with his own answer and the keys of both, as the guest: on his own address, on the bare relay's, and
+    // on the address of nobody.
+    for (const std::optional<std::string>& token :
+         std::initializer_list<std::optional<std::string>>{std::nullopt, std::string(), std::string(32, '0')}) {
+        const std::unique_ptr<Testing::RelayProbe> third = Probe(host, token);
+        EXPECT_FALSE(third->Join(2)) << "the host takes the guest's place with the token '" << token.value_or("his")
+                                     << "'";
+        auto greeting = std::make_shared<Network::Greeting>();
+        greeting->Kind = 3;
+        hostSide->Send(2, false, greeting);
+        EXPECT_EQ(GreetingsHeard(*guestSide, std::chrono::milliseconds(200)), std::vector<int>{3});
+        EXPECT_EQ(GreetingsHeard(*third, std::chrono::milliseconds(10)), std::vector<int>{});
+    }
+
+    // The guest himself comes back on a new connection, and is let in in his own place.
+    const std::unique_ptr<Testing::RelayProbe> back = Probe(guest);
+    ASSERT_TRUE(back->Join(2));
+    EXPECT_TRUE(guestSide->WaitForEnd(std::chrono::milliseconds(5000))) << "his old connection is dropped";
+    auto greeting = std::make_shared<Network::Greeting>();
+    greeting->Kind = 4;
+    hostSide->Send(2, false, greeting);
+    EXPECT_EQ(GreetingsHeard(*back, std::chrono::milliseconds(200)), std::vector<int>{4});
 }
 
 }  // namespace

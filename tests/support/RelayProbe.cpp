@@ -107,7 +107,7 @@ RelayProbe::RelayProbe(int port, const std::string& hostName, Room room, bool sm
     impl.ws.next_layer().set_verify_mode(asio::ssl::verify_none);
     SSL_set_tlsext_host_name(impl.ws.next_layer().native_handle(), hostName.c_str());
     impl.ws.next_layer().handshake(asio::ssl::stream_base::client);
-    impl.ws.handshake(hostName, "/relay");
+    impl.ws.handshake(hostName, "/relay/" + impl.room.token);
     impl.ws.binary(true);
 }
 

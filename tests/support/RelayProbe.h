@@ -17,12 +17,13 @@ namespace Testing {
 /// runs on the caller's thread; nothing is read unless asked for.
 class RelayProbe {
 public:
-    /// The room's number on the wire and its keys.
+    /// The room's number on the wire, its keys, and the token of the member whose address the probe opens.
     struct Room {
         uint32_t room = 0;
         std::vector<uint8_t> session;
         std::vector<uint8_t> cipher;
         std::vector<uint8_t> hmac;
+        std::string token;
     };
 
     /// Opens TLS and the WebSocket to the relay at 127.0.0.1:`port`, for the host name that its certificate names.

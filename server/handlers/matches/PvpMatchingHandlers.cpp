@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/base/Text.h"
+#include "engine/net/Crypto.h"
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
 #include "server/handlers/Handlers.h"
@@ -22,13 +24,15 @@ namespace {
 constexpr size_t kSessionKeyBytes = 4;
 constexpr size_t kCipherKeyBytes = 16;
 constexpr size_t kHmacKeyBytes = 32;
+/// Bytes of a member's own token of the relay, written in hex after its address.
+constexpr size_t kRelayMemberTokenBytes = 16;
 /// The highest friend-room number: five digits.
 constexpr uint32_t kHighestRoomNumber = 99999;
 /// The innings a friend room may ask for.
 constexpr uint32_t kMostInnings = 9;
 
-/// A new room's keys and seed, the session key unique among the rooms that have not ended. The keys let whoever holds
-/// them into the room, so they come from the system's cryptographic source; the seed is the match's own draw.
+/// A new room's keys and seed, the session key unique among the rooms that have not ended. The keys read and write the
+/// room's frames, so they come from the system's cryptographic source; the seed is the match's own draw.
 void DrawKeys(CallContext& call, PvpRoom& room) {
     PvpRooms rooms(call.db);
     do {
@@ -339,8 +343,9 @@ std::shared_ptr<QuickRoomModel> RoomFor(const CallContext& call, const PvpRoom& 
         model->type = static_cast<uint8_t>(QuickRoomModel::HostType::Cpu);
         model->targetCpuUserId = room.guestUser;
     } else {
-        model->type = static_cast<uint8_t>(user == room.hostUser ? QuickRoomModel::HostType::Host
-                                                                 : QuickRoomModel::HostType::Guest);
+        const bool host = user == room.hostUser;
+        model->type = static_cast<uint8_t>(host ? QuickRoomModel::HostType::Host : QuickRoomModel::HostType::Guest);
+        model->nodeHost += "/" + RelayMemberToken(call, room, host ? 1 : 2);
     }
     model->stadiumId = room.stadiumId;
     model->inning = room.inning;
@@ -365,6 +370,16 @@ PvpRoom NewMatchRoom(CallContext& call, bool againstComputer, uint32_t host, uin
 
 std::string RelayNode(const CallContext& call) {
     return call.relayUrl.empty() ? std::string(kDefaultRelayNode) : call.relayUrl;
+}
+
+std::string RelayMemberToken(const CallContext& call, const PvpRoom& room, uint8_t peer) {
+    Engine::Bytes named;
+    for (int shift = 0; shift < 64; shift += 8) named.push_back(static_cast<uint8_t>(room.id >> shift));
+    named.push_back(peer);
+    named.insert(named.end(), room.sessionKey.begin(), room.sessionKey.end());
+    Engine::Bytes code = Engine::Crypto::HmacSha256(named, Engine::AsBytes(call.relayMemberKey));
+    code.resize(kRelayMemberTokenBytes);
+    return Engine::Text::ToHex(code);
 }
 
 void AddPvpMatchingHandlers(Router& router) {

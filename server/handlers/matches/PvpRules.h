@@ -39,7 +39,11 @@ const MasterCatalog::PvpRule& PvpRuleOf(const MasterData& master);
 PvpRoom NewMatchRoom(CallContext& call, bool againstComputer, uint32_t host, uint32_t guest);
 /// The full address of the relay node that serves the rooms.
 std::string RelayNode(const CallContext& call);
-/// The room as one of its members is given it: his role, the rules, the keys and the relay.
+/// What the member `peer` of the room (1 the host, 2 the guest) names after the relay's address to join it: made from
+/// the server's secret and the room, it is his alone though both members hold the room's keys, and the same each time
+/// he is given the room, so that he can join it again.
+std::string RelayMemberToken(const CallContext& call, const PvpRoom& room, uint8_t peer);
+/// The room as one of its members is given it: his role, the rules, the keys and his own address of the relay.
 std::shared_ptr<QuickRoomModel> RoomFor(const CallContext& call, const PvpRoom& room, uint32_t user);
 /// Where a player who rejoins the room's running match steps in, with its batter and pitcher; none before the first
 /// at-bat has been reported.

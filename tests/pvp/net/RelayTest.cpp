@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <mutex>
 #include <regex>
@@ -39,7 +40,7 @@ protected:
               m_Keys.CertificateFile(), m_Keys.CertificateKeyFile(), 0,
               [this](const std::vector<uint8_t>& session) -> std::optional<Server::RelayRoom> {
                   if (session != m_Session) return std::nullopt;
-                  return Server::RelayRoom{kRoom, m_Session, m_Cipher, m_Hmac};
+                  return Server::RelayRoom{kRoom, m_Session, m_Cipher, m_Hmac, m_Tokens};
               },
               [this](const std::string& line) {
                   const std::lock_guard lock(m_LogLock);
@@ -56,8 +57,8 @@ protected:
         options.caFile = m_Keys.CertificateFile().string();
         options.connectHost = "127.0.0.1";
         std::string error;
-        client->socket = WebSocket::Make(m_Relay.Url(Server::ServerKeys::kHostName), kRoom, peer, m_Session, m_Cipher,
-                                         m_Hmac, std::move(callbacks), options, error);
+        client->socket = WebSocket::Make(m_Relay.Url(Server::ServerKeys::kHostName) + "/" + m_Tokens[peer], kRoom, peer,
+                                         m_Session, m_Cipher, m_Hmac, std::move(callbacks), options, error);
         EXPECT_TRUE(client->socket) << error;
         m_Clients.push_back(raw);
         Pump([raw] { return raw->socket->CurrentConnectionStatus() != Status::OPENING; });
@@ -96,10 +97,10 @@ protected:
         return *counts;
     }
 
-    /// A client of the room that does only what it is told.
-    std::unique_ptr<RelayProbe> Probe(bool smallWindow = false) {
+    /// A client of the room that does only what it is told, whose address names `token`.
+    std::unique_ptr<RelayProbe> Probe(const std::string& token, bool smallWindow = false) {
         return std::make_unique<RelayProbe>(m_Relay.Port(), Server::ServerKeys::kHostName,
-                                            RelayProbe::Room{kRoom, m_Session, m_Cipher, m_Hmac}, smallWindow);
+                                            RelayProbe::Room{kRoom, m_Session, m_Cipher, m_Hmac, token}, smallWindow);
     }
 
     std::vector<std::string> Log() {
@@ -121,6 +122,8 @@ protected:
     std::vector<uint8_t> m_Session{1, 2, 3, 4};
     std::vector<uint8_t> m_Cipher = std::vector<uint8_t>(16, 0x33);
     std::vector<uint8_t> m_Hmac = std::vector<uint8_t>(32, 0x44);
+    /// Each member's own token, by peer id.
+    std::array<std::string, 3> m_Tokens{"", "host-token", "guest-token"};
     std::mutex m_LogLock;
     std::vector<std::string> m_Log;
     Relay m_Relay;
@@ -208,8 +211,8 @@ TEST_F(RelayTest, RefusesFramesOfUnknownRooms) {
     options.connectHost = "127.0.0.1";
     std::string error;
     const std::vector<uint8_t> other{5, 5, 5, 5};
-    client->socket = WebSocket::Make(m_Relay.Url(Server::ServerKeys::kHostName), kRoom, 1, other, m_Cipher, m_Hmac,
-                                     std::move(callbacks), options, error);
+    client->socket = WebSocket::Make(m_Relay.Url(Server::ServerKeys::kHostName) + "/" + m_Tokens[1], kRoom, 1, other,
+                                     m_Cipher, m_Hmac, std::move(callbacks), options, error);
     m_Clients.push_back(client.get());
     EXPECT_TRUE(Pump([&] { return m_Relay.GetCounts().framesRefused >= 1; }));
     EXPECT_EQ(client->socket->CurrentConnectionStatus(), Status::OPENING) << "the join is never answered";
@@ -229,9 +232,9 @@ std::optional<int> DisconnectCode(RelayProbe& probe, milliseconds wait) {
 }
 
 TEST_F(RelayTest, AMemberWhoReadsNothingIsClosedAsABrokenConnectionBeforeItsFramesPileUp) {
-    const std::unique_ptr<RelayProbe> host = Probe();
+    const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
     ASSERT_TRUE(host->Join(1));
-    const std::unique_ptr<RelayProbe> guest = Probe(true);
+    const std::unique_ptr<RelayProbe> guest = Probe(m_Tokens[2], true);
     ASSERT_TRUE(guest->Join(2));
     auto chat = std::make_shared<Chat>();
     chat->messageId = std::string(60000, 'x');
@@ -250,9 +253,9 @@ TEST_F(RelayTest, AMemberWhoReadsNothingIsClosedAsABrokenConnectionBeforeItsFram
 TEST_F(RelayTest, AConnectionThatDoesNotJoinInTimeIsClosed) {
     const Relay quick(
         m_Keys.CertificateFile(), m_Keys.CertificateKeyFile(), 0,
-        [this](const std::vector<uint8_t>&) { return Server::RelayRoom{kRoom, m_Session, m_Cipher, m_Hmac}; }, nullptr,
-        nullptr, nullptr, {.joinTime = milliseconds(300)});
-    const RelayProbe::Room room{kRoom, m_Session, m_Cipher, m_Hmac};
+        [this](const std::vector<uint8_t>&) { return Server::RelayRoom{kRoom, m_Session, m_Cipher, m_Hmac, m_Tokens}; },
+        nullptr, nullptr, nullptr, {.joinTime = milliseconds(300)});
+    const RelayProbe::Room room{kRoom, m_Session, m_Cipher, m_Hmac, m_Tokens[1]};
     RelayProbe idle(quick.Port(), Server::ServerKeys::kHostName, room);
     RelayProbe member(quick.Port(), Server::ServerKeys::kHostName, room);
     ASSERT_TRUE(member.Join(1));
@@ -261,7 +264,7 @@ TEST_F(RelayTest, AConnectionThatDoesNotJoinInTimeIsClosed) {
 }
 
 TEST_F(RelayTest, FramesOfNoRoomAreLoggedAtMostOnceASecondWithTheirCount) {
-    const std::unique_ptr<RelayProbe> stranger = Probe();
+    const std::unique_ptr<RelayProbe> stranger = Probe("");
     Engine::Bytes frame(64, 0);
     frame[0] = RealtimeCipher::Version;
     for (size_t i = 1; i <= RealtimeCipher::SessionSize; ++i) frame[i] = 9;
@@ -287,14 +290,64 @@ TEST_F(RelayTest, FramesOfNoRoomAreLoggedAtMostOnceASecondWithTheirCount) {
 }
 
 TEST_F(RelayTest, AMemberWhoDropsTheConnectionAfterItsCloseFrameIsReportedWithItsCode) {
-    const std::unique_ptr<RelayProbe> host = Probe();
+    const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
     ASSERT_TRUE(host->Join(1));
     for (const int code : {RealtimeCode::NORMAL, RealtimeCode::CLIENT_TIMEOUT, RealtimeCode::SYNC_TIMEOUT}) {
-        const std::unique_ptr<RelayProbe> guest = Probe();
+        const std::unique_ptr<RelayProbe> guest = Probe(m_Tokens[2]);
         ASSERT_TRUE(guest->Join(2));
         guest->Abandon(code);
         EXPECT_EQ(DisconnectCode(*host, milliseconds(5000)), code);
     }
+}
+
+/// The greetings that `probe` hears within `wait`: their kinds.
+std::vector<int> GreetingsHeard(RelayProbe& probe, milliseconds wait) {
+    std::vector<int> kinds;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (std::chrono::steady_clock::now() < until) {
+        const std::optional<Packet> packet = probe.Next(milliseconds(1));
+        if (packet && packet->Type == PacketType::GREETING) {
+            kinds.push_back(static_cast<const Greeting&>(*packet->Body).Kind);
+        }
+    }
+    return kinds;
+}
+
+TEST_F(RelayTest, AConnectionJoinsOnlyAsTheMemberWhoseTokenItNamesAndHeAgain) {
+    const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
+    ASSERT_TRUE(host->Join(1));
+    const std::unique_ptr<RelayProbe> guest = Probe(m_Tokens[2]);
+    ASSERT_TRUE(guest->Join(2));
+
+    // Everybody here holds the room's keys: only the token tells the members apart.
+    const struct {
+        const char* name;
+        std::string token;
+    } intruders[] = {
+        {"the host's token", m_Tokens[1]},
+        {"no token", ""},
+        {"a token of nobody", "guest-tokem"},
+        {"a longer one", m_Tokens[2] + "x"},
+    };
+    for (const auto& intruder : intruders) {
+        const std::unique_ptr<RelayProbe> third = Probe(intruder.token);
+        EXPECT_FALSE(third->Join(2)) << intruder.name << " takes the guest's place";
+        auto greeting = std::make_shared<Greeting>();
+        greeting->Kind = 7;
+        host->Send(2, false, greeting);
+        EXPECT_EQ(GreetingsHeard(*guest, milliseconds(100)), std::vector<int>{7}) << intruder.name;
+        EXPECT_EQ(GreetingsHeard(*third, milliseconds(10)), std::vector<int>{}) << intruder.name;
+    }
+    EXPECT_FALSE(guest->WaitForEnd(milliseconds(10))) << "the guest is still there";
+
+    // The guest himself comes back on a new connection, which takes his place.
+    const std::unique_ptr<RelayProbe> back = Probe(m_Tokens[2]);
+    ASSERT_TRUE(back->Join(2));
+    EXPECT_TRUE(guest->WaitForEnd(milliseconds(5000))) << "his old connection is dropped";
+    auto greeting = std::make_shared<Greeting>();
+    greeting->Kind = 8;
+    host->Send(2, false, greeting);
+    EXPECT_EQ(GreetingsHeard(*back, milliseconds(200)), std::vector<int>{8});
 }
 
 }  // namespace
