@@ -301,13 +301,13 @@ const std::vector<Endpoint>& Endpoints() {
              const QuestStartResponse start = test.Send(QuestStartRequest{.stageId = 9001}, login);
              test.Server().MoveClock(120);
              return WireCall::Of(
-                 QuestEndRequest{.stageId = 9001, .cl = 1, .score = 100, .questToken = start.userQuest->questToken});
+                 QuestEndRequest{.stageId = 9001, .cl = 1, .score = 1000, .questToken = start.userQuest->questToken});
          },
          [](CallsOnceTest& test, const LocalServer::Login& login, const Engine::Value&) {
              const QuestStartResponse start = test.Send(QuestStartRequest{.stageId = 9001}, login);
              test.Server().MoveClock(120);
              return WireCall::Of(
-                 QuestEndRequest{.stageId = 9001, .cl = 1, .score = 100, .questToken = start.userQuest->questToken});
+                 QuestEndRequest{.stageId = 9001, .cl = 1, .score = 1000, .questToken = start.userQuest->questToken});
          }},
         {"a career's start", "veteran",
          [](CallsOnceTest& test, const LocalServer::Login& login) {

@@ -36,7 +36,7 @@ protected:
         Server().MoveClock(60);  // the play's tries
         ASSERT_EQ(Send(
                       QuestEndRequest{
-                          .stageId = kMeetStage, .cl = 1, .score = 100, .questToken = start.userQuest->questToken},
+                          .stageId = kMeetStage, .cl = 1, .score = 3300, .questToken = start.userQuest->questToken},
                       login)
                       .Error,
                   Network::ErrorCode::NO_ERROR);

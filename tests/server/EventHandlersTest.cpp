@@ -83,7 +83,8 @@ TEST_F(EventHandlersTest, StagesComeByPositionWithTheirRewardsAndFollowTheClears
     ASSERT_TRUE(start.userQuest);
     Server().MoveClock(60);  // the play's tries
     const QuestEndResponse end = Send(
-        QuestEndRequest{.stageId = kFirstSummerStage, .cl = 1, .score = 100, .questToken = start.userQuest->questToken},
+        QuestEndRequest{
+            .stageId = kFirstSummerStage, .cl = 1, .score = 1200, .questToken = start.userQuest->questToken},
         login);
     ASSERT_EQ(end.Error, Network::ErrorCode::NO_ERROR);
 
