@@ -62,10 +62,19 @@ TEST_F(QuestHandlersTest, AnEndKeepsClearsGoalsAndTheBestAndGivesTheFirstClearOn
     EXPECT_EQ(first.userClearedQuest->subMission1ClearFlag, 1);
     EXPECT_EQ(first.userClearedQuest->subMission2ClearFlag, 0);
     EXPECT_EQ(first.userClearedQuest->score, 2300);
-    // The first clear's money and gold reached the balances that the server keeps, as the answer says.
+    // The first clear's money and gold, and the money of every clear, reached the balances that the server keeps, as
+    // the answer says.
     ASSERT_EQ(first.firstClearIncentives.size(), 2u);
     int64_t money = before->money;
     int64_t gold = before->gold;
+    const auto clearMoney = [](const QuestEndResponse& reply) {
+        int64_t given = 0;
+        for (const UserIncentiveModel& reward : reply.stIncentives) {
+            if (reward.itemType == PresentType::MONEY) given += reward.itemNum;
+        }
+        return given;
+    };
+    money += clearMoney(first);
     for (const UserIncentiveModel& reward : first.firstClearIncentives) {
         EXPECT_GT(reward.itemNum, 0);
         (reward.itemType == PresentType::MONEY ? money : gold) += reward.itemNum;
@@ -80,7 +89,7 @@ TEST_F(QuestHandlersTest, AnEndKeepsClearsGoalsAndTheBestAndGivesTheFirstClearOn
     EXPECT_NE(End(login, {.stageId = kPinballStage, .cl = 1, .score = 1000, .questToken = token}).Error,
               Network::ErrorCode::NO_ERROR);
 
-    // A second clear counts, keeps the goal and the best score, and gives no first-clear reward.
+    // A second clear counts, keeps the goal and the best score, and gives no first-clear reward, only the clear's.
     const QuestEndResponse second = End(
         login,
         {.stageId = kPinballStage, .cl = 1, .score = 1000, .scoreRank = 1, .questToken = Start(login, kPinballStage)});
@@ -91,6 +100,8 @@ TEST_F(QuestHandlersTest, AnEndKeepsClearsGoalsAndTheBestAndGivesTheFirstClearOn
     EXPECT_EQ(second.userClearedQuest->score, 2300);
     EXPECT_EQ(second.userClearedQuest->scoreRank, 3);
     EXPECT_TRUE(second.firstClearIncentives.empty());
+    EXPECT_GT(clearMoney(second), 0);
+    money += clearMoney(second);
     EXPECT_EQ(second.user->money, money);
     const std::shared_ptr<UserModel> after = Send(UserRequest{}, login).user;
     EXPECT_EQ(after->money, money);
@@ -100,6 +111,64 @@ TEST_F(QuestHandlersTest, AnEndKeepsClearsGoalsAndTheBestAndGivesTheFirstClearOn
     const QuestEndResponse failed =
         End(login, {.stageId = kPinballStage, .cl = 0, .score = 0, .questToken = Start(login, kPinballStage)});
     EXPECT_EQ(failed.userClearedQuest->clearCount, 2);
+}
+
+TEST_F(QuestHandlersTest, EveryClearGivesTheStagesExperienceAndMoneyInItsAnswerAndACopyGivesNothingMore) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    // The event's struck-out stage: each clear gives 30 experience and 800 money, its first 10 jewels besides.
+    constexpr uint32_t kStruckEventStage = 9111;
+    const std::shared_ptr<UserModel> before = Send(UserRequest{}, login).user;
+    ASSERT_TRUE(before);
+    const QuestEndRequest clear{.stageId = kStruckEventStage,
+                                .cl = 1,
+                                .sb1 = 1,
+                                .sb2 = 1,
+                                .score = 3600,
+                                .scoreRank = 4,
+                                .questToken = Start(login, kStruckEventStage)};
+    const QuestEndResponse first = End(login, clear);
+    ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_TRUE(first.user);
+    ASSERT_EQ(first.stIncentives.size(), 2u);
+    EXPECT_EQ(first.stIncentives[0].itemType, PresentType::EXPERIENCE);
+    EXPECT_EQ(first.stIncentives[0].itemNum, 30);
+    EXPECT_EQ(first.stIncentives[1].itemType, PresentType::MONEY);
+    EXPECT_EQ(first.stIncentives[1].itemNum, 800);
+    ASSERT_EQ(first.firstClearIncentives.size(), 1u);
+    EXPECT_EQ(first.firstClearIncentives[0].itemType, PresentType::GOLD);
+    // What the result screen counts: the answer's user against the one before the stage.
+    EXPECT_EQ(first.user->experience - before->experience, 30);
+    EXPECT_EQ(first.user->money - before->money, 800);
+    EXPECT_EQ(first.user->gold - before->gold, 10);
+    const auto held = [&] { return Send(UserRequest{}, login).user; };
+    EXPECT_EQ(held()->experience, first.user->experience);
+    EXPECT_EQ(held()->money, first.user->money);
+
+    // The same end sent again after a lost answer is answered as the first, and gives nothing more.
+    const QuestEndResponse copy = Send(clear, login);
+    ASSERT_EQ(copy.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_TRUE(copy.user);
+    EXPECT_EQ(copy.user->experience, first.user->experience);
+    EXPECT_EQ(copy.user->money, first.user->money);
+    EXPECT_EQ(copy.stIncentives.size(), 2u);
+    EXPECT_EQ(held()->experience, first.user->experience);
+    EXPECT_EQ(held()->money, first.user->money);
+    EXPECT_EQ(held()->gold, first.user->gold);
+
+    // A later clear gives the stage's experience and money again, and no first-clear reward; a play that does not
+    // clear gives nothing.
+    const QuestEndResponse second = End(
+        login, {.stageId = kStruckEventStage, .cl = 1, .score = 1200, .questToken = Start(login, kStruckEventStage)});
+    ASSERT_EQ(second.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(second.user->experience - first.user->experience, 30);
+    EXPECT_EQ(second.user->money - first.user->money, 800);
+    EXPECT_TRUE(second.firstClearIncentives.empty());
+    const QuestEndResponse failed = End(
+        login, {.stageId = kStruckEventStage, .cl = 0, .score = 1000, .questToken = Start(login, kStruckEventStage)});
+    ASSERT_EQ(failed.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_TRUE(failed.stIncentives.empty());
+    EXPECT_EQ(failed.user->experience, second.user->experience);
+    EXPECT_EQ(failed.user->money, second.user->money);
 }
 
 TEST_F(QuestHandlersTest, AFirstClearThatGivesAnItemAnswersWithTheItemsItChanged) {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "server/MasterData.h"
@@ -168,8 +169,30 @@ std::optional<std::string> StartCopyKey(const CallContext& call, const QuestStar
     return CopyKeys::Body(request) + "@" + (open.executeStep() ? open.getColumn(0).getString() : std::string());
 }
 
-/// Ends a play of its token, once: the stage's clears, extra goals and best score are kept, and the first clear gives
-/// the stage's rewards.
+/// Gives one of a stage's rewards inside the call's transaction: experience to the user, with the rewards of the
+/// ranks that it reaches; anything else through the grants. Notes the items given, and answers the reward's line.
+UserIncentiveModel GiveReward(CallContext& call, const MasterCatalog::LoginBonusReward& reward,
+                              std::set<uint64_t>& itemsGiven) {
+    if (reward.type == PresentType::EXPERIENCE) {
+        if (reward.count < 0) throw std::invalid_argument("a quest stage's reward of negative experience");
+        call.account->experience += reward.count;
+        RankUp(call, *call.account);
+        call.accounts.Update(*call.account);
+    } else {
+        Granted granted;
+        Grants::Give(call.db, call.master, call.account->id,
+                     {.type = reward.type, .objectId = reward.id, .count = reward.count}, call.now, granted);
+        if (reward.type == PresentType::ITEM) itemsGiven.insert(reward.id);
+    }
+    return {.itemType = reward.type,
+            .itemId = reward.id,
+            .itemNum = static_cast<int>(reward.count),
+            .comment = "",
+            .chara = nullptr};
+}
+
+/// Ends a play of its token, once: the stage's clears, extra goals and best score are kept, every clear gives the
+/// stage's experience and money, and the first clear its first-clear rewards.
 QuestEndResponse End(CallContext& call, const QuestEndRequest& request) {
     const MasterCatalog::QuestStageRow& row = StageRow(call, request.stageId);
     SQLite::Statement play =
@@ -212,20 +235,20 @@ QuestEndResponse End(CallContext& call, const QuestEndRequest& request) {
                  clear.subMission2ClearFlag, clear.subMission3ClearFlag, clear.score, clear.scoreRank);
 
     QuestEndResponse reply;
-    if (cleared && FirstTime(call.db, call.account->id, kFirstClearKind, static_cast<int64_t>(request.stageId))) {
-        Granted granted;
-        std::set<uint64_t> itemsGiven;
-        for (const MasterCatalog::LoginBonusReward& reward : row.firstClearRewards) {
-            Grants::Give(call.db, call.master, call.account->id,
-                         {.type = reward.type, .objectId = reward.id, .count = reward.count}, call.now, granted);
-            if (reward.type == PresentType::ITEM) itemsGiven.insert(reward.id);
-            reply.firstClearIncentives.push_back({.itemType = reward.type,
-                                                  .itemId = reward.id,
-                                                  .itemNum = static_cast<int>(reward.count),
-                                                  .comment = "",
-                                                  .chara = nullptr});
+    std::set<uint64_t> itemsGiven;
+    if (cleared) {
+        // Every clear gives the stage's experience and money; the answer's user shows them given.
+        for (const MasterCatalog::LoginBonusReward& reward : row.clearRewards) {
+            reply.stIncentives.push_back(GiveReward(call, reward, itemsGiven));
         }
-        // The items the rewards changed, as they now stand, so that the game holds them at once.
+    }
+    if (cleared && FirstTime(call.db, call.account->id, kFirstClearKind, static_cast<int64_t>(request.stageId))) {
+        for (const MasterCatalog::LoginBonusReward& reward : row.firstClearRewards) {
+            reply.firstClearIncentives.push_back(GiveReward(call, reward, itemsGiven));
+        }
+    }
+    // The items the rewards changed, as they now stand, so that the game holds them at once.
+    if (!itemsGiven.empty()) {
         for (const UserItemModel& item : Items(call.db, call.account->id).Records()) {
             if (itemsGiven.contains(static_cast<uint64_t>(item.id))) reply.userItems.push_back(item);
         }

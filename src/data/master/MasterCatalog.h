@@ -154,14 +154,16 @@ struct MasterCatalog {
 
     /// A quest stage as the local server plays it: the stage record that the client receives, the stadium it belongs
     /// to, the longest home run in metres that the home-run derby counts (-1 for the other games), by which the most
-    /// points its tries can give are reckoned, and what the first clear gives.
+    /// points its tries can give are reckoned, what the first clear gives, and what every clear gives (experience and
+    /// money).
     struct QuestStageRow {
         QuestStageModel stage;
         int stadiumId = 0;
         int maxDistance = -1;
         std::vector<LoginBonusReward> firstClearRewards;
+        std::vector<LoginBonusReward> clearRewards;
 
-        REFLECT_RECORD(QuestStageRow, void, stage, stadiumId, maxDistance, firstClearRewards)
+        REFLECT_RECORD(QuestStageRow, void, stage, stadiumId, maxDistance, firstClearRewards, clearRewards)
     };
 
     /// A stadium of the quests' own world: its master record, the area it stands in, and its points, each a position
