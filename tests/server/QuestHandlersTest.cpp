@@ -244,7 +244,7 @@ TEST_F(QuestHandlersTest, AScoreThatNoPlayOfTheStageEndsWithIsRefusedAndStoresNo
         EXPECT_EQ(end(1, c.mostClear), Network::ErrorCode::NO_ERROR);
         EXPECT_EQ(Server().QuestHighScore(Send(UserRequest{}, login).user->id, c.stage), c.mostClear);
     }
-    // What the reports claimed: a clear of pinball at the best panel every try, of meet at ten hits in a
+    // Ends that were once paid: a clear of pinball at the best panel every try, of meet at ten hits in a
     // row, of perfect pitch at ten pitches, of the struck-out board for nothing.
     const std::pair<uint32_t, uint32_t> claims[] = {{kPinballStage, 5000}, {kMeetStage, 7500}, {9006, 1000}, {9004, 0}};
     for (const auto& [stage, score] : claims) {
