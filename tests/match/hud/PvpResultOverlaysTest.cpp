@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/layout/ScrollView.h"
 #include "src/data/records/LeagueRecords.h"
@@ -17,6 +18,7 @@
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/lobby/UIPvpParticipant.h"
 #include "src/pvp/lobby/UIPvpWait.h"
+#include "src/ui/widgets/PsdLayerSpriteFont.h"
 #include "tests/match/rules/RulesFixture.h"
 
 namespace Korvex::Testing {
@@ -112,6 +114,7 @@ TEST_F(PvpResultOverlaysTest, TheFollowOfferLaysItselfOutWithoutItsSwitchAndRepo
     ASSERT_TRUE(follow);
     auto opponent = std::make_shared<TargetUserModel>();
     opponent->name = "対戦相手";
+    opponent->level = 17;
     opponent->follow = true;
     std::vector<bool> heard;
     follow->Open(opponent, Rating(1200), [&heard](bool isIgnore) { heard.push_back(isIgnore); });
@@ -119,6 +122,17 @@ TEST_F(PvpResultOverlaysTest, TheFollowOfferLaysItselfOutWithoutItsSwitchAndRepo
     EXPECT_EQ(LabelAt(*follow, "Root/Content/Rating/Value").Text(), "1200");
     EXPECT_FALSE(Child(*follow, "Root/Content/Follow").ActiveSelf()) << "an opponent already followed";
     EXPECT_TRUE(Child(*follow, "Root/Content/Unfollow").ActiveSelf());
+    // The opponent's rank is lettered as the labels beside it are, each digit as itself.
+    const Ref<PsdLayerSpriteFont> rank = Child(*follow, "Root/Content/Level/Value").GetComponent<PsdLayerSpriteFont>();
+    ASSERT_TRUE(rank);
+    RunFrames(1);
+    ASSERT_EQ(rank->Letters().size(), 2U);
+    for (const PsdLayerSpriteFont::Letter& letter : rank->Letters()) {
+        ASSERT_TRUE(letter.sprite && letter.sprite->Atlas());
+        const Engine::SpriteArt* art = letter.sprite->Atlas()->Find(letter.sprite->SpriteName());
+        ASSERT_TRUE(art);
+        EXPECT_EQ(art->text, std::string(1, static_cast<char>(letter.letter)));
+    }
 
     const float content = Child(*follow, "Root/Content").LocalPosition().y;
     const float ok = Child(*follow, "Root/Ok").LocalPosition().y;
