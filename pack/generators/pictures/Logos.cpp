@@ -1,6 +1,9 @@
 // The clubs' logos: a round badge in the club's colours with its number, at 256 and 128 pixels, a plain symbol, the
 // large plain badge of the registration, and the 3D logo that the scene wipe and the versus screen show, a flat disc
-// that carries the badge.
+// that carries the badge. The grounds that no club calls home have badges of their own, which the league stage shows
+// for the regions that play there: the municipal grounds', the farm ground's, and the plain league badge of the regions
+// whose ground no side stands for.
+#include <array>
 #include <string>
 
 #include "engine/base/Format.h"
@@ -27,27 +30,36 @@ std::string BadgeSvg(const Pack::Club& club, int size, bool withRing) {
     return svg + "</svg>";
 }
 
-static Pack::Generator s_Logos{
-    "Logos", [](Pack::Output& out) {
-        for (const Pack::Club& club : Pack::kClubs) {
-            const std::string folder = Engine::Format("bundles/Common/Logos/{0:D2}/", club.id);
-            out.AddSvg(folder + "primary256/Primary_Logo_256", BadgeSvg(club, 256, true));
-            out.AddSvg(folder + "primary128/Primary_Logo_128", BadgeSvg(club, 128, true));
-            out.AddSvg(folder + "symbol128/Symbol_Logo_128", BadgeSvg(club, 128, false));
-            out.AddSvg(folder + Engine::Format("world/world_logo_256_{0:D2}", club.id), BadgeSvg(club, 256, false));
-            out.AddSvg(folder + "swish/Swish_Logo", BadgeSvg(club, 256, true));
-            out.AddYaml(folder + "swish/Swish",
-                        "# The club's logo in the scene: a disc that faces the camera, lit or unlit.\n"
-                        "prd_swish_lit: {$type: Material, shader: Lit/Cutout, texture: \"@Swish_Logo\"}\n"
-                        "prd_swish_unlit: {$type: Material, shader: Unlit/Cutout, texture: \"@Swish_Logo\"}\n"
-                        "# The face that the versus title lays on the club's disc; it draws over the screen's panels.\n"
-                        "prd_swish_metal2: {$type: Material, shader: Unlit/Transparent, queue: 3900, texture: "
-                        "\"@Swish_Logo\"}\n"
-                        "3D_Logo:\n"
-                        "  MeshRenderer:\n"
-                        "    materials: \"@prd_swish_lit\"\n"
-                        "    mesh: [{shape: Quad, size: [2, 2, 1]}]\n");
-        }
-    }};
+/// The badges of the grounds without a club, by the logo number that stands for them: none, municipal, farm.
+constexpr std::array<Pack::Club, 3> kGroundBadges = {{
+    {0, "#1b263b", "#e0e1dd"},
+    {30, "#3a7d44", "#f1faee"},
+    {31, "#8d6346", "#f4e9cd"},
+}};
+
+void AddLogos(Pack::Output& out, const Pack::Club& club) {
+    const std::string folder = Engine::Format("bundles/Common/Logos/{0:D2}/", club.id);
+    out.AddSvg(folder + "primary256/Primary_Logo_256", BadgeSvg(club, 256, true));
+    out.AddSvg(folder + "primary128/Primary_Logo_128", BadgeSvg(club, 128, true));
+    out.AddSvg(folder + "symbol128/Symbol_Logo_128", BadgeSvg(club, 128, false));
+    out.AddSvg(folder + Engine::Format("world/world_logo_256_{0:D2}", club.id), BadgeSvg(club, 256, false));
+    out.AddSvg(folder + "swish/Swish_Logo", BadgeSvg(club, 256, true));
+    out.AddYaml(folder + "swish/Swish",
+                "# The club's logo in the scene: a disc that faces the camera, lit or unlit.\n"
+                "prd_swish_lit: {$type: Material, shader: Lit/Cutout, texture: \"@Swish_Logo\"}\n"
+                "prd_swish_unlit: {$type: Material, shader: Unlit/Cutout, texture: \"@Swish_Logo\"}\n"
+                "# The face that the versus title lays on the club's disc; it draws over the screen's panels.\n"
+                "prd_swish_metal2: {$type: Material, shader: Unlit/Transparent, queue: 3900, texture: "
+                "\"@Swish_Logo\"}\n"
+                "3D_Logo:\n"
+                "  MeshRenderer:\n"
+                "    materials: \"@prd_swish_lit\"\n"
+                "    mesh: [{shape: Quad, size: [2, 2, 1]}]\n");
+}
+
+static Pack::Generator s_Logos{"Logos", [](Pack::Output& out) {
+                                   for (const Pack::Club& club : Pack::kClubs) AddLogos(out, club);
+                                   for (const Pack::Club& ground : kGroundBadges) AddLogos(out, ground);
+                               }};
 
 }  // namespace
