@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "engine/assets/PackedContent.h"
+#include "engine/reflect/Codec.h"
 #include "server/state/StateDatabase.h"
+#include "src/data/master/MasterCatalog.h"
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/BattleResultMessages.h"
@@ -16,6 +18,7 @@
 #include "src/net/api/cards/ShopMessages.h"
 #include "src/pvp/NetPackets.h"
 #include "src/pvp/net/WebSocket.h"
+#include "tests/server/MasterFixture.h"
 #include "tests/server/ServerFixture.h"
 
 namespace Korvex::Server {
@@ -667,6 +670,90 @@ TEST_F(PvpHandlersTest, AResultAgainstTheComputerIsTakenOnlyForAMatchPlayedToIts
     EXPECT_TRUE(ServerLogged("sooner than its"));
 }
 
+TEST_F(PvpHandlersTest, AMatchCalledByItsLeadEndsBeforeItsLastInningAsTheCalledGameRuleSetsIt) {
+    // The content has no called-game rule; this fixture calls a game at a lead of five runs.
+    StopServer();
+    Engine::Value tables = Testing::ReadMasterTables();
+    Engine::Value config = tables["config"];
+    config.Push(
+        Engine::ToValue(MasterCatalog::ConfigRow{.id = ConfigParameter::PVP_CalledGameSettings, .values = {5.0F}}));
+    tables.Set("config", config);
+    Testing::WriteMasterFile(ContentDirectory(), tables);
+    StartServer();
+    struct Case {
+        const char* what;
+        int runs;
+        bool taken;
+    };
+    // The first inning only: the player's side scores in its first at-bat, the other side not at all.
+    for (const Case& c : {Case{"called at a lead of six", 6, true}, Case{"a lead of four plays on", 4, false}}) {
+        const Login player = Server().PrepareAccount("veteran");
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        ASSERT_TRUE(room.quickRoom) << c.what;
+        PlayAgainstComputer(player, *room.quickRoom, c.runs, 0, 1);
+        const BattlePvpResultResponse reply =
+            Send(BattlePvpResultRequest{{.toUserId = room.quickRoom->targetCpuUserId, .win = 1}}, player);
+        EXPECT_EQ(reply.Error, c.taken ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT) << c.what;
+        EXPECT_EQ(Server().LeagueRecord(User(player)->id), (std::array<int, 3>{c.taken ? 1 : 0, 0, 0})) << c.what;
+    }
+}
+
+TEST_F(PvpHandlersTest, ALeagueMatchWhoseOpponentNeverReachedTheRelayIsJudgedAsOneAgainstTheComputer) {
+    const Login first = Server().PrepareAccount("veteran");
+    const Login second = Server().PrepareAccount("veteran");
+    Poll(first);
+    const BattleMatchingAutoResponse guest = Poll(second);
+    const BattleMatchingAutoResponse host = Poll(first);
+    ASSERT_TRUE(guest.quickRoom && host.quickRoom);
+    const uint32_t hostId = host.quickRoom->hostUserId;
+    const uint32_t guestId = host.quickRoom->clientUserId;
+    const int64_t money = Server().Money(hostId);
+    // The guest's app died in the lobby: the host alone is on the relay, and plays the match on against the computer,
+    // which wins it for him.
+    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
+    ASSERT_TRUE(hostSocket);
+    PlayAgainstComputer(first, *host.quickRoom, 2, 0);
+    EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = guestId, .win = 1, .giveup = 1}}, first).Error,
+              Network::ErrorCode::INVALID_RESULT)
+        << "the absent member gave nothing up";
+    // The game set closes the relay as the result goes: the close may come first.
+    hostSocket->Close(Network::RealtimeCode::NORMAL);
+    EXPECT_TRUE(PumpUntil([&] {
+        hostSocket->OnUpdate(m_RelayClock);
+        return Server().RelayCounts().rooms == 0;
+    }));
+    const BattlePvpResultResponse won = Send(BattlePvpResultRequest{{.toUserId = guestId, .win = 1}}, first);
+    ASSERT_EQ(won.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(Server().Money(hostId), money + 3000);
+    EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{1, 0, 0}));
+    // The guest was never in the match: it is not his to see ended, nor does he lose it.
+    const BattleCheckDigestResponse offered = Bare<BattleCheckDigestResponse>(second);
+    EXPECT_FALSE(offered.quickRoom);
+    EXPECT_FALSE(offered.userList);
+    EXPECT_EQ(Server().LeagueRecord(guestId), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(PvpHandlersTest, AFriendMatchWonByDefaultBeforeTheFriendReachedTheRelayIsPaid) {
+    const Login host = Server().PrepareAccount("veteran");
+    const Login guest = Server().PrepareAccount("veteran");
+    const auto packs = [&] { return Send(PackInfoRequest{}, host).userCardPacks.size(); };
+    const int64_t money = User(host)->money;
+    const size_t packsBefore = packs();
+    const auto [hostRoom, guestRoom] = FriendRoom(host, guest);
+    ASSERT_TRUE(hostRoom && guestRoom);
+    // The friend joined the room by its number and his app died before the match: the host's client, alone on the
+    // relay, wins it by default.
+    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*hostRoom, 1);
+    ASSERT_TRUE(hostSocket);
+    hostSocket->Close(Network::RealtimeCode::NORMAL);
+    const BattleFriendResultRequest byDefault{.toUserId = User(guest)->id, .win = 1, .giveup = 1};
+    const BattleFriendResultResponse reply = Send(byDefault, host);
+    ASSERT_EQ(reply.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(reply.user->money, money + 500);
+    EXPECT_EQ(packs(), packsBefore + 1) << "a win's pack";
+    EXPECT_EQ(Send(byDefault, host).user->money, money + 500) << "once";
+}
+
 TEST_F(PvpHandlersTest, TwoPlayersResultsMustAgreeAndADifferenceGoesTheHostsWay) {
     const Login first = Server().PrepareAccount("veteran");
     const Login second = Server().PrepareAccount("veteran");
@@ -1005,8 +1092,12 @@ TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerW
     const CardList homes = Send(MyDeckRequest{}, firstAway ? second : first).myDeck;
     ASSERT_GE(visitors.size(), 2U);
     ASSERT_FALSE(homes.empty());
-    // The second player leaves after the lead-off man's home run; the first plays on, reports a second one and wins
-    // or loses by them.
+    // The match goes through the relay; the second player leaves it after the lead-off man's home run, and the first
+    // plays on, reports a second one and wins or loses by them.
+    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
+    std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guest.quickRoom, 2);
+    ASSERT_TRUE(hostSocket && guestSocket);
+    Exchange(*hostSocket, *guestSocket);
     for (int id = 1; id <= 2; ++id) {
         BattleSaveDigestRequest report{.pitcherId = homes.front()->id};
         report.stepInBattingData = std::make_shared<BattingData>(BattingData{
@@ -1016,6 +1107,7 @@ TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerW
         report.stepInBattingData->HomeinRunnerIds = {visitors[static_cast<size_t>(id - 1)]->id};
         ASSERT_EQ(Send(report, first).Error, Network::ErrorCode::NO_ERROR);
         if (id == 1) ASSERT_EQ(Send(report, second).Error, Network::ErrorCode::NO_ERROR);
+        guestSocket.reset();
     }
     // Then three outs in each half to the game set.
     ReportOuts(first, visitors, homes, static_cast<int>(host.quickRoom->inning), 3);
@@ -1024,16 +1116,6 @@ TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerW
     const uint32_t firstId = host.quickRoom->hostUserId;
     EXPECT_TRUE(Bare<BattleCheckDigestResponse>(second).stepInCondition) << "the match runs";
     const BattlePvpResultRequest firstsResult{{.toUserId = secondId, .win = firstAway ? 1 : -1}};
-    EXPECT_EQ(Send(firstsResult, first).Error, Network::ErrorCode::INVALID_RESULT)
-        << "nothing of the match has gone through the relay";
-    EXPECT_EQ(Server().LeagueRecord(firstId), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_TRUE(ServerLogged("no match through the relay"));
-    // The match went through the relay, which the second player has left; the first is still there.
-    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
-    std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guest.quickRoom, 2);
-    ASSERT_TRUE(hostSocket && guestSocket);
-    Exchange(*hostSocket, *guestSocket);
-    guestSocket.reset();
     ASSERT_EQ(Send(firstsResult, first).Error, Network::ErrorCode::NO_ERROR);
 
     const BattleCheckDigestResponse ended = Bare<BattleCheckDigestResponse>(second);

@@ -31,9 +31,14 @@ void ServerTest::PlayAgainstComputer(const Korvex::Server::LocalServer::Login& l
                                      const Korvex::QuickRoomModel& room, int runs, int opponentRuns, int innings,
                                      int secondsPerPitch) {
     using namespace Korvex;
-    const BattleDeckResponse decks = Send(BattleDeckRequest{.target = room.targetCpuUserId}, login);
+    // The opponent: the computer-run user, or the room's other member, whose side the computer plays.
+    const bool host = room.type != static_cast<uint8_t>(QuickRoomModel::HostType::Guest);
+    const uint32_t target = room.targetCpuUserId != 0 ? room.targetCpuUserId
+                            : host                    ? room.clientUserId
+                                                      : room.hostUserId;
+    const BattleDeckResponse decks = Send(BattleDeckRequest{.target = target}, login);
     ASSERT_FALSE(decks.myDeck.empty() || decks.targetDeck.empty());
-    const bool playerAway = room.battingFirst == 1;
+    const bool playerAway = (room.battingFirst == 1) == host;
     int pitches = 0;
     const uint32_t played = innings < 0 ? room.inning : static_cast<uint32_t>(innings);
     for (uint32_t inning = 0; inning < played; ++inning) {

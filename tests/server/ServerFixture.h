@@ -59,7 +59,8 @@ protected:
         return reply;
     }
 
-    /// Reports a league match in the room against its computer-run user as the player's client does, pitch by pitch:
+    /// Reports a league match in the room against its computer-run user, or against the computer that plays the side
+    /// of the room's other member, as the player's client does, pitch by pitch:
     /// three at-bats of one out in each half of the first `innings` innings (all of the room's for -1), the player's
     /// side scoring `runs` in its first at-bat and the other side `opponentRuns` in its own, and lets
     /// `secondsPerPitch` pass for each.

@@ -150,6 +150,14 @@ struct MatchRecords {
     std::vector<AtBat> atBats;
     std::vector<std::pair<StealData, HomeAway>> steals;
     std::vector<std::pair<OrderChangeRecord, HomeAway>> changes;
+    /// What each at-bat and steal did to the score, in the order reported: the outs and the runs of its half.
+    struct Play {
+        int inning = 0;
+        HomeAway side = HomeAway::AWAY;
+        int outs = 0;
+        int runs = 0;
+    };
+    std::vector<Play> plays;
 };
 
 template <class Record>
@@ -174,6 +182,10 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
             case PvpRooms::StepKind::AtBat:
                 if (auto data = Decoded<BattingData>(step.record)) {
                     records.atBats.push_back({*data, sideOf(data->BatterId, true)});
+                    records.plays.push_back({.inning = data->Inning,
+                                             .side = records.atBats.back().side,
+                                             .outs = data->AddedOut + data->AddedOutWithoutBatting,
+                                             .runs = data->AddedScore()});
                 }
                 break;
             case PvpRooms::StepKind::Steal:
@@ -182,6 +194,8 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                     const HomeAway side =
                         data->BatterId != 0 ? sideOf(data->BatterId, true) : sideOf(data->PitcherId, false);
                     records.steals.emplace_back(*data, side);
+                    records.plays.push_back(
+                        {.inning = data->Inning, .side = side, .outs = data->AddedOut, .runs = data->AddedScore()});
                 }
                 break;
             case PvpRooms::StepKind::Change:
@@ -229,6 +243,32 @@ PvpRooms::Situation Fold(const MatchRecords& records, uint32_t member) {
         situation.lineup = batting.Lineup;
     }
     return situation;
+}
+
+/// The lead in runs that calls a real-time match before its last inning, from the master data's configuration; none
+/// when it has no value, and the rule then never calls a game.
+std::optional<float> CalledGameMargin(const MasterData& master) {
+    const auto& config = master.Tables().config;
+    const auto row = std::ranges::find(config, ConfigParameter::PVP_CalledGameSettings, &MasterCatalog::ConfigRow::id);
+    if (row == config.end() || row->values.empty()) return std::nullopt;
+    return row->values.front();
+}
+
+/// Whether a real-time match of `innings` innings (as many at most, a tie at the end of the last being a draw) is
+/// over after a play of the half `inning` (from 0), top or bottom, that left three outs or fewer and the score,
+/// as its score book judges it after each play: the home side ahead once the last inning's top half is over or at
+/// once in its bottom half, the visitors ahead or a tie at the last inning's end, or before the last inning a game
+/// called by the lead that counts at that moment, the home side's after a top half or during a bottom half, the
+/// visitors' after a bottom half.
+bool IsGameOver(int inning, bool top, bool threeOuts, int home, int away, int innings, std::optional<float> margin) {
+    const bool lastInning = inning + 1 >= innings;
+    if (lastInning) {
+        if (top) return threeOuts && home > away;
+        return home > away || (threeOuts && away >= home);
+    }
+    if (!margin) return false;
+    const int lead = top ? (threeOuts ? home - away : 0) : (threeOuts ? away - home : home - away);
+    return static_cast<float>(lead) >= *margin;
 }
 
 /// Keeps the member's records of one pitch, and returns whether it ended an at-bat that he had not reported before.
@@ -483,29 +523,29 @@ std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, con
 
 PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user) {
     PvpRooms rooms(call.db);
-    uint32_t reporter = room.hostUser;
-    if (room.kind != PvpRoom::Kind::Computer &&
-        rooms.DigestOf(room.id, room.guestUser).atBats > rooms.DigestOf(room.id, room.hostUser).atBats) {
+    // A match that the relay did not carry both ways was the user's alone, whatever the other member reported.
+    const bool alone = room.kind == PvpRoom::Kind::Computer || !rooms.CarriedBoth(room);
+    uint32_t reporter = alone ? user : room.hostUser;
+    if (!alone && rooms.DigestOf(room.id, room.guestUser).atBats > rooms.DigestOf(room.id, room.hostUser).atBats) {
         reporter = room.guestUser;
     }
     const MatchRecords records = RecordsOf(call, room, reporter);
     PlayedMatch played{.reporter = reporter,
                        .atBats = static_cast<int>(records.atBats.size()),
                        .pitches = rooms.DigestOf(room.id, reporter).pitches};
-    // The outs of each half, by inning and side, from the at-bats and the steals that ended in outs.
-    std::map<std::pair<int, HomeAway>, int> outs;
-    std::array<int, 2> score{};  // the visitors' first
-    for (const MatchRecords::AtBat& atBat : records.atBats) {
-        outs[{atBat.data.Inning, atBat.side}] += atBat.data.AddedOut + atBat.data.AddedOutWithoutBatting;
-        score[atBat.side == HomeAway::AWAY ? 0 : 1] += atBat.data.AddedScore();
+    const int innings = static_cast<int>(std::max(1U, room.inning));
+    const std::optional<float> margin = CalledGameMargin(call.master);
+    std::map<std::pair<int, HomeAway>, int> outs;  // of each half, by inning and side
+    std::array<int, 2> score{};                    // the visitors' first
+    // The match ends with the play that ends it: nothing after it counts.
+    for (const MatchRecords::Play& play : records.plays) {
+        if (played.finished) break;
+        int& halfOuts = outs[{play.inning, play.side}];
+        halfOuts = std::min(3, halfOuts + std::max(0, play.outs));
+        score[play.side == HomeAway::AWAY ? 0 : 1] += play.runs;
+        played.finished =
+            IsGameOver(play.inning, play.side == HomeAway::AWAY, halfOuts >= 3, score[1], score[0], innings, margin);
     }
-    for (const auto& [steal, side] : records.steals) {
-        outs[{steal.Inning, side}] += steal.AddedOut;
-        score[side == HomeAway::AWAY ? 0 : 1] += steal.AddedScore();
-    }
-    const int ended = static_cast<int>(std::ranges::count_if(outs, [](const auto& half) { return half.second >= 3; }));
-    const int halves = 2 * static_cast<int>(std::max(1U, room.inning));
-    played.finished = ended >= halves || (ended >= halves - 1 && score[1] > score[0]);
     const bool away = SideOf(room, user) == HomeAway::AWAY;
     played.runs = score[away ? 0 : 1];
     played.opponentRuns = score[away ? 1 : 0];

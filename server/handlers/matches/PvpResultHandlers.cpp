@@ -81,6 +81,8 @@ std::optional<PvpRoom> EndedMatchOf(const CallContext& call) {
         Applied(call.db, user, kResultKind, room->id)) {
         return std::nullopt;
     }
+    // A match that the relay never carried both ways was the other member's alone: the caller was never in it.
+    if (!PvpRooms(call.db).CarriedBoth(*room)) return std::nullopt;
     return room;
 }
 
@@ -211,10 +213,12 @@ int64_t ReportedId(const PvpRoom& room, int win) {
     return room.id * 3 + win + 1;
 }
 
-/// Refuses a result of a league match that was not played as it says. The match must have lasted as long as its
+/// Refuses a result of a real-time match that was not played as it says. The match must have lasted as long as its
 /// pitches take, and its at-bats must end in the result, unless the match was given up: by the player himself against
-/// a computer-run user, and between two players by either, the other agreeing. Between two players the relay must
-/// have carried the match, and the second report must be the other side of the first.
+/// a computer-run user, and between two players by either, the other agreeing. A match that the relay carried both
+/// ways was between two players, and the second report must be the other side of the first. One that it did not was
+/// the caller's alone, judged by his own reports as one against the computer, which took the absent member's side in
+/// a league match; a friend match is won by default once the other member is lost.
 template <class Request>
 void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request, int win) {
     const uint32_t user = call.account->id;
@@ -223,8 +227,7 @@ void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
                  std::to_string(user) + " " + why);
         throw Refusal{Network::ErrorCode::INVALID_RESULT};
     };
-    const bool computer = room.kind == PvpRoom::Kind::Computer;
-    if (!computer && !PvpRooms(call.db).CarriedBoth(room)) refuse("had no match through the relay");
+    const bool met = room.kind != PvpRoom::Kind::Computer && PvpRooms(call.db).CarriedBoth(room);
     const PlayedMatch played = PlayedMatchOf(call, room, user);
     if (call.now - room.formedAt < played.pitches * kLeastSecondsPerPitch) {
         refuse("came " + std::to_string(call.now - room.formedAt) + " s after the room was formed, sooner than its " +
@@ -235,13 +238,16 @@ void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
         return Applied(call.db, other, kReportedKind, ReportedId(room, result));
     };
     if (request.giveup != 0) {
-        if (win > 0 && (computer || otherReported(1) || otherReported(0))) refuse("is a give-up that nobody made");
+        const bool wonByDefault = room.kind == PvpRoom::Kind::Friend && !met;
+        if (win > 0 && !wonByDefault && (!met || otherReported(1) || otherReported(0))) {
+            refuse("is a give-up that nobody made");
+        }
     } else {
         const int byAtBats = played.runs > played.opponentRuns ? 1 : played.runs < played.opponentRuns ? -1 : 0;
         if (played.atBats == 0 || !played.finished) refuse("is of a match whose at-bats have not reached its end");
         if (win != byAtBats) refuse("is not the one that the match's at-bats give");
     }
-    if (!computer) {
+    if (met) {
         if ((otherReported(-1) && win != 1) || (otherReported(0) && win != 0) || (otherReported(1) && win != -1)) {
             refuse("differs from the other member's");
         }
@@ -352,16 +358,16 @@ bool ApplyFriendResult(CallContext& call, const PvpRoom& room, int win, BattleFr
     return true;
 }
 
-/// A friend match's result, taken for a room whose match went through the relay both ways.
+/// A friend match's result: as it says for a room whose match went through the relay both ways; for one whose match
+/// did not, as the caller's own reports tell it, a win by default when the other member was lost before the match.
 BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendResultRequest& request) {
     const PvpRoom room = ResultRoom(call, {PvpRoom::Kind::Friend}, request.toUserId);
+    const int win = std::clamp(request.win, -1, 1);
     if (!Applied(call.db, call.account->id, kResultKind, room.id) && !PvpRooms(call.db).CarriedBoth(room)) {
-        call.log("friend room " + std::to_string(room.id) + " was reported with no match through the relay");
-        throw Refusal{Network::ErrorCode::INVALID_RESULT};
+        CheckPlayed(call, room, request, win);
     }
     const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
     BattleFriendResultResponse reply;
-    const int win = std::clamp(request.win, -1, 1);
     const bool rewarded = ApplyFriendResult(call, room, win, reply);
     const int point = rewarded ? MatchPoint(call, win) : 0;
     const int money = rewarded ? rule.friendMoney : 0;
@@ -565,9 +571,10 @@ void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int
 
 /// A league match between two players that both have left before either took a result cannot go on: nobody is there
 /// to take a member back. It is void, as the clients end a match whose differences reached their limit: the room
-/// ends, no result of it is taken from either member, and neither is offered it again.
-void LeagueMemberLeft(CallContext& call, PvpRoom room, bool otherStays) {
-    if (otherStays) return;
+/// ends, no result of it is taken from either member, and neither is offered it again. The normal close is the game
+/// set's, which a client playing on alone makes as it sends its result: it voids nothing.
+void LeagueMemberLeft(CallContext& call, PvpRoom room, int code, bool otherStays) {
+    if (otherStays || code == Network::RealtimeCode::NORMAL) return;
     for (const uint32_t member : {room.hostUser, room.guestUser}) {
         if (Applied(call.db, member, kResultKind, room.id)) return;
     }
@@ -581,7 +588,7 @@ void LeagueMemberLeft(CallContext& call, PvpRoom room, bool otherStays) {
 void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
     if (!room.IsFormed() || !room.IsMember(user)) return;
     if (room.kind == PvpRoom::Kind::Friend) FriendMemberLeft(call, room, user, code, otherStays);
-    if (room.kind == PvpRoom::Kind::League) LeagueMemberLeft(call, room, otherStays);
+    if (room.kind == PvpRoom::Kind::League) LeagueMemberLeft(call, room, code, otherStays);
 }
 
 void AddPvpResultHandlers(Router& router) {

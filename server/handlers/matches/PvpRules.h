@@ -59,9 +59,10 @@ std::vector<int> ReportedScore(const CallContext& call, const PvpRoom& room);
 /// The caller's latest league match between two players when the other member's result has ended it and the caller
 /// has not reported his own: he is to see it end and take his result.
 std::optional<PvpRoom> EndedMatchOf(const CallContext& call);
-/// How the room's match went as the member whose reports count tells it: the player against a computer-run user;
-/// between two players the host, whose view the judge keeps, unless the guest has reported more at-bats (he played on
-/// while the host was away).
+/// How the room's match went as the member whose reports count tells it: the player against a computer-run user, and
+/// the user himself in a room whose match the relay did not carry both ways (he played it alone, against the computer
+/// or to a win by default); between two players the host, whose view the judge keeps, unless the guest has reported
+/// more at-bats (he played on while the host was away).
 struct PlayedMatch {
     uint32_t reporter = 0;
     int atBats = 0;
@@ -69,8 +70,9 @@ struct PlayedMatch {
     /// The runs of the user asked about, and of his opponent.
     int runs = 0;
     int opponentRuns = 0;
-    /// The at-bats reach the game set: every half of the room's innings ended with its third out, but for the last
-    /// bottom half when the home side leads.
+    /// The at-bats and steals, one after the other, end the match as its score book ends it: at the last inning's
+    /// end, at once when the home side leads in the last inning's bottom half or after its top half, or earlier by
+    /// the called-game rule of the master data's configuration.
     bool finished = false;
 };
 PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user);
