@@ -8,15 +8,15 @@ PowerSave::CharacterHooks& PowerSave::Characters() {
 }
 
 void PowerSave::SetEnablePowerSave(bool enable) {
-    m_EnablePowerSave = enable;
+    m_enablePowerSave = enable;
     Apply();
 }
 
 void PowerSave::Apply() {
     const CharacterHooks& hooks = Characters();
-    if (hooks.applyToMatch) hooks.applyToMatch(m_EnablePowerSave);
-    if (hooks.applyToHome) hooks.applyToHome(m_EnablePowerSave);
-    m_OnChangeFramerate(Time::TargetFrameRate());
+    if (hooks.applyToMatch) hooks.applyToMatch(m_enablePowerSave);
+    if (hooks.applyToHome) hooks.applyToHome(m_enablePowerSave);
+    m_onChangeFramerate(Time::TargetFrameRate());
 }
 
 void PowerSave::SetHighFramerate() {

@@ -23,18 +23,18 @@ public:
     };
     static CharacterHooks& Characters();
 
-    bool IsEnablePowerSave() const { return m_EnablePowerSave; }
+    bool IsEnablePowerSave() const { return m_enablePowerSave; }
     void SetEnablePowerSave(bool enable);
     /// Applies the setting to the characters of the match and the home scene, then tells the listener the frame rate.
     void Apply();
 
     void SetHighFramerate();
     void SetLowFramerate();
-    void SetCallbackOnChangeFramerate(Callback<void(int)> listener) { m_OnChangeFramerate = std::move(listener); }
+    void SetCallbackOnChangeFramerate(Callback<void(int)> listener) { m_onChangeFramerate = std::move(listener); }
 
 private:
-    bool m_EnablePowerSave = false;
-    Callback<void(int)> m_OnChangeFramerate;
+    bool m_enablePowerSave = false;
+    Callback<void(int)> m_onChangeFramerate;
 };
 
 }  // namespace Korvex

@@ -314,8 +314,6 @@ public:
     /// Every skinned mesh under the avatar, gathered on first use, and again while there were none.
     const std::vector<Ref<Engine::SkinnedMeshRenderer>>& SkinRenderers();
     Ref<PlaneProjectionShadow> PlaneProjectionShadowOnBat() const { return m_planeProjectionShadowOnBat; }
-    /// Casts the body's shadow, and the bat's, by the power-save setting; nothing on an avatar without a body shadow.
-    void ApplyPowerSave(bool powerSave);
 
     // State hashes played by the character manager's scenes
 
@@ -392,5 +390,9 @@ private:
     REFLECT(GameCharacterAvatar, ControllableAvatar, ApplyRotation, ApplyRotation_Wrapper, OnChangeHand,
             OnChangeHand_Wrapper, OnRootMotionEnd)
 };
+
+/// Casts the avatar's body shadow, and its bat's, by the power-save setting; nothing on an avatar without a body
+/// shadow.
+void ApplyGameCharacterAvatar(const Ref<GameCharacterAvatar>& avatar, bool powerSave);
 
 }  // namespace Korvex

@@ -66,7 +66,7 @@ void GameCharacterAvatar::AttachBat(Ref<BatControllerSkelton> bat, Baseball::Han
                     bat->Object().GetComponentInChildren<PlaneProjectionShadow>(Inactive::Include)) {
                 // Its default settings and following the body shadow's target belong to the shadow, not built yet.
                 m_planeProjectionShadowOnBat = shadow;
-                if (PowerSave::IsValid()) ApplyPowerSave(PowerSave::I()->IsEnablePowerSave());
+                if (PowerSave::IsValid()) ApplyGameCharacterAvatar(this, PowerSave::I()->IsEnablePowerSave());
             }
         }
     }
@@ -256,13 +256,13 @@ void GameCharacterAvatar::ResetShadow() {
 
 void GameCharacterAvatar::SetHidden(bool v) {
     m_IsHidden = v;
-    if (!v && PowerSave::IsValid()) ApplyPowerSave(PowerSave::I()->IsEnablePowerSave());
+    if (!v && PowerSave::IsValid()) ApplyGameCharacterAvatar(this, PowerSave::I()->IsEnablePowerSave());
 }
 
-void GameCharacterAvatar::ApplyPowerSave(bool powerSave) {
-    if (!m_planeProjectionShadow) return;
-    m_planeProjectionShadow->ApplyPowerSave(powerSave);
-    if (m_planeProjectionShadowOnBat) m_planeProjectionShadowOnBat->ApplyPowerSave(powerSave);
+void ApplyGameCharacterAvatar(const Ref<GameCharacterAvatar>& avatar, bool powerSave) {
+    if (!avatar || !avatar->GetPlaneProjectionShadow()) return;
+    ApplyPlaneProjectionShadow(avatar->GetPlaneProjectionShadow(), powerSave);
+    ApplyPlaneProjectionShadow(avatar->PlaneProjectionShadowOnBat(), powerSave);
 }
 
 Ref<SceneObject> GameCharacterAvatar::EyeObject() {

@@ -143,7 +143,7 @@ void AvatarBuilder::GenerateMeshShadow(const Ref<SceneObject>& avatar) {
         const Ref<PlaneProjectionShadow> shadow = copy->AddComponent<PlaneProjectionShadow>();
         shadow->SetDefaultSetting();
         shadow->SetTarget(source);
-        if (PowerSave::IsValid()) shadow->ApplyPowerSave(PowerSave::I()->IsEnablePowerSave());
+        if (PowerSave::IsValid()) ApplyPlaneProjectionShadow(shadow, PowerSave::I()->IsEnablePowerSave());
     }
 }
 

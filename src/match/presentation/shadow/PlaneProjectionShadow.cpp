@@ -270,4 +270,9 @@ void ShadowAngle::OnFrame() {
     Object().SetEulerAngles(Vector3(90, yaw + 90, 180));
 }
 
+void ApplyPlaneProjectionShadow(const Ref<PlaneProjectionShadow>& shadow, bool powerSave) {
+    if (shadow)
+        shadow->SetType(powerSave ? PlaneProjectionShadow::Type::Single : PlaneProjectionShadow::defaultShadowType);
+}
+
 }  // namespace Korvex

@@ -64,8 +64,6 @@ public:
 
     Type type() const { return m_type; }
     void SetType(Type type);
-    /// Under power saving a single shadow, else the default kind.
-    void ApplyPowerSave(bool powerSave) { SetType(powerSave ? Type::Single : defaultShadowType); }
     float shadowAlpha() const { return m_materialParam.moundCalcCoeff.w; }
     void SetShadowAlpha(float alpha);
     const Vector4& plane() const { return m_plane; }
@@ -126,5 +124,8 @@ private:
 
     REFLECT(ShadowAngle, Component)
 };
+
+/// Casts the shadow by the power-save setting: a single shadow under power saving, else the default kind.
+void ApplyPlaneProjectionShadow(const Ref<PlaneProjectionShadow>& shadow, bool powerSave);
 
 }  // namespace Korvex

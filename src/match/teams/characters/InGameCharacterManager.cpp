@@ -57,11 +57,11 @@ REGISTER(InGameCharacterManager)
         const auto characters = InGameCharacterManager::I();
         for (const auto& avatar :
              characters->Object().GetComponentsInChildren<GameCharacterAvatar>(Inactive::Include)) {
-            if (avatar) avatar->ApplyPowerSave(powerSave);
+            ApplyGameCharacterAvatar(avatar, powerSave);
         }
         const auto applyTo = [powerSave](const auto& controller) {
             if (!controller) return;
-            if (const Ref<GameCharacterAvatar> avatar = controller->MyAvatar()) avatar->ApplyPowerSave(powerSave);
+            ApplyGameCharacterAvatar(controller->MyAvatar(), powerSave);
         };
         applyTo(characters->FirstCoacherController());
         applyTo(characters->ThirdCoacherController());

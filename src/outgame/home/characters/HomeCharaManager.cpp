@@ -38,10 +38,10 @@ REGISTER(HomeCharaManager)
         const Ref<SceneObject> root = HomeCharaManager::I()->CharaRoot();
         if (!root) return;
         for (const auto& avatar : root->GetComponentsInChildren<GameCharacterAvatar>(Inactive::Include)) {
-            if (avatar) avatar->ApplyPowerSave(powerSave);
+            ApplyGameCharacterAvatar(avatar, powerSave);
         }
         for (const auto& npc : root->GetComponentsInChildren<HomeNpc>(Inactive::Include)) {
-            if (npc) npc->ApplyPowerSave(powerSave);
+            ApplyGameCharacterNpc(npc, powerSave);
         }
     };
     return true;

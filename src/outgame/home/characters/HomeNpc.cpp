@@ -48,13 +48,13 @@ void HomeNpc::Setup(Ref<SceneObject> root, Ref<SceneObject> lookTarget, Ref<Scen
     for (auto& [index, state] : m_statePool) state->Setup(this);
     m_isSetupFinished = true;
     m_projectionShadows = Object().GetComponentsInChildren<PlaneProjectionShadow>(Inactive::Include);
-    if (PowerSave::IsValid()) ApplyPowerSave(PowerSave::I()->IsEnablePowerSave());
+    if (PowerSave::IsValid()) ApplyGameCharacterNpc(Ref<HomeNpc>(this), PowerSave::I()->IsEnablePowerSave());
 }
 
-void HomeNpc::ApplyPowerSave(bool powerSave) {
-    for (const Ref<PlaneProjectionShadow>& shadow : m_projectionShadows) {
-        if (shadow) shadow->ApplyPowerSave(powerSave);
-    }
+void ApplyGameCharacterNpc(const Ref<HomeNpc>& npc, bool powerSave) {
+    if (!npc) return;
+    for (const Ref<PlaneProjectionShadow>& shadow : npc->ProjectionShadows())
+        ApplyPlaneProjectionShadow(shadow, powerSave);
 }
 
 void HomeNpc::Choice(bool isChoice) {

@@ -91,8 +91,6 @@ public:
     Ref<SceneObject> RotateTarget() const { return m_rotateTarget; }
     Ref<SceneObject> RootNode() const { return m_root; }
     const std::vector<Ref<PlaneProjectionShadow>>& ProjectionShadows() const { return m_projectionShadows; }
-    /// Casts each of its shadows by the power-save setting.
-    void ApplyPowerSave(bool powerSave);
     Ref<Engine::Animator> BodyAnimator() const { return m_animator; }
     /// The index of the running state, or -1.
     int CurrentStateIndex() const;
@@ -124,5 +122,8 @@ private:
 
     REFLECT(HomeNpc, Component)
 };
+
+/// Casts each of the figure's shadows by the power-save setting.
+void ApplyGameCharacterNpc(const Ref<HomeNpc>& npc, bool powerSave);
 
 }  // namespace Korvex
