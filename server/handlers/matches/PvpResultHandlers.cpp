@@ -203,8 +203,10 @@ int HighlightPoint(CallContext& call, const Request& request, bool apply) {
     return -1;
 }
 
-/// The shortest that a pitch of a real-time match takes with the play after it, in seconds of the game.
-constexpr int64_t kLeastSecondsPerPitch = 2;
+/// The shortest that a pitch of a real-time match takes with the play after it, in seconds of the game: the fastest
+/// honest play, the computer playing the player's side and every skip taken at once, took 5.4 s a pitch and more over
+/// whole matches; the rest is left for matches of quicker plays.
+constexpr int64_t kLeastSecondsPerPitch = 4;
 /// The ids of `FirstTime` for the results that members of rooms between two players reported, by room and result:
 /// the room's id times 3 and the result plus 1.
 constexpr const char* kReportedKind = "pvp-reported";
