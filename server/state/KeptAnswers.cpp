@@ -6,7 +6,7 @@
 namespace Korvex::Server::KeptAnswers {
 namespace {
 
-// `seq` orders the answers of one endpoint, so that the oldest go first; `kept_at` is for reading the table.
+// `seq` orders the answers as they were kept; `kept_at` tells when an answer is out of reach of any copy.
 const Migrations::Step kKeptAnswerTable{12, "answers kept for calls sent again", R"(
     CREATE TABLE kept_answers (
         seq INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -16,6 +16,10 @@ const Migrations::Step kKeptAnswerTable{12, "answers kept for calls sent again",
         answer BLOB NOT NULL,
         kept_at INTEGER NOT NULL,
         UNIQUE (user_id, path, key));
+)"};
+
+const Migrations::Step kKeptAnswerAges{13, "kept answers by their age", R"(
+    CREATE INDEX kept_answers_by_age ON kept_answers (user_id, kept_at);
 )"};
 
 }  // namespace
@@ -36,6 +40,11 @@ std::optional<std::string> Find(SQLite::Database& database, uint32_t userId, std
 void Keep(SQLite::Database& database, uint32_t userId, std::string_view path, std::string_view key,
           const std::string& answer, int64_t now) {
     const std::string endpoint(path);
+    SQLite::Statement latest = Sql::Query(database, "SELECT MAX(kept_at) FROM kept_answers WHERE user_id = ?", userId);
+    if (latest.executeStep() && !latest.getColumn(0).isNull()) {
+        Sql::Execute(database, "DELETE FROM kept_answers WHERE user_id = ? AND kept_at < ?", userId,
+                     latest.getColumn(0).getInt64() - kKeepSeconds);
+    }
     Sql::Execute(database, "DELETE FROM kept_answers WHERE user_id = ? AND path = ? AND key = ?", userId, endpoint,
                  std::string(key));
     SQLite::Statement insert(database,
@@ -46,10 +55,6 @@ void Keep(SQLite::Database& database, uint32_t userId, std::string_view path, st
     insert.bind(4, answer.data(), static_cast<int>(answer.size()));
     insert.bind(5, now);
     insert.exec();
-    Sql::Execute(database,
-                 "DELETE FROM kept_answers WHERE user_id = ? AND path = ? AND seq NOT IN "
-                 "(SELECT seq FROM kept_answers WHERE user_id = ? AND path = ? ORDER BY seq DESC LIMIT ?)",
-                 userId, endpoint, userId, endpoint, kPerEndpoint);
 }
 
 }  // namespace Korvex::Server::KeptAnswers

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/assets/PackedContent.h"
+#include "server/state/KeptAnswers.h"
 #include "server/state/StateDatabase.h"
 #include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
@@ -346,6 +347,38 @@ const std::vector<Endpoint>& Endpoints() {
 
 TEST_F(CallsOnceTable, EveryCallThatDoesWorkDoesItOnceWhenItIsSentAgain) {
     for (const Endpoint& endpoint : Endpoints()) Check(endpoint);
+}
+
+TEST_F(CallsOnceTest, ACopyIsAnsweredAsTheFirstHoweverManyCallsCameBetween) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const uint64_t card = Send(UserRequest{}, login).user->leader->id;
+    const auto lock = [card](const std::string& id) {
+        return WireCall::Of(DeckLockRequest{.ucId = card, .requestId = id});
+    };
+    const WireCall first = lock("first");
+    const Engine::Value answer = Answer(first, login);
+    ASSERT_EQ(ErrorOf(answer), 0) << Engine::EncodeJson(answer);
+    // While the first tap's copy waits for the player's "Yes", the lock is tapped again and again, an even number of
+    // times: it is locked as the first tap left it.
+    for (int tap = 0; tap < 40; ++tap) ASSERT_EQ(ErrorOf(Answer(lock("tap-" + std::to_string(tap)), login)), 0);
+    const std::string after = Snapshot();
+    StopServer();
+    StartServer();
+    EXPECT_EQ(Engine::EncodeJson(Answer(first, login)), Engine::EncodeJson(answer));
+    EXPECT_EQ(Snapshot(), after) << "the copy does not turn the lock back";
+
+    // What is kept is bounded by its age in the user's own calls: a call a week on keeps them still, as a retry left
+    // waiting that long may follow it; a week of calls after them drops them.
+    const auto kept = [this] {
+        SQLite::Database database(StateDirectory() / StateDatabase::kFileName, SQLite::OPEN_READONLY);
+        return database.execAndGet("SELECT COUNT(*) FROM kept_answers").getInt();
+    };
+    EXPECT_EQ(kept(), 41);
+    Server().MoveClock(KeptAnswers::kKeepSeconds + 1);
+    ASSERT_EQ(ErrorOf(Answer(lock("a week on"), login)), 0);
+    EXPECT_EQ(kept(), 42);
+    ASSERT_EQ(ErrorOf(Answer(lock("after a week of calls"), login)), 0);
+    EXPECT_EQ(kept(), 2);
 }
 
 TEST_F(CallsOnceTest, AnItemPurchaseRefusesGoldThatTheUserDoesNotHold) {
