@@ -481,6 +481,45 @@ TEST_F(PvpHandlersTest, AFriendResultPaysForAMatchThroughTheRelayAndAsManyADayAs
     EXPECT_EQ(nextDay.incentiveRest, 4);
 }
 
+TEST_F(PvpHandlersTest, AResultSentAgainAfterALostAnswerIsAnsweredWithTheFirstAnswerWhole) {
+    // The answer as it came, without the time of the call.
+    const auto answer = [this](const auto& request, const Login& login) {
+        std::optional<Engine::Value> message =
+            Call(std::decay_t<decltype(request)>::EntryPoint.partialUrl, Network::Message::Pack(request), login);
+        EXPECT_TRUE(message);
+        if (!message) return Engine::Value();
+        message->Erase("now");
+        EXPECT_EQ((*message)["error"].ToInt().value_or(0), 0) << Engine::EncodeJson(*message);
+        return *message;
+    };
+    const auto packsOf = [](const Engine::Value& reply) { return reply["newCardPacks"].Size(); };
+
+    const Login player = Server().PrepareAccount("veteran");
+    const BattleMatchingAutoResponse room = PollUntilRoom(player);
+    ASSERT_TRUE(room.quickRoom);
+    PlayAgainstComputer(player, *room.quickRoom, 4, 1);
+    const BattlePvpResultRequest league{{.toUserId = room.quickRoom->targetCpuUserId, .win = 1, .score = 4}};
+    const Engine::Value first = answer(league, player);
+    ASSERT_GT(packsOf(first), 0U) << "the win gives a pack";
+    EXPECT_EQ(Engine::EncodeJson(answer(league, player)), Engine::EncodeJson(first));
+
+    const Login host = Server().PrepareAccount("veteran");
+    const Login guest = Server().PrepareAccount("veteran");
+    const auto [hostRoom, guestRoom] = FriendRoom(host, guest);
+    ASSERT_TRUE(hostRoom && guestRoom);
+    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*hostRoom, 1);
+    std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guestRoom, 2);
+    ASSERT_TRUE(hostSocket && guestSocket);
+    Exchange(*hostSocket, *guestSocket);
+    const BattleFriendResultRequest friendly{.toUserId = User(guest)->id, .win = 1};
+    const Engine::Value won = answer(friendly, host);
+    ASSERT_GT(packsOf(won), 0U) << "the win gives a pack";
+    // Across a restart too: the first answer is kept with the result's work.
+    StopServer();
+    StartServer();
+    EXPECT_EQ(Engine::EncodeJson(answer(friendly, host)), Engine::EncodeJson(won));
+}
+
 TEST_F(PvpHandlersTest, ALeagueMatchThatBothPlayersLeaveIsVoidButOneLeftByOneOfThemRunsOn) {
     const Login first = Server().PrepareAccount("veteran");
     const Login second = Server().PrepareAccount("veteran");

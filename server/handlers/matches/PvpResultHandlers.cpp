@@ -585,6 +585,15 @@ void LeagueMemberLeft(CallContext& call, PvpRoom room, int code, bool otherStays
     PvpRooms(call.db).Update(room);
 }
 
+/// A result is known by its body and the room that it reports, the caller's latest: a copy sent again after a lost
+/// answer gets the first answer whole, with the packs that the match gave.
+template <class Request>
+std::optional<std::string> ResultCopyKey(const CallContext& call, const Request& request) {
+    const std::optional<PvpRoom> room = PvpRooms(call.db).LatestRoomOf(call.account->id);
+    if (!room) return std::nullopt;
+    return CopyKeys::Body(request) + "@" + std::to_string(room->id);
+}
+
 }  // namespace
 
 void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
@@ -594,9 +603,9 @@ void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int c
 }
 
 void AddPvpResultHandlers(Router& router) {
-    router.Add(PvpResult);
-    router.Add(TutorialResult);
-    router.Add(FriendResult);
+    router.Add(PvpResult, ResultCopyKey<BattlePvpResultRequest>);
+    router.Add(TutorialResult, ResultCopyKey<BattlePvpResultTutorialRequest>);
+    router.Add(FriendResult, ResultCopyKey<BattleFriendResultRequest>);
     router.Add(CheckDigest);
     router.Add(MyDeck);
     router.Add(UseRefreshItem);
