@@ -1,6 +1,7 @@
 #include "server/HttpsListener.h"
 
 #include <httplib.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -33,6 +34,8 @@ constexpr size_t kMaxQuotedLength = 40;
 /// A flood of refusals is logged once a second, with the count of those left out.
 constexpr auto kRefusalLogInterval = std::chrono::seconds(1);
 constexpr auto kWatchStep = std::chrono::milliseconds(50);
+/// How long a body that has stopped short of its length is waited for before its request is refused.
+constexpr auto kBodyPause = std::chrono::milliseconds(1000);
 
 using Clock = std::chrono::steady_clock;
 
@@ -52,10 +55,34 @@ Incoming Describe(const httplib::Request& request, Engine::HttpMethod method) {
             .ifNoneMatch = request.get_header_value("If-None-Match")};
 }
 
-bool ReadBody(const httplib::ContentReader& read, Engine::Bytes& body) {
-    return read([&body](const char* data, size_t length) {
-        body.insert(body.end(), data, data + length);
-        return body.size() <= HttpsListener::kMaxBodySize;
+/// Whether more of a body is on its way: bytes that TLS already holds, or bytes that reach the socket within
+/// `kBodyPause`. A client sends its body at once after the headers; one that has sent less than its Content-Length and
+/// waits, or has closed its side, sends no more.
+bool BodyComing(const httplib::Request& request) {
+    if (!request.ssl) return true;
+    if (SSL_pending(request.ssl) > 0) return true;
+    const int socket = SSL_get_fd(request.ssl);
+    pollfd ready{.fd = socket, .events = POLLIN};
+    if (::poll(&ready, 1, static_cast<int>(kBodyPause.count())) != 1) return false;
+    char next = 0;
+    return ::recv(socket, &next, 1, MSG_PEEK) > 0;
+}
+
+/// The body, read as it comes; `stoppedShort` tells a body that stopped before its Content-Length.
+bool ReadBody(const httplib::Request& request, const httplib::ContentReader& read, Engine::Bytes& body,
+              bool& stoppedShort) {
+    // The length has passed its check: one number, within the largest body.
+    const std::string header = request.get_header_value("Content-Length");
+    size_t length = 0;
+    std::from_chars(header.data(), header.data() + header.size(), length);
+    const auto more = [&] {
+        stoppedShort = body.size() < length && !BodyComing(request);
+        return !stoppedShort;
+    };
+    if (!more()) return false;
+    return read([&](const char* data, size_t size) {
+        body.insert(body.end(), data, data + size);
+        return body.size() <= HttpsListener::kMaxBodySize && more();
     });
 }
 
@@ -100,6 +127,7 @@ bool RanPastItsLength(const httplib::Request& request) {
     return request.ssl && SSL_pending(request.ssl) > 0;
 }
 constexpr const char* kOverran = "a request whose body ran past its Content-Length";
+constexpr const char* kStoppedShort = "a request whose body stopped short of its Content-Length";
 
 /// Reads and drops what the client still sends after an answer that ends its connection, until it stops or the
 /// watch cuts it: a connection shut with bytes unread is reset, and a client still sending its body would lose the
@@ -471,11 +499,15 @@ HttpsListener::HttpsListener(const ServerKeys& keys, int port, Handler handler, 
     m_Socket->Post("[^]*", [handler, &watch](const httplib::Request& request, httplib::Response& response,
                                              const httplib::ContentReader& read) {
         Incoming incoming = Describe(request, Engine::HttpMethod::Post);
-        if (request.is_multipart_form_data() || !ReadBody(read, incoming.body)) {
+        bool stoppedShort = false;
+        if (request.is_multipart_form_data() || !ReadBody(request, read, incoming.body, stoppedShort)) {
             incoming.bodyRefused = true;
             incoming.body.clear();
         }
         watch.BodyRead(request.remote_port);
+        if (stoppedShort) {
+            return watch.RefuseAndClose(request, response, Status::BadRequest, kStoppedShort);
+        }
         if (RanPastItsLength(request)) return watch.RefuseAndClose(request, response, Status::BadRequest, kOverran);
         Write(handler(incoming), response);
     });

@@ -179,6 +179,9 @@ TEST_F(SlowCallerTest, ALengthThatNoBodyCouldHaveOrABodyPastItsLengthIsRefusedAt
         {"not a number", "abc", "abc", "HTTP/1.1 400", "Content-Length is not a number"},
         {"two that differ", "3\r\nContent-Length: 5", "abcde", "HTTP/1.1 400", "two Content-Lengths"},
         {"shorter than the body", "3", "abcdefghijkl", "HTTP/1.1 400", "ran past its Content-Length"},
+        // The client waits for its answer with the connection open, so no more of the body will come.
+        {"longer than the body", "20", "abc", "HTTP/1.1 400", "body stopped short of its Content-Length"},
+        {"with no body", "20", "", "HTTP/1.1 400", "body stopped short of its Content-Length"},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.what);
