@@ -221,11 +221,11 @@ void ApiService::MemberLeft(const std::vector<uint8_t>& sessionKey, uint8_t peer
     }
 }
 
-void ApiService::MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t peer) {
+void ApiService::MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames) {
     try {
         m_State.Transact([&](SQLite::Database& db) {
             const std::optional<PvpRoom> room = PvpRooms(db).FindBySession(sessionKey);
-            if (room) PvpRooms(db).MarkCarried(room->id, peer == 1 ? room->hostUser : room->guestUser);
+            if (room) PvpRooms(db).MarkCarried(room->id, peer == 1 ? room->hostUser : room->guestUser, frames);
         });
     } catch (const std::exception& failure) {
         m_Log(std::string("what the relay carried was not kept: ") + failure.what());

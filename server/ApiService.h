@@ -55,8 +55,8 @@ public:
     /// The relay saw a member of the room of a session key go (peer 1 the host, 2 the guest): what that decides of
     /// the room's match is applied.
     void MemberLeft(const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays);
-    /// The relay has carried a packet of a member of the room of a session key to the other member.
-    void MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t peer);
+    /// The relay has carried `frames` more frames of a member of the room of a session key to the other member.
+    void MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames);
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     /// The account's gold, given and paid.

@@ -135,7 +135,9 @@ public:
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays) {
                   api.MemberLeft(sessionKey, peer, code, otherStays);
               },
-              [this](const std::vector<uint8_t>& sessionKey, uint8_t peer) { api.MemberCarried(sessionKey, peer); }) {}
+              [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames) {
+                  api.MemberCarried(sessionKey, peer, frames);
+              }) {}
 
     ~Impl() { faults.EndDelays(); }
 

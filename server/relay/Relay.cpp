@@ -89,6 +89,11 @@ public:
         uint32_t counter = 0;
         /// Whether a packet of each member has reached the other, by peer id.
         std::array<bool, 3> carried{};
+        /// Frames of each member forwarded to the other and not yet told to the carriage handler, by peer id.
+        std::array<uint64_t, 3> untold{};
+        /// Runs out when the untold frames are to be told; none is waiting while it is not armed.
+        std::unique_ptr<asio::steady_timer> telling;
+        bool tellingArmed = false;
     };
 
     Impl(asio::io_context& io, const std::filesystem::path& certificate, const std::filesystem::path& key, int port,
@@ -127,6 +132,7 @@ public:
             beast::error_code ignored;
             self->m_Acceptor.close(ignored);
             for (auto& [session, room] : self->m_Rooms) {
+                for (uint8_t peer = 1; peer <= 2; ++peer) self->TellCarried(*room, peer);
                 for (const std::weak_ptr<Member>& weak : room->members) {
                     if (const std::shared_ptr<Member> member = weak.lock()) {
                         beast::get_lowest_layer(member->ws).socket().close(ignored);
@@ -155,6 +161,7 @@ public:
         Counts counts;
         counts.framesIn = m_FramesIn.load();
         counts.framesForwarded = m_FramesForwarded.load();
+        counts.framesTold = m_FramesTold.load();
         counts.framesRefused = m_FramesRefused.load();
         counts.acks = m_Acks.load();
         counts.joins = m_Joins.load();
@@ -293,6 +300,7 @@ private:
             return nullptr;
         }
         room->keys = std::move(*keys);
+        room->telling = std::make_unique<asio::steady_timer>(m_Io);
         room->session = session;
         m_Rooms[session] = room;
         m_RoomCount = m_Rooms.size();
@@ -353,9 +361,17 @@ private:
             }
             if (packet->Promise) room->pending[packet->Sequence] = {member->peer, to};
             Forward(target, frame);
+            ++room->untold[member->peer];
             if (!room->carried[member->peer]) {
-                room->carried[member->peer] = true;
-                if (m_Carried) m_Carried(room->keys.sessionKey, member->peer);
+                TellCarried(*room, member->peer);
+            } else if (!room->tellingArmed) {
+                room->tellingArmed = true;
+                room->telling->expires_after(m_Limits.tellingDelay);
+                room->telling->async_wait([self = shared_from_this(), room](beast::error_code error) {
+                    room->tellingArmed = false;
+                    if (error) return;
+                    for (uint8_t peer = 1; peer <= 2; ++peer) self->TellCarried(*room, peer);
+                });
             }
         }
     }
@@ -389,6 +405,15 @@ private:
         ack.Sequence = packet.Sequence;
         ack.Count = 1;
         SendOwn(*room, member, packet.From, ack);
+    }
+
+    /// Tells the carriage handler of the frames of the member `peer` forwarded since it was last told.
+    void TellCarried(Room& room, uint8_t peer) {
+        if (room.untold[peer] == 0) return;
+        room.carried[peer] = true;
+        const uint64_t frames = std::exchange(room.untold[peer], 0);
+        m_FramesTold += frames;
+        if (m_Carried) m_Carried(room.keys.sessionKey, peer, frames);
     }
 
     /// Whether the connection names the token of the room's member `peer`.
@@ -522,6 +547,7 @@ private:
         const std::shared_ptr<Room> room = member->room;
         if (!room || room->members[member->peer].lock() != member) return;
         room->members[member->peer].reset();
+        TellCarried(*room, member->peer);
         const uint8_t other = member->peer == 1 ? 2 : 1;
         // What the departed member should have acknowledged is answered as undelivered.
         for (auto entry = room->pending.begin(); entry != room->pending.end();) {
@@ -568,6 +594,7 @@ private:
     std::array<RelayFault, 3> m_Faults{};
     std::atomic<uint64_t> m_FramesIn = 0;
     std::atomic<uint64_t> m_FramesForwarded = 0;
+    std::atomic<uint64_t> m_FramesTold = 0;
     std::atomic<uint64_t> m_FramesRefused = 0;
     std::atomic<uint64_t> m_Acks = 0;
     std::atomic<uint64_t> m_Joins = 0;

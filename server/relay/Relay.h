@@ -51,6 +51,9 @@ struct RelayLimits {
     std::chrono::milliseconds joinTime{5000};
     /// Bytes of frames waiting for a member to take them; past it he is closed as a broken connection (FORCE).
     size_t mostWaiting = size_t{1} << 20;
+    /// The carriage handler is told of a member's first forwarded frame at once, and of those after it this long after
+    /// the first of them, so that a flood of frames makes a few writes a second.
+    std::chrono::milliseconds tellingDelay{200};
 };
 
 /// The real-time relay: WebSocket over TLS on 127.0.0.1, served by a thread of its own from construction to
@@ -75,15 +78,19 @@ public:
     /// there.
     using DepartureHandler =
         std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays)>;
-    /// Told, on the relay's thread, the first time that a packet of the member `peer` of the room of a session tag
-    /// reaches the other member (once more after both have left and the room is taken up again): the match that the
-    /// server pays for is one that went through here.
-    using CarriageHandler = std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer)>;
+    /// Told, on the relay's thread, how many frames of the member `peer` of the room of a session tag it has forwarded
+    /// to the other member since it last told: at once for the first (again after both have left and the room is
+    /// taken up again), within `RelayLimits::tellingDelay` for those after it, and at once for the rest when the member
+    /// leaves or the relay stops. The match that the server pays for is one that went through here, and no longer than
+    /// what went through.
+    using CarriageHandler = std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames)>;
 
     /// What the relay has done, for tests and the bench.
     struct Counts {
         uint64_t framesIn = 0;
         uint64_t framesForwarded = 0;
+        /// Of those, the frames that the carriage handler has been told of.
+        uint64_t framesTold = 0;
         uint64_t framesRefused = 0;
         uint64_t acks = 0;
         uint64_t joins = 0;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <thread>
 
 #include "engine/assets/PackedContent.h"
 #include "engine/reflect/Codec.h"
+#include "server/handlers/matches/PvpRules.h"
 #include "server/state/StateDatabase.h"
 #include "src/data/master/MasterCatalog.h"
 #include "src/net/api/account/UserMessages.h"
@@ -20,6 +22,7 @@
 #include "src/pvp/net/WebSocket.h"
 #include "tests/server/MasterFixture.h"
 #include "tests/server/ServerFixture.h"
+#include "tests/support/RelayProbe.h"
 
 namespace Korvex::Server {
 namespace {
@@ -86,19 +89,23 @@ protected:
         return false;
     }
 
-    /// Each member sends the other a promised greeting through the relay, which acknowledges it once it has arrived:
-    /// a match went through it both ways.
-    void Exchange(Network::WebSocket& host, Network::WebSocket& guest) {
+    /// Each member sends the other `greetings` promised greetings through the relay, which acknowledges each once it
+    /// has arrived and tells the server of them: a match went through it both ways, as long as the pitches that
+    /// `greetings` frames stand for.
+    void Exchange(Network::WebSocket& host, Network::WebSocket& guest, int greetings = 1) {
         int acknowledged = 0;
         for (auto [from, to] : {std::pair{&host, uint8_t{2}}, std::pair{&guest, uint8_t{1}}}) {
-            from->Send(std::make_shared<Network::Greeting>(), to, true,
-                       [&acknowledged](const Network::Ack& ack) { acknowledged += static_cast<int>(ack.Count); });
+            for (int i = 0; i < greetings; ++i) {
+                from->Send(std::make_shared<Network::Greeting>(), to, true,
+                           [&acknowledged](const Network::Ack& ack) { acknowledged += static_cast<int>(ack.Count); });
+            }
         }
         EXPECT_TRUE(PumpUntil([&] {
             host.OnUpdate(m_RelayClock);
             guest.OnUpdate(m_RelayClock);
-            return acknowledged == 2;
-        })) << "both greetings arrived";
+            const Relay::Counts counts = Server().RelayCounts();
+            return acknowledged == 2 * greetings && counts.framesTold == counts.framesForwarded;
+        })) << "all greetings arrived";
     }
 
     /// Two players matched by their polls, the first as the room's host, each joined to the relay: the host's answer,
@@ -155,6 +162,18 @@ protected:
         const BattleMatchingManualResponse joined =
             Send(BattleMatchingManualRequest{.quickRoomId = create.roomNumber}, guest);
         return {Send(create, host).quickRoom, joined.quickRoom};
+    }
+
+    /// A client of the relay written from its wire alone, on the member's own address of `room`.
+    std::unique_ptr<Testing::RelayProbe> Probe(const QuickRoomModel& room) {
+        const Engine::ClientSettings& settings = Server().Settings();
+        std::smatch port;
+        EXPECT_TRUE(std::regex_search(settings.relayUrl, port, std::regex(R"(:(\d+)/)"))) << settings.relayUrl;
+        const std::string hostName = std::regex_replace(settings.appUrl, std::regex("^https://"), "");
+        return std::make_unique<Testing::RelayProbe>(
+            std::stoi(port[1]), hostName,
+            Testing::RelayProbe::Room{room.quickRoomId, room.s, room.c, room.h,
+                                      room.nodeHost.substr(settings.relayUrl.size() + 1)});
     }
 
     double m_RelayClock = 100;
@@ -801,7 +820,8 @@ TEST_F(PvpHandlersTest, TwoPlayersResultsMustAgreeAndADifferenceGoesTheHostsWay)
     const Matched matched = MatchOnRelay(first, second);
     ASSERT_TRUE(matched.hostSocket && matched.guestSocket);
     const BattleMatchingAutoResponse& host = matched.host;
-    Exchange(*matched.hostSocket, *matched.guestSocket);
+    const int pitches = 1 + 2 * static_cast<int>(host.quickRoom->inning);
+    Exchange(*matched.hostSocket, *matched.guestSocket, static_cast<int>(kLeastFramesPerPitch) * pitches);
     const bool firstAway = host.quickRoom->battingFirst == 1;
     const Login& visitor = firstAway ? first : second;
     const Login& home = firstAway ? second : first;
@@ -836,6 +856,90 @@ TEST_F(PvpHandlersTest, TwoPlayersResultsMustAgreeAndADifferenceGoesTheHostsWay)
     EXPECT_EQ(Server().LeagueRecord(User(home)->id), (std::array<int, 3>{0, 0, 1}));
     EXPECT_TRUE(ServerLogged("is not the one that the match's at-bats give"));
     EXPECT_TRUE(ServerLogged("is a give-up that nobody made"));
+}
+
+TEST_F(PvpHandlersTest, AResultIsTakenOnlyWhenTheRelayCarriedFromEachMemberWhatThePitchesThatBothReportedTake) {
+    for (const bool friendly : {false, true}) {
+        SCOPED_TRACE(friendly ? "a friend match" : "a league match");
+        const Login first = Server().PrepareAccount("veteran");
+        const Login second = Server().PrepareAccount("veteran");
+        std::shared_ptr<QuickRoomModel> hostRoom;
+        std::shared_ptr<QuickRoomModel> guestRoom;
+        if (friendly) {
+            std::tie(hostRoom, guestRoom) = FriendRoom(first, second);
+        } else {
+            Poll(first);
+            guestRoom = Poll(second).quickRoom;
+            hostRoom = Poll(first).quickRoom;
+        }
+        ASSERT_TRUE(hostRoom && guestRoom);
+        std::unique_ptr<Testing::RelayProbe> host = Probe(*hostRoom);
+        ASSERT_TRUE(host->Join(1));
+        std::unique_ptr<Testing::RelayProbe> guest = Probe(*guestRoom);
+        ASSERT_TRUE(guest->Join(2));
+        // Frames each way, each heard and told to the server.
+        const auto carry = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                host->Send(2, false, std::make_shared<Network::Greeting>());
+                guest->Send(1, false, std::make_shared<Network::Greeting>());
+            }
+            for (Testing::RelayProbe* to : {guest.get(), host.get()}) {
+                int heard = 0;
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                while (heard < frames && std::chrono::steady_clock::now() < until) {
+                    const std::optional<Network::Packet> packet = to->Next(std::chrono::milliseconds(5));
+                    if (packet && packet->Type == Network::PacketType::GREETING) ++heard;
+                }
+                ASSERT_EQ(heard, frames);
+            }
+            ASSERT_TRUE(PumpUntil([&] {
+                const Relay::Counts counts = Server().RelayCounts();
+                return counts.framesTold == counts.framesForwarded;
+            }));
+        };
+        carry(1);
+
+        // A match made up at-bat by at-bat on both accounts: the visitors' lead-off man homers, then three outs in
+        // each half.
+        const bool firstAway = hostRoom->battingFirst == 1;
+        const Login& visitor = firstAway ? first : second;
+        const Login& home = firstAway ? second : first;
+        const CardList visitors = Send(MyDeckRequest{}, visitor).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, home).myDeck;
+        ASSERT_FALSE(visitors.empty() || homes.empty());
+        for (const Login* member : {&first, &second}) {
+            BattleSaveDigestRequest homer{.pitcherId = homes.front()->id};
+            homer.stepInBattingData = std::make_shared<BattingData>(
+                BattingData{.BattingId = 1, .BatterId = visitors.front()->id, .PitcherId = homes.front()->id});
+            homer.stepInBattingData->AfterRunnerIds = {0, 0, 0};
+            homer.stepInBattingData->HomeinRunnerIds = {visitors.front()->id};
+            ASSERT_EQ(Send(homer, *member).Error, Network::ErrorCode::NO_ERROR);
+            ReportOuts(*member, visitors, homes, static_cast<int>(hostRoom->inning), 2);
+        }
+        const int pitches = 1 + 2 * static_cast<int>(hostRoom->inning);
+        Server().MoveClock(60 * 60);
+        const uint32_t homeId = User(home)->id;
+        const auto report = [&] {
+            return friendly ? Send(BattleFriendResultRequest{.toUserId = homeId, .win = 1}, visitor).Error
+                            : Send(BattlePvpResultRequest{{.toUserId = homeId, .win = 1}}, visitor).Error;
+        };
+        const int64_t money = User(visitor)->money;
+        EXPECT_EQ(report(), Network::ErrorCode::INVALID_RESULT) << "one frame each way";
+        const int least = static_cast<int>(kLeastFramesPerPitch) * pitches;
+        carry(least - 2);
+        EXPECT_EQ(report(), Network::ErrorCode::INVALID_RESULT) << "one frame each way short";
+        EXPECT_EQ(User(visitor)->money, money);
+        carry(1);
+        if (friendly) {
+            // A friend result says in its lines what was played, each plate appearance a pitch at the least.
+            BattleFriendResultRequest more{.toUserId = homeId, .win = 1};
+            more.opponentBattingRecords = {FielderStats{.AtBats = pitches - 1, .FourBall = 2}};
+            EXPECT_EQ(Send(more, visitor).Error, Network::ErrorCode::INVALID_RESULT) << "more than the pitches";
+        }
+        EXPECT_EQ(report(), Network::ErrorCode::NO_ERROR) << "as many as the pitches take";
+        EXPECT_GT(User(visitor)->money, money);
+        EXPECT_TRUE(ServerLogged("more pitches than the relay carried"));
+    }
 }
 
 TEST_F(PvpHandlersTest, AHighlightAddsItsScoutPointsOnceAndALossLowersTheRating) {
@@ -1134,11 +1238,12 @@ TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerW
     ASSERT_GE(visitors.size(), 2U);
     ASSERT_FALSE(homes.empty());
     // The match goes through the relay; the second player leaves it after the lead-off man's home run, and the first
-    // plays on, reports a second one and wins or loses by them.
+    // plays on, reports a second one and wins or loses by them. The pitch that both reported went through the relay,
+    // and the first's after it were his alone.
     std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
     std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guest.quickRoom, 2);
     ASSERT_TRUE(hostSocket && guestSocket);
-    Exchange(*hostSocket, *guestSocket);
+    Exchange(*hostSocket, *guestSocket, static_cast<int>(kLeastFramesPerPitch));
     for (int id = 1; id <= 2; ++id) {
         BattleSaveDigestRequest report{.pitcherId = homes.front()->id};
         report.stepInBattingData = std::make_shared<BattingData>(BattingData{

@@ -215,6 +215,35 @@ int64_t ReportedId(const PvpRoom& room, int win) {
     return room.id * 3 + win + 1;
 }
 
+/// Whether the relay has carried from each member of a room between two players the frames that the pitches played
+/// through it take: those that both members have reported, for a member who left stops reporting while the other
+/// plays on against the computer, and no fewer than `claimed`, the plate appearances that a result says were played
+/// there. An at-bat counts as one pitch at the least.
+bool CarriedItsPitches(const CallContext& call, const PvpRoom& room, uint64_t claimed) {
+    const PvpRooms rooms(call.db);
+    const auto reported = [&](uint32_t user) {
+        const PvpRooms::Digest digest = rooms.DigestOf(room.id, user);
+        return static_cast<uint64_t>(std::max({digest.pitches, digest.atBats, 0}));
+    };
+    const uint64_t together = std::max(std::min(reported(room.hostUser), reported(room.guestUser)), claimed);
+    const uint64_t least = together * kLeastFramesPerPitch;
+    return rooms.CarriedFrames(room.id, room.hostUser) >= least &&
+           rooms.CarriedFrames(room.id, room.guestUser) >= least;
+}
+
+/// The plate appearances of both sides that a result's lines count, none below zero.
+uint64_t PlateAppearancesOf(const BattleFriendResultRequest& request) {
+    uint64_t appearances = 0;
+    for (const std::vector<FielderStats>* side : {&request.battingRecords, &request.opponentBattingRecords}) {
+        for (const FielderStats& batter : *side) {
+            for (const int count : {batter.AtBats, batter.FourBall, batter.SacrificeBunt, batter.SacrificeFly}) {
+                appearances += static_cast<uint64_t>(std::max(count, 0));
+            }
+        }
+    }
+    return appearances;
+}
+
 /// Refuses a result of a real-time match that was not played as it says. The match must have lasted as long as its
 /// pitches take, and its at-bats must end in the result, unless the match was given up: by the player himself against
 /// a computer-run user, and between two players by either, the other agreeing. A match that the relay carried both
@@ -230,6 +259,7 @@ void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
         throw Refusal{Network::ErrorCode::INVALID_RESULT};
     };
     const bool met = room.kind != PvpRoom::Kind::Computer && PvpRooms(call.db).CarriedBoth(room);
+    if (met && !CarriedItsPitches(call, room, 0)) refuse("has more pitches than the relay carried");
     const PlayedMatch played = PlayedMatchOf(call, room, user);
     if (call.now - room.formedAt < played.pitches * kLeastSecondsPerPitch) {
         refuse("came " + std::to_string(call.now - room.formedAt) + " s after the room was formed, sooner than its " +
@@ -365,8 +395,15 @@ bool ApplyFriendResult(CallContext& call, const PvpRoom& room, int win, BattleFr
 BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendResultRequest& request) {
     const PvpRoom room = ResultRoom(call, {PvpRoom::Kind::Friend}, request.toUserId);
     const int win = std::clamp(request.win, -1, 1);
-    if (!Applied(call.db, call.account->id, kResultKind, room.id) && !PvpRooms(call.db).CarriedBoth(room)) {
-        CheckPlayed(call, room, request, win);
+    if (!Applied(call.db, call.account->id, kResultKind, room.id)) {
+        if (!PvpRooms(call.db).CarriedBoth(room)) {
+            CheckPlayed(call, room, request, win);
+        } else if (!CarriedItsPitches(call, room, PlateAppearancesOf(request))) {
+            // A friend match ends when a member leaves it, so that its lines are of what went through the relay.
+            call.log("friend room " + std::to_string(room.id) + " was reported with more pitches than the relay " +
+                     "carried");
+            throw Refusal{Network::ErrorCode::INVALID_RESULT};
+        }
     }
     const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
     BattleFriendResultResponse reply;

@@ -29,6 +29,12 @@ inline constexpr const char* kTutorialRoomKind = "tutorial-room";
 /// The id of `FirstTime`, 0, for the account whose tutorial match has been paid: it is paid once.
 inline constexpr const char* kTutorialPaidKind = "tutorial-paid";
 
+/// The frames that the relay forwards from each member of a room for a pitch that both play through it, at the least.
+/// A pitch costs each client its pitch (the pitching side's pre-pitch, pitch and time-out signal, the batting side's
+/// swing or miss, bunt, steal and strike-zone areas), its view of the match after the play and two or three barriers:
+/// seven to eight and a half frames each way in real pairs, and never fewer than four beside the barriers.
+inline constexpr uint64_t kLeastFramesPerPitch = 3;
+
 /// The relay's address that rooms name until the relay gives its own.
 inline constexpr const char* kDefaultRelayNode = "wss://korvex.localhost/relay";
 

@@ -109,6 +109,14 @@ const Migrations::Step kPvpDeckTable{745, "the decks that running matches began 
         PRIMARY KEY (room_id, user_id, position)) WITHOUT ROWID;
 )"};
 
+const Migrations::Step kPvpCarriedTable{746, "what the relay has carried of each member of a room", R"(
+    CREATE TABLE pvp_carried (
+        room_id INTEGER NOT NULL,
+        user_id INTEGER NOT NULL,
+        frames INTEGER NOT NULL,
+        PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
+)"};
+
 /// The ids of `FirstTime` for the rooms that the relay has carried a member's packets of.
 constexpr const char* kCarriedKind = "relay-carried";
 
@@ -380,8 +388,18 @@ void PvpRooms::KeepDeck(int64_t roomId, uint32_t user, const std::vector<DeckPla
     }
 }
 
-void PvpRooms::MarkCarried(int64_t roomId, uint32_t user) {
+void PvpRooms::MarkCarried(int64_t roomId, uint32_t user, uint64_t frames) {
     FirstTime(m_Database, user, kCarriedKind, roomId);
+    Sql::Execute(m_Database,
+                 "INSERT INTO pvp_carried (room_id, user_id, frames) VALUES (?, ?, ?) ON CONFLICT (room_id, user_id) "
+                 "DO UPDATE SET frames = frames + excluded.frames",
+                 roomId, user, static_cast<int64_t>(frames));
+}
+
+uint64_t PvpRooms::CarriedFrames(int64_t roomId, uint32_t user) const {
+    SQLite::Statement row =
+        Sql::Query(m_Database, "SELECT frames FROM pvp_carried WHERE room_id = ? AND user_id = ?", roomId, user);
+    return row.executeStep() ? static_cast<uint64_t>(row.getColumn(0).getInt64()) : 0;
 }
 
 bool PvpRooms::CarriedBoth(const PvpRoom& room) const {

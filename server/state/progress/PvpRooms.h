@@ -162,8 +162,10 @@ public:
     std::vector<DeckPlace> KeptDeck(int64_t roomId, uint32_t user) const;
     void KeepDeck(int64_t roomId, uint32_t user, const std::vector<DeckPlace>& places);
 
-    /// The relay has carried a packet of the member to the other member of the room.
-    void MarkCarried(int64_t roomId, uint32_t user);
+    /// The relay has carried `frames` more frames of the member to the other member of the room.
+    void MarkCarried(int64_t roomId, uint32_t user, uint64_t frames);
+    /// How many frames of the member the relay has carried to the other member of the room.
+    uint64_t CarriedFrames(int64_t roomId, uint32_t user) const;
     /// Whether the relay has carried packets of both members of the room, each to the other: a match between two
     /// players went through it.
     bool CarriedBoth(const PvpRoom& room) const;

@@ -350,5 +350,78 @@ TEST_F(RelayTest, AConnectionJoinsOnlyAsTheMemberWhoseTokenItNamesAndHeAgain) {
     EXPECT_EQ(GreetingsHeard(*back, milliseconds(200)), std::vector<int>{8});
 }
 
+TEST_F(RelayTest, TellsTheFramesThatItForwardsFromEachMemberTheFirstAtOnceAndTheRestTogether) {
+    std::mutex lock;
+    std::vector<std::pair<uint8_t, uint64_t>> told;
+    const auto relayOf = [&](milliseconds delay) {
+        return std::make_unique<Relay>(
+            m_Keys.CertificateFile(), m_Keys.CertificateKeyFile(), 0,
+            [this](const std::vector<uint8_t>&) {
+                return Server::RelayRoom{kRoom, m_Session, m_Cipher, m_Hmac, m_Tokens};
+            },
+            nullptr, nullptr,
+            [&](const std::vector<uint8_t>& session, uint8_t peer, uint64_t frames) {
+                EXPECT_EQ(session, m_Session);
+                const std::lock_guard held(lock);
+                told.emplace_back(peer, frames);
+            },
+            Server::RelayLimits{.tellingDelay = delay});
+    };
+    using Tellings = std::vector<std::pair<uint8_t, uint64_t>>;
+    const auto tellings = [&](uint8_t peer) {
+        const std::lock_guard held(lock);
+        Tellings own;
+        std::ranges::copy_if(told, std::back_inserter(own),
+                             [peer](const auto& telling) { return telling.first == peer; });
+        return own;
+    };
+    const auto sum = [&](uint8_t peer) {
+        uint64_t frames = 0;
+        for (const auto& telling : tellings(peer)) frames += telling.second;
+        return frames;
+    };
+    const auto within = [](const auto& holds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!holds() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(milliseconds(5));
+        return holds();
+    };
+    for (const milliseconds delay : {milliseconds(50), milliseconds(60000)}) {
+        SCOPED_TRACE(delay.count());
+        told.clear();
+        const std::unique_ptr<Relay> relay = relayOf(delay);
+        const auto probe = [&](uint8_t peer) {
+            return std::make_unique<RelayProbe>(relay->Port(), Server::ServerKeys::kHostName,
+                                                RelayProbe::Room{kRoom, m_Session, m_Cipher, m_Hmac, m_Tokens[peer]});
+        };
+        auto host = probe(1);
+        ASSERT_TRUE(host->Join(1));
+        // Alone, nothing of his is forwarded, and so nothing is carried.
+        host->Send(2, false, std::make_shared<Greeting>());
+        auto guest = probe(2);
+        ASSERT_TRUE(guest->Join(2));
+        for (int i = 0; i < 40; ++i) host->Send(2, false, std::make_shared<Greeting>());
+        host->Send(1, false, std::make_shared<Noop>());  // to himself, and to the room: not forwarded
+        host->Send(254, false, std::make_shared<Greeting>());
+        ASSERT_EQ(GreetingsHeard(*guest, milliseconds(300)).size(), 40U);
+        for (int i = 0; i < 3; ++i) guest->Send(255, false, std::make_shared<Greeting>());
+        ASSERT_EQ(GreetingsHeard(*host, milliseconds(300)).size(), 3U);
+        ASSERT_FALSE(tellings(1).empty());
+        EXPECT_EQ(tellings(1).front().second, 1U) << "the first at once";
+        if (delay.count() < 1000) {
+            EXPECT_TRUE(within([&] { return sum(1) == 40 && sum(2) == 3; })) << sum(1) << " and " << sum(2);
+            EXPECT_EQ(relay->GetCounts().framesTold, 43U);
+            EXPECT_LE(tellings(1).size(), 6U) << "the others together";
+        } else {
+            // Nothing more is told before its time, but for the rest of a member who leaves.
+            EXPECT_EQ(sum(1), 1U);
+            host.reset();
+            EXPECT_TRUE(within([&] { return sum(1) == 40; })) << sum(1);
+            EXPECT_EQ(sum(2), 1U);
+            guest.reset();
+            EXPECT_TRUE(within([&] { return sum(2) == 3; })) << sum(2);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Korvex::Network
