@@ -549,6 +549,7 @@ TEST_F(PvpHandlersTest, ALeagueMatchThatBothPlayersLeaveIsVoidButOneLeftByOneOfT
     std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
     std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guest.quickRoom, 2);
     ASSERT_TRUE(hostSocket && guestSocket);
+    Exchange(*hostSocket, *guestSocket);
     guestSocket->Close(Network::RealtimeCode::FORCE);
     EXPECT_TRUE(PumpUntil([&] {
         guestSocket->OnUpdate(m_RelayClock);
@@ -768,9 +769,17 @@ TEST_F(PvpHandlersTest, ALeagueMatchWhoseOpponentNeverReachedTheRelayIsJudgedAsO
     const uint32_t hostId = host.quickRoom->hostUserId;
     const uint32_t guestId = host.quickRoom->clientUserId;
     const int64_t money = Server().Money(hostId);
-    // The guest's app died in the lobby: the host alone is on the relay, and plays the match on against the computer,
-    // which wins it for him.
+    // The guest's app died in the lobby: the host alone is on the relay, and his lobby gives the wait up. Home offers
+    // him the match, which he takes up against the computer, and the computer wins it for him.
     std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
+    ASSERT_TRUE(hostSocket);
+    hostSocket->Close(Network::RealtimeCode::CLIENT_TIMEOUT);
+    EXPECT_TRUE(PumpUntil([&] {
+        hostSocket->OnUpdate(m_RelayClock);
+        return Server().RelayCounts().rooms == 0;
+    }));
+    EXPECT_TRUE(Bare<BattleCheckDigestResponse>(first).quickRoom) << "the match runs, to be taken up";
+    hostSocket = JoinRelay(*host.quickRoom, 1);
     ASSERT_TRUE(hostSocket);
     PlayAgainstComputer(first, *host.quickRoom, 2, 0);
     EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = guestId, .win = 1, .giveup = 1}}, first).Error,

@@ -611,9 +611,11 @@ void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int
 /// A league match between two players that both have left before either took a result cannot go on: nobody is there
 /// to take a member back. It is void, as the clients end a match whose differences reached their limit: the room
 /// ends, no result of it is taken from either member, and neither is offered it again. The normal close is the game
-/// set's, which a client playing on alone makes as it sends its result: it voids nothing.
+/// set's, which a client playing on alone makes as it sends its result: it voids nothing. Nor is a room void whose
+/// match the relay never carried both ways: its opponent never came, and the member who leaves the lobby's wait for him
+/// is offered the match to take up against the computer.
 void LeagueMemberLeft(CallContext& call, PvpRoom room, int code, bool otherStays) {
-    if (otherStays || code == Network::RealtimeCode::NORMAL) return;
+    if (otherStays || code == Network::RealtimeCode::NORMAL || !PvpRooms(call.db).CarriedBoth(room)) return;
     for (const uint32_t member : {room.hostUser, room.guestUser}) {
         if (Applied(call.db, member, kResultKind, room.id)) return;
     }
