@@ -16,6 +16,7 @@
 #include "src/outgame/home/panels/UIHomeCardPackOpen.h"
 #include "src/outgame/home/panels/UIHomeLeagueBackground.h"
 #include "src/outgame/home/panels/UIHomeSystem.h"
+#include "src/outgame/social/league/UIHomeLeague.h"
 
 namespace Korvex {
 
@@ -70,6 +71,12 @@ void HomeStateMain::OnEnter() {
         manager->DisableShowScout();
     }
     screens->SetIsStateLeagueStartPitcher(false);
+    // The league entry screen closes: a league lobby left by its back button returns here with it still open, and
+    // its buttons would start a match from the main menu. A closed screen is left alone.
+    if (const Ref<UIHomeLeague> league = screens->Screen<UIHomeLeague>(HomeScreen::UIHomeLeague);
+        league && league->IsShow()) {
+        league->Close();
+    }
     if (const Ref<SceneObject> stage = screens->ScreenObject(HomeScreen::HomeLeague3DObjects)) {
         stage->CallByName("RequestChangeStateLeagueMain");
     }
