@@ -92,7 +92,8 @@ TEST_F(OutgameBarsTest, TheFootersHighlightStaysHiddenOutsideItsScenesAndTheTuto
     RunSeconds(0.5F);
     EXPECT_EQ(footer->CurrentButtonType(), UIGlobalFooter::ButtonType::Max);
     EXPECT_FALSE(footer->Object().Find("Root/Light")->ActiveSelf());
-    EXPECT_EQ(footer->Object().Find("Root/Order/Face")->GetComponent<Engine::Sprite>()->SpriteName(), "UI/GlobalFooter/01");
+    EXPECT_EQ(footer->Object().Find("Root/Order/Face")->GetComponent<Engine::Sprite>()->SpriteName(),
+              "UI/GlobalFooter/01");
 
     // Exchanging is opened by its own button; another current button lights that one.
     footer->ChangeCurrentButton(UIGlobalFooter::ButtonType::Scout);
