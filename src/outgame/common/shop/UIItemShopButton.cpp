@@ -62,8 +62,10 @@ void UIItemShopButton::OnPush() {
         m_UiItemShop = UIItemShop::Instantiate(Object().Parent());
         if (!m_UiItemShop) return;
     }
-    const Ref<Engine::Panel> icon =
-        m_IconTexture ? m_IconTexture->Object().GetComponentInParent<Engine::Panel>() : GetPanel();
+    // The shop stands above the panel that draws the button: without an icon of its own the button is drawn by the
+    // panel above it, the header's, where its own, which it has not, gave the shop a depth beneath the screens.
+    const Ref<Engine::Panel> icon = m_IconTexture ? m_IconTexture->Object().GetComponentInParent<Engine::Panel>()
+                                                  : Object().GetComponentInParent<Engine::Panel>();
     m_UiItemShop->SetData(Bind(this, [this] { UpdateStatus(nullptr, false); }),
                           (icon ? icon->Depth() : Depth()) + kButtonDepthStep);
 }
