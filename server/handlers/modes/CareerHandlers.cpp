@@ -251,6 +251,11 @@ std::shared_ptr<UserCareerModel> CareerOf(const CallContext& call, const Slot& s
     auto career = std::make_shared<UserCareerModel>();
     career->userChara = CardOf(call, slot.cardId);
     career->deck = DeckOf(call);
+    // The career's team is the deck in play with the career player in it: a player taken from the farm stands in no
+    // deck of the team, and the client finds the career's player among the team's cards.
+    const bool inDeck =
+        std::ranges::any_of(career->deck, [&slot](const CardPtr& card) { return card && card->id == slot.cardId; });
+    if (career->userChara && !inDeck) career->deck.push_back(career->userChara);
     career->mode = slot.mode;
     career->condition = slot.condition;
     career->scheduleId = slot.scheduleId;
