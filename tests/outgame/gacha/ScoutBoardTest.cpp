@@ -2,7 +2,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ProgressBar.h"
 #include "src/data/records/UserRecords.h"
@@ -21,6 +20,7 @@
 #include "src/ui/dialogs/UIDialog.h"
 #include "tests/platform/PackedBundles.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/WidgetBoxes.h"
 
 namespace Korvex {
 namespace {
@@ -303,30 +303,15 @@ TEST_F(ScoutBoardTest, TheListOfLimitedScoutMenPagesByTen) {
     }
 }
 
-/// Where a part of a template lies, in its root's coordinates.
-Rect BoxOf(const Ref<SceneObject>& root, const char* path) {
-    const Ref<SceneObject> part = root->Find(path);
-    const Ref<Engine::Widget> widget = part ? part->GetComponent<Engine::Widget>() : nullptr;
-    EXPECT_TRUE(widget) << path;
-    if (!widget) return {};
-    const Rect local = widget->LocalRect();
-    const Vector3 low = part->TransformPoint({local.XMin(), local.YMin(), 0});
-    const Vector3 high = part->TransformPoint({local.XMax(), local.YMax(), 0});
-    return Rect::MinMax(low.x, low.y, high.x, high.y);
-}
-
 TEST_F(ScoutBoardTest, ACarouselPlayerKeepsHisClubLogoClearOfHisTexts) {
     const Ref<UICardPackDropInfo> info = Make<UICardPackDropInfo>("UICardPackDropInfo");
     ASSERT_TRUE(info);
     const Ref<SceneObject> root(info->Object());
-    const Rect logo = BoxOf(root, "Logo");
+    const Rect logo = Testing::WidgetBox(root, "Logo");
     for (const char* text : {"Name", "Position", "Season", "SoulCaption", "Soul"}) {
-        const Rect other = BoxOf(root, text);
-        const bool apart = logo.XMax() <= other.XMin() || other.XMax() <= logo.XMin() || logo.YMax() <= other.YMin() ||
-                           other.YMax() <= logo.YMin();
-        EXPECT_TRUE(apart) << "the logo from (" << logo.XMin() << ", " << logo.YMin() << ") to (" << logo.XMax() << ", "
-                           << logo.YMax() << ") covers " << text << " from (" << other.XMin() << ", " << other.YMin()
-                           << ") to (" << other.XMax() << ", " << other.YMax() << ")";
+        const Rect other = Testing::WidgetBox(root, text);
+        EXPECT_TRUE(Testing::AreApart(logo, other))
+            << "the logo " << Testing::Describe(logo) << " covers " << text << " " << Testing::Describe(other);
     }
 }
 
