@@ -128,26 +128,28 @@ protected:
         return matched;
     }
 
-    /// Reports three outs in each half of the first `innings` innings for the member, as his client reports the at-bats
-    /// of two decks' lead-off men, the visitors' from `visitors`; the last half of all gives the batter's side
-    /// `lastRuns` runs.
+    /// Reports three outs in each half of the first `innings` innings for the member, an at-bat each, as his client
+    /// reports the at-bats of two decks' lead-off men, the visitors' from `visitors`; the last half of all gives the
+    /// batter's side `lastRuns` runs.
     void ReportOuts(const Login& member, const CardList& visitors, const CardList& homes, int innings, int battingId,
                     int lastRuns = 0) {
         for (int inning = 0; inning < innings; ++inning) {
             for (const bool visitorsBat : {true, false}) {
                 const CardPtr& batter = (visitorsBat ? visitors : homes).front();
                 const CardPtr& pitcher = (visitorsBat ? homes : visitors).front();
-                BattleSaveDigestRequest out{.pitcherId = pitcher->id};
-                out.stepInBattingData = std::make_shared<BattingData>(BattingData{.BattingId = battingId++,
-                                                                                  .BatterId = batter->id,
-                                                                                  .PitcherId = pitcher->id,
-                                                                                  .Inning = inning,
-                                                                                  .AddedOut = 3});
-                out.stepInBattingData->AfterRunnerIds = {0, 0, 0};
-                if (inning + 1 == innings && !visitorsBat) {
-                    out.stepInBattingData->HomeinRunnerIds.assign(static_cast<size_t>(lastRuns), batter->id);
+                for (int out = 1; out <= 3; ++out) {
+                    BattleSaveDigestRequest pitch{.pitcherId = pitcher->id};
+                    pitch.stepInBattingData = std::make_shared<BattingData>(BattingData{.BattingId = battingId++,
+                                                                                        .BatterId = batter->id,
+                                                                                        .PitcherId = pitcher->id,
+                                                                                        .Inning = inning,
+                                                                                        .AddedOut = 1});
+                    pitch.stepInBattingData->AfterRunnerIds = {0, 0, 0};
+                    if (inning + 1 == innings && !visitorsBat && out == 3) {
+                        pitch.stepInBattingData->HomeinRunnerIds.assign(static_cast<size_t>(lastRuns), batter->id);
+                    }
+                    ASSERT_EQ(Send(pitch, member).Error, Network::ErrorCode::NO_ERROR);
                 }
-                ASSERT_EQ(Send(out, member).Error, Network::ErrorCode::NO_ERROR);
             }
         }
     }
@@ -731,6 +733,50 @@ TEST_F(PvpHandlersTest, AResultAgainstTheComputerIsTakenOnlyForAMatchPlayedToIts
     EXPECT_TRUE(ServerLogged("sooner than its"));
 }
 
+TEST_F(PvpHandlersTest, AMatchEndsOnlyAsItsHalvesArePlayedInOrderWithNoMoreOutsThanAtBats) {
+    // Made-up matches against the computer: a home run in the last inning's bottom half with nothing before it, and
+    // one at-bat a half, each putting out three men with the bases empty, a third of the at-bats, and of the pitches
+    // that the result's time is reckoned from.
+    for (const bool walkOff : {true, false}) {
+        const Login player = Server().PrepareAccount("veteran");
+        const uint32_t id = User(player)->id;
+        const int64_t money = Server().Money(id);
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        ASSERT_TRUE(room.quickRoom);
+        const BattleDeckResponse decks = Send(BattleDeckRequest{.target = room.quickRoom->targetCpuUserId}, player);
+        ASSERT_FALSE(decks.myDeck.empty() || decks.targetDeck.empty());
+        const bool playerAway = room.quickRoom->battingFirst == 1;
+        const int innings = static_cast<int>(room.quickRoom->inning);
+        int battingId = 0;
+        for (int inning = walkOff ? innings - 1 : 0; inning < innings; ++inning) {
+            for (const bool playerBats : {playerAway, !playerAway}) {
+                if (walkOff && playerBats == playerAway) continue;  // only the home side bats
+                const CardList& batters = playerBats ? decks.myDeck : decks.targetDeck;
+                const CardList& pitchers = playerBats ? decks.targetDeck : decks.myDeck;
+                BattleSaveDigestRequest pitch{.pitcherId = pitchers.front()->id};
+                pitch.stepInBattingData = std::make_shared<BattingData>(BattingData{.BattingId = ++battingId,
+                                                                                    .BatterId = batters.front()->id,
+                                                                                    .PitcherId = pitchers.front()->id,
+                                                                                    .Inning = inning,
+                                                                                    .AddedOut = walkOff ? 0 : 3});
+                pitch.stepInBattingData->BeforeRunnerIds = pitch.stepInBattingData->AfterRunnerIds = {0, 0, 0};
+                if (walkOff || (playerBats && inning == 0)) {
+                    pitch.stepInBattingData->HomeinRunnerIds = {batters.front()->id};
+                }
+                ASSERT_EQ(Send(pitch, player).Error, Network::ErrorCode::NO_ERROR);
+            }
+        }
+        Server().MoveClock(60 * 60);
+        // The result that the at-bats would give: a walk-off is the home side's win.
+        const int win = walkOff && playerAway ? -1 : 1;
+        EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = room.quickRoom->targetCpuUserId, .win = win}}, player).Error,
+                  Network::ErrorCode::INVALID_RESULT)
+            << walkOff;
+        EXPECT_EQ(Server().Money(id), money) << walkOff;
+    }
+    EXPECT_TRUE(ServerLogged("is of a match whose at-bats have not reached its end"));
+}
+
 TEST_F(PvpHandlersTest, AMatchCalledByItsLeadEndsBeforeItsLastInningAsTheCalledGameRuleSetsIt) {
     // The content has no called-game rule; this fixture calls a game at a lead of five runs.
     StopServer();
@@ -829,7 +875,7 @@ TEST_F(PvpHandlersTest, TwoPlayersResultsMustAgreeAndADifferenceGoesTheHostsWay)
     const Matched matched = MatchOnRelay(first, second);
     ASSERT_TRUE(matched.hostSocket && matched.guestSocket);
     const BattleMatchingAutoResponse& host = matched.host;
-    const int pitches = 1 + 2 * static_cast<int>(host.quickRoom->inning);
+    const int pitches = 1 + 6 * static_cast<int>(host.quickRoom->inning);
     Exchange(*matched.hostSocket, *matched.guestSocket, static_cast<int>(kLeastFramesPerPitch) * pitches);
     const bool firstAway = host.quickRoom->battingFirst == 1;
     const Login& visitor = firstAway ? first : second;
@@ -925,7 +971,7 @@ TEST_F(PvpHandlersTest, AResultIsTakenOnlyWhenTheRelayCarriedFromEachMemberWhatT
             ASSERT_EQ(Send(homer, *member).Error, Network::ErrorCode::NO_ERROR);
             ReportOuts(*member, visitors, homes, static_cast<int>(hostRoom->inning), 2);
         }
-        const int pitches = 1 + 2 * static_cast<int>(hostRoom->inning);
+        const int pitches = 1 + 6 * static_cast<int>(hostRoom->inning);
         Server().MoveClock(60 * 60);
         const uint32_t homeId = User(home)->id;
         const auto report = [&] {
@@ -1283,7 +1329,7 @@ TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerW
     ASSERT_EQ(loaded.Error, Network::ErrorCode::NO_ERROR);
     ASSERT_TRUE(loaded.battleResult);
     EXPECT_EQ(loaded.battleResult->status, BattleResultModel::BattleStatus::WIN_VISITOR);
-    EXPECT_EQ(loaded.battleResult->visitorBattingDataList.size(), 2U + host.quickRoom->inning);
+    EXPECT_EQ(loaded.battleResult->visitorBattingDataList.size(), 2U + 3 * host.quickRoom->inning);
     EXPECT_FALSE(loaded.battleResult->stepInCondition) << "no point to step in: the match goes to its game set";
     EXPECT_FALSE(Bare<BattleCheckDigestResponse>(first).userList) << "the first player has taken his result";
 

@@ -156,6 +156,7 @@ struct MatchRecords {
         HomeAway side = HomeAway::AWAY;
         int outs = 0;
         int runs = 0;
+        bool atBat = false;
     };
     std::vector<Play> plays;
 };
@@ -185,7 +186,8 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                     records.plays.push_back({.inning = data->Inning,
                                              .side = records.atBats.back().side,
                                              .outs = data->AddedOut + data->AddedOutWithoutBatting,
-                                             .runs = data->AddedScore()});
+                                             .runs = data->AddedScore(),
+                                             .atBat = true});
                 }
                 break;
             case PvpRooms::StepKind::Steal:
@@ -535,13 +537,26 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
                        .pitches = rooms.DigestOf(room.id, reporter).pitches};
     const int innings = static_cast<int>(std::max(1U, room.inning));
     const std::optional<float> margin = CalledGameMargin(call.master);
-    std::map<std::pair<int, HomeAway>, int> outs;  // of each half, by inning and side
-    std::array<int, 2> score{};                    // the visitors' first
+    std::array<int, 2> score{};  // the visitors' first
+    // The half under way, twice its inning and one more for the bottom, with its outs and at-bats so far.
+    int half = 0;
+    int halfOuts = 0;
+    int halfBatters = 0;
     // The match ends with the play that ends it: nothing after it counts.
     for (const MatchRecords::Play& play : records.plays) {
         if (played.finished) break;
-        int& halfOuts = outs[{play.inning, play.side}];
-        halfOuts = std::min(3, halfOuts + std::max(0, play.outs));
+        const int playHalf = 2 * play.inning + (play.side == HomeAway::HOME ? 1 : 0);
+        if (playHalf == half + 1 && halfOuts >= 3) {
+            half = playHalf;
+            halfOuts = halfBatters = 0;
+        }
+        // The halves are played one after the other, each after the third out of the one before: the match was not
+        // played as records that leave that order tell it.
+        if (playHalf != half) break;
+        if (play.atBat) ++halfBatters;
+        // Every man put out in a half has come to bat in it, the runner caught as the batter: a half never has more
+        // outs than at-bats, and those past them were not made.
+        halfOuts = std::min({3, halfOuts + std::max(0, play.outs), halfBatters});
         score[play.side == HomeAway::AWAY ? 0 : 1] += play.runs;
         played.finished =
             IsGameOver(play.inning, play.side == HomeAway::AWAY, halfOuts >= 3, score[1], score[0], innings, margin);
