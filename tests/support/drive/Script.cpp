@@ -53,7 +53,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect rows", {2, 2}},
     {"expect lazy", {1, 1}},
     {"expect picture", {2, 2}},
-    {"expect pixel", {3, 4}},
+    {"expect pixel", {3, 5}},
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},
     {"bat", {0, 0}},

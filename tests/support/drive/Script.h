@@ -64,6 +64,8 @@ size_t UntilOf(const Command& command);
 ///     expect rows PATH N         the object at PATH has N active children
 ///     expect pixel X Y #RRGGBB [TOLERANCE]
 ///                                the pixel of the virtual screen has that colour, within the tolerance per channel
+///     expect pixel PATH X Y #RRGGBB [TOLERANCE]
+///                                as above, X and Y counted from the middle of the widget at PATH as it is drawn
 ///     expect error TEXT          an error that contains TEXT is to come, and is no failure
 ///     expect hidden PATH         no object at PATH is active and drawn
 ///     expect inside PATH         the widget at PATH is drawn, wholly inside the virtual screen and within the depth

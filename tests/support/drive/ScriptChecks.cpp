@@ -224,23 +224,35 @@ Color32 ParseColour(const std::string& text) {
 }
 
 /// The pixel at (x, y) of the virtual screen, counted from the bottom left, is within `tolerance` of the colour in
-/// every channel.
+/// every channel. With a path first, (x, y) count from the middle of that widget as it is drawn, right and up, so that
+/// a check of a panel that follows a player holds wherever he stands.
 void ExpectPixel(const std::vector<std::string>& arguments) {
-    const int x = Number<int>(arguments[0]);
-    const int y = Number<int>(arguments[1]);
-    const Color32 expected = ParseColour(arguments[2]);
-    const int tolerance = arguments.size() > 3 ? Number<int>(arguments[3]) : 24;
+    const bool fromWidget = arguments.size() > 3 && !arguments[3].empty() && arguments[3][0] == '#';
+    const size_t at = fromWidget ? 1 : 0;
+    int x = Number<int>(arguments[at]);
+    int y = Number<int>(arguments[at + 1]);
+    const Color32 expected = ParseColour(arguments[at + 2]);
+    const int tolerance = arguments.size() > at + 3 ? Number<int>(arguments[at + 3]) : 24;
+    const std::string where =
+        (fromWidget ? arguments[0] + " " : std::string()) + "(" + arguments[at] + ", " + arguments[at + 1] + ")";
+    if (fromWidget) {
+        // Laid out with no display too: a hidden widget fails either way.
+        const std::optional<Rect> rect = ScreenRectOf(arguments[0]);
+        if (!rect) throw Failure{arguments[0] + " is not drawn"};
+        x += static_cast<int>(std::floor(rect->Center().x));
+        y += static_cast<int>(std::floor(rect->Center().y));
+    }
     if (!CanLook()) return;
     const Image image = Display::Capture();
     if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height()) {
-        throw Failure{"the pixel (" + arguments[0] + ", " + arguments[1] + ") is off the screen"};
+        throw Failure{"the pixel " + where + " is off the screen"};
     }
     const Color32 found = image.At(x, y);
     const auto off = [tolerance](uint8_t a, uint8_t b) { return std::abs(int{a} - int{b}) > tolerance; };
     if (off(found.r, expected.r) || off(found.g, expected.g) || off(found.b, expected.b)) {
         char shown[8];
         std::snprintf(shown, sizeof shown, "#%02x%02x%02x", found.r, found.g, found.b);
-        throw Failure{"the pixel (" + arguments[0] + ", " + arguments[1] + ") is " + shown + ", not " + arguments[2]};
+        throw Failure{"the pixel " + where + " is " + shown + ", not " + arguments[at + 2]};
     }
 }
 

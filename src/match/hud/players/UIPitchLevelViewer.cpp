@@ -9,7 +9,6 @@
 #include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/input/pitching/views/UIOPitcherLevelView.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/teams/CurrentPlayers.h"
@@ -55,12 +54,7 @@ void UIPitchLevelViewer::UpdatePosition() {
     const Ref<Engine::Camera> camera = cameras ? cameras->CurrentCamera() : nullptr;
     const Ref<Engine::Camera> uiCamera = Engine::Camera::ForLayer(Object().Layer());
     if (!camera || !uiCamera) return;
-    // The panel stands on the side of the pitcher that faces the batter's side of the picture, where the room is:
-    // the camera behind a left-handed batter shows the pitcher near the left edge, so the panel goes to his right.
-    Vector3 offset = m_TargetOffset;
-    const Ref<BatterControllerSkelton> batter = CurrentPlayers::Batter<BatterControllerSkelton>();
-    if (batter && batter->CurrentBattingHands() == Baseball::Hand::LEFT) offset.x = -offset.x;
-    const Vector3 viewport = camera->WorldToViewportPoint(bone->Position() + offset);
+    const Vector3 viewport = camera->WorldToViewportPoint(bone->Position() + m_TargetOffset);
     // On the panel's own plane: the depth of the pitcher has no meaning to the flat camera.
     Vector3 point = uiCamera->ViewportToWorldPoint({viewport.x, viewport.y, 0});
     point.z = ManualRoot()->Position().z;
