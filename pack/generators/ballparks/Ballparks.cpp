@@ -35,7 +35,7 @@ constexpr float kFenceHeight = 3.5f;
 /// park. At 1 m a metre, the line that falls at 45 degrees from the top of the professional fence, a fly that comes
 /// down at 45 degrees clears both fences or neither, and the steeper high flies clear the nearer one more often: over
 /// 600 computer matches the smaller parks then saw home runs on 2.8 % of the plate appearances against 2.0 % in the
-/// professional ones, and all parks together on 2.35 %, over the league's 2.03 %. The batted balls of 112 matches,
+/// professional ones, and all parks together on 2.35 %, over the league's 2.05 %. The batted balls of 112 matches,
 /// flown again against each park's fence, keep the parks' order at 1.1 m and bring all parks to about 2.2 %.
 constexpr float kProfessionalLine = 100.0f;
 constexpr float kProfessionalCentre = 122.0f;
