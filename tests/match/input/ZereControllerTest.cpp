@@ -80,6 +80,19 @@ TEST_F(ZereControllerTest, PressDragAndReleaseReachTheListenerInOrderWithTheClam
     EXPECT_EQ(m_Pad->FingerId(), -1);
 }
 
+TEST_F(ZereControllerTest, APressAndReleaseBetweenTheSameTwoFramesComeAsADownAndThenAnUpAndATap) {
+    // A quick mouse click: both events arrive before the next frame. The press is seen in that frame, the release in
+    // the one after, so a listener that swings on the down still swings.
+    Engine::Input::Press(Pixel({40, -20}));
+    Engine::Input::Release(Pixel({40, -20}));
+    RunFrames(1);
+    EXPECT_THAT(g_Heard, ElementsAre("down 0,0"));
+    EXPECT_TRUE(m_Pad->IsTouching());
+    RunFrames(1);
+    EXPECT_THAT(g_Heard, ElementsAre("down 0,0", "up 0,0", "tap"));
+    EXPECT_FALSE(m_Pad->IsTouching());
+}
+
 TEST_F(ZereControllerTest, ASecondFingerIsIgnoredWhileTheFirstIsFollowed) {
     Engine::Input::Press(Pixel({0, 0}), 0);
     RunFrames(1);

@@ -40,6 +40,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"press", {1, 2}},
     {"move", {1, 2}},
     {"release", {1, 2}},
+    {"click", {1, 2}},
     {"drag", {4, 5}},
     {"pinch", {4, 5}},
     {"wheel", {1, 1}},
@@ -154,7 +155,14 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     if ((command.verb == "wait" || command.verb == "play" || command.verb == "expect" || command.verb == "click" ||
          command.verb == "lend" || command.verb == "borrow" || command.verb == "second") &&
         position < line.size()) {
-        command.verb += ' ' + NextWord(line, position, lineNumber, where);
+        // "click gui TEXT" is a verb of two words; a plain "click" takes a point or a path.
+        const size_t afterVerb = position;
+        const std::string joined = command.verb + ' ' + NextWord(line, position, lineNumber, where);
+        if (kShapes.contains(joined) || !kShapes.contains(command.verb)) {
+            command.verb = joined;
+        } else {
+            position = afterVerb;
+        }
     }
     const auto shape = kShapes.find(command.verb);
     if (shape == kShapes.end()) {
@@ -177,7 +185,9 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
             " arguments, not " + std::to_string(count));
     }
     // A press or a move with one argument goes to an object's middle.
-    const bool isPoint = (command.verb == "press" || command.verb == "move" || command.verb == "release") && count == 2;
+    const bool isPoint =
+        (command.verb == "press" || command.verb == "move" || command.verb == "release" || command.verb == "click") &&
+        count == 2;
     const bool isGesture = command.verb == "drag" || command.verb == "pinch" || command.verb == "wheel";
     const bool isNumeric = command.verb == "frames" || isPoint || isGesture;
     std::vector<std::string> numbers = isNumeric ? command.arguments : std::vector<std::string>();

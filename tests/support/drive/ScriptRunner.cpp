@@ -172,7 +172,13 @@ void RunPressMoveRelease(const Command& command, Session& session, std::ostream&
     const std::vector<std::string>& arguments = command.arguments;
     const std::string& verb = command.verb;
     const Vector2 point = arguments.size() == 1 ? ObjectPoint(arguments[0]) : PointOf(command);
-    verb == "press" ? Input::Press(point) : verb == "move" ? Input::Move(point) : Input::Release(point);
+    if (verb == "click") {
+        // As a mouse's quick click comes: the press and the release both between two frames.
+        Input::Press(point);
+        Input::Release(point);
+    } else {
+        verb == "press" ? Input::Press(point) : verb == "move" ? Input::Move(point) : Input::Release(point);
+    }
     session.RunFrame();
 }
 
@@ -381,6 +387,7 @@ const std::map<std::string_view, Runner>& Runners() {
         {"press", &RunPressMoveRelease},
         {"move", &RunPressMoveRelease},
         {"release", &RunPressMoveRelease},
+        {"click", &RunPressMoveRelease},
         {"pinch", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             Pinch(session, command);
         }},
