@@ -172,5 +172,27 @@ TEST_F(UIIntroductionTest, TheRowShowsTheNewestAtBatsThatFitAndLeavesTheRestFain
                     0.15F);
 }
 
+TEST_F(UIIntroductionTest, AStrikeOutInAnAtBatsCellTakesOneLineAtTheSmallestTypeInsideItsPlate) {
+    // The same row stands in the introduction and in the step-in of a digest's batter.
+    const Ref<SceneObject> stepIn =
+        Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UISituationExplanation"));
+    for (const Ref<SceneObject>& row : {m_Panel->Object().Find("Root/Today"), stepIn->Find("Root/Batter/Today")}) {
+        const Ref<UIOTodayResult> today = row->GetComponent<UIOTodayResult>();
+        std::vector<BattingRecord> records(2);
+        records[0].Result = BattingResultType::CalledOutOnStrikes;
+        records[1].Result = BattingResultType::StruckOutSwinging;
+        today->UpdateResult(&records);
+        for (const std::string slot : {"Slot0", "Slot1"}) {
+            const Ref<Engine::Label> result = row->Find(slot + "/Result")->GetComponent<Engine::Label>();
+            const Ref<Engine::Widget> plate = row->Find(slot + "/empty")->GetComponent<Engine::Widget>();
+            SCOPED_TRACE(slot + " " + result->Text());
+            EXPECT_EQ(result->LineCount(), 1);
+            EXPECT_GE(result->PrintedFontSize(), 22);
+            const float right = result->Object().LocalPosition().x + result->PrintedSize().x / 2;
+            EXPECT_LE(right, plate->Width() / 2.0F);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Korvex::Testing
