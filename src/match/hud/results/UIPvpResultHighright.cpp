@@ -63,7 +63,7 @@ void UIPvpResultHighright::Open(int point, PvpHighlight pvpHighlight, Action onC
     StartRoutine(PageRoutine(point, pvpHighlight));
 }
 
-void UIPvpResultHighright::Setup(const PvpHighlight& /*pvpHighlight*/) {
+void UIPvpResultHighright::Setup(const PvpHighlight& pvpHighlight) {
     const Engine::DateTime now = TimeManager::IsValid() ? TimeManager::I()->now() : Engine::DateTime{};
     SetLabel(m_YearLabel, std::to_string(now.Year()));
     SetLabel(m_MonthLabel, std::to_string(now.Month()));
@@ -71,6 +71,8 @@ void UIPvpResultHighright::Setup(const PvpHighlight& /*pvpHighlight*/) {
     if (MessageManager::IsValid()) {
         const std::string day = MessageManager::I()->GetMessage(Format("DAY_OF_WEEK_{0}", now.DayOfWeek()));
         SetLabel(m_WeekLabel, Format("({0}曜日)", day));
+        SetLabel(m_TopicLabel, MessageManager::I()->GetMessage(
+                                   Format("NEWSPAPER_HEADLINE_{0:D2}", static_cast<int>(pvpHighlight.Type))));
     }
     const Ref<InGameCameraController> cameras = InGameCameraController::I();
     const Ref<PictureCameraController> pictures = cameras ? cameras->PictureCameraController() : nullptr;

@@ -32,7 +32,7 @@ public:
 
     /// Shows the page for `pvpHighlight` with `point` bonus points; `onClose` runs once the page has faded after OK.
     void Open(int point, PvpHighlight pvpHighlight, Action onClose);
-    /// The date line and the match's picture.
+    /// The date line, the headline's words for the kind of highlight and the match's picture.
     void Setup(const PvpHighlight& pvpHighlight);
     /// Places a loaded effect at the page's effect mark, hidden until the page plays.
     void SetupEffect(Ref<SceneObject> effect);
@@ -53,6 +53,8 @@ private:
     Ref<AppUITexture> m_BgTexture;
     Ref<AppUITexture> m_LogoTexture;
     Ref<AppUITexture> m_TopicTexture;
+    /// The headline's words, lettered over its picture.
+    Ref<Engine::Label> m_TopicLabel;
     Ref<Engine::TextureWidget> m_PictureTexture;
     Ref<Engine::Label> m_PointLabel;
     Ref<Engine::Label> m_CommentLabel;
@@ -73,8 +75,8 @@ private:
     bool m_closing = false;
 
     REFLECT(UIPvpResultHighright, Component, m_Mask, m_TopRoot, m_BottomRoot, m_BgTexture, m_LogoTexture,
-            m_TopicTexture, m_PictureTexture, m_PointLabel, m_CommentLabel, m_CommentLabel2, m_Window, m_Window2,
-            m_scourtGroup, m_OkButton, m_YearLabel, m_MonthLabel, m_DayLabel, m_WeekLabel, OnClickOk)
+            m_TopicTexture, m_TopicLabel, m_PictureTexture, m_PointLabel, m_CommentLabel, m_CommentLabel2, m_Window,
+            m_Window2, m_scourtGroup, m_OkButton, m_YearLabel, m_MonthLabel, m_DayLabel, m_WeekLabel, OnClickOk)
 };
 
 }  // namespace Korvex
