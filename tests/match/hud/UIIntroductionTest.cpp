@@ -172,6 +172,33 @@ TEST_F(UIIntroductionTest, TheRowShowsTheNewestAtBatsThatFitAndLeavesTheRestFain
                     0.15F);
 }
 
+TEST_F(UIIntroductionTest, EachRecordsCaptionStandsOnOneLineAtTheSmallestTypeClearOfTheNameAndTheCells) {
+    const Ref<GameCharacterController> batter = Batter(1);
+    const CharaResultModel career{.atBats = 10, .hits = 4};
+    const Ref<Engine::Label> desc = m_Panel->Object().Find("Root/Desc")->GetComponent<Engine::Label>();
+    const auto bottomOf = [this](const char* path) {
+        const Ref<Engine::Label> label = m_Panel->Object().Find(path)->GetComponent<Engine::Label>();
+        return label->Object().Position().y - label->PrintedSize().y / 2;
+    };
+    const auto topOf = [this](const char* path) {
+        const Ref<Engine::Label> label = m_Panel->Object().Find(path)->GetComponent<Engine::Label>();
+        return label->Object().Position().y + label->PrintedSize().y / 2;
+    };
+    for (const bool isCareer : {false, true}) {
+        if (isCareer) {
+            m_Panel->SetCareerRecord(batter->MyData(), &career, false);
+        } else {
+            m_Panel->SetRecentRecord(batter->MyData(), false);
+        }
+        SCOPED_TRACE(desc->Text());
+        EXPECT_EQ(desc->Text(), Message(isCareer ? MessageId::RECORD_TYPE_CAREER : MessageId::RECORD_TYPE_RECENT));
+        EXPECT_EQ(desc->LineCount(), 1);
+        EXPECT_GE(desc->PrintedFontSize(), 22);
+        EXPECT_LE(topOf("Root/Desc"), bottomOf("Root/Name"));
+        EXPECT_LE(topOf("Root/Records/Cell0/Title"), bottomOf("Root/Desc"));
+    }
+}
+
 TEST_F(UIIntroductionTest, AStrikeOutInAnAtBatsCellTakesOneLineAtTheSmallestTypeInsideItsPlate) {
     // The same row stands in the introduction and in the step-in of a digest's batter.
     const Ref<SceneObject> stepIn =
