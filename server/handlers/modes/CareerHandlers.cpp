@@ -237,6 +237,38 @@ CareerRules::Club ClubOf(const CardList& deck, uint64_t playerId) {
     return club;
 }
 
+/// The team that a digest game sends the client, with the career player where the simulated game has him: when he
+/// has no turn in the order he bats fourth, in the place and position of the deck's fourth batter, who sits out.
+CardList WithCareerBatter(const CallContext& call, CardList deck, uint64_t playerId) {
+    const auto lineupOf = [](const CardPtr& card) -> std::optional<int> {
+        const UserCharaDeckModel* place = card ? card->CurrentDeck() : nullptr;
+        return place ? place->lineup : std::nullopt;
+    };
+    const auto own =
+        std::ranges::find_if(deck, [playerId](const CardPtr& card) { return card && card->id == playerId; });
+    if (own != deck.end()) {
+        const std::optional<int> lineup = lineupOf(*own);
+        if (lineup && *lineup >= 1 && *lineup <= 9) return deck;
+    }
+    const CardPtr found = own != deck.end() ? *own : CardOf(call, playerId);
+    if (!found) return deck;
+    auto player = std::make_shared<UserCharaDataModel>(*found);
+    if (own != deck.end()) deck.erase(own);
+    const auto fourth = std::ranges::find_if(deck, [&](const CardPtr& card) { return lineupOf(card) == 4; });
+    UserCharaDeckModel place{
+        .deck = Decks(call.db, call.account->id).InPlay(), .position = Baseball::Position::DH, .lineup = 4};
+    if (fourth != deck.end()) place = *(*fourth)->CurrentDeck();
+    place.leader = player->leader;
+    place.nextPitcher = false;
+    player->d.insert(player->d.begin(), place);
+    if (fourth != deck.end()) {
+        *fourth = std::move(player);
+    } else {
+        deck.push_back(std::move(player));
+    }
+    return deck;
+}
+
 /// The opponents are computer-run clubs, whose decks come from the master data as in a league match.
 CardList OpponentDeck(const CallContext& call, const TargetUserModel* opponent) {
     if (!opponent) return {};
@@ -396,6 +428,7 @@ CareerPlayResponse Play(CallContext& call, const CareerPlayRequest&) {
             reply.managerInstruction =
                 CareerDigest::Begin(call, slot.seed, day, home, own, other, slot.cardId, asPitcher, *battle);
             reply.battleResult = battle;
+            if (!asPitcher) reply.myDeck = WithCareerBatter(call, myDeck, slot.cardId);
             if (asPitcher) {
                 // The career pitcher starts the game that the server plays with him on the mound.
                 for (CardPtr& card : reply.myDeck) {
