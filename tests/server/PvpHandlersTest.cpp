@@ -128,22 +128,26 @@ protected:
         return matched;
     }
 
-    /// Reports three outs in each half of the first `innings` innings for the member, an at-bat each, as his client
-    /// reports the at-bats of two decks' lead-off men, the visitors' from `visitors`; the last half of all gives the
-    /// batter's side `lastRuns` runs.
+    /// Reports three outs in each half of the first `innings` innings for the member, as his client reports the at-bats
+    /// of two decks' lead-off men, a pitch and an out each, the visitors' from `visitors`; the last at-bat of all gives
+    /// the batter's side `lastRuns` runs.
     void ReportOuts(const Login& member, const CardList& visitors, const CardList& homes, int innings, int battingId,
                     int lastRuns = 0) {
+        std::array<int, 2> ids{battingId, 1};
         for (int inning = 0; inning < innings; ++inning) {
             for (const bool visitorsBat : {true, false}) {
                 const CardPtr& batter = (visitorsBat ? visitors : homes).front();
                 const CardPtr& pitcher = (visitorsBat ? homes : visitors).front();
                 for (int out = 1; out <= 3; ++out) {
                     BattleSaveDigestRequest pitch{.pitcherId = pitcher->id};
-                    pitch.stepInBattingData = std::make_shared<BattingData>(BattingData{.BattingId = battingId++,
-                                                                                        .BatterId = batter->id,
-                                                                                        .PitcherId = pitcher->id,
-                                                                                        .Inning = inning,
-                                                                                        .AddedOut = 1});
+                    pitch.stepInBattingData = std::make_shared<BattingData>(
+                        BattingData{.BattingId = ids[visitorsBat ? 0 : 1]++,
+                                    .BatterId = batter->id,
+                                    .PitcherId = pitcher->id,
+                                    .Inning = inning,
+                                    .BattingResultType = BattingResultType::GrounderToShort,
+                                    .AddedOut = 1,
+                                    .PitchingCount = 1});
                     pitch.stepInBattingData->AfterRunnerIds = {0, 0, 0};
                     if (inning + 1 == innings && !visitorsBat && out == 3) {
                         pitch.stepInBattingData->HomeinRunnerIds.assign(static_cast<size_t>(lastRuns), batter->id);
@@ -777,6 +781,106 @@ TEST_F(PvpHandlersTest, AMatchEndsOnlyAsItsHalvesArePlayedInOrderWithNoMoreOutsT
     EXPECT_TRUE(ServerLogged("is of a match whose at-bats have not reached its end"));
 }
 
+TEST_F(PvpHandlersTest, AResultIsRefusedWhenNoPlayCanGiveItsAtBats) {
+    // One at-bat as the client reports it: its result, outs, pitches and the runners it leaves on; `skipped`
+    // at-bats before it that the reporter never sent; `caught` a steal before it that puts out that many runners.
+    struct AtBat {
+        BattingResultType result;
+        int outs;
+        int pitches;
+        int runnersAfter = 0;
+        int skipped = 0;
+        int caught = 0;
+    };
+    using R = BattingResultType;
+    const AtBat out{R::GrounderToShort, 1, 1};
+    const AtBat single{R::LeftHit, 0, 1, 1};
+    struct Case {
+        const char* what;
+        std::vector<AtBat> half;  // every half of the match, the player's side scoring once in the first
+        int secondsPerPitch;      // for each report sent, an at-bat or a steal
+        bool taken;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"three outs in one pitch", {{R::ShortTriplePlay, 3, 1}}, 4, false, "made 3 outs with 0 on base"},
+        {"a double play with nobody on", {out, {R::ShortDoublePlay, 2, 1}}, 4, false, "made 2 outs with 0 on base"},
+        {"runners that no at-bat put on",
+         {{R::LeftHit, 0, 1, 3}, {R::ShortTriplePlay, 3, 1}},
+         4,
+         false,
+         "made 3 outs with 1 on base"},
+        {"a strike-out in one pitch", {{R::StruckOutSwinging, 1, 1}, out, out}, 20, false, "fewer than its result"},
+        {"a walk in three pitches", {{R::FourBall, 0, 3, 1}, out, out, out}, 20, false, "fewer than its result"},
+        {"an out on a cut at-bat with nobody on", {{R::MidstreamEnd, 1, 0}, out, out}, 20, false, "made 1 outs"},
+        {"a runner caught with nobody on", {{R::GrounderToShort, 1, 1, 0, 0, 1}, out}, 20, false, "put out more"},
+        {"three quick outs", {out, out, out}, 4, true, nullptr},
+        {"single, single and a triple play",
+         {single, {R::RightHit, 0, 1, 2}, {R::ShortTriplePlay, 3, 1}},
+         4,
+         true,
+         nullptr},
+        {"a runner caught stealing", {single, {R::StruckOutSwinging, 2, 3, 0, 0, 1}, out}, 6, true, nullptr},
+        {"strike-outs sent a pitch apart", {{R::CalledOutOnStrikes, 1, 3}, out, out}, 4, false, "sooner than its"},
+        {"strike-outs in their time", {{R::CalledOutOnStrikes, 1, 3}, out, out}, 7, true, nullptr},
+        {"a double play after at-bats the reporter missed", {{R::ShortDoublePlay, 2, 1, 0, 1}, out}, 8, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        const Login player = Server().PrepareAccount("veteran");
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        ASSERT_TRUE(room.quickRoom) << c.what;
+        const BattleDeckResponse decks = Send(BattleDeckRequest{.target = room.quickRoom->targetCpuUserId}, player);
+        ASSERT_GE(decks.myDeck.size(), 3U);
+        const bool playerAway = room.quickRoom->battingFirst == 1;
+        int sent = 0;
+        std::array<int, 2> ids{};  // the last at-bat's id of each side, the player's first
+        for (int inning = 0; inning < static_cast<int>(room.quickRoom->inning); ++inning) {
+            for (const bool playerBats : {playerAway, !playerAway}) {
+                const CardList& batters = playerBats ? decks.myDeck : decks.targetDeck;
+                const CardList& pitchers = playerBats ? decks.targetDeck : decks.myDeck;
+                std::array<uint64_t, 3> bases{};
+                for (size_t i = 0; i < c.half.size(); ++i) {
+                    const AtBat& atBat = c.half[i];
+                    if (atBat.caught > 0) {
+                        BattleSaveDigestRequest steal{.pitcherId = pitchers.front()->id};
+                        steal.stepInStealData = std::make_shared<StealData>(StealData{.BatterId = batters.front()->id,
+                                                                                      .PitcherId = pitchers.front()->id,
+                                                                                      .Inning = inning,
+                                                                                      .AddedOut = atBat.caught});
+                        ASSERT_EQ(Send(steal, player).Error, Network::ErrorCode::NO_ERROR) << c.what;
+                        ++sent;
+                    }
+                    int& id = ids[playerBats ? 0 : 1];
+                    id += 1 + atBat.skipped;
+                    BattleSaveDigestRequest pitch{.pitcherId = pitchers.front()->id};
+                    auto data = std::make_shared<BattingData>(BattingData{.BattingId = id,
+                                                                          .BatterId = batters.front()->id,
+                                                                          .PitcherId = pitchers.front()->id,
+                                                                          .Inning = inning,
+                                                                          .BattingResultType = atBat.result,
+                                                                          .AddedOut = atBat.outs - atBat.caught,
+                                                                          .AddedOutWithoutBatting = atBat.caught,
+                                                                          .PitchingCount = atBat.pitches});
+                    data->SetLineup(static_cast<int>(i) + 1);
+                    data->BeforeRunnerIds = {bases.begin(), bases.end()};
+                    bases = {};
+                    for (int base = 0; base < atBat.runnersAfter; ++base) bases[static_cast<size_t>(base)] = 1;
+                    data->AfterRunnerIds = {bases.begin(), bases.end()};
+                    if (inning == 0 && i == 0 && playerBats) data->HomeinRunnerIds = {batters.front()->id};
+                    pitch.stepInBattingData = data;
+                    ASSERT_EQ(Send(pitch, player).Error, Network::ErrorCode::NO_ERROR) << c.what;
+                    ++sent;
+                }
+            }
+        }
+        Server().MoveClock(sent * c.secondsPerPitch);
+        const BattlePvpResultResponse reply =
+            Send(BattlePvpResultRequest{{.toUserId = room.quickRoom->targetCpuUserId, .win = 1}}, player);
+        EXPECT_EQ(reply.Error, c.taken ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT) << c.what;
+        if (c.logged) EXPECT_TRUE(ServerLogged(c.logged)) << c.what;
+    }
+}
+
 TEST_F(PvpHandlersTest, AMatchCalledByItsLeadEndsBeforeItsLastInningAsTheCalledGameRuleSetsIt) {
     // The content has no called-game rule; this fixture calls a game at a lead of five runs.
     StopServer();
@@ -815,8 +919,8 @@ TEST_F(PvpHandlersTest, ALeagueMatchWhoseOpponentNeverReachedTheRelayIsJudgedAsO
     const uint32_t hostId = host.quickRoom->hostUserId;
     const uint32_t guestId = host.quickRoom->clientUserId;
     const int64_t money = Server().Money(hostId);
-    // The guest's app died in the lobby: the host alone is on the relay, and his lobby gives the wait up. Home offers
-    // him the match, which he takes up against the computer, and the computer wins it for him.
+    // The guest's app died in the lobby: the host alone is on the relay, and his lobby gives the wait up. Home
+    // offers him the match, which he takes up against the computer, and the computer wins it for him.
     std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
     ASSERT_TRUE(hostSocket);
     hostSocket->Close(Network::RealtimeCode::CLIENT_TIMEOUT);
@@ -888,8 +992,8 @@ TEST_F(PvpHandlersTest, TwoPlayersResultsMustAgreeAndADifferenceGoesTheHostsWay)
     for (const bool hosts : {true, false}) {
         const Login& member = hosts ? first : second;
         BattleSaveDigestRequest homer{.pitcherId = homes.front()->id};
-        homer.stepInBattingData = std::make_shared<BattingData>(
-            BattingData{.BattingId = 1, .BatterId = visitors.front()->id, .PitcherId = homes.front()->id});
+        homer.stepInBattingData = std::make_shared<BattingData>(BattingData{
+            .BattingId = 1, .BatterId = visitors.front()->id, .PitcherId = homes.front()->id, .PitchingCount = 1});
         homer.stepInBattingData->AfterRunnerIds = {0, 0, 0};
         homer.stepInBattingData->HomeinRunnerIds = {visitors.front()->id};
         ASSERT_EQ(Send(homer, member).Error, Network::ErrorCode::NO_ERROR);
@@ -964,8 +1068,8 @@ TEST_F(PvpHandlersTest, AResultIsTakenOnlyWhenTheRelayCarriedFromEachMemberWhatT
         ASSERT_FALSE(visitors.empty() || homes.empty());
         for (const Login* member : {&first, &second}) {
             BattleSaveDigestRequest homer{.pitcherId = homes.front()->id};
-            homer.stepInBattingData = std::make_shared<BattingData>(
-                BattingData{.BattingId = 1, .BatterId = visitors.front()->id, .PitcherId = homes.front()->id});
+            homer.stepInBattingData = std::make_shared<BattingData>(BattingData{
+                .BattingId = 1, .BatterId = visitors.front()->id, .PitcherId = homes.front()->id, .PitchingCount = 1});
             homer.stepInBattingData->AfterRunnerIds = {0, 0, 0};
             homer.stepInBattingData->HomeinRunnerIds = {visitors.front()->id};
             ASSERT_EQ(Send(homer, *member).Error, Network::ErrorCode::NO_ERROR);
@@ -1058,8 +1162,8 @@ TEST_F(PvpHandlersTest, TheRunningRoomStandsWhereTheFirstReportersAtBatsLeftIt) 
     ASSERT_TRUE(pitched.stepInCondition);
     EXPECT_EQ(pitched.stepInCondition->ball, 2) << "the count of the at-bat under way";
     EXPECT_EQ(pitched.stepInCondition->strike, 1);
-    // The home member leaves in that at-bat; the visitor plays on and reports two more pitches of it, which the home
-    // member, who rejoins, must step in at.
+    // The home member leaves in that at-bat; the visitor plays on and reports two more pitches of it, which the
+    // home member, who rejoins, must step in at.
     for (const int ball : {1, 2}) {
         ASSERT_EQ(
             Send(BattleSaveDigestRequest{.strike = 2, .ball = ball, .pitcherId = homes.front()->id}, visitor).Error,
@@ -1142,6 +1246,7 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftRunningIsOfferedLoadedWhereItStandsAnd
                                                               .PitcherId = pitcher->id,
                                                               .Inning = inning,
                                                               .AddedOut = outs,
+                                                              .PitchingCount = 1,
                                                               .BatterStatus = batting,
                                                               .PitcherStatus = pitching});
         data->SetLineup(lineup);
@@ -1292,17 +1397,20 @@ TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerW
     const CardList homes = Send(MyDeckRequest{}, firstAway ? second : first).myDeck;
     ASSERT_GE(visitors.size(), 2U);
     ASSERT_FALSE(homes.empty());
-    // The match goes through the relay; the second player leaves it after the lead-off man's home run, and the first
-    // plays on, reports a second one and wins or loses by them. The pitch that both reported went through the relay,
-    // and the first's after it were his alone.
+    // The match goes through the relay; the second player leaves it after the lead-off man's home run, and the
+    // first plays on, reports a second one and wins or loses by them. The pitch that both reported went through the
+    // relay, and the first's after it were his alone.
     std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
     std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guest.quickRoom, 2);
     ASSERT_TRUE(hostSocket && guestSocket);
     Exchange(*hostSocket, *guestSocket, static_cast<int>(kLeastFramesPerPitch));
     for (int id = 1; id <= 2; ++id) {
         BattleSaveDigestRequest report{.pitcherId = homes.front()->id};
-        report.stepInBattingData = std::make_shared<BattingData>(BattingData{
-            .BattingId = id, .BatterId = visitors[static_cast<size_t>(id - 1)]->id, .PitcherId = homes.front()->id});
+        report.stepInBattingData =
+            std::make_shared<BattingData>(BattingData{.BattingId = id,
+                                                      .BatterId = visitors[static_cast<size_t>(id - 1)]->id,
+                                                      .PitcherId = homes.front()->id,
+                                                      .PitchingCount = 1});
         report.stepInBattingData->SetLineup(id);
         report.stepInBattingData->AfterRunnerIds = {0, 0, 0};
         report.stepInBattingData->HomeinRunnerIds = {visitors[static_cast<size_t>(id - 1)]->id};

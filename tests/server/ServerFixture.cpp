@@ -47,11 +47,14 @@ void ServerTest::PlayAgainstComputer(const Korvex::Server::LocalServer::Login& l
             const CardList& pitchers = playerBats ? decks.targetDeck : decks.myDeck;
             for (int slot = 1; slot <= 3; ++slot) {
                 BattleSaveDigestRequest pitch{.strike = 2, .pitcherId = pitchers.front()->id};
-                auto data = std::make_shared<BattingData>(BattingData{.BattingId = static_cast<int>(inning * 3) + slot,
-                                                                      .BatterId = batters.front()->id,
-                                                                      .PitcherId = pitchers.front()->id,
-                                                                      .Inning = static_cast<int>(inning),
-                                                                      .AddedOut = 1});
+                auto data =
+                    std::make_shared<BattingData>(BattingData{.BattingId = static_cast<int>(inning * 3) + slot,
+                                                              .BatterId = batters.front()->id,
+                                                              .PitcherId = pitchers.front()->id,
+                                                              .Inning = static_cast<int>(inning),
+                                                              .BattingResultType = BattingResultType::GrounderToShort,
+                                                              .AddedOut = 1,
+                                                              .PitchingCount = 1});
                 data->SetLineup(slot);
                 data->AfterRunnerIds = {0, 0, 0};
                 if (inning == 0 && slot == 1) {

@@ -10,6 +10,7 @@
 #include "server/handlers/matches/PvpRules.h"
 #include "server/state/holdings/Cards.h"
 #include "server/state/progress/PvpRooms.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/battle/MatchingMessages.h"
@@ -150,13 +151,18 @@ struct MatchRecords {
     std::vector<AtBat> atBats;
     std::vector<std::pair<StealData, HomeAway>> steals;
     std::vector<std::pair<OrderChangeRecord, HomeAway>> changes;
-    /// What each at-bat and steal did to the score, in the order reported: the outs and the runs of its half.
+    /// What each at-bat and steal did to the score, in the order reported: the outs and the runs of its half, and for
+    /// an at-bat its id, result, pitches and the runners that it left on base.
     struct Play {
         int inning = 0;
         HomeAway side = HomeAway::AWAY;
         int outs = 0;
         int runs = 0;
         bool atBat = false;
+        int battingId = 0;
+        BattingResultType result{};
+        int pitches = 0;
+        int runnersAfter = 0;
     };
     std::vector<Play> plays;
 };
@@ -187,7 +193,12 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                                              .side = records.atBats.back().side,
                                              .outs = data->AddedOut + data->AddedOutWithoutBatting,
                                              .runs = data->AddedScore(),
-                                             .atBat = true});
+                                             .atBat = true,
+                                             .battingId = data->BattingId,
+                                             .result = data->BattingResultType,
+                                             .pitches = data->PitchingCount,
+                                             .runnersAfter = static_cast<int>(std::ranges::count_if(
+                                                 data->AfterRunnerIds, [](uint64_t id) { return id != 0; }))});
                 }
                 break;
             case PvpRooms::StepKind::Steal:
@@ -542,6 +553,17 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
     int half = 0;
     int halfOuts = 0;
     int halfBatters = 0;
+    // The runners on base of the half under way, as many as its plays can have put there; the outs that its steals
+    // have made since the last at-bat's end; the last at-bat's id of each side.
+    int runners = 0;
+    int stealOuts = 0;
+    std::array<int, 2> lastBattingId{};
+    const auto impossible = [&played](const MatchRecords::Play& play, const std::string& why) {
+        if (played.impossible.empty()) {
+            played.impossible = "has an at-bat " + std::to_string(play.battingId) + " of inning " +
+                                std::to_string(play.inning + 1) + " that " + why;
+        }
+    };
     // The match ends with the play that ends it: nothing after it counts.
     for (const MatchRecords::Play& play : records.plays) {
         if (played.finished) break;
@@ -549,15 +571,46 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
         if (playHalf == half + 1 && halfOuts >= 3) {
             half = playHalf;
             halfOuts = halfBatters = 0;
+            runners = stealOuts = 0;
         }
         // The halves are played one after the other, each after the third out of the one before: the match was not
         // played as records that leave that order tell it.
         if (playHalf != half) break;
-        if (play.atBat) ++halfBatters;
+        const size_t side = play.side == HomeAway::AWAY ? 0 : 1;
+        const int playOuts = std::max(0, play.outs);
+        if (!play.atBat) {
+            // A steal puts out no more runners than are on base.
+            stealOuts += playOuts;
+            if (stealOuts > runners) impossible(play, "follows a steal that put out more runners than were on");
+        } else {
+            // At-bats that the reporter missed (he was away) came to bat in the half too, and each took a pitch and
+            // put a runner on at the most.
+            const int64_t skipped = std::max<int64_t>(0, int64_t{play.battingId} - lastBattingId[side] - 1);
+            lastBattingId[side] = std::max(lastBattingId[side], play.battingId);
+            halfBatters = static_cast<int>(std::min<int64_t>(3, halfBatters + 1 + skipped));
+            runners = static_cast<int>(std::min<int64_t>(3, runners + skipped));
+            played.leastPitches += skipped;
+            // The batter is out at most once, and each runner: an at-bat cut off by the half's end leaves its batter
+            // to bat again, and puts out only runners.
+            const bool cut = play.result == BattingResultType::MidstreamEnd;
+            const int outsCanMake = runners + (cut ? 0 : 1);
+            if (play.outs < 0 || playOuts > outsCanMake) {
+                impossible(play,
+                           "made " + std::to_string(play.outs) + " outs with " + std::to_string(runners) + " on base");
+            }
+            const int least = LeastPitchesOf(play.result);
+            if (play.pitches < least) {
+                impossible(play, "took " + std::to_string(play.pitches) + " pitches, fewer than its result needs");
+            }
+            played.leastPitches += least;
+            // Those left on base, no more than were on with the batter less those put out.
+            runners = std::clamp(std::min(play.runnersAfter, outsCanMake - playOuts), 0, 3);
+            stealOuts = 0;
+        }
         // Every man put out in a half has come to bat in it, the runner caught as the batter: a half never has more
         // outs than at-bats, and those past them were not made.
-        halfOuts = std::min({3, halfOuts + std::max(0, play.outs), halfBatters});
-        score[play.side == HomeAway::AWAY ? 0 : 1] += play.runs;
+        halfOuts = std::min({3, halfOuts + playOuts, halfBatters});
+        score[side] += play.runs;
         played.finished =
             IsGameOver(play.inning, play.side == HomeAway::AWAY, halfOuts >= 3, score[1], score[0], innings, margin);
     }
@@ -565,6 +618,13 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
     played.runs = score[away ? 0 : 1];
     played.opponentRuns = score[away ? 1 : 0];
     return played;
+}
+
+int LeastPitchesOf(BattingResultType result) {
+    if (result == BattingResultType::MidstreamEnd) return 0;
+    if (InGameExtension::IsStrikeOut(result)) return 3;
+    if (InGameExtension::IsFourBall(result)) return 4;
+    return 1;
 }
 
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user) {

@@ -261,9 +261,12 @@ void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     const bool met = room.kind != PvpRoom::Kind::Computer && PvpRooms(call.db).CarriedBoth(room);
     if (met && !CarriedItsPitches(call, room, 0)) refuse("has more pitches than the relay carried");
     const PlayedMatch played = PlayedMatchOf(call, room, user);
-    if (call.now - room.formedAt < played.pitches * kLeastSecondsPerPitch) {
+    if (!played.impossible.empty()) refuse(played.impossible);
+    // Its pitches as reported, and no fewer than its at-bats' results take.
+    const int64_t pitches = std::max<int64_t>(played.pitches, played.leastPitches);
+    if (call.now - room.formedAt < pitches * kLeastSecondsPerPitch) {
         refuse("came " + std::to_string(call.now - room.formedAt) + " s after the room was formed, sooner than its " +
-               std::to_string(played.pitches) + " pitches take");
+               std::to_string(pitches) + " pitches take");
     }
     const uint32_t other = room.OtherOf(user);
     const auto otherReported = [&](int result) {

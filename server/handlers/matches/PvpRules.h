@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "src/data/baseball/BattingResultType.h"
 #include "src/data/master/MasterCatalog.h"
 #include "src/data/records/RecordsFwd.h"
 
@@ -80,8 +81,16 @@ struct PlayedMatch {
     /// end, at once when the home side leads in the last inning's bottom half or after its top half, or earlier by
     /// the called-game rule of the master data's configuration.
     bool finished = false;
+    /// The fewest pitches that its at-bats take by their results, with one for each at-bat that the reporter missed.
+    int64_t leastPitches = 0;
+    /// Why no play can give the at-bats, empty when one can: an at-bat that made more outs than the batter and the
+    /// runners on base before it, or that took fewer pitches than its result needs.
+    std::string impossible;
 };
 PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user);
+/// The fewest pitches that an at-bat of the result takes: three for a strike-out, four for a walk on balls, none
+/// for one cut off by the half's end (its batter bats again), one for any other.
+int LeastPitchesOf(BattingResultType result);
 /// The share of the room's match, 0 to 1, that the user played himself: of all the at-bats reported, those in which
 /// he batted or pitched by hand and not as manager; 0 before the first.
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user);
