@@ -49,9 +49,11 @@ void UIOPitcherLevelView::Draw(const PlayerInfo& player, bool battingModeFlip) {
     }
     if (!drawn) {
         Object().SetActive(false);
-    } else if (m_RootStraightOnly) {
-        m_RootStraightOnly->SetActive(false);
+        return;
     }
+    // Shown again for a pitcher with breaking balls after one who threw only straight balls had it hidden.
+    Object().SetActive(true);
+    if (m_RootStraightOnly) m_RootStraightOnly->SetActive(false);
 }
 
 bool UIOPitcherLevelView::DrawLine(const PlayerInfo& player, PitchUIDirection direction, const LineParts& parts) {

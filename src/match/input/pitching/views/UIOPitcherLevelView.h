@@ -30,7 +30,8 @@ public:
     void Initialize() override { Setup(); }
     /// Finds the lines in the layout, once; a layout without its "Root" leaves the view to a later call.
     void Setup() override;
-    /// `battingModeFlip` draws the pitcher's left break on the right, as the batter sees it.
+    /// `battingModeFlip` draws the pitcher's left break on the right, as the batter sees it. A pitcher without
+    /// breaking balls hides the whole view; the next one with them shows it again.
     using KuiObject::Draw;
     void Draw(const PlayerInfo& player, bool battingModeFlip);
     bool DrawLine(const PlayerInfo& player, PitchUIDirection direction, const LineParts& parts);
