@@ -416,6 +416,10 @@ private:
 /// the caller has left: its room runs, and the caller's client has reported it up to where `match` says, as it
 /// reports a match played. Each side's runs are solo home runs at the start of its first half inning, and every other
 /// at-bat of a half before the one under way is a strike-out; each side's first starting pitcher pitches throughout.
+/// How long a pitch of a prepared running match took to play, with the play after it, in seconds: a little more
+/// than the quickest honest play of a real-time match.
+constexpr int64_t kPreparedSecondsPerPitch = 6;
+
 void PrepareRunningMatch(CallContext& call, const PreparedAccount::RunningMatch& match) {
     const uint32_t user = call.account->id;
     uint32_t other = 0;
@@ -459,6 +463,10 @@ void PrepareRunningMatch(CallContext& call, const PreparedAccount::RunningMatch&
         for (int out = 0; out < (turn == half ? match.outs : 3); ++out) reports.StrikeOut(batting, fielding, inning);
     }
     reports.Count(match.topBottom == 0 ? home : away, match.strike, match.ball);
+    // The prepared innings were played before the player left, so the room was formed as long before as they take to
+    // play, and a result of the match resumed now is not taken for one reported sooner than its pitches allow.
+    room.formedAt = call.now - static_cast<int64_t>(host.pitches + guest.pitches) * kPreparedSecondsPerPitch;
+    PvpRooms(call.db).Update(room);
 }
 
 }  // namespace
