@@ -881,6 +881,54 @@ TEST_F(PvpHandlersTest, AResultIsRefusedWhenNoPlayCanGiveItsAtBats) {
     }
 }
 
+TEST_F(PvpHandlersTest, AComputerMatchLeftToTheComputerIsPlayedOnByTheServerAndCountsOnce) {
+    struct Case {
+        const char* what;
+        int innings;  // reported before the leave; -1 for the whole match
+        int runs;
+        int opponentRuns;
+    };
+    const Case cases[] = {
+        {"left before its first at-bat", 0, 0, 0},
+        {"left after an inning", 1, 2, 0},
+        {"left after the last at-bat, before the result", -1, 0, 2},
+    };
+    for (const Case& c : cases) {
+        const Login player = Server().PrepareAccount("veteran");
+        const uint32_t id = User(player)->id;
+        const int64_t money = Server().Money(id);
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        ASSERT_TRUE(room.quickRoom) << c.what;
+        const uint32_t target = room.quickRoom->targetCpuUserId;
+        PlayAgainstComputer(player, *room.quickRoom, c.runs, c.opponentRuns, c.innings);
+        // A player who quits the app says nothing: the match runs on to be taken up again.
+        ASSERT_TRUE(Bare<BattleCheckDigestResponse>(player).quickRoom) << c.what;
+
+        EXPECT_EQ(Send(BattleLeaveRequest{.toUserId = target + 1}, player).Error, Network::ErrorCode::INVALID_RESULT)
+            << c.what << ": a leave names the opponent";
+        EXPECT_EQ(Server().LeagueRecord(id), (std::array<int, 3>{0, 0, 0})) << c.what;
+        const BattleLeaveResponse left = Send(BattleLeaveRequest{.toUserId = target}, player);
+        ASSERT_EQ(left.Error, Network::ErrorCode::NO_ERROR) << c.what;
+        const std::array<int, 3> record = Server().LeagueRecord(id);
+        EXPECT_EQ(record[0] + record[1] + record[2], 1) << c.what << ": the match counts";
+        if (c.innings < 0) EXPECT_EQ(record, (std::array<int, 3>{0, 0, 1})) << c.what << ": as its at-bats ended it";
+        const int64_t paid = record[0] == 1 ? 3000 : record[1] == 1 ? 1500 : 1000;
+        EXPECT_EQ(Server().Money(id), money + paid) << c.what << ": paid as its result pays";
+        ASSERT_TRUE(left.user) << c.what;
+        EXPECT_EQ(left.user->money, money + paid) << c.what << ": the answer shows the player as it leaves him";
+        const BattleCheckDigestResponse home = Bare<BattleCheckDigestResponse>(player);
+        EXPECT_FALSE(home.quickRoom || home.stepInCondition || home.userList) << c.what << ": it is not offered again";
+
+        // A copy of the leave after a lost answer, and a result that the client might still send, change nothing.
+        EXPECT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR) << c.what;
+        const BattlePvpResultRequest late{{.toUserId = target, .win = -1, .giveup = 1}};
+        Send(late, player);
+        EXPECT_EQ(Server().LeagueRecord(id), record) << c.what;
+        EXPECT_EQ(Server().Money(id), money + paid) << c.what;
+    }
+    EXPECT_TRUE(ServerLogged("to the computer, which ended it"));
+}
+
 TEST_F(PvpHandlersTest, AMatchCalledByItsLeadEndsBeforeItsLastInningAsTheCalledGameRuleSetsIt) {
     // The content has no called-game rule; this fixture calls a game at a lead of five runs.
     StopServer();

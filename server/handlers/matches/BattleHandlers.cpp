@@ -8,6 +8,7 @@
 #include "server/handlers/Handlers.h"
 #include "server/handlers/cards/Combos.h"
 #include "server/handlers/matches/PvpRules.h"
+#include "server/handlers/modes/CareerRules.h"
 #include "server/state/holdings/Cards.h"
 #include "server/state/progress/PvpRooms.h"
 #include "src/data/baseball/InGameExtension.h"
@@ -639,6 +640,75 @@ float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user) 
         return status == BattingData::OperationStatus::Player;
     });
     return static_cast<float>(byHand) / static_cast<float>(total);
+}
+
+namespace {
+
+/// A side of a room's match for the server's simulation: its cards' mean level, its batting order and its pitcher.
+CareerRules::Club ClubOf(const CardList& deck, uint64_t pitcher) {
+    CareerRules::Club club{.lineup = std::vector<uint64_t>(9, 0), .pitcherId = pitcher};
+    double levels = 0;
+    int counted = 0;
+    for (const CardPtr& card : deck) {
+        if (!card) continue;
+        levels += card->level;
+        ++counted;
+        const UserCharaDeckModel* place = card->CurrentDeck();
+        if (place && place->lineup && *place->lineup >= 1 && *place->lineup <= 9) {
+            club.lineup[static_cast<size_t>(*place->lineup - 1)] = card->id;
+        }
+        if (club.pitcherId == 0 && place && place->position == Baseball::Position::STARTER_1) club.pitcherId = card->id;
+    }
+    if (counted > 0) club.ability = levels / counted;
+    return club;
+}
+
+}  // namespace
+
+std::array<int, 2> FinishedScore(CallContext& call, const PvpRoom& room, uint32_t user) {
+    const PlayedMatch played = PlayedMatchOf(call, room, user);
+    const bool userAway = SideOf(room, user) == HomeAway::AWAY;
+    if (played.finished) {
+        return userAway ? std::array{played.runs, played.opponentRuns} : std::array{played.opponentRuns, played.runs};
+    }
+    const uint32_t visitorUser = SideOf(room, room.hostUser) == HomeAway::AWAY ? room.hostUser : room.guestUser;
+    const uint32_t homeUser = room.OtherOf(visitorUser);
+    const auto starterOf = [&room](uint32_t member) {
+        return member == room.hostUser ? room.hostStarter : room.guestStarter;
+    };
+    CareerRules::Club visitors = ClubOf(RoomDeck(call, room, visitorUser, 0), starterOf(visitorUser));
+    CareerRules::Club home = ClubOf(RoomDeck(call, room, homeUser, 0), starterOf(homeUser));
+    CareerRules::Situation from;
+    if (const std::shared_ptr<StepInConditionModel> at = RunningStepIn(call, room)) {
+        from.inning = at->inning;
+        from.topBottom = at->topBottom;
+        from.outs = at->out;
+        for (size_t base = 0; base < from.runners.size() && base < at->runnerIds.size(); ++base) {
+            from.runners[base] = at->runnerIds[base];
+        }
+        for (size_t side = 0; side < from.runs.size() && side < at->totalScore.size(); ++side) {
+            from.runs[side] = at->totalScore[side];
+        }
+        // The side at bat goes on from the batter it waits for, the other from the one after its last.
+        const uint32_t leader = LeaderOf(call, room);
+        const MatchRecords records = RecordsOf(call, room, leader);
+        for (const MatchRecords::AtBat& atBat : records.atBats) {
+            from.nextSlot[atBat.side == HomeAway::AWAY ? 0 : 1] = atBat.data.Lineup % 9;
+        }
+        from.nextSlot[at->topBottom == 0 ? 0 : 1] = at->lineup - 1;
+        // The pitcher who faced each side last stays on the mound.
+        if (at->pitcher) (at->topBottom == 0 ? home : visitors).pitcherId = at->pitcher->id;
+        for (const MatchRecords::AtBat& atBat : records.atBats) {
+            (atBat.side == HomeAway::AWAY ? home : visitors).pitcherId = atBat.data.PitcherId;
+        }
+    }
+    const int innings = static_cast<int>(std::max(1U, room.inning));
+    const std::optional<float> margin = CalledGameMargin(call.master);
+    const CareerRules::PlayedOn on = CareerRules::PlayOn(
+        call.random, visitors, home, from, innings, [&](int inning, bool top, bool threeOuts, int homeRuns, int away) {
+            return IsGameOver(inning, top, threeOuts, homeRuns, away, innings, margin);
+        });
+    return on.runs;
 }
 
 CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted) {

@@ -423,6 +423,37 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
     return reply;
 }
 
+/// The caller has left his running league match to the computer. Against a computer-run user nobody else plays it on:
+/// the server plays the rest itself from where his reports leave it and books its result as his, paid as a win, a
+/// draw or a loss is, once. A match between two players goes on with the other member, whose result tells it.
+BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest& request) {
+    const uint32_t user = call.account->id;
+    const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(user);
+    if (!room || !room->IsFormed() || room->kind == PvpRoom::Kind::Friend) {
+        throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
+    }
+    if (room->OtherOf(user) != request.toUserId) throw Refusal{Network::ErrorCode::INVALID_RESULT};
+    BattleLeaveResponse reply;
+    reply.user = UserOf(call);
+    if (room->kind != PvpRoom::Kind::Computer || Applied(call.db, user, kTutorialRoomKind, room->id)) return reply;
+    const std::array<int, 2> score = FinishedScore(call, *room, user);
+    const bool away = (user == room->hostUser) == (room->battingFirst == 1);
+    const int own = score[away ? 0 : 1];
+    const int other = score[away ? 1 : 0];
+    const int win = own > other ? 1 : own < other ? -1 : 0;
+    if (!FirstTime(call.db, user, kResultKind, room->id)) return reply;
+    call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) + " to the computer, which " +
+             "ended it " + std::to_string(score[0]) + " to " + std::to_string(score[1]));
+    Grant(call, LeagueRewards(PvpRuleOf(call.master), win));
+    ChangeStanding(call, win);
+    ChangeRating(call, win);
+    PvpRooms(call.db).CountResult(user, win);
+    GiveMatchPacks(call, win);
+    EndRoom(call, *room);
+    reply.user = UserOf(call);
+    return reply;
+}
+
 /// The real-time match that the caller has been handed and not finished, with both users.
 /// The league match between two players that the other member has finished while the caller was away: both users
 /// and the final score, without a room or a situation, so that the caller sees its result and reports his own.
@@ -648,6 +679,7 @@ void AddPvpResultHandlers(Router& router) {
     router.Add(PvpResult, ResultCopyKey<BattlePvpResultRequest>);
     router.Add(TutorialResult, ResultCopyKey<BattlePvpResultTutorialRequest>);
     router.Add(FriendResult, ResultCopyKey<BattleFriendResultRequest>);
+    router.Add(LeaveToComputer, ResultCopyKey<BattleLeaveRequest>);
     router.Add(CheckDigest);
     router.Add(MyDeck);
     router.Add(UseRefreshItem);

@@ -93,6 +93,10 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
 int LeastPitchesOf(BattingResultType result);
 /// The share of the room's match, 0 to 1, that the user played himself: of all the at-bats reported, those in which
 /// he batted or pitched by hand and not as manager; 0 before the first.
+/// The score, the visitors' first, at the end of the user's running match that he has left to the computer: as his
+/// reports give it when they reach the end, or else as the server's own simulation plays it on from where they stand.
+std::array<int, 2> FinishedScore(CallContext& call, const PvpRoom& room, uint32_t user);
+
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user);
 /// The relay saw the member `user` of the room go with the close code `code`, and the other member stays or not.
 /// In a friend match the member who stays after the other has left the match under way wins: a departure without the

@@ -109,6 +109,74 @@ int RankOf(double value, const std::array<double, 4>& thresholds, bool lowerIsBe
     return 5;
 }
 
+/// One at-bat that the simulation draws, from the bases and outs before it, which it moves on: the batter of `slot`
+/// (from 0) against the fielding club's pitcher. Its draws come in a fixed order, so that a seed repeats the game.
+BattingData DrawAtBat(ServerRandom& random, const Club& batting, const Club& fielding, uint64_t batterId, int slot,
+                      int inning, int battingId, Bases& bases, int& outs, Outcome& outcome) {
+    const Runner batter{true, batterId};
+    const double hitRate =
+        std::clamp(30.0 + (batting.ability - fielding.ability) * 0.5 + double(random.Range(-12, 12)), 9.0, 51.0);
+    const double draw = random.Unit() * 100.0;
+    outcome = Outcome::Out;
+    if (draw < hitRate) {
+        const int64_t kind = random.Range(1, 100);
+        outcome = kind <= 65   ? Outcome::Single
+                  : kind <= 85 ? Outcome::Double
+                  : kind <= 88 ? Outcome::Triple
+                               : Outcome::HomeRun;
+    } else if (draw < hitRate + 8.0) {
+        outcome = Outcome::Walk;
+    } else if (draw < hitRate + 10.0) {
+        outcome = Outcome::Error;
+    }
+    const int64_t field = random.Range(0, 5);
+
+    BattingData record;
+    record.BattingId = battingId;
+    record.BatterId = batterId;
+    record.PitcherId = fielding.pitcherId;
+    record.Inning = inning;
+    record.SetLineup(slot + 1);
+    record.HitRate = static_cast<float>(hitRate);
+    record.BeforeRunnerIds = RunnerIds(bases);
+    switch (outcome) {
+        case Outcome::Single: {
+            // A runner on second comes home on a single.
+            std::vector<uint64_t> home;
+            if (bases[2].on) home.push_back(bases[2].id);
+            if (bases[1].on) home.push_back(bases[1].id);
+            bases[2] = bases[0];
+            bases[1] = Runner{};
+            bases[0] = batter;
+            record.HomeinRunnerIds = home;
+            break;
+        }
+        case Outcome::Double: record.HomeinRunnerIds = Advance(bases, 2, batter); break;
+        case Outcome::Triple: record.HomeinRunnerIds = Advance(bases, 3, batter); break;
+        case Outcome::HomeRun: record.HomeinRunnerIds = Advance(bases, 4, batter); break;
+        case Outcome::Walk:
+        case Outcome::Error: record.HomeinRunnerIds = Force(bases, batter); break;
+        case Outcome::Out: {
+            // A fly with fewer than two out brings the runner on third home.
+            const bool sacrifice = bases[2].on && outs < 2 && field == 3;
+            if (sacrifice) {
+                record.HomeinRunnerIds = {bases[2].id};
+                bases[2] = Runner{};
+            }
+            record.AddedOut = 1;
+            ++outs;
+            break;
+        }
+    }
+    record.BattingResultType =
+        outcome == Outcome::Out ? OutType(field, !record.HomeinRunnerIds.empty()) : HitType(outcome, field);
+    if (outcome == Outcome::Error) {
+        record.ErrorPlayerId = fielding.lineup.size() > 5 ? fielding.lineup[5] : 0;
+    }
+    record.AfterRunnerIds = outs < 3 ? RunnerIds(bases) : std::vector<uint64_t>{};
+    return record;
+}
+
 }  // namespace
 
 int ManualGameNum(Career::Difficulty mode) {
@@ -159,7 +227,6 @@ SimulatedGame Simulate(uint64_t seed, int scheduleId, bool isHome, const Club& o
                 const uint64_t batterId = slot < static_cast<int>(batting.lineup.size()) && batting.lineup[slot] != 0
                                               ? batting.lineup[slot]
                                               : static_cast<uint64_t>(slot + 1);
-                const Runner batter{true, batterId};
                 const bool isStepIn =
                     stepIns && (stepIns->asPitcher ? &fielding == &own && fielding.pitcherId == playerId
                                                    : &batting == &own && batterId == playerId);
@@ -205,68 +272,11 @@ SimulatedGame Simulate(uint64_t seed, int scheduleId, bool isHome, const Club& o
                     if (side == 1 && inning == 8 && runs[1] > runs[0]) break;  // the winning run
                     continue;
                 }
-                const double hitRate = std::clamp(
-                    30.0 + (batting.ability - fielding.ability) * 0.5 + double(random.Range(-12, 12)), 9.0, 51.0);
-                const double draw = random.Unit() * 100.0;
                 Outcome outcome = Outcome::Out;
-                if (draw < hitRate) {
-                    const int64_t kind = random.Range(1, 100);
-                    outcome = kind <= 65   ? Outcome::Single
-                              : kind <= 85 ? Outcome::Double
-                              : kind <= 88 ? Outcome::Triple
-                                           : Outcome::HomeRun;
-                } else if (draw < hitRate + 8.0) {
-                    outcome = Outcome::Walk;
-                } else if (draw < hitRate + 10.0) {
-                    outcome = Outcome::Error;
-                }
-                const int64_t field = random.Range(0, 5);
-
-                BattingData record;
-                record.BattingId = ++battingIds[side];
-                record.BatterId = batterId;
-                record.PitcherId = fielding.pitcherId;
-                record.Inning = inning;
-                record.SetLineup(slot + 1);
-                record.HitRate = static_cast<float>(hitRate);
-                record.BeforeRunnerIds = RunnerIds(bases);
-                switch (outcome) {
-                    case Outcome::Single: {
-                        // A runner on second comes home on a single.
-                        std::vector<uint64_t> home;
-                        if (bases[2].on) home.push_back(bases[2].id);
-                        if (bases[1].on) home.push_back(bases[1].id);
-                        bases[2] = bases[0];
-                        bases[1] = Runner{};
-                        bases[0] = batter;
-                        record.HomeinRunnerIds = home;
-                        break;
-                    }
-                    case Outcome::Double: record.HomeinRunnerIds = Advance(bases, 2, batter); break;
-                    case Outcome::Triple: record.HomeinRunnerIds = Advance(bases, 3, batter); break;
-                    case Outcome::HomeRun: record.HomeinRunnerIds = Advance(bases, 4, batter); break;
-                    case Outcome::Walk:
-                    case Outcome::Error: record.HomeinRunnerIds = Force(bases, batter); break;
-                    case Outcome::Out: {
-                        // A fly with fewer than two out brings the runner on third home.
-                        const bool sacrifice = bases[2].on && outs < 2 && field == 3;
-                        if (sacrifice) {
-                            record.HomeinRunnerIds = {bases[2].id};
-                            bases[2] = Runner{};
-                        }
-                        record.AddedOut = 1;
-                        ++outs;
-                        break;
-                    }
-                }
-                record.BattingResultType =
-                    outcome == Outcome::Out ? OutType(field, !record.HomeinRunnerIds.empty()) : HitType(outcome, field);
-                if (outcome == Outcome::Error) {
-                    ++overview.errorList[1 - side][inning];
-                    record.ErrorPlayerId = fielding.lineup.size() > 5 ? fielding.lineup[5] : 0;
-                }
+                BattingData record = DrawAtBat(random, batting, fielding, batterId, slot, inning, ++battingIds[side],
+                                               bases, outs, outcome);
+                if (outcome == Outcome::Error) ++overview.errorList[1 - side][inning];
                 if (IsHit(record.BattingResultType)) ++halfHits;
-                record.AfterRunnerIds = outs < 3 ? RunnerIds(bases) : std::vector<uint64_t>{};
                 halfRuns += static_cast<int>(record.HomeinRunnerIds.size());
                 runs[side] += static_cast<int>(record.HomeinRunnerIds.size());
                 (side == 0 ? game.visitorAtBats : game.homeAtBats).push_back(record);
@@ -280,6 +290,42 @@ SimulatedGame Simulate(uint64_t seed, int scheduleId, bool isHome, const Club& o
         if (record.BatterId == playerId) overview.battingDataList.push_back(record);
     }
     return game;
+}
+
+PlayedOn PlayOn(ServerRandom& random, const Club& visitors, const Club& home, const Situation& from, int innings,
+                const GameOver& isOver) {
+    const std::array<const Club*, 2> clubs{&visitors, &home};
+    PlayedOn played{.runs = from.runs};
+    Bases bases{};
+    for (size_t base = 0; base < bases.size(); ++base)
+        bases[base] = Runner{from.runners[base] != 0, from.runners[base]};
+    std::array<int, 2> order{((from.nextSlot[0] % 9) + 9) % 9, ((from.nextSlot[1] % 9) + 9) % 9};
+    std::array<int, 2> battingIds{0, 0};
+    int inning = std::max(0, from.inning);
+    int side = from.topBottom == 0 ? 0 : 1;
+    int outs = std::clamp(from.outs, 0, 3);
+    while (inning < innings) {
+        const Club& batting = *clubs[side];
+        const Club& fielding = *clubs[1 - side];
+        while (outs < 3) {
+            const int slot = order[side];
+            order[side] = (slot + 1) % 9;
+            const uint64_t batterId = slot < static_cast<int>(batting.lineup.size()) && batting.lineup[slot] != 0
+                                          ? batting.lineup[slot]
+                                          : static_cast<uint64_t>(slot + 1);
+            Outcome outcome = Outcome::Out;
+            BattingData record =
+                DrawAtBat(random, batting, fielding, batterId, slot, inning, ++battingIds[side], bases, outs, outcome);
+            played.runs[side] += static_cast<int>(record.HomeinRunnerIds.size());
+            (side == 0 ? played.visitorAtBats : played.homeAtBats).push_back(std::move(record));
+            if (isOver(inning, side == 0, outs >= 3, played.runs[1], played.runs[0])) return played;
+        }
+        outs = 0;
+        bases = Bases{};
+        if (side == 1) ++inning;
+        side = 1 - side;
+    }
+    return played;
 }
 
 void Count(const std::vector<BattingData>& atBats, uint64_t playerId, Tally& tally) {

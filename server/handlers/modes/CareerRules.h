@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,10 @@
 #include "src/data/records/CareerRecords.h"
 
 // The career's rules that the server keeps: its calendar and its own simulated games.
+namespace Korvex::Server {
+class ServerRandom;
+}
+
 namespace Korvex::Server::CareerRules {
 
 /// Days in every career's calendar.
@@ -55,6 +61,35 @@ struct StepIns {
 /// `own`'s order; his club is the home side when `isHome`. With `stepIns` the user's at-bats replace the simulation's.
 SimulatedGame Simulate(uint64_t seed, int scheduleId, bool isHome, const Club& own, const Club& other,
                        uint64_t playerId, StepIns* stepIns = nullptr);
+
+/// Where a game stands before an at-bat, for the simulation to play it on.
+struct Situation {
+    int inning = 0;     ///< from 0
+    int topBottom = 0;  ///< 0 while the visitors bat
+    int outs = 0;
+    /// Card ids of the runners, first base first; 0 for an empty base.
+    std::array<uint64_t, 3> runners{};
+    /// The visitors' first.
+    std::array<int, 2> runs{};
+    /// Each side's next place in the batting order, from 0; the visitors' first.
+    std::array<int, 2> nextSlot{};
+};
+
+/// Whether a game is over after a play of the half `inning` (from 0), top or bottom, that left three outs or fewer and
+/// the score.
+using GameOver = std::function<bool(int inning, bool top, bool threeOuts, int home, int away)>;
+
+/// A game played on to its end: the final runs, the visitors' first, and the at-bats that the simulation drew.
+struct PlayedOn {
+    std::array<int, 2> runs{};
+    std::vector<BattingData> visitorAtBats;
+    std::vector<BattingData> homeAtBats;
+};
+
+/// Plays a game on from `from` at-bat by at-bat, drawn as `Simulate` draws them, until `isOver` ends it or `innings`
+/// innings have been played.
+PlayedOn PlayOn(ServerRandom& random, const Club& visitors, const Club& home, const Situation& from, int innings,
+                const GameOver& isOver);
 
 /// The career player's record after a game: at-bats, hits, home runs, runs batted in and the club's result.
 struct Tally {

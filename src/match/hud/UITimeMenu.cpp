@@ -28,6 +28,8 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/battle/BattleResultMessages.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
@@ -243,8 +245,31 @@ void UITimeMenu::OnPushAuto() {
         if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Hide();
         if (IMatchRelay* relay = MatchNet::Relay()) relay->Close(AutoCloseCode);
         if (IMatchHub* net = MatchNet::Hub()) net->OnDisconnected();
-        if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome();
         StopCommentary();
+        const auto home = [] {
+            if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome();
+        };
+        // Against a computer-run user no relay carries the match: the server is told that it is left to the computer,
+        // which plays the rest, and home opens once it has answered, with the match ended.
+        const std::shared_ptr<InGameSettings> settings =
+            InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
+        const Ref<GlobalDataManager> data = GlobalDataManager::I();
+        const Ref<AppNetworkManager> network = AppNetworkManager::I();
+        const bool againstComputer = settings && settings->PVPMode == NormalGameScene::PvpMode::Pvp &&
+                                     settings->MainGameMode == MainGameMode::Cpu;
+        if (!againstComputer || !data || !data->TargetUser() || !network) {
+            home();
+            return;
+        }
+        network->Request<BattleLeaveResponse>(BattleLeaveRequest{.toUserId = data->TargetUser()->id},
+                                              [home](const std::shared_ptr<BattleLeaveResponse>& reply) {
+                                                  const Ref<GlobalDataManager> global = GlobalDataManager::I();
+                                                  if (global && reply && !reply->HasError() && reply->user) {
+                                                      global->SetUser(reply->user);
+                                                  }
+                                                  home();
+                                              },
+                                              {AppNetworkManager::RequestOptions::NO_ERROR_POPUP});
     });
 }
 

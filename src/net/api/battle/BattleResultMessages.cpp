@@ -4,7 +4,7 @@ namespace Korvex {
 
 REGISTER(BattlePvpResultBaseResponse, BattlePvpResultResponse, BattlePvpResultLeagueFields, BattlePvpResultRequest,
          BattlePvpResultTutorialResponse, BattlePvpResultTutorialRequest, BattleFriendResultResponse,
-         BattleFriendResultRequest, BattleInvalidResultResponse, BattleDistributeIncentiveResponse, BattleResultRequest,
-         BattleResultResponse)
+         BattleFriendResultRequest, BattleInvalidResultResponse, BattleLeaveResponse, BattleLeaveRequest,
+         BattleDistributeIncentiveResponse, BattleResultRequest, BattleResultResponse)
 
 }  // namespace Korvex

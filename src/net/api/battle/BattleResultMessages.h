@@ -153,6 +153,23 @@ struct BattleInvalidResultResponse : Network::Response {
     REFLECT_RECORD(BattleInvalidResultResponse, Network::Response)
 };
 
+/// The player has left his running league match to the computer, which plays the rest for him.
+struct BattleLeaveResponse : Network::Response {
+    /// The player as the match's result leaves him.
+    std::shared_ptr<UserModel> user;
+
+    REFLECT_RECORD(BattleLeaveResponse, Network::Response, user)
+};
+
+struct BattleLeaveRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/battle/leave"};
+    using Reply = BattleLeaveResponse;
+
+    uint32_t toUserId = 0;  ///< the opponent
+
+    REFLECT_RECORD(BattleLeaveRequest, Network::Api, toUserId)
+};
+
 struct BattleDistributeIncentiveResponse : Network::Response {
     static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/battle/distribute-incentive"};
 
