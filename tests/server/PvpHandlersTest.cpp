@@ -1000,6 +1000,70 @@ TEST_F(PvpHandlersTest, ALeagueMatchWhoseOpponentNeverReachedTheRelayIsJudgedAsO
     EXPECT_EQ(Server().LeagueRecord(guestId), (std::array<int, 3>{0, 0, 0}));
 }
 
+TEST_F(PvpHandlersTest, AMemberWhoLeftALeagueMatchAndSearchesAgainLeavesItRunningForTheOther) {
+    const Login first = Server().PrepareAccount("veteran");
+    const Login second = Server().PrepareAccount("veteran");
+    Poll(first);
+    const BattleMatchingAutoResponse guest = Poll(second);
+    const BattleMatchingAutoResponse host = Poll(first);
+    ASSERT_TRUE(guest.quickRoom && host.quickRoom);
+    const uint32_t hostId = host.quickRoom->hostUserId;
+    const uint32_t guestId = host.quickRoom->clientUserId;
+    const int64_t money = Server().Money(hostId);
+    // The guest never reached the relay; the host plays the match alone, and meanwhile the guest, back home, starts
+    // a new league search.
+    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
+    ASSERT_TRUE(hostSocket);
+    Server().MoveClock(60);
+    const BattleMatchingAutoResponse searching = Poll(second);
+    ASSERT_TRUE(searching.quickRoom);
+    EXPECT_TRUE(searching.quickRoom->IsWaiting()) << "the guest waits for a new opponent";
+    PlayAgainstComputer(first, *host.quickRoom, 2, 0);
+    EXPECT_TRUE(Poll(second).quickRoom->IsWaiting()) << "and goes on waiting";
+    const BattlePvpResultResponse won = Send(BattlePvpResultRequest{{.toUserId = guestId, .win = 1}}, first);
+    ASSERT_EQ(won.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(Server().Money(hostId), money + 3000);
+    EXPECT_EQ(Server().LeagueRecord(guestId), (std::array<int, 3>{0, 0, 0}));
+    // The guest's search goes on to a match of its own.
+    const BattleMatchingAutoResponse next = PollUntilRoom(second);
+    ASSERT_TRUE(next.quickRoom);
+    EXPECT_NE(next.quickRoom->quickRoomId, host.quickRoom->quickRoomId);
+}
+
+TEST_F(PvpHandlersTest, AFriendRoomWhoseFriendNeverCameIsGivenUpForTheHostsNextRoom) {
+    const Login host = Server().PrepareAccount("veteran");
+    const Login guest = Server().PrepareAccount("veteran");
+    const Login third = Server().PrepareAccount("veteran");
+    const auto [hostRoom, guestRoom] = FriendRoom(host, guest);
+    ASSERT_TRUE(hostRoom && guestRoom);
+    // The friend joined by the number and never reached the relay; the host gives the wait up without a result and
+    // makes a new room, which a third player joins; the friend joins another room too.
+    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*hostRoom, 1);
+    ASSERT_TRUE(hostSocket);
+    hostSocket->Close(Network::RealtimeCode::NORMAL);
+    EXPECT_TRUE(PumpUntil([&] {
+        hostSocket->OnUpdate(m_RelayClock);
+        return Server().RelayCounts().rooms == 0;
+    }));
+    const auto [again, joined] = FriendRoom(host, third);
+    ASSERT_TRUE(again && joined) << "the host's new room";
+    EXPECT_NE(again->quickRoomId, hostRoom->quickRoomId);
+    const BattleCreateRoomResponse friendsOwn =
+        Send(BattleCreateRoomRequest{.stadiumId = 1, .inning = 1, .battingFirst = 1}, guest);
+    EXPECT_EQ(friendsOwn.Error, Network::ErrorCode::NO_ERROR) << "the friend's own room";
+    // A room whose match went through the relay is not given up so.
+    const Login fourth = Server().PrepareAccount("veteran");
+    const Login fifth = Server().PrepareAccount("veteran");
+    const auto [played, playedJoined] = FriendRoom(fourth, fifth);
+    ASSERT_TRUE(played && playedJoined);
+    std::shared_ptr<Network::WebSocket> a = JoinRelay(*played, 1);
+    std::shared_ptr<Network::WebSocket> b = JoinRelay(*playedJoined, 2);
+    ASSERT_TRUE(a && b);
+    Exchange(*a, *b);
+    EXPECT_EQ(Send(BattleCreateRoomRequest{.stadiumId = 1, .inning = 1, .battingFirst = 1}, fourth).Error,
+              Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY);
+}
+
 TEST_F(PvpHandlersTest, AFriendMatchWonByDefaultBeforeTheFriendReachedTheRelayIsPaid) {
     const Login host = Server().PrepareAccount("veteran");
     const Login guest = Server().PrepareAccount("veteran");

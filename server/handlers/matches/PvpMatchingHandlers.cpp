@@ -102,6 +102,20 @@ PvpRoom NewLeagueRoom(CallContext& call, PvpRoom::Kind kind, uint32_t host, uint
     return room;
 }
 
+/// The ids of `FirstTime` for a member who has left a league match between two players to search anew.
+constexpr const char* kLeagueLeftKind = "league-left";
+
+/// Gives up the caller's formed friend room that its match never went through the relay both ways, the friend
+/// never having come or the match never having begun, for the room that he asks for now. A room played through the
+/// relay stays until its result.
+bool GiveUpUnplayedFriendRoom(CallContext& call, PvpRoom& room) {
+    PvpRooms rooms(call.db);
+    if (room.kind != PvpRoom::Kind::Friend || !room.IsFormed() || rooms.CarriedBoth(room)) return false;
+    room.status = PvpRoom::Status::Cancelled;
+    rooms.Update(room);
+    return true;
+}
+
 /// One poll of the league matching, for `tutorial` always against the computer.
 template <class Reply, class Request>
 Reply Poll(CallContext& call, const Request& request, bool tutorial) {
@@ -114,11 +128,17 @@ Reply Poll(CallContext& call, const Request& request, bool tutorial) {
         call.log("the tutorial match of user " + std::to_string(user) + " has been played");
         throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY};
     }
-    if (std::optional<PvpRoom> room = rooms.OpenRoomOf(user)) {
-        // A room that this caller was handed a while ago and polls past has been left: it ends, and he is matched
-        // anew. A poll soon after, the retry of a lost answer, is answered with it again.
+    std::optional<PvpRoom> room = rooms.OpenRoomOf(user);
+    if (room && GiveUpUnplayedFriendRoom(call, *room)) room.reset();
+    if (room) {
+        // A room that this caller was handed a while ago and polls past has been left, and he is matched anew. A poll
+        // soon after, the retry of a lost answer, is answered with it again. Losing the opponent never stops a league
+        // match: the one between two players runs on for the other member until his result, or until he leaves it
+        // too; any other ends.
         const bool left =
             Taken(*room, user) && call.now - room->formedAt > rule.retakeSeconds && room->kind != PvpRoom::Kind::Friend;
+        const bool runsOn = left && room->kind == PvpRoom::Kind::League &&
+                            !Applied(call.db, room->OtherOf(user), kLeagueLeftKind, room->id);
         if (room->IsFormed() && !left) {
             Take(*room, user);
             rooms.Update(*room);
@@ -126,7 +146,9 @@ Reply Poll(CallContext& call, const Request& request, bool tutorial) {
             reply.seed = room->seed;
             return reply;
         }
-        if (left) {
+        if (runsOn) {
+            FirstTime(call.db, user, kLeagueLeftKind, room->id);
+        } else if (left) {
             room->status = PvpRoom::Status::Ended;
             rooms.Update(*room);
         } else if (room->kind == PvpRoom::Kind::Friend) {
@@ -220,7 +242,7 @@ BattleCreateRoomResponse CreateRoom(CallContext& call, const BattleCreateRoomReq
                            &StadiumModel::id) == 0) {
         throw Refusal{Network::ErrorCode::INVALID_FORMAT};
     }
-    if (std::optional<PvpRoom> open = rooms.OpenRoomOf(user)) {
+    if (std::optional<PvpRoom> open = rooms.OpenRoomOf(user); open && !GiveUpUnplayedFriendRoom(call, *open)) {
         // A room made before and never played is given up for the new one.
         if (open->IsFormed()) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY};
         open->status = PvpRoom::Status::Cancelled;
@@ -259,9 +281,11 @@ BattleMatchingManualResponse MatchingManual(CallContext& call, const BattleMatch
             reply.seed = open->seed;
             return reply;
         }
-        if (open->IsFormed()) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY};
-        open->status = PvpRoom::Status::Cancelled;
-        rooms.Update(*open);
+        if (!GiveUpUnplayedFriendRoom(call, *open)) {
+            if (open->IsFormed()) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY};
+            open->status = PvpRoom::Status::Cancelled;
+            rooms.Update(*open);
+        }
     }
     std::optional<PvpRoom> room = rooms.FindFriendRoom(request.quickRoomId);
     if (request.quickRoomId < 1 || request.quickRoomId > kHighestRoomNumber || !room || room->hostUser == user) {
