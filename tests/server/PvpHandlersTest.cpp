@@ -1051,7 +1051,8 @@ TEST_F(PvpHandlersTest, AFriendRoomWhoseFriendNeverCameIsGivenUpForTheHostsNextR
     const BattleCreateRoomResponse friendsOwn =
         Send(BattleCreateRoomRequest{.stadiumId = 1, .inning = 1, .battingFirst = 1}, guest);
     EXPECT_EQ(friendsOwn.Error, Network::ErrorCode::NO_ERROR) << "the friend's own room";
-    // A room whose match went through the relay is not given up so.
+    // Both met on the relay in the lobby: the room stays while the other member is still there, who may be playing
+    // its match, and is given up once the relay has seen him go (his app died in the lobby's count-down).
     const Login fourth = Server().PrepareAccount("veteran");
     const Login fifth = Server().PrepareAccount("veteran");
     const auto [played, playedJoined] = FriendRoom(fourth, fifth);
@@ -1060,8 +1061,20 @@ TEST_F(PvpHandlersTest, AFriendRoomWhoseFriendNeverCameIsGivenUpForTheHostsNextR
     std::shared_ptr<Network::WebSocket> b = JoinRelay(*playedJoined, 2);
     ASSERT_TRUE(a && b);
     Exchange(*a, *b);
-    EXPECT_EQ(Send(BattleCreateRoomRequest{.stadiumId = 1, .inning = 1, .battingFirst = 1}, fourth).Error,
-              Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY);
+    const BattleCreateRoomRequest create{.stadiumId = 1, .inning = 1, .battingFirst = 1};
+    EXPECT_EQ(Send(create, fourth).Error, Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY);
+    b->Close(Network::RealtimeCode::FORCE);
+    EXPECT_TRUE(PumpUntil([&] {
+        a->OnUpdate(m_RelayClock);
+        b->OnUpdate(m_RelayClock);
+        return Server().RelayCounts().members == 1;
+    }));
+    a->Close(Network::RealtimeCode::NORMAL);
+    EXPECT_TRUE(PumpUntil([&] {
+        a->OnUpdate(m_RelayClock);
+        return Server().RelayCounts().rooms == 0;
+    }));
+    EXPECT_EQ(Send(create, fourth).Error, Network::ErrorCode::NO_ERROR) << "the host's next room";
 }
 
 TEST_F(PvpHandlersTest, AFriendMatchWonByDefaultBeforeTheFriendReachedTheRelayIsPaid) {

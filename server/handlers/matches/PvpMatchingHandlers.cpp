@@ -105,13 +105,18 @@ PvpRoom NewLeagueRoom(CallContext& call, PvpRoom::Kind kind, uint32_t host, uint
 /// The ids of `FirstTime` for a member who has left a league match between two players to search anew.
 constexpr const char* kLeagueLeftKind = "league-left";
 
-/// Gives up the caller's formed friend room that its match never went through the relay both ways, the friend
-/// never having come or the match never having begun, for the room that he asks for now. A room played through the
-/// relay stays until its result.
+/// Gives up the caller's formed friend room for the room or search that he asks for now, when the other member is not
+/// there to play it: the relay never carried it both ways (the friend never came), or has seen the other member go
+/// (he was lost in the lobby). A room whose other member may still be playing its match stays until its result, or
+/// until he goes and the rule of a match left under way gives it to one of them.
 bool GiveUpUnplayedFriendRoom(CallContext& call, PvpRoom& room) {
     PvpRooms rooms(call.db);
-    if (room.kind != PvpRoom::Kind::Friend || !room.IsFormed() || rooms.CarriedBoth(room)) return false;
-    room.status = PvpRoom::Status::Cancelled;
+    if (room.kind != PvpRoom::Kind::Friend || !room.IsFormed()) return false;
+    const uint32_t other = room.OtherOf(call.account->id);
+    const bool carried = rooms.CarriedBoth(room);
+    if (carried && !Applied(call.db, other, kFriendRelayLeftKind, room.id)) return false;
+    // One that went through the relay ends as played, so that a result of it that is still on its way is taken.
+    room.status = carried ? PvpRoom::Status::Ended : PvpRoom::Status::Cancelled;
     rooms.Update(room);
     return true;
 }

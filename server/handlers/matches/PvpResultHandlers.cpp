@@ -619,6 +619,7 @@ namespace {
 
 /// A friend match: the member who stays after the other has left it under way wins.
 void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
+    FirstTime(call.db, user, kFriendRelayLeftKind, room.id);
     const uint32_t other = room.OtherOf(user);
     if (otherStays) {
         // The lobby's departures and those after a result are no match left: only one in play counts, one that the

@@ -25,6 +25,8 @@ struct PvpRoom;
 
 /// The ids of `FirstTime` for a member of a friend room whose client has said from the room's match that it is there.
 inline constexpr const char* kFriendMatchAliveKind = "friend-alive";
+/// The ids of `FirstTime` for a member of a friend room whom the relay has seen go: a friend match is not joined again.
+inline constexpr const char* kFriendRelayLeftKind = "friend-relay-left";
 /// The ids of `FirstTime` for the rooms that the tutorial's matching formed for a user.
 inline constexpr const char* kTutorialRoomKind = "tutorial-room";
 /// The id of `FirstTime`, 0, for the account whose tutorial match has been paid: it is paid once.
