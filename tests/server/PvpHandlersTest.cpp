@@ -929,6 +929,26 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftToTheComputerIsPlayedOnByTheServerAndC
     EXPECT_TRUE(ServerLogged("to the computer, which ended it"));
 }
 
+TEST_F(PvpHandlersTest, AMatchLeftToTheComputerIsPlayedOnOnlyFromReportsThatItsTimeCanGive) {
+    // A made-up lead of eight innings, reported at once and left to the computer: the server would play on from it.
+    const Login player = Server().PrepareAccount("veteran");
+    const uint32_t id = User(player)->id;
+    const int64_t money = Server().Money(id);
+    const BattleMatchingAutoResponse room = PollUntilRoom(player);
+    ASSERT_TRUE(room.quickRoom);
+    const uint32_t target = room.quickRoom->targetCpuUserId;
+    PlayAgainstComputer(player, *room.quickRoom, 9, 0, 8, 0);
+    EXPECT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::INVALID_RESULT);
+    EXPECT_TRUE(ServerLogged("from reports that its time cannot give"));
+    EXPECT_EQ(Server().LeagueRecord(id), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(Server().Money(id), money);
+    // Once the time that those pitches take has passed, the same leave is finished by the server and paid once.
+    Server().MoveClock(8 * 6 * 4);
+    ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR);
+    const std::array<int, 3> record = Server().LeagueRecord(id);
+    EXPECT_EQ(record[0] + record[1] + record[2], 1);
+}
+
 TEST_F(PvpHandlersTest, AMatchCalledByItsLeadEndsBeforeItsLastInningAsTheCalledGameRuleSetsIt) {
     // The content has no called-game rule; this fixture calls a game at a lead of five runs.
     StopServer();

@@ -436,6 +436,18 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
     BattleLeaveResponse reply;
     reply.user = UserOf(call);
     if (room->kind != PvpRoom::Kind::Computer || Applied(call.db, user, kTutorialRoomKind, room->id)) return reply;
+    if (!Applied(call.db, user, kResultKind, room->id)) {
+        // The server plays on only from a situation that a play can reach in the time that it has had: reports that
+        // no play can give, or more pitches than the time since the room was formed allows, are no match to finish.
+        const PlayedMatch played = PlayedMatchOf(call, *room, user);
+        const int64_t pitches = std::max<int64_t>(played.pitches, played.leastPitches);
+        if (!played.impossible.empty() || call.now - room->formedAt < pitches * kLeastSecondsPerPitch) {
+            call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) + " to the computer " +
+                     "from reports that its time cannot give" +
+                     (played.impossible.empty() ? std::string() : ": " + played.impossible));
+            throw Refusal{Network::ErrorCode::INVALID_RESULT};
+        }
+    }
     const std::array<int, 2> score = FinishedScore(call, *room, user);
     const bool away = (user == room->hostUser) == (room->battingFirst == 1);
     const int own = score[away ? 0 : 1];
