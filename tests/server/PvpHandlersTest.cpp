@@ -128,6 +128,19 @@ protected:
         return matched;
     }
 
+    /// Two players matched by their polls, the first as the room's host, of whom only the host reaches the relay: the
+    /// guest's app died in the lobby.
+    Matched MatchHostAlone(const Login& first, const Login& second) {
+        Matched matched;
+        Poll(first);
+        matched.guest = Poll(second);
+        matched.host = Poll(first);
+        EXPECT_TRUE(matched.guest.quickRoom && matched.host.quickRoom);
+        if (!matched.guest.quickRoom || !matched.host.quickRoom) return matched;
+        matched.hostSocket = JoinRelay(*matched.host.quickRoom, 1);
+        return matched;
+    }
+
     /// Reports three outs in each half of the first `innings` innings for the member, as his client reports the at-bats
     /// of two decks' lead-off men, a pitch and an out each, the visitors' from `visitors`; the last at-bat of all gives
     /// the batter's side `lastRuns` runs.
@@ -980,17 +993,15 @@ TEST_F(PvpHandlersTest, AMatchCalledByItsLeadEndsBeforeItsLastInningAsTheCalledG
 TEST_F(PvpHandlersTest, ALeagueMatchWhoseOpponentNeverReachedTheRelayIsJudgedAsOneAgainstTheComputer) {
     const Login first = Server().PrepareAccount("veteran");
     const Login second = Server().PrepareAccount("veteran");
-    Poll(first);
-    const BattleMatchingAutoResponse guest = Poll(second);
-    const BattleMatchingAutoResponse host = Poll(first);
-    ASSERT_TRUE(guest.quickRoom && host.quickRoom);
+    Matched alone = MatchHostAlone(first, second);
+    const BattleMatchingAutoResponse& host = alone.host;
+    ASSERT_TRUE(host.quickRoom && alone.hostSocket);
     const uint32_t hostId = host.quickRoom->hostUserId;
     const uint32_t guestId = host.quickRoom->clientUserId;
     const int64_t money = Server().Money(hostId);
     // The guest's app died in the lobby: the host alone is on the relay, and his lobby gives the wait up. Home
     // offers him the match, which he takes up against the computer, and the computer wins it for him.
-    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
-    ASSERT_TRUE(hostSocket);
+    std::shared_ptr<Network::WebSocket> hostSocket = alone.hostSocket;
     hostSocket->Close(Network::RealtimeCode::CLIENT_TIMEOUT);
     EXPECT_TRUE(PumpUntil([&] {
         hostSocket->OnUpdate(m_RelayClock);
@@ -1023,17 +1034,14 @@ TEST_F(PvpHandlersTest, ALeagueMatchWhoseOpponentNeverReachedTheRelayIsJudgedAsO
 TEST_F(PvpHandlersTest, AMemberWhoLeftALeagueMatchAndSearchesAgainLeavesItRunningForTheOther) {
     const Login first = Server().PrepareAccount("veteran");
     const Login second = Server().PrepareAccount("veteran");
-    Poll(first);
-    const BattleMatchingAutoResponse guest = Poll(second);
-    const BattleMatchingAutoResponse host = Poll(first);
-    ASSERT_TRUE(guest.quickRoom && host.quickRoom);
+    Matched alone = MatchHostAlone(first, second);
+    const BattleMatchingAutoResponse& host = alone.host;
+    ASSERT_TRUE(host.quickRoom && alone.hostSocket);
     const uint32_t hostId = host.quickRoom->hostUserId;
     const uint32_t guestId = host.quickRoom->clientUserId;
     const int64_t money = Server().Money(hostId);
     // The guest never reached the relay; the host plays the match alone, and meanwhile the guest, back home, starts
     // a new league search.
-    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
-    ASSERT_TRUE(hostSocket);
     Server().MoveClock(60);
     const BattleMatchingAutoResponse searching = Poll(second);
     ASSERT_TRUE(searching.quickRoom);
