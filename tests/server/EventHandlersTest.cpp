@@ -1,3 +1,4 @@
+#include <ctime>
 #include <filesystem>
 
 #include "engine/assets/PackedContent.h"
@@ -7,7 +8,7 @@
 namespace Korvex::Server {
 namespace {
 
-// The events of the master data: 301 ends in 2040, 302 in 2099, 303 closed in 2020.
+// The events of the master data: 301 comes back every 14 days until 2040, 302 ends in 2099, 303 closed in 2020.
 constexpr uint32_t kSummer = 301;
 constexpr uint32_t kMaster = 302;
 constexpr uint32_t kClosed = 303;
@@ -58,6 +59,29 @@ TEST_F(EventHandlersTest, TheListHoldsTheRunningEventsTheFirstToEndFirst) {
     // A closed event's stages are not listed.
     EXPECT_NE(Stages(login, {kSummer, kClosed}).Error, Network::ErrorCode::NO_ERROR);
     EXPECT_NE(Stages(login, {999}).Error, Network::ErrorCode::NO_ERROR);
+}
+
+// A returning event is sent with the term under way, so that its banner counts days a player can believe; the next
+// term starts as that one ends. The event with no end keeps its own.
+TEST_F(EventHandlersTest, AReturningEventShowsTheTermUnderWay) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const auto term = [&] {
+        const EventQuestStadiumListResponse events = Events(login, 3);
+        EXPECT_EQ(StadiumIds(events), (std::vector<uint32_t>{kSummer, kMaster}));
+        return *events.GetStadiums().at(0).stadium;
+    };
+    const EventQuestStadiumMasterModel first = term();
+    const Engine::DateTime now = Engine::DateTime::FromUnixSeconds(std::time(nullptr));
+    EXPECT_LE(first.startAt, now);
+    EXPECT_GT(first.endAt, now.AddMinutes(-1));
+    EXPECT_EQ(first.endAt - first.startAt, Engine::TimeSpan::FromDays(14));
+    EXPECT_TRUE(first.IsValidEndAt());
+
+    Server().MoveClock(14 * 24 * 60 * 60);
+    const EventQuestStadiumMasterModel next = term();
+    EXPECT_EQ(next.startAt, first.endAt);
+    EXPECT_EQ(next.endAt, first.endAt + Engine::TimeSpan::FromDays(14));
+    EXPECT_FALSE(Events(login, 3).GetStadiums().at(1).stadium->IsValidEndAt()) << "the event with no end";
 }
 
 TEST_F(EventHandlersTest, StagesComeByPositionWithTheirRewardsAndFollowTheClears) {

@@ -26,14 +26,28 @@ bool IsOpen(const EventRow& row, int64_t now) {
     return row.stadium.startAt.UnixSeconds() <= now && now < row.stadium.endAt.UnixSeconds();
 }
 
+/// The event's record as the player sees it at `now`: a returning event's start and end are those of the term under
+/// way, the last term ending with the event itself.
+EventQuestStadiumMasterModel TermAt(const EventRow& row, int64_t now) {
+    EventQuestStadiumMasterModel term = row.stadium;
+    if (row.repeatDays <= 0) return term;
+    const int64_t length = int64_t{row.repeatDays} * 24 * 60 * 60;
+    const int64_t start = row.stadium.startAt.UnixSeconds();
+    const int64_t termStart = start + std::max<int64_t>(0, now - start) / length * length;
+    term.startAt = Engine::DateTime::FromUnixSeconds(termStart);
+    term.endAt = std::min(row.stadium.endAt, Engine::DateTime::FromUnixSeconds(termStart + length));
+    return term;
+}
+
 /// The events that run at `now`, the one that ends first first, and those of one end in the table's order.
 std::vector<const EventRow*> OpenEvents(const CallContext& call) {
     std::vector<const EventRow*> open;
     for (const EventRow& row : call.master.Tables().eventStadiums) {
         if (IsOpen(row, call.now)) open.push_back(&row);
     }
-    std::ranges::stable_sort(open,
-                             [](const EventRow* a, const EventRow* b) { return a->stadium.endAt < b->stadium.endAt; });
+    std::ranges::stable_sort(open, [&call](const EventRow* a, const EventRow* b) {
+        return TermAt(*a, call.now).endAt < TermAt(*b, call.now).endAt;
+    });
     return open;
 }
 
@@ -179,7 +193,7 @@ StadiumListReply StadiumList(CallContext& call, const QuestStadiumListRequest& r
         }
         ListedStadium stadium;
         stadium.id = row->stadium.id;
-        stadium.stadium = std::make_shared<EventQuestStadiumMasterModel>(row->stadium);
+        stadium.stadium = std::make_shared<EventQuestStadiumMasterModel>(TermAt(*row, call.now));
         stadium.clearState = SummaryState<EventQuestStadiumModel::Clear>(stages);
         stadium.clearStageCount = static_cast<int>(std::ranges::count_if(
             stages, [](const QuestStageModel& stage) { return stage.clearState == QuestStageModel::Clear::Clear; }));

@@ -178,12 +178,14 @@ struct MasterCatalog {
 
     /// An event of the quests' world 3: its stadium record, sent as it stands, and its banners, each a position whose
     /// stages are the quest stages that name it (`QuestStageModel::positionId`). The server lists an event from its
-    /// `startAt` until before its `endAt`.
+    /// `startAt` until before its `endAt`; one that comes back every `repeatDays` days runs in terms of that length,
+    /// one straight after the other from `startAt`, and is sent with the start and end of the term under way.
     struct EventStadiumRow {
         EventQuestStadiumMasterModel stadium;
         std::vector<QuestPositionModel> positions;
+        int repeatDays = 0;
 
-        REFLECT_RECORD(EventStadiumRow, void, stadium, positions)
+        REFLECT_RECORD(EventStadiumRow, void, stadium, positions, repeatDays)
     };
 
     /// A challenge of the local server: its record as the client receives it, the count of the user's results that
