@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -83,6 +84,20 @@ TEST_F(SessionTest, AnAnnouncedErrorPassesAndOneThatNeverComesFails) {
     EXPECT_NO_THROW(Run("expect error bullpen\nframes 2"));
     EXPECT_THAT([&] { Run("expect error dugout\nframes 1"); },
                 testing::ThrowsMessage<ScriptError>("t.script: no error was logged that contains: dugout"));
+}
+
+TEST_F(SessionTest, ARestartedSessionWatchesTheLogAsANewOne) {
+    // Before and after the restart: a line that another thread wrote just before it, and one of the fresh engine.
+    std::thread([] { Log::Error("the radar gun froze"); }).join();
+    m_Session.Restart();
+    EXPECT_THAT([&] { m_Session.Finish(); },
+                testing::ThrowsMessage<ScriptError>("an unexpected error: the radar gun froze"));
+    SceneObject::Create("pitcher")->AddComponent<Complainer>();
+    EXPECT_THAT([&] { Run("frames 2"); },
+                testing::ThrowsMessage<ScriptError>("t.script:1: an unexpected error: the bullpen is empty"));
+    m_Session.Restart();
+    SceneObject::Create("pitcher")->AddComponent<Complainer>();
+    EXPECT_NO_THROW(Run("expect error bullpen\nframes 2"));
 }
 
 TEST_F(SessionTest, AWaitGivesUpAfterAMinuteOfGameTimeWithoutProgress) {

@@ -230,7 +230,6 @@ Session::Session(const Options& options)
     StartEngine();
     // The own server's tables are read while the display opens.
     if (m_SettingsFile.empty()) Korvex::Server::MasterData::ReadAhead(PackedContent::Directory());
-    Log::Subscribe(Bind(this, &Session::OnLog));
     Display::Open(options.display);
     if (options.display != DisplayKind::None) KeepLoadedLibraries();
     // Software drawing is slow, so only a window draws every frame; a screenshot draws its own.
@@ -239,6 +238,8 @@ Session::Session(const Options& options)
 
 void Session::StartEngine() {
     World::Reset();
+    // The reset ended every subscription: the fresh engine's log is watched from its first line, as the first one's.
+    Log::Subscribe(Bind(this, &Session::OnLog));
     Korvex::App::PrepareEngine(
         {.servers = ServerSettings(), .dataDir = m_Root / (m_Profile.empty() ? "app" : "app-" + m_Profile)});
     Time::UseVirtualClock();
@@ -249,6 +250,8 @@ void Session::StartEngine() {
 }
 
 void Session::Restart() {
+    // What other threads logged before the restart is still this run's, and the reset would drop it unheard.
+    Log::DeliverQueuedLines();
     const bool wasDrawing = World::IsDrawing();
     StartEngine();
     World::SetDrawing(wasDrawing);
