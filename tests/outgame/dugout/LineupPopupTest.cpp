@@ -7,6 +7,7 @@
 #include "src/outgame/dugout/ui/popups/UIDugoutPopupLineup.h"
 #include "src/outgame/dugout/ui/popups/UIDugoutPopupOrderConfirm.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "tests/support/WidgetBoxes.h"
 #include "tests/ui/UiKit.h"
 
 namespace Korvex::Testing {
@@ -172,6 +173,42 @@ TEST_F(LineupPopupTest, TheOrderConfirmationHighlightsWhoMovedOnEitherSide) {
     EXPECT_EQ(UIDugoutPopupOrderConfirm::SoulDiffText(12), "[ff3333](+12)[-]");
     EXPECT_EQ(UIDugoutPopupOrderConfirm::SoulDiffText(-5), "[2299ff](-5)[-]");
     EXPECT_EQ(UIDugoutPopupOrderConfirm::SoulDiffText(0), "");
+}
+
+// Abilities and records of three digits stand on one line, clear of the rank beside them and of the next caption: a
+// value of 100 broke into "10" over "0".
+TEST_F(LineupPopupTest, ThreeDigitValuesStandOnOneLineClearOfTheirNeighbours) {
+    const CardPtr card = Row(0)->model();
+    ASSERT_TRUE(card);
+    card->p->meet = card->p->power = card->p->running = card->p->throwing = card->p->defense = 100;
+    card->rr = std::make_shared<UserCharaRecentRecordModel>();
+    card->rr->hits = card->rr->homeRuns = card->rr->rbi = card->rr->steal = 100;
+    Row(0)->SetData(card, false);
+    RunSeconds(1);
+    const Ref<SceneObject> row = Row(0)->Object();
+    const auto check = [&](const std::vector<std::string>& items, const std::string& group) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            const std::string item = group + "/" + items[i];
+            const Ref<Engine::Label> value = row->Find(item + "/Value")->GetComponent<Engine::Label>();
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->Text(), "100");
+            EXPECT_EQ(value->LineCount(), 1) << item;
+            const Engine::Rect box = ::Testing::WidgetBox(row, item + "/Value");
+            EXPECT_TRUE(::Testing::AreApart(box, ::Testing::WidgetBox(row, item + "/Caption"))) << item;
+            if (group == "Params")
+                EXPECT_TRUE(::Testing::AreApart(box, ::Testing::WidgetBox(row, item + "/Rank"))) << item;
+            if (i + 1 < items.size()) {
+                const Engine::Rect next = ::Testing::WidgetBox(row, group + "/" + items[i + 1] + "/Caption");
+                EXPECT_TRUE(::Testing::AreApart(box, next))
+                    << item << " " << ::Testing::Describe(box) << " " << ::Testing::Describe(next);
+            }
+            EXPECT_LE(box.XMax(), ::Testing::WidgetBox(row, "Plate").XMax()) << item;
+        }
+    };
+    check({"Meet", "Power", "Running", "Throwing", "Defense"}, "Params");
+    Row(0)->ChangeInfo();
+    RunSeconds(1);
+    check({"Hits", "HomeRuns", "Rbi", "Steal"}, "Records");
 }
 
 }  // namespace
