@@ -942,6 +942,84 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftToTheComputerIsPlayedOnByTheServerAndC
     EXPECT_TRUE(ServerLogged("to the computer, which ended it"));
 }
 
+TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsFarAsThePlayerReportedIt) {
+    const Login player = Server().PrepareAccount("veteran");
+    const BattleMatchingAutoResponse room = PollUntilRoom(player);
+    ASSERT_TRUE(room.quickRoom);
+    const uint32_t target = room.quickRoom->targetCpuUserId;
+    const BattleDeckResponse decks = Send(BattleDeckRequest{.target = target}, player);
+    ASSERT_FALSE(decks.myDeck.empty() || decks.targetDeck.empty());
+    const bool playerAway = room.quickRoom->battingFirst == 1;
+    using R = BattingResultType;
+    // One at-bat of the first inning: its result, outs, pitches, the bases before and after it, its runs, and whether
+    // they are earned.
+    struct AtBat {
+        R result;
+        int outs;
+        int pitches;
+        std::array<uint64_t, 3> before;
+        std::array<uint64_t, 3> after;
+        int runs = 0;
+        bool earned = false;
+    };
+    // The player's side: a single, a walk, a three-run home run and three outs; five official at-bats and two hits.
+    const std::vector<AtBat> batting = {{R::LeftHit, 0, 1, {}, {1, 0, 0}},
+                                        {R::FourBall, 0, 4, {1, 0, 0}, {1, 1, 0}},
+                                        {R::LeftHomeRun, 0, 1, {1, 1, 0}, {}, 3, true},
+                                        {R::GrounderToShort, 1, 1, {}, {}},
+                                        {R::GrounderToShort, 1, 1, {}, {}},
+                                        {R::GrounderToShort, 1, 1, {}, {}}};
+    // The other side: a home run off the player's pitcher, an earned run, and three outs.
+    const std::vector<AtBat> pitching = {{R::CenterHomeRun, 0, 1, {}, {}, 1, true},
+                                         {R::GrounderToShort, 1, 1, {}, {}},
+                                         {R::GrounderToShort, 1, 1, {}, {}},
+                                         {R::GrounderToShort, 1, 1, {}, {}}};
+    int pitches = 0;
+    for (const bool playerBats : {playerAway, !playerAway}) {
+        const CardList& batters = playerBats ? decks.myDeck : decks.targetDeck;
+        const CardList& pitchers = playerBats ? decks.targetDeck : decks.myDeck;
+        const std::vector<AtBat>& half = playerBats ? batting : pitching;
+        for (size_t i = 0; i < half.size(); ++i) {
+            const AtBat& atBat = half[i];
+            BattleSaveDigestRequest pitch{.pitcherId = pitchers.front()->id};
+            auto data = std::make_shared<BattingData>(BattingData{.BattingId = static_cast<int>(i) + 1,
+                                                                  .BatterId = batters.front()->id,
+                                                                  .PitcherId = pitchers.front()->id,
+                                                                  .Inning = 0,
+                                                                  .BattingResultType = atBat.result,
+                                                                  .AddedOut = atBat.outs,
+                                                                  .PitchingCount = atBat.pitches});
+            data->SetLineup(static_cast<int>(i) + 1);
+            data->BeforeRunnerIds = {atBat.before.begin(), atBat.before.end()};
+            data->AfterRunnerIds = {atBat.after.begin(), atBat.after.end()};
+            data->HomeinRunnerIds.assign(static_cast<size_t>(atBat.runs), batters.front()->id);
+            data->RunsAllowedPitcherIds.assign(static_cast<size_t>(atBat.runs), pitchers.front()->id);
+            if (atBat.earned) data->ErPitcherIds = data->RunsAllowedPitcherIds;
+            pitch.stepInBattingData = data;
+            ASSERT_EQ(Send(pitch, player).Error, Network::ErrorCode::NO_ERROR);
+            pitches += atBat.pitches;
+        }
+    }
+    Server().MoveClock(pitches * 6);
+    ASSERT_TRUE(User(player)->teamRecord);
+    EXPECT_EQ(User(player)->teamRecord->era, "-.--") << "before any match";
+    const BattleLeaveResponse left = Send(BattleLeaveRequest{.toUserId = target}, player);
+    ASSERT_EQ(left.Error, Network::ErrorCode::NO_ERROR);
+    // The season has the inning that the player played; the server's own innings after it keep no lines.
+    ASSERT_TRUE(left.user && left.user->teamRecord);
+    EXPECT_NEAR(left.user->teamRecord->battingAverage, 2.0F / 5.0F, 1e-6F);
+    EXPECT_EQ(left.user->teamRecord->era, "9.00");
+    // Its win, draw or loss is in the battle record that the profile dialogs show beside the averages.
+    ASSERT_TRUE(left.user->battleRecord);
+    const BattleRecordModel& battle = *left.user->battleRecord;
+    EXPECT_EQ((std::array<int, 3>{battle.winCount, battle.drawCount, battle.loseCount}),
+              Server().LeagueRecord(User(player)->id));
+    EXPECT_EQ(battle.winCount + battle.drawCount + battle.loseCount, 1);
+    ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_NEAR(User(player)->teamRecord->battingAverage, 2.0F / 5.0F, 1e-6F) << "a copy of the leave counts once";
+    EXPECT_EQ(User(player)->teamRecord->era, "9.00");
+}
+
 TEST_F(PvpHandlersTest, AMatchLeftToTheComputerIsPlayedOnOnlyFromReportsThatItsTimeCanGive) {
     // A made-up lead of eight innings, reported at once and left to the computer: the server would play on from it.
     const Login player = Server().PrepareAccount("veteran");

@@ -665,6 +665,31 @@ CareerRules::Club ClubOf(const CardList& deck, uint64_t pitcher) {
 
 }  // namespace
 
+TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, uint32_t user) {
+    const HomeAway own = SideOf(room, user);
+    const MatchRecords records = RecordsOf(call, room, user);
+    TeamLines::Sum line;
+    for (const MatchRecords::AtBat& atBat : records.atBats) {
+        const BattingData& data = atBat.data;
+        if (atBat.side == own) {
+            if (!InGameExtension::IsAnOfficialAtBat(data.BattingResultType)) continue;
+            ++line.atBats;
+            if (InGameExtension::IsHit(data.BattingResultType)) ++line.hits;
+        } else {
+            line.outs += std::max(data.AddedOut + data.AddedOutWithoutBatting, 0);
+            line.earnedRuns += static_cast<int64_t>(data.ErPitcherIds.size());
+        }
+    }
+    // A runner of the other side caught stealing is an out of the caller's pitchers, and one who steals home may
+    // bring an earned run against them.
+    for (const auto& [steal, side] : records.steals) {
+        if (side == own) continue;
+        line.outs += std::max(steal.AddedOut, 0);
+        if (!steal.IsBattingEnd) line.earnedRuns += static_cast<int64_t>(steal.ErPitcherIds.size());
+    }
+    return line;
+}
+
 std::array<int, 2> FinishedScore(CallContext& call, const PvpRoom& room, uint32_t user) {
     const PlayedMatch played = PlayedMatchOf(call, room, user);
     const bool userAway = SideOf(room, user) == HomeAway::AWAY;

@@ -460,6 +460,8 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
     ChangeStanding(call, win);
     ChangeRating(call, win);
     PvpRooms(call.db).CountResult(user, win);
+    // The season's team line has what the player's own reports give of the match; the rest was the server's to play.
+    TeamLines(call.db, user).Add(room->id, ReportedTeamLine(call, *room, user));
     GiveMatchPacks(call, win);
     EndRoom(call, *room);
     reply.user = UserOf(call);

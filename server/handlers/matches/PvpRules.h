@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "server/state/progress/TeamLines.h"
 #include "src/data/baseball/BattingResultType.h"
 #include "src/data/master/MasterCatalog.h"
 #include "src/data/records/RecordsFwd.h"
@@ -93,6 +94,9 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
 /// The fewest pitches that an at-bat of the result takes: three for a strike-out, four for a walk on balls, none
 /// for one cut off by the half's end (its batter bats again), one for any other.
 int LeastPitchesOf(BattingResultType result);
+/// The user's team line of the room's match as far as his own reports of its at-bats and steals go: his batters'
+/// official at-bats and hits, and his pitchers' outs and earned runs.
+TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, uint32_t user);
 /// The share of the room's match, 0 to 1, that the user played himself: of all the at-bats reported, those in which
 /// he batted or pitched by hand and not as manager; 0 before the first.
 /// The score, the visitors' first, at the end of the user's running match that he has left to the computer: as his

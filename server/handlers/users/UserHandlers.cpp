@@ -84,6 +84,12 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& accoun
     user->pvp->regionId = static_cast<RegionId>(account.regionId);
     user->pvp->leagueMode = LeagueModeOf(call, account.id);
     FillPvpRecord(call, account.id, *user->pvp);
+    // The profile dialogs read the season's wins and draws from the battle record.
+    if (user->battleRecord) {
+        user->battleRecord->winCount = static_cast<int>(user->pvp->winCount);
+        user->battleRecord->drawCount = static_cast<int>(user->pvp->drawCount);
+        user->battleRecord->loseCount = static_cast<int>(user->pvp->loseCount);
+    }
     FillTeamRecord(call, account.id, *user);
     user->level = static_cast<uint16_t>(std::clamp(account.level, 1, int{std::numeric_limits<uint16_t>::max()}));
     user->experience = Clamped(account.experience);
