@@ -125,8 +125,11 @@ TEST_F(EventHandlersTest, StagesComeByPositionWithTheirRewardsAndFollowTheClears
     // A stage started and given up, with no end, has been played: it is no longer new.
     const uint32_t second = after.position[0].stage[1].id;
     ASSERT_TRUE(Send(QuestStartRequest{.stageId = second}, login).userQuest);
+    // It stays played once the start of another stage has ended its play.
+    ASSERT_TRUE(Send(QuestStartRequest{.stageId = after.position[0].stage[2].id}, login).userQuest);
     const QuestStageListResponse givenUp = Stages(login, {kSummer});
     EXPECT_EQ(givenUp.position[0].stage[1].clearState, QuestStageModel::Clear::Progress);
+    EXPECT_EQ(givenUp.position[0].stage[2].clearState, QuestStageModel::Clear::Progress);
 }
 
 }  // namespace

@@ -255,6 +255,41 @@ TEST_F(QuestHandlersTest, AScoreThatNoPlayOfTheStageEndsWithIsRefusedAndStoresNo
     EXPECT_TRUE(ServerLogged("that no clear of the stage ends with"));
 }
 
+TEST_F(QuestHandlersTest, OnePlayIsUnderWayAtATimeAndEachCountsFromItsOwnStart) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    // Every stage of the first stadium started at once, and each ended a minute on as cleared at its least score:
+    // only the last start's play is under way, the others ended with it and pay nothing.
+    const std::pair<uint32_t, uint32_t> clears[] = {{kPinballStage, 1000}, {kMeetStage, 1900}, {9003, 5000},
+                                                    {9004, 2250},          {9005, 1750},       {9006, 600},
+                                                    {9007, 600},           {9008, 1900}};
+    std::vector<std::string> tokens;
+    for (const auto& [stage, score] : clears) tokens.push_back(Start(login, stage));
+    Server().MoveClock(60);
+    const int64_t money = Send(UserRequest{}, login).user->money;
+    for (size_t i = 0; i < std::size(clears); ++i) {
+        const auto [stage, score] = clears[i];
+        const QuestEndResponse end =
+            Send(QuestEndRequest{.stageId = stage, .cl = 1, .score = score, .questToken = tokens[i]}, login);
+        EXPECT_EQ(end.Error, i + 1 < std::size(clears) ? Network::ErrorCode::ERROR : Network::ErrorCode::NO_ERROR)
+            << stage;
+    }
+    const uint32_t user = Send(UserRequest{}, login).user->id;
+    EXPECT_EQ(Server().QuestHighScore(user, kPinballStage), std::nullopt) << "a play ended by a later start";
+    EXPECT_EQ(Server().QuestHighScore(user, 9008), 1900);
+    EXPECT_GT(Send(UserRequest{}, login).user->money, money);
+
+    // A play counts its least time from its own start, not from that of the play that it ended: six hits of the
+    // meet stage take 12 s however long the pinball play before it had stood.
+    Start(login, kPinballStage);
+    Server().MoveClock(60);
+    const QuestEndRequest meet{
+        .stageId = kMeetStage, .cl = 1, .score = 3300, .scoreRank = 3, .questToken = Start(login, kMeetStage)};
+    Server().MoveClock(11);
+    EXPECT_EQ(Send(meet, login).Error, Network::ErrorCode::INVALID_FORMAT);
+    Server().MoveClock(1);
+    EXPECT_EQ(Send(meet, login).Error, Network::ErrorCode::NO_ERROR);
+}
+
 TEST_F(QuestHandlersTest, AForeignTokenIsRefused) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
     // The token of one stage does not end another.

@@ -68,7 +68,7 @@ Played PlayedStages(const CallContext& call) {
         if (rows.getColumn(1).getInt() > 0) played.cleared.insert(stage);
     }
     SQLite::Statement started =
-        Sql::Query(call.db, "SELECT DISTINCT stage_id FROM quest_plays WHERE user_id = ?", call.account->id);
+        Sql::Query(call.db, "SELECT stage_id FROM quest_stages_started WHERE user_id = ?", call.account->id);
     while (started.executeStep()) played.played.insert(static_cast<uint32_t>(started.getColumn(0).getInt64()));
     return played;
 }

@@ -24,8 +24,8 @@
 namespace Korvex::Server {
 namespace {
 
-/// The plays of quest stages that have started and not yet ended, each with its one-time token; the best of each
-/// stage that a user has ended; and the career's training results.
+/// The plays of quest stages that have started and not yet ended, each with its one-time token (one a user, below); the
+/// best of each stage that a user has ended; and the career's training results.
 const Migrations::Step kQuestTables{900, "quest plays and clears", R"(
     CREATE TABLE quest_plays (
         user_id INTEGER NOT NULL,
@@ -51,6 +51,21 @@ const Migrations::Step kQuestTables{900, "quest plays and clears", R"(
         condition INTEGER NOT NULL,
         score INTEGER NOT NULL
     );
+)"};
+
+/// A user has one play under way: a start ends the play before it, of whatever stage, so that its token ends nothing
+/// more. The stages that he has started stay known, for the stage lists' marks of stages played, whether their plays
+/// ended, were given up or were cut off. Plays under way of older builds go but for each user's last.
+const Migrations::Step kOnePlayUnderWay{901, "one quest play under way", R"(
+    CREATE TABLE quest_stages_started (
+        user_id INTEGER NOT NULL,
+        stage_id INTEGER NOT NULL,
+        PRIMARY KEY (user_id, stage_id)
+    ) WITHOUT ROWID;
+    INSERT OR IGNORE INTO quest_stages_started (user_id, stage_id) SELECT user_id, stage_id FROM quest_plays;
+    DELETE FROM quest_plays WHERE rowid <> (SELECT last.rowid FROM quest_plays AS last
+        WHERE last.user_id = quest_plays.user_id ORDER BY last.started_at DESC, last.rowid DESC LIMIT 1);
+    CREATE UNIQUE INDEX quest_plays_one_a_user ON quest_plays (user_id);
 )"};
 
 /// The ids of `FirstTime` for a stage's first-clear rewards: a stage gives them once.
@@ -148,10 +163,14 @@ QuestStageDataResponse StageData(CallContext& call, const QuestStageDataRequest&
 /// was given.
 constexpr size_t kPlayTokenBytes = 16;
 
-/// Starts a play: a new token, which the end of the play must bring back.
+/// Starts a play: a new token, which the end of the play must bring back, and a time from which its stage's least
+/// time counts. The play that was under way ends with no result, as one given up: the game plays one stage at a time.
 QuestStartResponse Start(CallContext& call, const QuestStartRequest& request) {
     StageRow(call, request.stageId);
     const std::string token = Secret::HexToken(kPlayTokenBytes);
+    Sql::Execute(call.db, "DELETE FROM quest_plays WHERE user_id = ?", call.account->id);
+    Sql::Execute(call.db, "INSERT OR IGNORE INTO quest_stages_started (user_id, stage_id) VALUES (?, ?)",
+                 call.account->id, request.stageId);
     Sql::Execute(call.db, "INSERT INTO quest_plays (user_id, stage_id, token, started_at) VALUES (?, ?, ?, ?)",
                  call.account->id, request.stageId, token, call.now);
     QuestStartResponse reply;
@@ -159,13 +178,11 @@ QuestStartResponse Start(CallContext& call, const QuestStartRequest& request) {
     return reply;
 }
 
-/// A start is known by the play of its stage that it began, while that play has not ended: a start sent again keeps
-/// the play's token and the time that it began.
+/// A start is known by the play of its stage that it began, while that play is the one under way: a start sent again
+/// keeps the play's token and the time that it began.
 std::optional<std::string> StartCopyKey(const CallContext& call, const QuestStartRequest& request) {
-    SQLite::Statement open = Sql::Query(
-        call.db,
-        "SELECT token FROM quest_plays WHERE user_id = ? AND stage_id = ? ORDER BY started_at DESC, rowid DESC LIMIT 1",
-        call.account->id, request.stageId);
+    SQLite::Statement open = Sql::Query(call.db, "SELECT token FROM quest_plays WHERE user_id = ? AND stage_id = ?",
+                                        call.account->id, request.stageId);
     return CopyKeys::Body(request) + "@" + (open.executeStep() ? open.getColumn(0).getString() : std::string());
 }
 
