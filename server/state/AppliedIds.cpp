@@ -3,6 +3,8 @@
 #include <ctime>
 #include <string>
 
+#include "engine/base/Text.h"
+#include "engine/net/Crypto.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
 
@@ -28,6 +30,11 @@ bool FirstTime(SQLite::Database& database, uint32_t userId, std::string_view kin
 
 bool FirstTime(SQLite::Database& database, uint32_t userId, std::string_view kind, int64_t id) {
     return FirstTime(database, userId, kind, std::to_string(id));
+}
+
+std::string CompactId(std::string_view id) {
+    const Engine::Bytes digest = Engine::Crypto::Sha256(Engine::AsBytes(id));
+    return Engine::Text::ToHex(std::span<const uint8_t>(digest.data(), 16));
 }
 
 bool Applied(SQLite::Database& database, uint32_t userId, std::string_view kind, int64_t id) {

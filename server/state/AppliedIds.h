@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace SQLite {
@@ -15,6 +16,9 @@ namespace Korvex::Server {
 /// nothing again. `kind` names the feature, such as "purchase" or "draw"; ids of different kinds never clash.
 bool FirstTime(SQLite::Database& database, uint32_t userId, std::string_view kind, std::string_view id);
 bool FirstTime(SQLite::Database& database, uint32_t userId, std::string_view kind, int64_t id);
+/// An id that a client makes for a call of its own, of any length, as the 32 hexadecimal digits of its digest under
+/// which it is kept among the applied ids: ids that a client makes up cost the server 16 bytes each, however long.
+std::string CompactId(std::string_view id);
 /// Whether that id has been applied for the user, without recording anything.
 bool Applied(SQLite::Database& database, uint32_t userId, std::string_view kind, int64_t id);
 

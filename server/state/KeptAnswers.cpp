@@ -6,7 +6,7 @@
 namespace Korvex::Server::KeptAnswers {
 namespace {
 
-// `seq` orders the answers as they were kept; `kept_at` tells when an answer is out of reach of any copy.
+// `seq` orders the answers as they were kept; `kept_at` tells when, for reading the table.
 const Migrations::Step kKeptAnswerTable{12, "answers kept for calls sent again", R"(
     CREATE TABLE kept_answers (
         seq INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -20,6 +20,13 @@ const Migrations::Step kKeptAnswerTable{12, "answers kept for calls sent again",
 
 const Migrations::Step kKeptAnswerAges{13, "kept answers by their age", R"(
     CREATE INDEX kept_answers_by_age ON kept_answers (user_id, kept_at);
+)"};
+
+// A user keeps one answer an endpoint: the last (see `Keep`). Kept answers of older builds go but for the last.
+const Migrations::Step kOneAnswerAnEndpoint{14, "one kept answer a user and endpoint", R"(
+    DELETE FROM kept_answers WHERE seq NOT IN (SELECT MAX(seq) FROM kept_answers GROUP BY user_id, path);
+    DROP INDEX kept_answers_by_age;
+    CREATE UNIQUE INDEX kept_answers_by_endpoint ON kept_answers (user_id, path);
 )"};
 
 }  // namespace
@@ -40,13 +47,7 @@ std::optional<std::string> Find(SQLite::Database& database, uint32_t userId, std
 void Keep(SQLite::Database& database, uint32_t userId, std::string_view path, std::string_view key,
           const std::string& answer, int64_t now) {
     const std::string endpoint(path);
-    SQLite::Statement latest = Sql::Query(database, "SELECT MAX(kept_at) FROM kept_answers WHERE user_id = ?", userId);
-    if (latest.executeStep() && !latest.getColumn(0).isNull()) {
-        Sql::Execute(database, "DELETE FROM kept_answers WHERE user_id = ? AND kept_at < ?", userId,
-                     latest.getColumn(0).getInt64() - kKeepSeconds);
-    }
-    Sql::Execute(database, "DELETE FROM kept_answers WHERE user_id = ? AND path = ? AND key = ?", userId, endpoint,
-                 std::string(key));
+    Sql::Execute(database, "DELETE FROM kept_answers WHERE user_id = ? AND path = ?", userId, endpoint);
     SQLite::Statement insert(database,
                              "INSERT INTO kept_answers (user_id, path, key, answer, kept_at) VALUES (?, ?, ?, ?, ?)");
     insert.bind(1, static_cast<int64_t>(userId));

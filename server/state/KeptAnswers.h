@@ -17,21 +17,19 @@ namespace Korvex::Server {
 /// that an answer is kept exactly when its work commits.
 namespace KeptAnswers {
 
-/// How long an answer is kept, in seconds of the server's clock, counted in the user's own calls. A copy comes from
-/// the game's retry, which waits for the player's "Yes" (minutes after the first call, with the game standing still
-/// meanwhile) and is forgotten when the game goes back to its title. However many calls come in between, an answer is
-/// kept until the user has gone on keeping answers for this long after it: a retry left waiting for days still finds
-/// its first answer, and what is kept is what about a week of the user's play did.
-constexpr int64_t kKeepSeconds = 7 * 24 * 3600;
-
+/// What one user can make the server keep: the answer of his last call of each endpoint that did work, and no more.
+/// The game's retry after a lost answer waits for the player's "Yes" and sends nothing else meanwhile, so that only
+/// the last call of a kind can still come again; a newer call of the kind takes the place of the one before. However
+/// many calls a client sends, a user holds one answer an endpoint, over a restart too. A call older than that is no
+/// retry of the game's: what keeps it from doing its work again is what it used up (a token, the cards sold, the gold
+/// that it names) or, for a purchase that names only an id of its own, that id among the user's applied ids.
 /// Rows that the database has changed so far: a call that leaves it as it was changed nothing that a copy could
 /// double.
 int ChangeCount(SQLite::Database& database);
 /// The MessagePack of the answer kept under that key; none when there is none.
 std::optional<std::string> Find(SQLite::Database& database, uint32_t userId, std::string_view path,
                                 std::string_view key);
-/// Keeps an answer, in place of one kept before under the same key, and drops the user's answers kept more than
-/// `kKeepSeconds` before the latest that he had kept.
+/// Keeps an answer as the user's last of that endpoint, in place of the one kept before.
 void Keep(SQLite::Database& database, uint32_t userId, std::string_view path, std::string_view key,
           const std::string& answer, int64_t now);
 

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "engine/assets/PackedContent.h"
-#include "server/state/KeptAnswers.h"
 #include "server/state/StateDatabase.h"
 #include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
@@ -47,14 +46,18 @@ public:
         StartServer();
     }
 
-    /// Every row of the player state but the kept answers, table by table, each table's rows sorted.
-    std::string Snapshot() {
-        SQLite::Database database(StateDirectory() / StateDatabase::kFileName, SQLite::OPEN_READONLY);
+    static std::vector<std::string> TableNames(SQLite::Database& database) {
         std::vector<std::string> tables;
         SQLite::Statement names(database, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
         while (names.executeStep()) tables.push_back(names.getColumn(0).getString());
+        return tables;
+    }
+
+    /// Every row of the player state but the kept answers, table by table, each table's rows sorted.
+    std::string Snapshot() {
+        SQLite::Database database(StateDirectory() / StateDatabase::kFileName, SQLite::OPEN_READONLY);
         std::string text;
-        for (const std::string& table : tables) {
+        for (const std::string& table : TableNames(database)) {
             if (table == "kept_answers" || table == "sqlite_sequence") continue;
             SQLite::Statement rows(database, "SELECT * FROM \"" + table + "\"");
             std::vector<std::string> lines;
@@ -119,6 +122,30 @@ public:
     }
 };
 
+/// The lines of one snapshot that the other lacks, each way.
+std::string Changed(const std::string& before, const std::string& after) {
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> all;
+        for (size_t at = 0, end; at < text.size(); at = end + 1) {
+            end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            all.push_back(text.substr(at, end - at));
+        }
+        std::ranges::sort(all);
+        return all;
+    };
+    const std::vector<std::string> was = lines(before);
+    const std::vector<std::string> is = lines(after);
+    std::vector<std::string> gone;
+    std::vector<std::string> added;
+    std::ranges::set_difference(was, is, std::back_inserter(gone));
+    std::ranges::set_difference(is, was, std::back_inserter(added));
+    std::string text;
+    for (const std::string& line : gone) text += "- " + line + "\n";
+    for (const std::string& line : added) text += "+ " + line + "\n";
+    return text;
+}
+
 /// An endpoint that grants, spends or moves the player's state, and a call of it. `next`, when there is one, makes a
 /// deliberate second call of the same kind from the first one's answer, which must do its work again.
 struct Endpoint {
@@ -126,6 +153,9 @@ struct Endpoint {
     const char* account;
     std::function<WireCall(CallsOnceTest&, const LocalServer::Login&)> first;
     std::function<WireCall(CallsOnceTest&, const LocalServer::Login&, const Engine::Value&)> next = {};
+    /// A call that grants nothing and that only its own id tells apart (a tap of a lock, a message): once a newer
+    /// call of its kind has come, a copy of it does its work as a new call would, which any client can send.
+    bool olderCopyIsNew = false;
 };
 
 class CallsOnceTable : public CallsOnceTest {
@@ -148,7 +178,15 @@ public:
         const WireCall second = endpoint.next(*this, login, answer);
         const Engine::Value secondAnswer = Answer(second, login);
         EXPECT_EQ(ErrorOf(secondAnswer), 0) << Engine::EncodeJson(secondAnswer);
-        EXPECT_NE(Snapshot(), after) << "a deliberate second call does its work";
+        const std::string secondDone = Snapshot();
+        EXPECT_NE(secondDone, after) << "a deliberate second call does its work";
+        if (endpoint.olderCopyIsNew) return;
+        // The second call's answer is now the one kept of its kind. The first, sent again, does its work no second
+        // time: what it used up, the state that it names, or its id, tells it from a new call.
+        Answer(call, login);
+        const std::string copied = Snapshot();
+        EXPECT_TRUE(copied == secondDone) << "a copy of the call before the last changes nothing:\n"
+                                          << Changed(secondDone, copied);
     }
 };
 
@@ -258,7 +296,8 @@ const std::vector<Endpoint>& Endpoints() {
          [](CallsOnceTest& test, const LocalServer::Login& login, const Engine::Value&) {
              return WireCall::Of(
                  DeckLockRequest{.ucId = test.Send(UserRequest{}, login).user->leader->id, .requestId = "b"});
-         }},
+         },
+         true},
         {"a won pack let go", "packwon",
          [](CallsOnceTest&, const LocalServer::Login&) {
              return WireCall::Of(PackGarbagePackRequest{.cardPackId = 103, .requestId = "a"});
@@ -292,7 +331,8 @@ const std::vector<Endpoint>& Endpoints() {
          },
          [](CallsOnceTest&, const LocalServer::Login&, const Engine::Value&) {
              return WireCall::Of(MessageSendMessageRequest{.tuid = 10, .m = "よろしく", .requestId = "b"});
-         }},
+         },
+         true},
         {"a won pack opened at once", "packwon",
          [](CallsOnceTest& test, const LocalServer::Login& login) {
              return WireCall::Of(PackAddPackRequest{.cardPackId = 103, .nowGold = static_cast<int>(test.Gold(login))});
@@ -349,36 +389,55 @@ TEST_F(CallsOnceTable, EveryCallThatDoesWorkDoesItOnceWhenItIsSentAgain) {
     for (const Endpoint& endpoint : Endpoints()) Check(endpoint);
 }
 
-TEST_F(CallsOnceTest, ACopyIsAnsweredAsTheFirstHoweverManyCallsCameBetween) {
+TEST_F(CallsOnceTest, AFloodOfCallsKeepsNoMoreAndTheLastCallOfEachKindIsAnsweredAsTheFirst) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
     const uint64_t card = Send(UserRequest{}, login).user->leader->id;
     const auto lock = [card](const std::string& id) {
         return WireCall::Of(DeckLockRequest{.ucId = card, .requestId = id});
     };
-    const WireCall first = lock("first");
-    const Engine::Value answer = Answer(first, login);
-    ASSERT_EQ(ErrorOf(answer), 0) << Engine::EncodeJson(answer);
-    // While the first tap's copy waits for the player's "Yes", the lock is tapped again and again, an even number of
-    // times: it is locked as the first tap left it.
-    for (int tap = 0; tap < 40; ++tap) ASSERT_EQ(ErrorOf(Answer(lock("tap-" + std::to_string(tap)), login)), 0);
+    const int offer = Send(ShopListRequest{}, login).itemList.at(0).id;
+    const auto exchange = [offer](const std::string& id) {
+        return WireCall::Of(ShopBuyRequest{.shopItemId = offer, .amount = 1, .requestId = id});
+    };
+    // What the state database holds: its rows, table by table, and the bytes of the answers kept.
+    const auto held = [this] {
+        SQLite::Database database(StateDirectory() / StateDatabase::kFileName, SQLite::OPEN_READONLY);
+        std::string text;
+        for (const std::string& table : TableNames(database)) {
+            text += table + " " + database.execAndGet("SELECT COUNT(*) FROM \"" + table + "\"").getString() + "\n";
+        }
+        return text + "kept bytes " +
+               database.execAndGet("SELECT TOTAL(LENGTH(answer) + LENGTH(key) + LENGTH(path)) FROM kept_answers")
+                   .getString();
+    };
+
+    const WireCall firstExchange = exchange("first");
+    ASSERT_EQ(ErrorOf(Answer(firstExchange, login)), 0);
+    const WireCall lastExchange = exchange("last");
+    const Engine::Value exchanged = Answer(lastExchange, login);
+    ASSERT_EQ(ErrorOf(exchanged), 0) << Engine::EncodeJson(exchanged);
+    for (int tap = 0; tap < 2; ++tap) ASSERT_EQ(ErrorOf(Answer(lock("tap-" + std::to_string(tap)), login)), 0);
+    const std::string twoTaps = held();
+    // A flood of taps, each with an id of its own, and an even number of them: the card is locked as two taps left it,
+    // and the database holds what it held then, row for row and byte for byte.
+    Engine::Value tapped;
+    for (int tap = 2; tap < 302; ++tap) {
+        tapped = Answer(lock("tap-" + std::to_string(tap)), login);
+        ASSERT_EQ(ErrorOf(tapped), 0);
+    }
+    EXPECT_EQ(held(), twoTaps);
+
+    // The answers of the last tap and the last exchange are lost, and the server restarts: each copy is answered as
+    // its first, and changes nothing. The exchange before the last, sent again, is refused and charges nothing.
     const std::string after = Snapshot();
     StopServer();
     StartServer();
-    EXPECT_EQ(Engine::EncodeJson(Answer(first, login)), Engine::EncodeJson(answer));
-    EXPECT_EQ(Snapshot(), after) << "the copy does not turn the lock back";
-
-    // What is kept is bounded by its age in the user's own calls: a call a week on keeps them still, as a retry left
-    // waiting that long may follow it; a week of calls after them drops them.
-    const auto kept = [this] {
-        SQLite::Database database(StateDirectory() / StateDatabase::kFileName, SQLite::OPEN_READONLY);
-        return database.execAndGet("SELECT COUNT(*) FROM kept_answers").getInt();
-    };
-    EXPECT_EQ(kept(), 41);
-    Server().MoveClock(KeptAnswers::kKeepSeconds + 1);
-    ASSERT_EQ(ErrorOf(Answer(lock("a week on"), login)), 0);
-    EXPECT_EQ(kept(), 42);
-    ASSERT_EQ(ErrorOf(Answer(lock("after a week of calls"), login)), 0);
-    EXPECT_EQ(kept(), 2);
+    EXPECT_EQ(Engine::EncodeJson(Answer(lock("tap-301"), login)), Engine::EncodeJson(tapped));
+    EXPECT_EQ(Engine::EncodeJson(Answer(lastExchange, login)), Engine::EncodeJson(exchanged));
+    EXPECT_EQ(Snapshot(), after) << "the copies change nothing";
+    EXPECT_EQ(ErrorOf(Answer(firstExchange, login)), static_cast<int>(ErrorCode::ERROR));
+    EXPECT_EQ(Snapshot(), after) << "an older exchange is not charged again";
+    EXPECT_TRUE(ServerLogged("refused an exchange whose id"));
 }
 
 TEST_F(CallsOnceTest, AnItemPurchaseRefusesGoldThatTheUserDoesNotHold) {

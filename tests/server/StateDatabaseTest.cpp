@@ -87,6 +87,35 @@ TEST_F(StateDatabaseTest, AStateFolderOfTheFirstVersionOpensAndMigratesKeepingIt
     EXPECT_EQ(sql.getLastInsertRowid(), 2);
 }
 
+TEST_F(StateDatabaseTest, KeptAnswersAndQuestPlaysOfAnOlderBuildKeepTheLastOfEach) {
+    // A database of the build that kept every answer and every play under way.
+    std::vector<Migration> older;
+    for (Migration& step : Migrations::Registered()) {
+        if (step.number != 14 && step.number != 901) older.push_back(std::move(step));
+    }
+    SQLite::Database sql = Scratch();
+    Migrations::Apply(sql, older);
+    sql.exec(R"(
+        INSERT INTO kept_answers (user_id, path, key, answer, kept_at) VALUES
+            (1, '/ajax/deck/change-lock', 'a', x'01', 10), (1, '/ajax/deck/change-lock', 'b', x'02', 20),
+            (1, '/ajax/shop/buy', 'c', x'03', 5), (2, '/ajax/deck/change-lock', 'd', x'04', 1),
+            (1, '/ajax/deck/change-lock', 'e', x'05', 30);
+        INSERT INTO quest_plays (user_id, stage_id, token, started_at) VALUES
+            (1, 9001, 't1', 100), (1, 9002, 't2', 200), (1, 9001, 't3', 150), (2, 9003, 't4', 50);
+    )");
+    EXPECT_EQ(Migrations::Apply(sql, Migrations::Registered()), (std::vector<int>{14, 901}));
+    const auto column = [&sql](const std::string& query) {
+        std::vector<std::string> values;
+        SQLite::Statement rows(sql, query);
+        while (rows.executeStep()) values.push_back(rows.getColumn(0).getString());
+        return values;
+    };
+    EXPECT_EQ(column("SELECT key FROM kept_answers ORDER BY key"), (std::vector<std::string>{"c", "d", "e"}));
+    EXPECT_EQ(column("SELECT token FROM quest_plays ORDER BY token"), (std::vector<std::string>{"t2", "t4"}));
+    EXPECT_EQ(column("SELECT user_id || ':' || stage_id FROM quest_stages_started ORDER BY 1"),
+              (std::vector<std::string>{"1:9001", "1:9002", "2:9003"}));
+}
+
 TEST_F(StateDatabaseTest, TheDatabaseAndItsLogAreTheOwnersAloneAndReopenWithoutMigrating) {
     {
         fs::create_directories(Folder());

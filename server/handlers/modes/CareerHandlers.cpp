@@ -377,8 +377,15 @@ CareerStartResponse Start(CallContext& call, const CareerStartRequest& request) 
     return reply;
 }
 
-CareerPlayResponse Play(CallContext& call, const CareerPlayRequest&) {
+CareerPlayResponse Play(CallContext& call, const CareerPlayRequest& request) {
     Slot slot = SlotOrRefuse(call);
+    // The day that the request names is the one that the last answer made current. Only the last play's answer is
+    // kept for its copy: a play of an older day, sent again, is refused, and plays no day again.
+    if (request.scheduleId && *request.scheduleId != slot.scheduleId) {
+        call.log("refused a career play of day " + std::to_string(*request.scheduleId) + " where the career is at " +
+                 std::to_string(slot.scheduleId));
+        throw Refusal{ErrorCode::INVALID_FORMAT};
+    }
     CareerPlayResponse reply;
     if (slot.isEnd || slot.scheduleId >= CareerRules::kDays) {
         slot.isEnd = true;

@@ -58,6 +58,9 @@ const Migrations::Step kPurchaseCheckTable{451, "purchase checks", R"(
 
 /// The card-pack boost, the one item that the item shop sells.
 constexpr int kBoostItem = 1;
+
+/// The ids of `FirstTime` for the exchanges of the gold exchanger, by their request ids.
+constexpr const char* kExchangeKind = "exchange";
 constexpr auto kTicketType = static_cast<uint8_t>(SHOP_ITEM_TYPE::GACHA_TICKET);
 constexpr auto kNormalItemType = static_cast<uint8_t>(SHOP_ITEM_TYPE::NORMAL_ITEM);
 
@@ -311,6 +314,13 @@ ShopBuyResponse ShopBuy(CallContext& call, const ShopBuyRequest& request) {
     Items items(call.db, call.account->id);
     const int itemId = static_cast<int>(offer->itemId);
     if (items.Count(itemId) + request.amount > offer->maxCount) throw Refusal{ErrorCode::ITEM_MAX_OVER};
+    // Only the answer of the user's last exchange is kept for its copy; the id of every exchange stays among the
+    // applied ids, so that a copy of an older one is refused and never charged again.
+    if (!request.requestId.empty() &&
+        !FirstTime(call.db, call.account->id, kExchangeKind, CompactId(request.requestId))) {
+        call.log("refused an exchange whose id user " + std::to_string(call.account->id) + " had used before");
+        throw Refusal{ErrorCode::ERROR};
+    }
     const int64_t total = int64_t{offer->price} * request.amount;
     if (!Balances(call.db, call.account->id).Spend(Currency::Money, total)) throw Refusal{ErrorCode::MONEY_NOT_ENOUGH};
     items.Add(itemId, request.amount);

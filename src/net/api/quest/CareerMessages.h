@@ -71,7 +71,7 @@ struct CareerPlayRequest : Network::Api {
 
     /// The day that the server's last answer made current (the play's, the status's or the start's), from which the
     /// server plays on. A play sent again after its answer was lost names the day before the one it played, and is
-    /// answered as it was; none plays the next day in any case.
+    /// answered as it was; one of any other day is refused; none plays the next day in any case.
     std::optional<int> scheduleId;
 
     REFLECT_RECORD(CareerPlayRequest, Network::Api, scheduleId)
