@@ -104,7 +104,8 @@ Engine::HttpResponse ApiService::Answer(const Incoming& request, ErrorCode force
         reply = Dispatch(request, forcedError, cipher);
     } catch (const Refusal& refusal) {
         const int status = refusal.code == ErrorCode::INVALID_FORMAT ? Status::BadRequest : Status::Ok;
-        reply = Reject(request, status, refusal.code, Engine::EnumName(refusal.code));
+        const std::string code = Engine::EnumName(refusal.code);
+        reply = Reject(request, status, refusal.code, refusal.rule.empty() ? code : code + " (" + refusal.rule + ")");
         if (!refusal.params.empty()) reply.message = ErrorMessage(refusal.code, Now(), refusal.params);
     } catch (const std::exception& failure) {
         reply = Reject(request, Status::ServerError, ErrorCode::HTTP_SERVER_ERROR, failure.what());

@@ -21,6 +21,8 @@ struct Refusal {
     Network::ErrorCode code;
     /// Filled into the error's message by the client, as "{0}".
     std::vector<std::string> params = {};
+    /// Which rule refused the call, for the server's log only: never sent.
+    std::string rule = {};
 };
 
 /// What a handler works with, inside the call's transaction.

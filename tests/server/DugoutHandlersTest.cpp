@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/assets/PackedContent.h"
+#include "engine/base/Format.h"
 #include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/account/UserMessages.h"
@@ -96,20 +97,42 @@ TEST_F(DugoutHandlersTest, AnOrderChangeKeepsTheDecksRulesAndSendsTheDisplacedCa
         const char* name;
         std::vector<UserCharaModifyModel> changes;
         ErrorCode expected;
+        /// What the server's log says of the rule that refused it.
+        std::string rule = {};
     };
     const std::vector<Case> cases{
-        {"a starting pitcher at short", {Move(farmStarter->id, Position::SHORT, 1)}, ErrorCode::ORDER_INVALIDE},
+        {"a starting pitcher at short",
+         {Move(farmStarter->id, Position::SHORT, 1)},
+         ErrorCode::ORDER_INVALIDE,
+         Engine::Format("card {0} cannot play place 6", farmStarter->id)},
         {"two cards of one person",
          {Move(secondShortstop, Position::BENCH_FIELDER_1)},
          ErrorCode::ORDER_PROFILE_DUPLICATED},
-        {"the leader sent to the farm", {Move(firstBaseman, Position::FIRST, 4)}, ErrorCode::ORDER_INVALIDE},
-        {"a batting slot held twice", {Move(firstBaseman, Position::BENCH_FIELDER_1, 1)}, ErrorCode::ORDER_INVALIDE},
-        {"a slot outside the order", {Move(shortstop->id, Position::SHORT, 10)}, ErrorCode::ORDER_INVALIDE},
+        {"the leader sent to the farm",
+         {Move(firstBaseman, Position::FIRST, 4)},
+         ErrorCode::ORDER_INVALIDE,
+         Engine::Format("the leader, card {0}, would leave the deck", leader->id)},
+        {"a batting slot held twice",
+         {Move(firstBaseman, Position::BENCH_FIELDER_1, 1)},
+         ErrorCode::ORDER_INVALIDE,
+         Engine::Format("batting slot 1 of card {0} is held by a card in a place that does not bat", firstBaseman)},
+        {"a slot outside the order",
+         {Move(shortstop->id, Position::SHORT, 10)},
+         ErrorCode::ORDER_INVALIDE,
+         Engine::Format("batting slot 10 of card {0} is outside the order", shortstop->id)},
+        {"a card of another deck",
+         {{.userCharaId = firstBaseman,
+           .d = std::make_shared<UserCharaDeckModel>(
+               UserCharaDeckModel{.deck = Deck::Default2, .position = Position::BENCH_FIELDER_1})}},
+         ErrorCode::ORDER_INVALIDE,
+         Engine::Format("the change of card {0} to place 21 names another deck", firstBaseman)},
         {"a valid swap", {Move(farmStarter->id, Position::STARTER_1)}, ErrorCode::NO_ERROR},
     };
     for (const Case& test : cases) {
         const DeckModifyResponse reply = Send(DeckModifyRequest{.d = Deck::Default1, .ucm = test.changes}, m_Login);
         EXPECT_EQ(reply.Error, test.expected) << test.name;
+        if (!test.rule.empty())
+            EXPECT_TRUE(ServerLogged("refused /ajax/deck/modify: ORDER_INVALIDE (" + test.rule)) << test.name;
         if (test.expected != ErrorCode::NO_ERROR) {
             EXPECT_EQ(Holder(Position::STARTER_1)->id, starter->id) << test.name << " changed nothing";
             EXPECT_EQ(Holder(Position::FIRST)->id, leader->id) << test.name << " changed nothing";
@@ -434,6 +457,24 @@ TEST_F(DugoutHandlersTest, APreparedCollectorOwnsTheCardsHisRowAsksFor) {
     std::set<uint64_t> ids;
     for (const CardPtr& card : list.list) ids.insert(card->id);
     EXPECT_EQ(ids.size(), 150U);
+}
+
+TEST_F(DugoutHandlersTest, AutoOrderOfAFullFarmKeepsTheLeaderSoThatItCanBeSaved) {
+    std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                               ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+    for (const char* key : {"hoarder", "overfull"}) {
+        const LocalServer::Login login = Server().PrepareAccount(key);
+        const uint64_t leader = Send(UserRequest{}, login).user->leader->id;
+        for (const auto type : {DeckAutoOrderRequest::AutoOrderType::Team, DeckAutoOrderRequest::AutoOrderType::Soul,
+                                DeckAutoOrderRequest::AutoOrderType::Param}) {
+            const DeckAutoOrderResponse reply = Send(DeckAutoOrderRequest{.d = Deck::Default1, .type = type}, login);
+            ASSERT_EQ(reply.Error, ErrorCode::NO_ERROR) << key;
+            EXPECT_NE(std::ranges::find(reply.ucm, leader, &UserCharaModifyModel::userCharaId), reply.ucm.end())
+                << key << " " << static_cast<int>(type) << ": the leader keeps a place";
+            EXPECT_EQ(Send(DeckModifyRequest{.d = Deck::Default1, .ucm = reply.ucm}, login).Error, ErrorCode::NO_ERROR)
+                << key << " " << static_cast<int>(type);
+        }
+    }
 }
 
 }  // namespace

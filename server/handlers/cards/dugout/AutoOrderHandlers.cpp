@@ -51,11 +51,12 @@ DeckAutoOrderResponse AutoOrder(CallContext& call, const DeckAutoOrderRequest& r
             return entry.second->id == card->id || entry.second->c->profileId == card->c->profileId;
         });
     };
-    for (const Position position : places) {
+    const auto fill = [&](Position position) {
         const auto best = std::ranges::find_if(
             candidates, [&](const CardPtr& card) { return canPlay(card, position) && isFree(card); });
         if (best != candidates.end()) chosen[position] = *best;
-    }
+    };
+    for (const Position position : places) fill(position);
     for (const Position position : places) {
         if (chosen.contains(position)) continue;
         for (auto& [other, holder] : chosen) {
@@ -67,6 +68,29 @@ DeckAutoOrderResponse AutoOrder(CallContext& call, const DeckAutoOrderRequest& r
             holder = *stand;
             break;
         }
+    }
+    // The leader keeps a place, since a save refuses an order without him. Left out, he takes the place of the card of
+    // his own person that the order holds, where he can play it, or else his place in the deck, whose card leaves.
+    for (const auto& [held, id] : stored.cards) {
+        const CardPtr& leader = owned.at(id);
+        if (!leader->leader || std::ranges::find(candidates, leader) == candidates.end() ||
+            std::ranges::find(places, held) == places.end() || !canPlay(leader, held) ||
+            std::ranges::any_of(chosen, [&](const auto& entry) { return entry.second == leader; })) {
+            continue;
+        }
+        const auto twin = std::ranges::find_if(
+            chosen, [&](const auto& entry) { return entry.second->c->profileId == leader->c->profileId; });
+        if (twin != chosen.end() && canPlay(leader, twin->first)) {
+            twin->second = leader;
+            continue;
+        }
+        std::optional<Position> emptied;
+        if (twin != chosen.end()) {
+            emptied = twin->first;
+            chosen.erase(twin);
+        }
+        chosen[held] = leader;
+        if (emptied && !chosen.contains(*emptied)) fill(*emptied);
     }
     for (const auto& [position, card] : chosen) order.cards[position] = card->id;
     // The batting order: the strongest three bat third to fifth, the next two lead off, the rest follow.

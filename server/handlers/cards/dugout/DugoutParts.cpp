@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Format.h"
 #include "server/state/holdings/Cards.h"
 #include "src/net/api/cards/DeckMessages.h"
 
@@ -22,7 +23,10 @@ bool IsOwnDeck(Deck deck) {
 
 void RequireDeck(const CallContext& call, Deck deck) {
     const std::vector<UserDeckModel> decks = Decks(call.db, call.account->id).List();
-    if (std::ranges::find(decks, deck, &UserDeckModel::deck) == decks.end()) throw Refusal{ErrorCode::ORDER_INVALIDE};
+    if (std::ranges::find(decks, deck, &UserDeckModel::deck) == decks.end()) {
+        throw Refusal{.code = ErrorCode::ORDER_INVALIDE,
+                      .rule = Engine::Format("deck {0} is not the caller's", static_cast<int>(deck))};
+    }
 }
 
 std::map<uint64_t, CardPtr> RecordsById(const CallContext& call) {
@@ -45,8 +49,14 @@ void ApplyChanges(Order& order, const std::vector<UserCharaModifyModel>& changes
                   const std::map<uint64_t, CardPtr>& owned) {
     for (const UserCharaModifyModel& change : changes) {
         if (!change.d || change.d->position == Position::NONE) continue;
-        if (change.d->deck != deck || !owned.contains(change.userCharaId) || !IsDeckPlace(change.d->position)) {
-            throw Refusal{ErrorCode::ORDER_INVALIDE};
+        const char* broken = change.d->deck != deck                ? "names another deck"
+                             : !owned.contains(change.userCharaId) ? "is of a card the caller does not own"
+                             : !IsDeckPlace(change.d->position)    ? "names no place of a deck"
+                                                                   : nullptr;
+        if (broken) {
+            throw Refusal{.code = ErrorCode::ORDER_INVALIDE,
+                          .rule = Engine::Format("the change of card {0} to place {1} {2}", change.userCharaId,
+                                                 static_cast<int>(change.d->position), broken)};
         }
         std::erase_if(order.cards, [&](const auto& entry) { return entry.second == change.userCharaId; });
         const auto displaced = order.cards.find(change.d->position);

@@ -1,6 +1,7 @@
 // The dugout's saved order of a deck.
 #include <set>
 
+#include "engine/base/Format.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/cards/dugout/DugoutParts.h"
 #include "server/state/holdings/Cards.h"
@@ -26,22 +27,29 @@ void CheckOrder(const Order& order, const std::map<uint64_t, CardPtr>& owned, co
         if (!card->c || card->c->category != CharaModel::CharaCategory::PLAYER || !card->p ||
             Baseball::Logic::Param::CalcRank(position, card->p->fielders, card->p->pitchers) ==
                 Baseball::Rank::DISABLE) {
-            throw Refusal{ErrorCode::ORDER_INVALIDE};
+            throw Refusal{.code = ErrorCode::ORDER_INVALIDE,
+                          .rule = Engine::Format("card {0} cannot play place {1}", id, static_cast<int>(position))};
         }
         if (!profiles.insert(card->c->profileId).second) throw Refusal{ErrorCode::ORDER_PROFILE_DUPLICATED};
     }
     std::set<int> slots;
     for (const auto& [id, slot] : order.lineup) {
         const auto place = std::ranges::find(order.cards, id, [](const auto& entry) { return entry.second; });
-        if (slot < 1 || slot > 9 || place == order.cards.end() || !IsBattingPlace(place->first) ||
-            !slots.insert(slot).second) {
-            throw Refusal{ErrorCode::ORDER_INVALIDE};
+        const char* broken = slot < 1 || slot > 9            ? "is outside the order"
+                             : place == order.cards.end()    ? "is held by a card in the farm"
+                             : !IsBattingPlace(place->first) ? "is held by a card in a place that does not bat"
+                             : !slots.insert(slot).second    ? "is held twice"
+                                                             : nullptr;
+        if (broken) {
+            throw Refusal{.code = ErrorCode::ORDER_INVALIDE,
+                          .rule = Engine::Format("batting slot {0} of card {1} {2}", slot, id, broken)};
         }
     }
     for (const auto& [position, id] : before.cards) {
         if (!owned.at(id)->leader) continue;
         if (std::ranges::find(order.cards, id, [](const auto& entry) { return entry.second; }) == order.cards.end()) {
-            throw Refusal{ErrorCode::ORDER_INVALIDE};
+            throw Refusal{.code = ErrorCode::ORDER_INVALIDE,
+                          .rule = Engine::Format("the leader, card {0}, would leave the deck", id)};
         }
     }
 }
@@ -78,7 +86,11 @@ std::set<uint64_t> Store(const CallContext& call, Deck deck, const Order& before
 
 DeckModifyResponse Modify(CallContext& call, const DeckModifyRequest& request) {
     RequireDeck(call, request.d);
-    if (!IsOwnDeck(request.d)) throw Refusal{ErrorCode::ORDER_INVALIDE};
+    if (!IsOwnDeck(request.d)) {
+        throw Refusal{.code = ErrorCode::ORDER_INVALIDE,
+                      .rule = Engine::Format("deck {0} is a career's, which the dugout does not order",
+                                             static_cast<int>(request.d))};
+    }
     const std::map<uint64_t, CardPtr> owned = RecordsById(call);
     const Order before = StoredOrder(call, request.d);
     Order after = before;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/base/Format.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/cards/dugout/DugoutParts.h"
 #include "server/state/AppliedIds.h"
@@ -30,11 +31,14 @@ std::pair<int, std::vector<uint64_t>> Quote(const CallContext& call, const std::
     int money = 0;
     std::vector<uint64_t> selling;
     for (const uint64_t id : ids) {
-        if (!seen.insert(id).second) throw Refusal{ErrorCode::ORDER_INVALIDE};
+        if (!seen.insert(id).second) {
+            throw Refusal{.code = ErrorCode::ORDER_INVALIDE, .rule = Engine::Format("card {0} is named twice", id)};
+        }
         const auto found = owned.find(id);
         if (found == owned.end()) {
             if (!FirstTime(call.db, call.account->id, "sold-card", static_cast<int64_t>(id))) continue;
-            throw Refusal{ErrorCode::ORDER_INVALIDE};
+            throw Refusal{.code = ErrorCode::ORDER_INVALIDE,
+                          .rule = Engine::Format("card {0} is not the caller's", id)};
         }
         const CardPtr& card = found->second;
         if (std::ranges::any_of(card->d,
