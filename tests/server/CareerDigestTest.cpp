@@ -1,8 +1,10 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "engine/assets/PackedContent.h"
+#include "server/state/StateDatabase.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "tests/server/ServerFixture.h"
 
@@ -196,6 +198,33 @@ TEST_F(CareerDigestTest, ACareerPitcherStepsInForEveryBatterHeFaces) {
     for (const BattingData& record : opponentHalf == 0 ? result->visitorBattingDataList : result->homeBattingDataList) {
         EXPECT_EQ(record.HomeinRunnerIds.size(), 0U);
     }
+}
+
+TEST_F(CareerDigestTest, AClubWhoseRotationHasNoTurnSendsItsFirstStarterToTheMound) {
+    // As saves of an older build left a deck: no starter's place holds the rotation's turn.
+    StopServer();
+    {
+        SQLite::Database database((StateDirectory() / StateDatabase::kFileName).string(), SQLite::OPEN_READWRITE);
+        database.exec("UPDATE deck_places SET next_pitcher = 0");
+    }
+    StartServer();
+    const CareerPlayResponse play = DigestDay();
+    ASSERT_TRUE(play.battleResult && play.careerOverview);
+    uint64_t first = 0;
+    Baseball::Position lowest = Baseball::Position::STARTER_5;
+    for (const CardPtr& card : play.myDeck) {
+        const std::optional<Baseball::Position> position = card->CurrentPosition();
+        if (position && *position >= Baseball::Position::STARTER_1 && *position <= lowest) {
+            lowest = *position;
+            first = card->id;
+        }
+    }
+    ASSERT_NE(first, 0U);
+    for (const CardPtr& card : play.myDeck) EXPECT_EQ(card->starter, card->id == first) << card->id;
+    const BattleResultModel& result = *play.battleResult;
+    const auto& faced = play.careerOverview->isHome ? result.visitorBattingDataList : result.homeBattingDataList;
+    ASSERT_FALSE(faced.empty());
+    for (const BattingData& record : faced) EXPECT_EQ(record.PitcherId, first);
 }
 
 TEST_F(CareerDigestTest, AContinueNeedsARunningDigestAndTheUsersAtBat) {

@@ -459,6 +459,44 @@ TEST_F(DugoutHandlersTest, APreparedCollectorOwnsTheCardsHisRowAsksFor) {
     EXPECT_EQ(ids.size(), 150U);
 }
 
+TEST_F(DugoutHandlersTest, AnOrderSavedAsTheClientSendsItKeepsTheRotationsTurnInItsPlace) {
+    // The client's records never name the next pitcher. The auto order moves every starter of the deck.
+    const auto asTheClientSends = [](std::vector<UserCharaModifyModel> changes) {
+        for (UserCharaModifyModel& change : changes) {
+            change.d = std::make_shared<UserCharaDeckModel>(*change.d);
+            change.d->leader = false;
+            change.d->nextPitcher = false;
+        }
+        return changes;
+    };
+    const auto turns = [this] {
+        std::vector<std::pair<uint64_t, Position>> next;
+        for (const CardPtr& card : List()) {
+            if (card->starter) next.emplace_back(card->id, card->d.front().position);
+        }
+        return next;
+    };
+    ASSERT_EQ(turns().size(), 1U);
+    ASSERT_EQ(turns().front().second, Position::STARTER_1);
+    const CardPtr farmStarter = At(10029);
+    ASSERT_TRUE(farmStarter);
+    ASSERT_EQ(Send(DeckModifyRequest{.d = Deck::Default1,
+                                     .ucm = asTheClientSends({Move(farmStarter->id, Position::STARTER_1)})},
+                   m_Login)
+                  .Error,
+              ErrorCode::NO_ERROR);
+    EXPECT_EQ(turns(), (std::vector<std::pair<uint64_t, Position>>{{farmStarter->id, Position::STARTER_1}}))
+        << "the card that takes the next starter's place takes his turn";
+    const DeckAutoOrderResponse order =
+        Send(DeckAutoOrderRequest{.d = Deck::Default1, .type = DeckAutoOrderRequest::AutoOrderType::Soul}, m_Login);
+    ASSERT_EQ(order.Error, ErrorCode::NO_ERROR);
+    ASSERT_EQ(Send(DeckModifyRequest{.d = Deck::Default1, .ucm = asTheClientSends(order.ucm)}, m_Login).Error,
+              ErrorCode::NO_ERROR);
+    const auto next = turns();
+    ASSERT_EQ(next.size(), 1U) << "one starter pitches next";
+    EXPECT_EQ(next.front().second, Position::STARTER_1);
+}
+
 TEST_F(DugoutHandlersTest, AutoOrderOfAFullFarmKeepsTheLeaderSoThatItCanBeSaved) {
     std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
                                ContentDirectory() / Engine::PackedContent::kTestMasterFile);

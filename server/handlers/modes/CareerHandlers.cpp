@@ -15,6 +15,7 @@
 #include "server/state/Sql.h"
 #include "server/state/holdings/Cards.h"
 #include "server/state/holdings/Items.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/net/api/quest/CareerMessages.h"
@@ -219,6 +220,9 @@ CareerRules::Club ClubOf(const CardList& deck, uint64_t playerId) {
     club.lineup.assign(9, 0);
     double levels = 0;
     int counted = 0;
+    // The starter whose turn it is; without one, the first of the rotation, as the client's team takes him.
+    std::optional<Baseball::Position> first;
+    uint64_t firstStarter = 0;
     for (const CardPtr& card : deck) {
         if (!card) continue;
         levels += card->level;
@@ -227,9 +231,13 @@ CareerRules::Club ClubOf(const CardList& deck, uint64_t playerId) {
         if (place && place->lineup && *place->lineup >= 1 && *place->lineup <= 9) {
             club.lineup[static_cast<size_t>(*place->lineup - 1)] = card->id;
         }
-        if (place && place->position == Baseball::Position::STARTER && club.pitcherId == 0) club.pitcherId = card->id;
+        if (place && InGameExtension::IsStarter(place->position) && (!first || place->position < *first)) {
+            first = place->position;
+            firstStarter = card->id;
+        }
         if (card->starter) club.pitcherId = card->id;
     }
+    if (club.pitcherId == 0) club.pitcherId = firstStarter;
     if (counted > 0) club.ability = levels / counted;
     // The career player always bats: fourth, when his deck place gives him no turn.
     // The other club names no career player, and keeps its order as it is.
@@ -436,13 +444,13 @@ CareerPlayResponse Play(CallContext& call, const CareerPlayRequest& request) {
                 CareerDigest::Begin(call, slot.seed, day, home, own, other, slot.cardId, asPitcher, *battle);
             reply.battleResult = battle;
             if (!asPitcher) reply.myDeck = WithCareerBatter(call, myDeck, slot.cardId);
-            if (asPitcher) {
-                // The career pitcher starts the game that the server plays with him on the mound.
-                for (CardPtr& card : reply.myDeck) {
-                    if (!card || card->starter == (card->id == slot.cardId)) continue;
-                    card = std::make_shared<UserCharaDataModel>(*card);
-                    card->starter = card->id == slot.cardId;
-                }
+            // The client's team starts the pitcher whom the server's game has on the mound: the career pitcher, or
+            // the club's own starter.
+            const uint64_t mound = asPitcher ? slot.cardId : own.pitcherId;
+            for (CardPtr& card : reply.myDeck) {
+                if (!card || card->starter == (card->id == mound)) continue;
+                card = std::make_shared<UserCharaDataModel>(*card);
+                card->starter = card->id == mound;
             }
         }
     }

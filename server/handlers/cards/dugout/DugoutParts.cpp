@@ -4,6 +4,7 @@
 
 #include "engine/base/Format.h"
 #include "server/state/holdings/Cards.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/net/api/cards/DeckMessages.h"
 
 namespace Korvex::Server::Dugout {
@@ -47,6 +48,11 @@ Order StoredOrder(const CallContext& call, Deck deck) {
 
 void ApplyChanges(Order& order, const std::vector<UserCharaModifyModel>& changes, Deck deck,
                   const std::map<uint64_t, CardPtr>& owned) {
+    std::optional<Position> turn;
+    for (const auto& [position, id] : order.cards) {
+        const auto next = order.nextPitcher.find(id);
+        if (next != order.nextPitcher.end() && next->second && InGameExtension::IsStarter(position)) turn = position;
+    }
     for (const UserCharaModifyModel& change : changes) {
         if (!change.d || change.d->position == Position::NONE) continue;
         const char* broken = change.d->deck != deck                ? "names another deck"
@@ -67,8 +73,17 @@ void ApplyChanges(Order& order, const std::vector<UserCharaModifyModel>& changes
         order.cards[change.d->position] = change.userCharaId;
         order.lineup.erase(change.userCharaId);
         if (change.d->lineup) order.lineup[change.userCharaId] = *change.d->lineup;
-        order.nextPitcher[change.userCharaId] = change.d->nextPitcher;
     }
+    // The rotation's turn stays with the starter's place: whoever now stands there pitches next. The client's records
+    // never name the next pitcher, so a turn read from them would be lost with every starter it moves. A rotation
+    // whose turn is in no starter's place starts again from the first one filled.
+    order.nextPitcher.clear();
+    if (!turn || !order.cards.contains(*turn)) {
+        const auto first = std::ranges::find_if(
+            order.cards, [](const auto& entry) { return InGameExtension::IsStarter(entry.first); });
+        turn = first != order.cards.end() ? std::optional(first->first) : std::nullopt;
+    }
+    if (turn) order.nextPitcher[order.cards.at(*turn)] = true;
 }
 
 }  // namespace Korvex::Server::Dugout

@@ -54,7 +54,7 @@ void CheckOrder(const Order& order, const std::map<uint64_t, CardPtr>& owned, co
     }
 }
 
-/// Writes the order into the deck's places, and returns the cards whose place changed.
+/// Writes the order into the deck's places, and returns the cards whose place, slot or turn changed.
 std::set<uint64_t> Store(const CallContext& call, Deck deck, const Order& before, const Order& after) {
     Decks decks(call.db, call.account->id);
     std::set<uint64_t> changed;
@@ -66,20 +66,27 @@ std::set<uint64_t> Store(const CallContext& call, Deck deck, const Order& before
         const auto found = order.lineup.find(id);
         return found != order.lineup.end() ? std::optional(found->second) : std::nullopt;
     };
+    const auto isNext = [](const Order& order, uint64_t id) {
+        const auto found = order.nextPitcher.find(id);
+        return found != order.nextPitcher.end() && found->second;
+    };
+    const auto moved = [&](uint64_t id) {
+        return placeOf(after, id) != placeOf(before, id) || slotOf(after, id) != slotOf(before, id) ||
+               isNext(after, id) != isNext(before, id);
+    };
     for (const auto& [position, id] : before.cards) {
-        if (placeOf(after, id) != position || slotOf(after, id) != slotOf(before, id)) changed.insert(id);
+        if (moved(id)) changed.insert(id);
     }
     for (const auto& [position, id] : after.cards) {
-        if (placeOf(before, id) != position || slotOf(after, id) != slotOf(before, id)) changed.insert(id);
+        if (moved(id)) changed.insert(id);
     }
     for (const auto& [position, id] : before.cards) decks.Clear(deck, position);
     for (const auto& [position, id] : after.cards) {
-        const auto next = after.nextPitcher.find(id);
         decks.Place({.deck = deck,
                      .position = position,
                      .cardId = id,
                      .lineup = slotOf(after, id),
-                     .nextPitcher = next != after.nextPitcher.end() && next->second});
+                     .nextPitcher = isNext(after, id)});
     }
     return changed;
 }
