@@ -47,13 +47,11 @@ constexpr Vector2 kClickPoint{360, 700};
 constexpr float kDragWidth = 70;
 /// Moves of the finger that bring the bat's core onto the ball icon.
 constexpr int kDragSteps = 3;
-/// Where the circle is taken to close, and how many frames before that the click is aimed. A click meets the ball when
-/// its press finds the ball inside the zone that locks a swing, which it enters eight to fifteen frames before the
-/// circle closes by the pitch's speed, and the swing, judged two frames later, is still in time and ahead of the
-/// catcher's catch: a click one to four frames before the circle closes is the last. Six frames before is inside both
-/// on every pitch of the quest stages and trainings measured. The circle narrows to the icon's 32 units, faster in its
-/// last frames than before: the pace seen until then meets 36 where it closes.
-constexpr double kClosedWidth = 36;
+/// How many frames before the circle closes onto the ball icon the click is aimed. A click meets the ball when its
+/// press finds the ball inside the zone that locks a swing, which it enters eight to fifteen frames before the circle
+/// closes by the pitch's speed, and the swing, judged two frames later, is still in time and ahead of the catcher's
+/// catch: a click one to four frames before the circle closes is the last. The circle narrows evenly onto the icon as
+/// drawn, and closes in the frame in which the ball reaches the swing zone.
 constexpr double kClickLeadFrames = 6;
 /// The most frames of the circle's narrowing, from the drag onto the icon on, from which its pace is read.
 constexpr size_t kPaceFrames = 40;
@@ -98,8 +96,9 @@ PitchOutcome BuntPitch(Session& session) {
 /// frames left until it has closed.
 class ClosingCircle {
 public:
-    /// Notes the width seen in `frame`; gives the frames left, once the circle is seen closing.
-    std::optional<double> Look(int64_t frame, float width) {
+    /// Notes the width seen in `frame`; gives the frames left until it is as narrow as the icon, `closedWidth`, once
+    /// the circle is seen closing.
+    std::optional<double> Look(int64_t frame, float width, float closedWidth) {
         m_Seen.emplace_back(static_cast<double>(frame), static_cast<double>(width));
         if (m_Seen.size() > kPaceFrames) m_Seen.erase(m_Seen.begin());
         if (m_Seen.size() < 3) return std::nullopt;
@@ -121,7 +120,7 @@ public:
         const double pace = covariance / variance;
         if (pace >= -1e-3) return std::nullopt;
         const double now = meanWidth + pace * (static_cast<double>(frame) - meanFrame);
-        return (kClosedWidth - now) / pace;
+        return (static_cast<double>(closedWidth) - now) / pace;
     }
 
 private:
@@ -159,8 +158,10 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     session.RunUntil(
         [&] {
             const std::optional<float> width = IsShown(kCircle) ? ScreenWidthOf(kCircle) : std::nullopt;
+            const std::optional<float> icon = ScreenWidthOf(kBallIcon);
             if (!width) return true;
-            const std::optional<double> left = circle.Look(Time::FrameCount(), *width);
+            if (!icon) return false;
+            const std::optional<double> left = circle.Look(Time::FrameCount(), *width, *icon);
             return left && *left <= clickAt;
         },
         "the ball to near the batter");

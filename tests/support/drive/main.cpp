@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include "engine/base/Log.h"
 #include "src/match/rules/control/PlayTrace.h"
@@ -12,6 +14,7 @@
 #include "tests/support/drive/MonkeyRunner.h"
 #include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/PointerPlayer.h"
+#include "tests/support/drive/RingCheck.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
@@ -49,6 +52,12 @@ struct BatArguments {
     int runs = 1;
     double scatterMs = 50;
     int pitches = 40;
+};
+
+struct RingArguments {
+    int runs = 3;
+    int pitches = 40;
+    std::filesystem::path shotsDir;
 };
 
 struct PlayArguments {
@@ -146,6 +155,30 @@ int PlayMonkeys(const Options& options, const MonkeyArguments& arguments) {
     return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// One JSON line a pitch, from the seed upward, and a last line with the totals. Fails when any pitch's timing circle
+/// did not close onto its ball icon in the frame in which the ball reached the swing zone, or a run stalled.
+int CheckRings(const Options& options, const RingArguments& arguments) {
+    int pitches = 0;
+    int broken = 0;
+    for (int run = 0; run < arguments.runs; ++run) {
+        Options runOptions = options;
+        runOptions.seed = options.seed + static_cast<uint64_t>(run);
+        std::ostringstream lines;
+        try {
+            broken += CheckRing(runOptions, arguments.pitches, lines, arguments.shotsDir);
+        } catch (const std::exception& error) {
+            std::cout << lines.str() << "{\"seed\":" << runOptions.seed << ",\"outcome\":\""
+                      << JsonEscaped(error.what()) << "\"}" << std::endl;
+            return EXIT_FAILURE;
+        }
+        const std::string text = lines.str();
+        std::cout << text << std::flush;
+        pitches += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    }
+    std::cout << "{\"pitches\":" << pitches << ",\"broken\":" << broken << "}" << std::endl;
+    return broken == 0 && pitches > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 /// One JSON line a half-inning batted by pointer, from the seed upward, and a last line with the totals. Fails when
 /// any run stalled or failed.
 int PlayBattings(const Options& options, const BatArguments& arguments) {
@@ -232,6 +265,7 @@ int main(int argc, char** argv) {
     MonkeyArguments monkey;
     SurviveArguments survive;
     BatArguments bat;
+    RingArguments ring;
     PlayArguments play;
     PlayOneArguments one;
 
@@ -333,6 +367,16 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     batting->add_option("--pitches", bat.pitches, "At most this many pitches a run")->check(CLI::PositiveNumber);
 
+    CLI::App* rings = app.add_subcommand(
+        "ring",
+        "Let the pitches of the top of the first inning of a solo match go by and check, frame by frame as drawn, "
+        "that each timing circle closes onto its ball icon in the frame in which the ball reaches the swing zone; "
+        "print a JSON line a pitch");
+    rings->add_option("--runs", ring.runs, "How many matches, from the seed upward")->check(CLI::PositiveNumber);
+    rings->add_option("--pitches", ring.pitches, "At most this many pitches a match")->check(CLI::PositiveNumber);
+    rings->add_option("--shots", ring.shotsDir,
+                      "Write pictures of the closing circle of the first pitches here (with --display offscreen)");
+
     CLI::App* plays =
         app.add_subcommand("play", "Play a solo match by pointer, as a person would, and print a JSON line a match");
     plays->add_option("--games", play.games, "How many matches, from the seed upward")->check(CLI::PositiveNumber);
@@ -403,6 +447,7 @@ int main(int argc, char** argv) {
         if (monkeys->parsed()) return PlayMonkeys(options, monkey);
         if (survives->parsed()) return PlaySurvives(options, survive);
         if (batting->parsed()) return PlayBattings(options, bat);
+        if (rings->parsed()) return CheckRings(options, ring);
         if (plays->parsed()) return PlayByPointers(options, play);
         if (field->parsed()) return PlayOne(options, one);
         if (poses->parsed()) return MakeContactSheet(options, sheet, std::cout);

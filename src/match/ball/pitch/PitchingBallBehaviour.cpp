@@ -125,7 +125,10 @@ float PitchingBallBehaviour::GetLengthRateOnPath(const Vector3& basePoint) const
     const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
     const Ref<SceneObject> pitched = shots ? shots->Ball() : nullptr;
     if (!pitched) return 0.0f;
-    const float z = pitched->Position().z - shots->PredictionSwingTimingBallPositionAditionalZ();
+    return RateAtDepth(pitched->Position().z - shots->PredictionSwingTimingBallPositionAditionalZ(), basePoint);
+}
+
+float PitchingBallBehaviour::RateAtDepth(float z, const Vector3& basePoint) const {
     if (z - basePoint.z > 0.0f) return Math::Clamp01(1.0f - (z - basePoint.z) / (m_SpawnPoint.z - basePoint.z));
     return 1.0f;
 }
@@ -133,6 +136,13 @@ float PitchingBallBehaviour::GetLengthRateOnPath(const Vector3& basePoint) const
 float PitchingBallBehaviour::GetRestLengthRate() const {
     const std::optional<Vector3> point = SwingZonePoint(false, false);
     return point ? GetLengthRateOnPath(*point) : 0.0f;
+}
+
+float PitchingBallBehaviour::GetDrawnRestLengthRate() const {
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    const Ref<SceneObject> pitched = shots ? shots->Ball() : nullptr;
+    const std::optional<Vector3> point = SwingZonePoint(false, false);
+    return pitched && point ? RateAtDepth(pitched->Position().z, *point) : 0.0f;
 }
 
 float PitchingBallBehaviour::GetEarliestTimingRate() const {

@@ -36,6 +36,9 @@ public:
     /// Progress of the match's pitched ball from where its pitch began toward a depth: 0 at the start, 1 once past.
     float GetLengthRateOnPath(const Vector3& basePoint) const;
     float GetRestLengthRate() const;
+    /// Progress of the pitched ball where it is drawn toward the swing zone's position, with no look-ahead: 1 from
+    /// the frame in which it reaches that depth on, which is when the batter's timing circle has closed.
+    float GetDrawnRestLengthRate() const;
     float GetEarliestTimingRate() const;
     float GetLatestTimingRate() const;
     bool IsEnabledBallAnimation(float t, float& animt) const;
@@ -59,6 +62,8 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// Progress from where the pitch began toward `basePoint`'s depth of a ball at depth `z`.
+    float RateAtDepth(float z, const Vector3& basePoint) const;
     Vector3 PhaseScale() const;
     void HideTrailBalls();
 

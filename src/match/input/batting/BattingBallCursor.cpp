@@ -265,6 +265,7 @@ void BattingBallCursor::PlayPreAnimation(float animTime) {
     m_TimingCircleSizeMin = kTimingCircleSizeMin;
     m_PreAnimationTimeCount = animTime;
     m_PreAnimationTimer = 0;
+    m_CircleClosed = false;
     Object().SetLocalScale({1, 1, 1});
     if (m_Circle) m_Circle->Object().SetLocalScale({1, 1, 1});
 }
@@ -430,7 +431,9 @@ void BattingBallCursor::OnFrame() {
     if (!pitched) return;
     const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
     const Ref<PitchingBallBehaviour> ball = pitcher ? pitcher->Ball() : nullptr;
-    const float r = ball ? ball->GetRestLengthRate() : 0.0F;
+    // The circle follows the ball where it is drawn, so that it closes in the very frame in which the ball reaches
+    // the swing zone; the look-ahead of the swing's timing would close it up to three frames late, unevenly.
+    const float r = ball ? ball->GetDrawnRestLengthRate() : 0.0F;
     if (m_Playing) {
         if (shots->PitchProgress() >= 1) m_Playing = false;
         const Ref<MitManager> mit = MitManager::IsValid() ? MitManager::I() : nullptr;
@@ -444,10 +447,19 @@ void BattingBallCursor::OnFrame() {
         mayShrink = true;
     }
     if (!m_Circle) return;
+    // The icon is drawn scaled by the pitch's timing and area, while the circle keeps its size in UI units: it closes
+    // onto the icon as drawn. It stays a unit wider until the ball is there, is drawn closed in that frame, and goes.
+    const float closed = BallAutoAimSize() * Object().LocalScale().x;
+    const int closedSize = static_cast<int>(std::lround(closed));
     if (r >= 1) {
-        m_Circle->Object().SetActive(false);
+        if (mayShrink && !m_CircleClosed) {
+            m_Circle->SetSize(closedSize, closedSize);
+            m_CircleClosed = true;
+        } else {
+            m_Circle->Object().SetActive(false);
+        }
     } else if (mayShrink) {
-        const int size = static_cast<int>(Lerp(m_TimingCircleSizeMax, BallAutoAimSize(), r));
+        const int size = std::max(static_cast<int>(Lerp(m_TimingCircleSizeMax, closed, r)), closedSize + 1);
         m_Circle->SetSize(size, size);
     }
 }

@@ -108,6 +108,8 @@ private:
     float m_TimingCircleSizeMax = kTimingCircleSizeMax;
     float m_PreAnimationTimeCount = 0;
     float m_PreAnimationTimer = 0;
+    /// The circle has been drawn closed onto the icon for this pitch: from the next frame on it is hidden.
+    bool m_CircleClosed = false;
     Ref<Engine::CircleCollider2D> m_MyCollider;
     std::array<const GameParameterConfigData*, 5> m_ConfigTimingParams{};
     float m_AutoaimAdjustRate = 1;

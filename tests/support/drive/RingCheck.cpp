@@ -1,0 +1,136 @@
+#include "tests/support/drive/RingCheck.h"
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "engine/base/Format.h"
+#include "engine/reflect/Enum.h"
+#include "engine/scene/SceneObject.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/ball/shot/ShotManagerServices.h"
+#include "src/match/ball/zone/SwingZone.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "tests/support/drive/ScreenLook.h"
+#include "tests/support/drive/Script.h"
+#include "tests/support/drive/ScriptCommands.h"
+#include "tests/support/drive/ScriptRunner.h"
+
+namespace Testing::Drive {
+namespace {
+
+using namespace Engine;
+using Korvex::InGameBallShotManager;
+using Korvex::InGameScoreManager;
+
+constexpr const char* kCircle = "MatchScreens/Screens/UIBatting/Root/BallCursor/Circle";
+constexpr const char* kBallIcon = "MatchScreens/Screens/UIBatting/Root/BallCursor";
+/// A pitch is over well within this many frames of its circle's first showing.
+constexpr int kPitchFrames = 600;
+/// With pictures asked for: of the first pitches, the frames in which the circle is drawn this narrow or less.
+constexpr float kShotWidth = 48;
+constexpr int kShotPitches = 4;
+/// The circle is sized in whole units: drawn no wider than the icon and this much, it has closed onto it.
+constexpr float kWholeUnit = 0.5F;
+
+/// What one frame showed of the pitch.
+struct Sample {
+    std::optional<float> ring;
+    std::optional<float> icon;
+    std::optional<float> ballZ;
+    std::optional<float> zoneZ;
+};
+
+Sample Look() {
+    Sample sample;
+    sample.ring = ScreenWidthOf(kCircle);
+    sample.icon = ScreenWidthOf(kBallIcon);
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::IsValid() ? InGameBallShotManager::I() : nullptr;
+    if (const Ref<SceneObject> ball = shots ? shots->Ball() : nullptr) sample.ballZ = ball->Position().z;
+    if (const Ref<Korvex::SwingZone> zone = Korvex::ShotServices::GetSwingZone())
+        sample.zoneZ = zone->Object().Position().z;
+    return sample;
+}
+
+bool IsHalfOver() {
+    const Ref<InGameScoreManager> score = InGameScoreManager::I();
+    return score && (score->CurrentTurn() != 0 || score->IsGameSet());
+}
+
+bool IsPitchOver() {
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::IsValid() ? InGameBallShotManager::I() : nullptr;
+    return !ScreenWidthOf(kCircle) && !(shots && shots->Ball());
+}
+
+/// Reads the frames of one pitch: from the release on, when the circle closed and when the ball reached the zone.
+void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
+    int release = -1;
+    for (size_t i = 0; i < frames.size() && release < 0; ++i)
+        if (frames[i].icon) release = static_cast<int>(i);
+    if (release < 0) return;
+    const float iconAtRelease = *frames[static_cast<size_t>(release)].icon;
+    for (int i = 0; i < release; ++i) {
+        const std::optional<float>& ring = frames[static_cast<size_t>(i)].ring;
+        if (ring && *ring <= iconAtRelease + kWholeUnit) pitch.closedBeforeRelease = true;
+    }
+    for (size_t i = static_cast<size_t>(release); i < frames.size(); ++i) {
+        const Sample& frame = frames[i];
+        const int at = static_cast<int>(i) - release;
+        if (pitch.ringClosed < 0 && frame.ring && frame.icon && *frame.ring <= *frame.icon + kWholeUnit)
+            pitch.ringClosed = at;
+        if (pitch.ballAtZone < 0 && frame.ballZ && frame.zoneZ && *frame.ballZ <= *frame.zoneZ) pitch.ballAtZone = at;
+    }
+}
+
+}  // namespace
+
+std::string RingPitch::ToJson() const {
+    char speed[32];
+    std::snprintf(speed, sizeof speed, "%.0f", kmh);
+    return "{\"seed\":" + std::to_string(seed) + ",\"pitch\":" + std::to_string(pitch) + ",\"kind\":\"" + kind +
+           "\",\"kmh\":" + speed + ",\"timing\":\"" + timing + "\",\"ring_closed\":" + std::to_string(ringClosed) +
+           ",\"ball_at_zone\":" + std::to_string(ballAtZone) +
+           ",\"closed_before_release\":" + (closedBeforeRelease ? "true" : "false") +
+           ",\"holds\":" + (Holds() ? "true" : "false") + "}";
+}
+
+int CheckRing(const Options& options, int maxPitches, std::ostream& out, const std::filesystem::path& shotsDir) {
+    Session session(options);
+    GoToMatchSetup(session);
+    StartMatchFromSetup(session);
+    int broken = 0;
+    for (int pitch = 0; pitch < maxPitches; ++pitch) {
+        session.RunUntil([] { return IsHalfOver() || ScreenWidthOf(kCircle).has_value(); }, "the next pitch");
+        if (IsHalfOver()) break;
+        std::vector<Sample> frames;
+        frames.push_back(Look());
+        bool shooting = false;
+        for (int frame = 0; frame < kPitchFrames && !(frames.size() > 1 && IsPitchOver()); ++frame) {
+            session.RunFrame();
+            frames.push_back(Look());
+            const std::optional<float>& ring = frames.back().ring;
+            const bool closing = ring && *ring <= kShotWidth;
+            if (!shotsDir.empty() && pitch < kShotPitches && (closing || shooting)) {
+                ScriptCommands::Screenshot(shotsDir / Engine::Format("pitch{0}-frame{1:D3}.png", pitch + 1, frame + 1));
+            }
+            shooting = closing;
+        }
+        RingPitch line;
+        line.seed = options.seed;
+        line.pitch = pitch + 1;
+        if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) {
+            line.kind = EnumName(shots->LastSelectPitchType());
+            line.kmh = shots->PitchingSpeed();
+            line.timing = EnumName(shots->CurrentSelectPitchTiming());
+        }
+        Judge(frames, line);
+        out << line.ToJson() << std::endl;
+        broken += line.Holds() ? 0 : 1;
+    }
+    session.Finish();
+    return broken;
+}
+
+}  // namespace Testing::Drive
