@@ -306,8 +306,10 @@ TEST_F(PlayerStateTest, ComputerRunUsersAreSeededOnceFromTheMasterRows) {
         route.insert(step.regionId);
     }
     std::set<int> levels;
+    std::set<std::string> names;
     for (const uint32_t id : ids) {
         const Account account = Accounts(Sql()).Find(id).value();
+        EXPECT_TRUE(names.insert(account.name).second) << "two users share the name " << account.name;
         EXPECT_TRUE(account.computer && account.started);
         EXPECT_TRUE(route.contains(static_cast<RegionId>(account.regionId))) << account.regionId;
         levels.insert(account.level);
