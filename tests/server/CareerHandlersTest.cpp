@@ -292,6 +292,46 @@ TEST_F(CareerHandlersTest, RetiringEmptiesTheSlotWithoutCountingAndACareerNeedsA
     EXPECT_EQ(User(login)->careerPlayCountList, (std::vector<int>{0, 0, 0}));
 }
 
+TEST_F(CareerHandlersTest, ACareersPlayerSentToTheFarmKeepsHisCareerPlaceInTheCareersTeam) {
+    // The client orders a team's cards by batting slot, or else by place: two cards under one number leave one out.
+    const auto orderNumber = [](const CardPtr& card) {
+        const UserCharaDeckModel& place = *card->CurrentDeck();
+        return place.lineup.value_or(static_cast<int>(place.position) + 10);
+    };
+    const LocalServer::Login login = Server().PrepareAccount("pitcher-career");
+    const auto before = Bodyless<CareerStatusResponse>(login);
+    ASSERT_TRUE(before.data && before.data->userChara);
+    const uint64_t player = before.data->userChara->id;
+    ASSERT_EQ(before.data->position, Baseball::Position::STARTER_1);
+    const DeckListResponse decks = Bodyless<DeckListResponse>(login);
+    const auto farmStarter = std::ranges::find_if(
+        decks.list, [](const CardPtr& card) { return card->c->id == 10029 && !card->HasNomalCharaDeck(); });
+    ASSERT_NE(farmStarter, decks.list.end());
+    const auto place = std::make_shared<UserCharaDeckModel>(
+        UserCharaDeckModel{.deck = Baseball::Deck::Default1, .position = Baseball::Position::STARTER_1});
+    ASSERT_EQ(
+        Send(DeckModifyRequest{.d = Baseball::Deck::Default1, .ucm = {{.userCharaId = (*farmStarter)->id, .d = place}}},
+             login)
+            .Error,
+        ErrorCode::NO_ERROR);
+
+    const auto status = Bodyless<CareerStatusResponse>(login);
+    ASSERT_TRUE(status.data);
+    std::map<int, uint64_t> numbers;
+    for (const CardPtr& card : status.data->deck) {
+        ASSERT_TRUE(card->CurrentDeck()) << card->id;
+        EXPECT_TRUE(numbers.emplace(orderNumber(card), card->id).second)
+            << card->id << " and " << numbers[orderNumber(card)] << " under " << orderNumber(card);
+    }
+    const auto own = std::ranges::find(status.data->deck, player, &UserCharaDataModel::id);
+    ASSERT_NE(own, status.data->deck.end());
+    EXPECT_EQ((*own)->CurrentPosition(), Baseball::Position::STARTER_1) << "in his career place";
+    EXPECT_EQ(std::ranges::find(status.data->deck, (*farmStarter)->id, &UserCharaDataModel::id),
+              status.data->deck.end())
+        << "who took his place in the deck sits out of the career's team";
+    EXPECT_EQ(status.data->deck.size(), 25U);
+}
+
 /// A state that an older build left, written straight into the stopped server's database.
 void Alter(const std::filesystem::path& stateDirectory, const std::string& sql) {
     SQLite::Database database((stateDirectory / StateDatabase::kFileName).string(), SQLite::OPEN_READWRITE);

@@ -295,7 +295,22 @@ std::shared_ptr<UserCareerModel> CareerOf(const CallContext& call, const Slot& s
     // deck of the team, and the client finds the career's player among the team's cards.
     const bool inDeck =
         std::ranges::any_of(career->deck, [&slot](const CardPtr& card) { return card && card->id == slot.cardId; });
-    if (career->userChara && !inDeck) career->deck.push_back(career->userChara);
+    if (career->userChara && !inDeck) {
+        // He stands in his career place, not in a place of another deck. A card of the deck that holds that place and
+        // bats in no slot, as a starter who took a career pitcher's place does, would come under the same number in
+        // the client's order, which then leaves the career's player out: that card sits out of the career's team.
+        auto player = std::make_shared<UserCharaDataModel>(*career->userChara);
+        std::ranges::stable_partition(player->d,
+                                      [](const UserCharaDeckModel& place) { return place.deck == kCareerDeckOfSlot; });
+        if (const UserCharaDeckModel* own = player->CurrentDeck(); own && !own->lineup) {
+            std::erase_if(career->deck, [own](const CardPtr& card) {
+                const UserCharaDeckModel* held = card ? card->CurrentDeck() : nullptr;
+                return held && !held->lineup && held->position == own->position;
+            });
+        }
+        career->userChara = player;
+        career->deck.push_back(std::move(player));
+    }
     career->mode = slot.mode;
     career->condition = slot.condition;
     career->scheduleId = slot.scheduleId;
