@@ -6,6 +6,7 @@
 // camera stands where a perspective view matches the interface at depth 0.
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -64,10 +65,23 @@ std::string PackSvg(const Look& look) {
         kPackWidth, kPackHeight, look.light, look.dark, look.trim, kPackWidth - 16, kPackHeight - 52, kPackHeight - 26);
 }
 
+/// The colour "#rrggbb" with each channel scaled by `factor` (below 1 darkens), kept for the life of the generator.
+const char* Scaled(const char* colour, float factor) {
+    static std::deque<std::string> kept;
+    const auto channel = [&](int at) {
+        const int value = std::stoi(std::string(colour + at, 2), nullptr, 16);
+        return std::clamp(static_cast<int>(std::lround(static_cast<float>(value) * factor)), 0, 255);
+    };
+    kept.push_back(Format("#{0:X2}{1:X2}{2:X2}", channel(1), channel(3), channel(5)));
+    return kept.back().c_str();
+}
+
 Look LookOf(int packId, int rarity) {
+    // A club's pack is foil of its main colour, darker toward the middle, with its trim colour's rim, so that a club
+    // whose trim is white still stands out on a light screen.
     if (packId > 200 && packId < 300) {
         const Pack::Club& club = Pack::ClubOf(packId - 200);
-        return {club.sub, club.main, "#ffffff", club.main};
+        return {club.main, Scaled(club.main, 0.55f), club.sub, club.main};
     }
     return kRarityLooks[std::clamp(rarity, 1, 4) - 1];
 }
