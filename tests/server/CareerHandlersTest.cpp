@@ -330,6 +330,20 @@ TEST_F(CareerHandlersTest, ACareersPlayerSentToTheFarmKeepsHisCareerPlaceInTheCa
               status.data->deck.end())
         << "who took his place in the deck sits out of the career's team";
     EXPECT_EQ(status.data->deck.size(), 25U);
+
+    // His digest game: he takes the mound for his club, from his career place.
+    CareerPlayResponse play;
+    for (int day = 0; day < 6 && play.type != ScheduleType::DigestGame; ++day) {
+        play = Bodyless<CareerPlayResponse>(login);
+        ASSERT_EQ(play.Error, ErrorCode::NO_ERROR);
+    }
+    ASSERT_EQ(play.type, ScheduleType::DigestGame);
+    numbers.clear();
+    for (const CardPtr& card : play.myDeck) {
+        EXPECT_TRUE(numbers.emplace(orderNumber(card), card->id).second) << card->id;
+        EXPECT_EQ(card->starter, card->id == player) << card->id;
+    }
+    EXPECT_NE(std::ranges::find(play.myDeck, player, &UserCharaDataModel::id), play.myDeck.end());
 }
 
 /// A state that an older build left, written straight into the stopped server's database.

@@ -245,6 +245,24 @@ CareerRules::Club ClubOf(const CardList& deck, uint64_t playerId) {
     return club;
 }
 
+/// The deck with the career player, whom it does not hold, in his career place rather than a place of another deck.
+/// A card of the deck that holds that place and bats in no slot, as a starter who took a career pitcher's place does,
+/// would come under the same number in the client's order, which then leaves the career's player out: that card sits
+/// out of the career's team.
+CardList InCareerPlace(CardList deck, const UserCharaDataModel& career) {
+    auto player = std::make_shared<UserCharaDataModel>(career);
+    std::ranges::stable_partition(player->d,
+                                  [](const UserCharaDeckModel& place) { return place.deck == kCareerDeckOfSlot; });
+    if (const UserCharaDeckModel* own = player->CurrentDeck(); own && !own->lineup) {
+        std::erase_if(deck, [own](const CardPtr& card) {
+            const UserCharaDeckModel* held = card ? card->CurrentDeck() : nullptr;
+            return held && !held->lineup && held->position == own->position;
+        });
+    }
+    deck.push_back(std::move(player));
+    return deck;
+}
+
 /// The team that a digest game sends the client, with the career player where the simulated game has him: when he
 /// has no turn in the order he bats fourth, in the place and position of the deck's fourth batter, who sits out.
 CardList WithCareerBatter(const CallContext& call, CardList deck, uint64_t playerId) {
@@ -296,20 +314,8 @@ std::shared_ptr<UserCareerModel> CareerOf(const CallContext& call, const Slot& s
     const bool inDeck =
         std::ranges::any_of(career->deck, [&slot](const CardPtr& card) { return card && card->id == slot.cardId; });
     if (career->userChara && !inDeck) {
-        // He stands in his career place, not in a place of another deck. A card of the deck that holds that place and
-        // bats in no slot, as a starter who took a career pitcher's place does, would come under the same number in
-        // the client's order, which then leaves the career's player out: that card sits out of the career's team.
-        auto player = std::make_shared<UserCharaDataModel>(*career->userChara);
-        std::ranges::stable_partition(player->d,
-                                      [](const UserCharaDeckModel& place) { return place.deck == kCareerDeckOfSlot; });
-        if (const UserCharaDeckModel* own = player->CurrentDeck(); own && !own->lineup) {
-            std::erase_if(career->deck, [own](const CardPtr& card) {
-                const UserCharaDeckModel* held = card ? card->CurrentDeck() : nullptr;
-                return held && !held->lineup && held->position == own->position;
-            });
-        }
-        career->userChara = player;
-        career->deck.push_back(std::move(player));
+        career->deck = InCareerPlace(std::move(career->deck), *career->userChara);
+        career->userChara = career->deck.back();
     }
     career->mode = slot.mode;
     career->condition = slot.condition;
@@ -458,7 +464,13 @@ CareerPlayResponse Play(CallContext& call, const CareerPlayRequest& request) {
             reply.managerInstruction =
                 CareerDigest::Begin(call, slot.seed, day, home, own, other, slot.cardId, asPitcher, *battle);
             reply.battleResult = battle;
-            if (!asPitcher) reply.myDeck = WithCareerBatter(call, myDeck, slot.cardId);
+            if (!asPitcher) {
+                reply.myDeck = WithCareerBatter(call, myDeck, slot.cardId);
+            } else if (std::ranges::find(myDeck, slot.cardId,
+                                         [](const CardPtr& card) { return card ? card->id : 0; }) == myDeck.end()) {
+                // A career pitcher whom the deck does not hold takes the mound from his career place.
+                if (const CardPtr player = CardOf(call, slot.cardId)) reply.myDeck = InCareerPlace(myDeck, *player);
+            }
             // The client's team starts the pitcher whom the server's game has on the mound: the career pitcher, or
             // the club's own starter.
             const uint64_t mound = asPitcher ? slot.cardId : own.pitcherId;
