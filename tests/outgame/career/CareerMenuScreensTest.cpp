@@ -160,6 +160,28 @@ TEST_F(CareerMenuScreensTest, ANewCareerShowsTheTicketsAndAsksBeforeSpendingOne)
     EXPECT_FALSE(Active(*screen, "Root/Group"));
 }
 
+TEST_F(CareerMenuScreensTest, TheConfirmationsTeamSoulIsTheSoulOfTheDeckAsTheDugoutShowsIt) {
+    // The career's list of candidates holds every card the user owns; the farm's cards stand in no deck place and add
+    // nothing to the team, as the dugout's total does not count them either.
+    CardPtr center = Card(5, Position::CENTER, 1);
+    CardPtr starter = Card(6, Position::STARTER_1);
+    CardPtr farm = Card(7, Position::NONE);
+    farm->d.clear();
+    center->p->soul = 300;
+    starter->p->soul = 250;
+    farm->p->soul = 400;
+    m_Global->SetMyDeck({center, starter, farm});
+    m_Global->CHParam()->SelectedPlayerId = 5;
+    m_Global->SetUserItems({{101, 2}, {102, 0}, {103, 0}});
+    const Ref<UICareerMenuNewGame> screen = Make<UICareerMenuNewGame>("UICareerMenuNewGame");
+    ASSERT_TRUE(screen);
+    screen->Play([] {}, {});
+    screen->OnPushComplete();
+    const Ref<UICareerMenuNewGameConfirm> confirm = screen->UIConfirm();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(Text(*confirm, "Root/Soul/Value"), "550");
+}
+
 TEST_F(CareerMenuScreensTest, TheCardShowsItsBackWhileItsFaceIsTurnedAway) {
     m_Global->SetMyDeck({Card(5, Position::CENTER, 1)});
     m_Global->CHParam()->SelectedPlayerId = 5;
