@@ -204,6 +204,12 @@ struct Motion {
 std::vector<Motion> Motions() {
     const Pose base = Base();
     const Pose armsUp = With(base, {{"RightArm", {0, 0, -25}}, {"LeftArm", {0, 0, 25}}});
+    // Fists on the hips: the upper arms down and out, the forearms bent back in to the waist.
+    const Pose akimbo = With(base, {{"RightArm", {0, 0, -45}},
+                                    {"LeftArm", {0, 0, 45}},
+                                    {"RightForeArm", {0, 0, -85}},
+                                    {"LeftForeArm", {0, 0, 85}},
+                                    {"Head", {-6, 0, 0}}});
     return {
         {1,
          "Idle",
@@ -237,20 +243,7 @@ std::vector<Motion> Motions() {
          2.0f,
          {{0, With(base, {{"Head", {20, 0, 0}}, {"Spine2", {10, 0, 0}}})},
           {2.0f, With(base, {{"Head", {22, 0, 3}}, {"Spine2", {10, 0, 0}}})}}},
-        {7,
-         "Angry",
-         false,
-         1.0f,
-         {{0, With(base, {{"RightArm", {0, 0, -45}},
-                          {"LeftArm", {0, 0, 45}},
-                          {"RightForeArm", {0, -70, 0}},
-                          {"LeftForeArm", {0, 70, 0}},
-                          {"Head", {-6, 0, 0}}})},
-          {1.0f, With(base, {{"RightArm", {0, 0, -45}},
-                             {"LeftArm", {0, 0, 45}},
-                             {"RightForeArm", {0, -70, 0}},
-                             {"LeftForeArm", {0, 70, 0}},
-                             {"Head", {-6, 0, 0}}})}}},
+        {7, "Angry", false, 1.0f, {{0, akimbo}, {1.0f, akimbo}}},
         {8,
          "Bummed",
          false,
