@@ -141,18 +141,20 @@ protected:
         return matched;
     }
 
-    /// Reports three outs in each half of the first `innings` innings for the member, as his client reports the at-bats
-    /// of two decks' lead-off men, a pitch and an out each, the visitors' from `visitors`; the last at-bat of all gives
-    /// the batter's side `lastRuns` runs.
-    void ReportOuts(const Login& member, const CardList& visitors, const CardList& homes, int innings, int battingId,
-                    int lastRuns = 0) {
+    /// The pitches of three outs in each half of the first `innings` innings, as a client reports the at-bats of two
+    /// decks' lead-off men, a pitch and an out each, the visitors' from `visitors` and from `battingId`; the last
+    /// at-bat of all gives the batter's side `lastRuns` runs.
+    static std::vector<BattleSaveDigestRequest> OutsPitches(const CardList& visitors, const CardList& homes,
+                                                            int innings, int battingId, int lastRuns = 0) {
+        std::vector<BattleSaveDigestRequest> pitches;
         std::array<int, 2> ids{battingId, 1};
         for (int inning = 0; inning < innings; ++inning) {
             for (const bool visitorsBat : {true, false}) {
                 const CardPtr& batter = (visitorsBat ? visitors : homes).front();
                 const CardPtr& pitcher = (visitorsBat ? homes : visitors).front();
                 for (int out = 1; out <= 3; ++out) {
-                    BattleSaveDigestRequest pitch{.pitcherId = pitcher->id};
+                    BattleSaveDigestRequest& pitch =
+                        pitches.emplace_back(BattleSaveDigestRequest{.pitcherId = pitcher->id});
                     pitch.stepInBattingData = std::make_shared<BattingData>(
                         BattingData{.BattingId = ids[visitorsBat ? 0 : 1]++,
                                     .BatterId = batter->id,
@@ -165,10 +167,54 @@ protected:
                     if (inning + 1 == innings && !visitorsBat && out == 3) {
                         pitch.stepInBattingData->HomeinRunnerIds.assign(static_cast<size_t>(lastRuns), batter->id);
                     }
-                    ASSERT_EQ(Send(pitch, member).Error, Network::ErrorCode::NO_ERROR);
                 }
             }
         }
+        return pitches;
+    }
+
+    /// The pitch of a visitors' hit in the first inning's top half, by `visitors[slot]` as the at-bat `battingId`,
+    /// that scores him, or else leaves him on first.
+    static BattleSaveDigestRequest VisitorsHit(const CardList& visitors, const CardList& homes, size_t slot,
+                                               int battingId, bool scores) {
+        const uint64_t batter = visitors[slot]->id;
+        BattleSaveDigestRequest hit{.pitcherId = homes.front()->id};
+        hit.stepInBattingData = std::make_shared<BattingData>(BattingData{
+            .BattingId = battingId, .BatterId = batter, .PitcherId = homes.front()->id, .PitchingCount = 1});
+        hit.stepInBattingData->SetLineup(static_cast<int>(slot) + 1);
+        hit.stepInBattingData->AfterRunnerIds = {scores ? 0 : batter, 0, 0};
+        if (scores) hit.stepInBattingData->HomeinRunnerIds = {batter};
+        return hit;
+    }
+
+    /// Reports the pitches of `OutsPitches` for the member.
+    void ReportOuts(const Login& member, const CardList& visitors, const CardList& homes, int innings, int battingId,
+                    int lastRuns = 0) {
+        for (const BattleSaveDigestRequest& pitch : OutsPitches(visitors, homes, innings, battingId, lastRuns)) {
+            ASSERT_EQ(Send(pitch, member).Error, Network::ErrorCode::NO_ERROR);
+        }
+    }
+
+    /// Sends `frames` greetings each way between two members' clients of the relay and waits until each has heard
+    /// them and the relay has told the server of them.
+    void Carry(Testing::RelayProbe& host, Testing::RelayProbe& guest, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            host.Send(2, false, std::make_shared<Network::Greeting>());
+            guest.Send(1, false, std::make_shared<Network::Greeting>());
+        }
+        for (Testing::RelayProbe* to : {&guest, &host}) {
+            int heard = 0;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (heard < frames && std::chrono::steady_clock::now() < until) {
+                const std::optional<Network::Packet> packet = to->Next(std::chrono::milliseconds(5));
+                if (packet && packet->Type == Network::PacketType::GREETING) ++heard;
+            }
+            ASSERT_EQ(heard, frames);
+        }
+        ASSERT_TRUE(PumpUntil([&] {
+            const Relay::Counts counts = Server().RelayCounts();
+            return counts.framesTold == counts.framesForwarded;
+        }));
     }
 
     /// A friend room of the host that the guest has joined, with both members' rooms.
@@ -193,6 +239,36 @@ protected:
             std::stoi(port[1]), hostName,
             Testing::RelayProbe::Room{room.quickRoomId, room.s, room.c, room.h,
                                       room.nodeHost.substr(settings.relayUrl.size() + 1)});
+    }
+
+    /// Two new players in one room, matched by their polls or in a friend room of the first, the first as its host,
+    /// each on the relay by a client of its wire alone, with a frame carried each way.
+    struct Probed {
+        Login first;
+        Login second;
+        std::shared_ptr<QuickRoomModel> hostRoom;
+        std::shared_ptr<QuickRoomModel> guestRoom;
+        std::unique_ptr<Testing::RelayProbe> host;
+        std::unique_ptr<Testing::RelayProbe> guest;
+    };
+    Probed ProbedRoom(bool friendly = false) {
+        Probed probed{.first = Server().PrepareAccount("veteran"), .second = Server().PrepareAccount("veteran")};
+        const Login& first = probed.first;
+        const Login& second = probed.second;
+        if (friendly) {
+            std::tie(probed.hostRoom, probed.guestRoom) = FriendRoom(first, second);
+        } else {
+            Poll(first);
+            probed.guestRoom = Poll(second).quickRoom;
+            probed.hostRoom = Poll(first).quickRoom;
+        }
+        EXPECT_TRUE(probed.hostRoom && probed.guestRoom);
+        if (!probed.hostRoom || !probed.guestRoom) return {};
+        probed.host = Probe(*probed.hostRoom);
+        probed.guest = Probe(*probed.guestRoom);
+        EXPECT_TRUE(probed.host->Join(1) && probed.guest->Join(2));
+        Carry(*probed.host, *probed.guest, 1);
+        return probed;
     }
 
     double m_RelayClock = 100;
@@ -1204,132 +1280,194 @@ TEST_F(PvpHandlersTest, AFriendMatchWonByDefaultBeforeTheFriendReachedTheRelayIs
     EXPECT_EQ(Send(byDefault, host).user->money, money + 500) << "once";
 }
 
-TEST_F(PvpHandlersTest, TwoPlayersResultsMustAgreeAndADifferenceGoesTheHostsWay) {
-    const Login first = Server().PrepareAccount("veteran");
-    const Login second = Server().PrepareAccount("veteran");
-    const Matched matched = MatchOnRelay(first, second);
-    ASSERT_TRUE(matched.hostSocket && matched.guestSocket);
-    const BattleMatchingAutoResponse& host = matched.host;
-    const int pitches = 1 + 6 * static_cast<int>(host.quickRoom->inning);
-    Exchange(*matched.hostSocket, *matched.guestSocket, static_cast<int>(kLeastFramesPerPitch) * pitches);
-    const bool firstAway = host.quickRoom->battingFirst == 1;
-    const Login& visitor = firstAway ? first : second;
-    const Login& home = firstAway ? second : first;
-    const CardList visitors = Send(MyDeckRequest{}, visitor).myDeck;
-    const CardList homes = Send(MyDeckRequest{}, home).myDeck;
-    ASSERT_FALSE(visitors.empty() || homes.empty());
-    // The visitors' lead-off man homers first, then three outs in each half, on both clients; the guest's has the
-    // home side scoring three in the last half, as a fault of its play would.
-    for (const bool hosts : {true, false}) {
-        const Login& member = hosts ? first : second;
-        BattleSaveDigestRequest homer{.pitcherId = homes.front()->id};
-        homer.stepInBattingData = std::make_shared<BattingData>(BattingData{
-            .BattingId = 1, .BatterId = visitors.front()->id, .PitcherId = homes.front()->id, .PitchingCount = 1});
-        homer.stepInBattingData->AfterRunnerIds = {0, 0, 0};
-        homer.stepInBattingData->HomeinRunnerIds = {visitors.front()->id};
-        ASSERT_EQ(Send(homer, member).Error, Network::ErrorCode::NO_ERROR);
-        ReportOuts(member, visitors, homes, static_cast<int>(host.quickRoom->inning), 2, hosts ? 0 : 3);
-    }
-    Server().MoveClock(60 * 60);
-    const BattlePvpResultRequest homeWins{{.toUserId = User(visitor)->id, .win = 1}};
-    EXPECT_EQ(Send(homeWins, home).Error, Network::ErrorCode::INVALID_RESULT)
-        << "the guest's view, where the host's at-bats make it a loss";
-    ASSERT_EQ(Send(BattlePvpResultRequest{{.toUserId = User(home)->id, .win = 1}}, visitor).Error,
-              Network::ErrorCode::NO_ERROR);
-    EXPECT_EQ(Send(homeWins, home).Error, Network::ErrorCode::INVALID_RESULT) << "both members reporting a win";
-    EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = User(visitor)->id, .win = 1, .giveup = 1}}, home).Error,
-              Network::ErrorCode::INVALID_RESULT)
-        << "nor by a give-up that the other never made";
-    const BattlePvpResultResponse lost = Send(BattlePvpResultRequest{{.toUserId = User(visitor)->id, .win = -1}}, home);
-    ASSERT_EQ(lost.Error, Network::ErrorCode::NO_ERROR);
-    EXPECT_EQ(Server().LeagueRecord(User(visitor)->id), (std::array<int, 3>{1, 0, 0}));
-    EXPECT_EQ(Server().LeagueRecord(User(home)->id), (std::array<int, 3>{0, 0, 1}));
-    EXPECT_TRUE(ServerLogged("is not the one that the match's at-bats give"));
-    EXPECT_TRUE(ServerLogged("is a give-up that nobody made"));
-}
+TEST_F(PvpHandlersTest, AResultIsTakenOnlyWhenTheRelayCarriedFromEachMemberTheFramesOfThePitchesThatHeReported) {
+    // A match made up at-bat by at-bat on both accounts: the visitors' lead-off man homers, then three outs in each
+    // half. The frames of each pitch go each way after it, or all of them after the last.
+    struct Case {
+        const char* what;
+        bool friendly;
+        bool atOnce;
+        int shortBy;
+        bool paid;
+    };
+    for (const Case& c : {Case{"a league match reported before its frames", false, true, 0, false},
+                          Case{"a league match one frame each way short", false, false, 1, false},
+                          Case{"a league match with the frames of its pitches", false, false, 0, true},
+                          Case{"a friend match one frame each way short", true, false, 1, false},
+                          Case{"a friend match with the frames of its pitches", true, false, 0, true}}) {
+        SCOPED_TRACE(c.what);
+        Probed probed = ProbedRoom(c.friendly);
+        const Login& first = probed.first;
+        const Login& second = probed.second;
+        ASSERT_TRUE(probed.host && probed.guest);
+        const QuickRoomModel& hostRoom = *probed.hostRoom;
+        Testing::RelayProbe& host = *probed.host;
+        Testing::RelayProbe& guest = *probed.guest;
 
-TEST_F(PvpHandlersTest, AResultIsTakenOnlyWhenTheRelayCarriedFromEachMemberWhatThePitchesThatBothReportedTake) {
-    for (const bool friendly : {false, true}) {
-        SCOPED_TRACE(friendly ? "a friend match" : "a league match");
-        const Login first = Server().PrepareAccount("veteran");
-        const Login second = Server().PrepareAccount("veteran");
-        std::shared_ptr<QuickRoomModel> hostRoom;
-        std::shared_ptr<QuickRoomModel> guestRoom;
-        if (friendly) {
-            std::tie(hostRoom, guestRoom) = FriendRoom(first, second);
-        } else {
-            Poll(first);
-            guestRoom = Poll(second).quickRoom;
-            hostRoom = Poll(first).quickRoom;
-        }
-        ASSERT_TRUE(hostRoom && guestRoom);
-        std::unique_ptr<Testing::RelayProbe> host = Probe(*hostRoom);
-        ASSERT_TRUE(host->Join(1));
-        std::unique_ptr<Testing::RelayProbe> guest = Probe(*guestRoom);
-        ASSERT_TRUE(guest->Join(2));
-        // Frames each way, each heard and told to the server.
-        const auto carry = [&](int frames) {
-            for (int i = 0; i < frames; ++i) {
-                host->Send(2, false, std::make_shared<Network::Greeting>());
-                guest->Send(1, false, std::make_shared<Network::Greeting>());
-            }
-            for (Testing::RelayProbe* to : {guest.get(), host.get()}) {
-                int heard = 0;
-                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-                while (heard < frames && std::chrono::steady_clock::now() < until) {
-                    const std::optional<Network::Packet> packet = to->Next(std::chrono::milliseconds(5));
-                    if (packet && packet->Type == Network::PacketType::GREETING) ++heard;
-                }
-                ASSERT_EQ(heard, frames);
-            }
-            ASSERT_TRUE(PumpUntil([&] {
-                const Relay::Counts counts = Server().RelayCounts();
-                return counts.framesTold == counts.framesForwarded;
-            }));
-        };
-        carry(1);
-
-        // A match made up at-bat by at-bat on both accounts: the visitors' lead-off man homers, then three outs in
-        // each half.
-        const bool firstAway = hostRoom->battingFirst == 1;
+        const bool firstAway = hostRoom.battingFirst == 1;
         const Login& visitor = firstAway ? first : second;
         const Login& home = firstAway ? second : first;
         const CardList visitors = Send(MyDeckRequest{}, visitor).myDeck;
         const CardList homes = Send(MyDeckRequest{}, home).myDeck;
         ASSERT_FALSE(visitors.empty() || homes.empty());
-        for (const Login* member : {&first, &second}) {
-            BattleSaveDigestRequest homer{.pitcherId = homes.front()->id};
-            homer.stepInBattingData = std::make_shared<BattingData>(BattingData{
-                .BattingId = 1, .BatterId = visitors.front()->id, .PitcherId = homes.front()->id, .PitchingCount = 1});
-            homer.stepInBattingData->AfterRunnerIds = {0, 0, 0};
-            homer.stepInBattingData->HomeinRunnerIds = {visitors.front()->id};
-            ASSERT_EQ(Send(homer, *member).Error, Network::ErrorCode::NO_ERROR);
-            ReportOuts(*member, visitors, homes, static_cast<int>(hostRoom->inning), 2);
+        std::vector<BattleSaveDigestRequest> pitches{VisitorsHit(visitors, homes, 0, 1, true)};
+        for (BattleSaveDigestRequest& out : OutsPitches(visitors, homes, static_cast<int>(hostRoom.inning), 2)) {
+            pitches.push_back(std::move(out));
         }
-        const int pitches = 1 + 6 * static_cast<int>(hostRoom->inning);
+        const int least = static_cast<int>(kLeastFramesPerPitch);
+        for (size_t pitch = 0; pitch < pitches.size(); ++pitch) {
+            for (const Login* member : {&first, &second}) {
+                ASSERT_EQ(Send(pitches[pitch], *member).Error, Network::ErrorCode::NO_ERROR);
+            }
+            if (!c.atOnce && pitch + 1 < pitches.size()) Carry(host, guest, least);
+        }
+        // The first frame each way counts with them.
+        Carry(host, guest, (c.atOnce ? least * static_cast<int>(pitches.size()) : least) - 1 - c.shortBy);
+
         Server().MoveClock(60 * 60);
         const uint32_t homeId = User(home)->id;
-        const auto report = [&] {
-            return friendly ? Send(BattleFriendResultRequest{.toUserId = homeId, .win = 1}, visitor).Error
-                            : Send(BattlePvpResultRequest{{.toUserId = homeId, .win = 1}}, visitor).Error;
-        };
         const int64_t money = User(visitor)->money;
-        EXPECT_EQ(report(), Network::ErrorCode::INVALID_RESULT) << "one frame each way";
-        const int least = static_cast<int>(kLeastFramesPerPitch) * pitches;
-        carry(least - 2);
-        EXPECT_EQ(report(), Network::ErrorCode::INVALID_RESULT) << "one frame each way short";
-        EXPECT_EQ(User(visitor)->money, money);
-        carry(1);
-        if (friendly) {
+        if (c.friendly && c.paid) {
             // A friend result says in its lines what was played, each plate appearance a pitch at the least.
             BattleFriendResultRequest more{.toUserId = homeId, .win = 1};
-            more.opponentBattingRecords = {FielderStats{.AtBats = pitches - 1, .FourBall = 2}};
+            more.opponentBattingRecords = {FielderStats{.AtBats = static_cast<int>(pitches.size()) - 1, .FourBall = 2}};
             EXPECT_EQ(Send(more, visitor).Error, Network::ErrorCode::INVALID_RESULT) << "more than the pitches";
         }
-        EXPECT_EQ(report(), Network::ErrorCode::NO_ERROR) << "as many as the pitches take";
-        EXPECT_GT(User(visitor)->money, money);
-        EXPECT_TRUE(ServerLogged("more pitches than the relay carried"));
+        const Network::ErrorCode reported =
+            c.friendly ? Send(BattleFriendResultRequest{.toUserId = homeId, .win = 1}, visitor).Error
+                       : Send(BattlePvpResultRequest{{.toUserId = homeId, .win = 1}}, visitor).Error;
+        EXPECT_EQ(reported, c.paid ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT);
+        EXPECT_EQ(User(visitor)->money > money, c.paid);
     }
+    EXPECT_TRUE(ServerLogged("more pitches than the relay carried"));
+    EXPECT_TRUE(ServerLogged("is of a match whose at-bats have not reached its end"));
+}
+
+TEST_F(PvpHandlersTest, AMemberWhoReportsAMatchThatTheOtherMemberSitsOutSilentOnTheRelayIsNotPaidNorIsTheOther) {
+    for (const bool otherLeaves : {false, true}) {
+        SCOPED_TRACE(otherLeaves ? "the silent member leaves the relay" : "the silent member stays on the relay");
+        Probed probed = ProbedRoom();
+        const Login& first = probed.first;
+        const Login& second = probed.second;
+        ASSERT_TRUE(probed.host && probed.guest);
+        const QuickRoomModel& hostRoom = *probed.hostRoom;
+        if (otherLeaves) {
+            probed.guest->Abandon(Network::RealtimeCode::FORCE);
+            ASSERT_TRUE(PumpUntil([&] { return Server().RelayCounts().members == 1; }));
+        }
+
+        // The host's made-up match, such as a play can give, a pitch every four seconds: his side's lead-off man
+        // scores, then three outs in each half.
+        const bool hostAway = hostRoom.battingFirst == 1;
+        const CardList visitors = Send(MyDeckRequest{}, hostAway ? first : second).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? second : first).myDeck;
+        ASSERT_FALSE(visitors.empty() || homes.empty());
+        std::vector<BattleSaveDigestRequest> pitches;
+        if (hostAway) pitches.push_back(VisitorsHit(visitors, homes, 0, 1, true));
+        for (BattleSaveDigestRequest& out :
+             OutsPitches(visitors, homes, static_cast<int>(hostRoom.inning), hostAway ? 2 : 1, hostAway ? 0 : 1)) {
+            pitches.push_back(std::move(out));
+        }
+        for (const BattleSaveDigestRequest& pitch : pitches) {
+            Server().MoveClock(4);
+            ASSERT_EQ(Send(pitch, first).Error, Network::ErrorCode::NO_ERROR);
+        }
+        Server().MoveClock(60);
+
+        const int64_t hostMoney = User(first)->money;
+        const int64_t guestMoney = User(second)->money;
+        const Network::ErrorCode won =
+            Send(BattlePvpResultRequest{{.toUserId = probed.guestRoom->clientUserId, .win = 1}}, first).Error;
+        const Network::ErrorCode lost =
+            Send(BattlePvpResultRequest{{.toUserId = hostRoom.hostUserId, .win = -1}}, second).Error;
+        if (otherLeaves) {
+            // Left alone after one frame each way, the host played on against the computer, as against a member
+            // who never came; the other member played none of it.
+            EXPECT_EQ(won, Network::ErrorCode::NO_ERROR);
+            EXPECT_GT(User(first)->money, hostMoney);
+            EXPECT_EQ(lost, Network::ErrorCode::NO_ERROR);
+        } else {
+            EXPECT_EQ(won, Network::ErrorCode::INVALID_RESULT) << "the relay carried none of his pitches";
+            EXPECT_EQ(User(first)->money, hostMoney);
+            EXPECT_EQ(lost, Network::ErrorCode::INVALID_RESULT);
+        }
+        EXPECT_EQ(User(second)->money, guestMoney) << "a loss in a match that he reported nothing of pays nothing";
+    }
+}
+
+TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseReportsTheRelayCarried) {
+    // The honest member reports the real match pitch by pitch, each after its frames went through the relay; the
+    // cheat sends as many empty frames, and reports a match that his side wins, with more at-bats than the real one:
+    // at once, or one at-bat with each pitch of the real match.
+    for (const bool cheatHosts : {false, true}) {
+        for (const bool paced : {false, true}) {
+            SCOPED_TRACE(std::string(cheatHosts ? "the cheat hosts, " : "the cheat is the guest, ") +
+                         (paced ? "his match reported pitch by pitch" : "his match reported at once"));
+            Probed probed = ProbedRoom();
+            const Login& first = probed.first;
+            const Login& second = probed.second;
+            ASSERT_TRUE(probed.host && probed.guest);
+            const QuickRoomModel& hostRoom = *probed.hostRoom;
+            const QuickRoomModel& guestRoom = *probed.guestRoom;
+
+            const Login& cheat = cheatHosts ? first : second;
+            const Login& honest = cheatHosts ? second : first;
+            const uint32_t cheatId = cheatHosts ? hostRoom.hostUserId : guestRoom.clientUserId;
+            const uint32_t honestId = cheatHosts ? guestRoom.clientUserId : hostRoom.hostUserId;
+            const bool hostAway = hostRoom.battingFirst == 1;
+            const bool honestAway = hostAway != cheatHosts;
+            const CardList visitors = Send(MyDeckRequest{}, hostAway ? first : second).myDeck;
+            const CardList homes = Send(MyDeckRequest{}, hostAway ? second : first).myDeck;
+            ASSERT_GE(visitors.size(), 4U);
+            ASSERT_FALSE(homes.empty());
+            const int innings = static_cast<int>(hostRoom.inning);
+            const auto wonBy = [&](bool visitorsWin, int firstId) {
+                std::vector<BattleSaveDigestRequest> pitches;
+                if (visitorsWin) pitches.push_back(VisitorsHit(visitors, homes, 0, firstId++, true));
+                for (BattleSaveDigestRequest& out :
+                     OutsPitches(visitors, homes, innings, firstId, visitorsWin ? 0 : 1)) {
+                    pitches.push_back(std::move(out));
+                }
+                return pitches;
+            };
+            const std::vector<BattleSaveDigestRequest> real = wonBy(honestAway, 1);
+            // Three singles stranded in the first inning's top half pad the made-up match.
+            std::vector<BattleSaveDigestRequest> madeUp;
+            for (int id = 1; id <= 3; ++id)
+                madeUp.push_back(VisitorsHit(visitors, homes, static_cast<size_t>(id), id, false));
+            for (BattleSaveDigestRequest& pitch : wonBy(!honestAway, 4)) madeUp.push_back(std::move(pitch));
+
+            if (!paced) {
+                for (const BattleSaveDigestRequest& pitch : madeUp) {
+                    ASSERT_EQ(Send(pitch, cheat).Error, Network::ErrorCode::NO_ERROR);
+                }
+            }
+            const int least = static_cast<int>(kLeastFramesPerPitch);
+            for (size_t pitch = 0; pitch < madeUp.size(); ++pitch) {
+                if (pitch < real.size()) ASSERT_EQ(Send(real[pitch], honest).Error, Network::ErrorCode::NO_ERROR);
+                if (paced) ASSERT_EQ(Send(madeUp[pitch], cheat).Error, Network::ErrorCode::NO_ERROR);
+                Carry(*probed.host, *probed.guest, least);
+            }
+            Server().MoveClock(60 * 60);
+
+            const int64_t honestMoney = User(honest)->money;
+            const Network::ErrorCode cheatWins =
+                Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1}}, cheat).Error;
+            // Reported pitch by pitch with their frames, his reports stand as well as the honest member's: his own
+            // result is judged by them, and refuses nothing of the other's.
+            EXPECT_EQ(cheatWins, paced ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT);
+            ASSERT_EQ(Send(BattlePvpResultRequest{{.toUserId = cheatId, .win = 1}}, honest).Error,
+                      Network::ErrorCode::NO_ERROR);
+            EXPECT_GT(User(honest)->money, honestMoney);
+            EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{1, 0, 0}));
+            if (!paced) {
+                EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1, .giveup = 1}}, cheat).Error,
+                          Network::ErrorCode::INVALID_RESULT)
+                    << "nor by a give-up that the other never made";
+            }
+        }
+    }
+    EXPECT_TRUE(ServerLogged("is a give-up that nobody made"));
 }
 
 TEST_F(PvpHandlersTest, AHighlightAddsItsScoutPointsOnceAndALossLowersTheRating) {

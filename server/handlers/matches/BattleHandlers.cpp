@@ -2,6 +2,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/base/Format.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
 #include "server/MasterData.h"
@@ -164,9 +165,20 @@ struct MatchRecords {
         BattingResultType result{};
         int pitches = 0;
         int runnersAfter = 0;
+        /// Which play of the match it is, and what it did, as the two members' records are compared: at-bats by
+        /// their side and id, steals also by their order within the at-bat.
+        std::string key;
+        std::string told;
     };
     std::vector<Play> plays;
 };
+
+/// The ids as text, for comparing two records of a play.
+std::string IdsText(const std::vector<uint64_t>& ids) {
+    std::string text;
+    for (const uint64_t id : ids) text += std::to_string(id) + ",";
+    return text;
+}
 
 template <class Record>
 std::optional<Record> Decoded(const std::string& json) {
@@ -178,20 +190,38 @@ std::optional<Record> Decoded(const std::string& json) {
     return std::nullopt;
 }
 
+/// A member's records of the room's match. In a match between two players that went through the relay, it takes
+/// only the reports that the relay stands behind: those that came once it had carried from him the frames of the
+/// pitches he had reported before them, and those that came after the other member had left him alone, to play on
+/// against the computer.
 MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t member) {
+    const PvpRooms rooms(call.db);
+    const bool carried = room.kind != PvpRoom::Kind::Computer && rooms.CarriedBoth(room);
+    const int together = carried ? rooms.PitchesTogether(room.id, member) : 0;
     const CardList deck = RoomDeck(call, room, member, 0);
     const HomeAway own = SideOf(room, member);
     const auto sideOf = [&](uint64_t id, bool ownWhenFound) {
         return HasCard(deck, id) == ownWhenFound ? own : Other(own);
     };
     MatchRecords records;
-    for (const PvpRooms::Step& step : PvpRooms(call.db).StepsOf(room.id, member)) {
+    std::map<std::string, int> stealsOfAtBat;
+    for (const PvpRooms::Step& step : rooms.StepsOf(room.id, member)) {
+        if (carried && !step.backed && step.pitch < together) continue;
         switch (step.kind) {
             case PvpRooms::StepKind::AtBat:
                 if (auto data = Decoded<BattingData>(step.record)) {
-                    records.atBats.push_back({*data, sideOf(data->BatterId, true)});
+                    const HomeAway side = sideOf(data->BatterId, true);
+                    records.atBats.push_back({*data, side});
+                    // Each client fills in how the other was playing as far as it knows, so that is not compared.
+                    const std::string key =
+                        "at-bat " + std::to_string(static_cast<int>(side)) + " " + std::to_string(data->BattingId);
+                    const std::string told =
+                        Engine::Format("{0} {1} {2} {3} {4} {5} {6} {7} {8} {9}", data->BatterId, data->PitcherId,
+                                       data->Inning, data->Lineup, static_cast<int>(data->BattingResultType),
+                                       data->AddedOut, data->AddedOutWithoutBatting, IdsText(data->AfterRunnerIds),
+                                       IdsText(data->HomeinRunnerIds), data->ErrorPlayerId);
                     records.plays.push_back({.inning = data->Inning,
-                                             .side = records.atBats.back().side,
+                                             .side = side,
                                              .outs = data->AddedOut + data->AddedOutWithoutBatting,
                                              .runs = data->AddedScore(),
                                              .atBat = true,
@@ -199,7 +229,9 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                                              .result = data->BattingResultType,
                                              .pitches = data->PitchingCount,
                                              .runnersAfter = static_cast<int>(std::ranges::count_if(
-                                                 data->AfterRunnerIds, [](uint64_t id) { return id != 0; }))});
+                                                 data->AfterRunnerIds, [](uint64_t id) { return id != 0; })),
+                                             .key = key,
+                                             .told = told});
                 }
                 break;
             case PvpRooms::StepKind::Steal:
@@ -208,8 +240,18 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                     const HomeAway side =
                         data->BatterId != 0 ? sideOf(data->BatterId, true) : sideOf(data->PitcherId, false);
                     records.steals.emplace_back(*data, side);
-                    records.plays.push_back(
-                        {.inning = data->Inning, .side = side, .outs = data->AddedOut, .runs = data->AddedScore()});
+                    const std::string atBat = std::to_string(static_cast<int>(side)) + " " +
+                                              std::to_string(data->Inning) + " " + std::to_string(data->BattingId);
+                    const std::string key = "steal " + atBat + " " + std::to_string(++stealsOfAtBat[atBat]);
+                    const std::string told = Engine::Format(
+                        "{0} {1} {2} {3} {4}", data->AddedOut, IdsText(data->AfterRunnerIds),
+                        IdsText(data->HomeinRunnerIds), data->IsBattingEnd ? 1 : 0, data->IsSqueeze ? 1 : 0);
+                    records.plays.push_back({.inning = data->Inning,
+                                             .side = side,
+                                             .outs = data->AddedOut,
+                                             .runs = data->AddedScore(),
+                                             .key = key,
+                                             .told = told});
                 }
                 break;
             case PvpRooms::StepKind::Change:
@@ -286,11 +328,15 @@ bool IsGameOver(int inning, bool top, bool threeOuts, int home, int away, int in
 }
 
 /// Keeps the member's records of one pitch, and returns whether it ended an at-bat that he had not reported before.
+/// Each is marked with the pitches that he had reported before it, and with whether the relay had carried his frames
+/// of them by then: the frames of this pitch may still be on their way to the server.
 bool KeepSteps(CallContext& call, const PvpRoom& room, const BattleSaveDigestRequest& request) {
     PvpRooms rooms(call.db);
     const uint32_t user = call.account->id;
+    const int pitch = rooms.DigestOf(room.id, user).pitches;
+    const bool backed = rooms.CarriedFrames(room.id, user) >= kLeastFramesPerPitch * static_cast<uint64_t>(pitch);
     const auto keep = [&](PvpRooms::StepKind kind, const auto& record) {
-        return rooms.AddStep(room.id, user, kind, Engine::EncodeJson(Engine::ToValue(record)));
+        return rooms.AddStep(room.id, user, kind, Engine::EncodeJson(Engine::ToValue(record)), pitch, backed);
     };
     if (request.stepInStealData) keep(PvpRooms::StepKind::Steal, *request.stepInStealData);
     if (request.stepInChangeData) keep(PvpRooms::StepKind::Change, *request.stepInChangeData);
@@ -535,18 +581,46 @@ std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, con
     return condition;
 }
 
+namespace {
+
+/// Whether two members' records tell a play that both reported differently. Two honest clients settle every difference
+/// of their views after each play, so that they report every play alike.
+bool Disputed(const MatchRecords& first, const MatchRecords& second) {
+    std::map<std::string, const std::string*> told;
+    for (const MatchRecords::Play& play : first.plays) told.emplace(play.key, &play.told);
+    return std::ranges::any_of(second.plays, [&told](const MatchRecords::Play& play) {
+        const auto found = told.find(play.key);
+        return found != told.end() && *found->second != play.told;
+    });
+}
+
+}  // namespace
+
 PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user) {
     PvpRooms rooms(call.db);
     // A match that the relay did not carry both ways was the user's alone, whatever the other member reported.
     const bool alone = room.kind == PvpRoom::Kind::Computer || !rooms.CarriedBoth(room);
-    uint32_t reporter = alone ? user : room.hostUser;
-    if (!alone && rooms.DigestOf(room.id, room.guestUser).atBats > rooms.DigestOf(room.id, room.hostUser).atBats) {
-        reporter = room.guestUser;
+    uint32_t reporter = user;
+    MatchRecords records = RecordsOf(call, room, user);
+    bool disputed = false;
+    if (!alone) {
+        // Between two players, by the records of both where they tell the plays alike: of the one who reported the
+        // more at-bats, for the other may have left and stopped reporting. Where they tell a play differently, each
+        // member's result is his own records', which the relay stands behind as much as the other's: neither report
+        // refuses the other.
+        MatchRecords other = RecordsOf(call, room, room.OtherOf(user));
+        disputed = Disputed(records, other);
+        const bool otherFurther = other.atBats.size() > records.atBats.size() ||
+                                  (other.atBats.size() == records.atBats.size() && user != room.hostUser);
+        if (!disputed && otherFurther) {
+            reporter = room.OtherOf(user);
+            records = std::move(other);
+        }
     }
-    const MatchRecords records = RecordsOf(call, room, reporter);
     PlayedMatch played{.reporter = reporter,
                        .atBats = static_cast<int>(records.atBats.size()),
-                       .pitches = rooms.DigestOf(room.id, reporter).pitches};
+                       .pitches = rooms.DigestOf(room.id, reporter).pitches,
+                       .disputed = disputed};
     const int innings = static_cast<int>(std::max(1U, room.inning));
     const std::optional<float> margin = CalledGameMargin(call.master);
     std::array<int, 2> score{};  // the visitors' first

@@ -216,16 +216,15 @@ int64_t ReportedId(const PvpRoom& room, int win) {
 }
 
 /// Whether the relay has carried from each member of a room between two players the frames that the pitches played
-/// through it take: those that both members have reported, for a member who left stops reporting while the other
-/// plays on against the computer, and no fewer than `claimed`, the plate appearances that a result says were played
-/// there. An at-bat counts as one pitch at the least.
+/// through it take: those that either member reported while the other was on the relay, whatever the other reported
+/// (a member whom the other left plays on against the computer, alone), and no fewer than `claimed`, the plate
+/// appearances that a result says were played there.
 bool CarriedItsPitches(const CallContext& call, const PvpRoom& room, uint64_t claimed) {
     const PvpRooms rooms(call.db);
     const auto reported = [&](uint32_t user) {
-        const PvpRooms::Digest digest = rooms.DigestOf(room.id, user);
-        return static_cast<uint64_t>(std::max({digest.pitches, digest.atBats, 0}));
+        return static_cast<uint64_t>(std::max(rooms.PitchesTogether(room.id, user), 0));
     };
-    const uint64_t together = std::max(std::min(reported(room.hostUser), reported(room.guestUser)), claimed);
+    const uint64_t together = std::max({reported(room.hostUser), reported(room.guestUser), claimed});
     const uint64_t least = together * kLeastFramesPerPitch;
     return rooms.CarriedFrames(room.id, room.hostUser) >= least &&
            rooms.CarriedFrames(room.id, room.guestUser) >= least;
@@ -282,8 +281,12 @@ void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
         if (played.atBats == 0 || !played.finished) refuse("is of a match whose at-bats have not reached its end");
         if (win != byAtBats) refuse("is not the one that the match's at-bats give");
     }
+    // Where the two members' records differ, each result is judged by its own: the other's, which the relay stands
+    // behind no more, refuses nothing.
     if (met) {
-        if ((otherReported(-1) && win != 1) || (otherReported(0) && win != 0) || (otherReported(1) && win != -1)) {
+        const bool differs =
+            (otherReported(-1) && win != 1) || (otherReported(0) && win != 0) || (otherReported(1) && win != -1);
+        if (differs && !played.disputed) {
             refuse("differs from the other member's");
         }
         FirstTime(call.db, user, kReportedKind, ReportedId(room, win));
@@ -303,8 +306,11 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     }
     const int win = std::clamp(request.win, -1, 1);
     if (!tutorialRoom && !Applied(call.db, user, kResultKind, room.id)) CheckPlayed(call, room, request, win);
-    // A match given up before its first at-bat ended was not played: its win or loss counts, and it pays nothing.
-    const bool unplayed = !tutorialRoom && request.giveup != 0 && PlayedMatchOf(call, room, user).atBats == 0;
+    // A match given up before its first at-bat ended was not played: its win or loss counts, and it pays nothing. Nor
+    // was one between two players by a member who reported none of its at-bats himself.
+    const bool met = room.kind != PvpRoom::Kind::Computer && PvpRooms(call.db).CarriedBoth(room);
+    const bool unplayed = !tutorialRoom && ((request.giveup != 0 && PlayedMatchOf(call, room, user).atBats == 0) ||
+                                            (met && PvpRooms(call.db).DigestOf(room.id, user).atBats == 0));
     const Rewards rewards = unplayed ? Rewards{} : LeagueRewards(PvpRuleOf(call.master), win);
     Reply reply;
     const int point = unplayed ? 0 : MatchPoint(call, win);
@@ -686,6 +692,8 @@ std::optional<std::string> ResultCopyKey(const CallContext& call, const Request&
 
 void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
     if (!room.IsFormed() || !room.IsMember(user)) return;
+    // The pitches that the other member reports from now on he plays alone: the relay carries none of them.
+    if (otherStays && PvpRooms(call.db).CarriedBoth(room)) PvpRooms(call.db).MarkOtherLeft(room.id, room.OtherOf(user));
     if (room.kind == PvpRoom::Kind::Friend) FriendMemberLeft(call, room, user, code, otherStays);
     if (room.kind == PvpRoom::Kind::League) LeagueMemberLeft(call, room, code, otherStays);
 }

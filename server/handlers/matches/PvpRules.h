@@ -71,12 +71,15 @@ std::vector<int> ReportedScore(const CallContext& call, const PvpRoom& room);
 std::optional<PvpRoom> EndedMatchOf(const CallContext& call);
 /// How the room's match went as the member whose reports count tells it: the player against a computer-run user, and
 /// the user himself in a room whose match the relay did not carry both ways (he played it alone, against the computer
-/// or to a win by default); between two players the host, whose view the judge keeps, unless the guest has reported
-/// more at-bats (he played on while the host was away).
+/// or to a win by default). Between two players, of the reports that the relay stands behind: the member who has
+/// reported the more at-bats (he played on while the other was away), the host on a tie; but where the two members'
+/// records tell a play differently, the user himself.
 struct PlayedMatch {
     uint32_t reporter = 0;
     int atBats = 0;
     int pitches = 0;
+    /// The two members' records tell a play that both reported differently.
+    bool disputed = false;
     /// The runs of the user asked about, and of his opponent.
     int runs = 0;
     int opponentRuns = 0;

@@ -117,6 +117,16 @@ const Migrations::Step kPvpCarriedTable{746, "what the relay has carried of each
         PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
 )"};
 
+const Migrations::Step kPvpBackingTable{753, "what each member's reports of a running match stand on", R"(
+    ALTER TABLE pvp_steps ADD COLUMN backed INTEGER NOT NULL DEFAULT 1;
+    ALTER TABLE pvp_steps ADD COLUMN pitch INTEGER NOT NULL DEFAULT 0;
+    CREATE TABLE pvp_together (
+        room_id INTEGER NOT NULL,
+        user_id INTEGER NOT NULL,
+        pitches INTEGER NOT NULL, -- the member's pitches reported when the other member left the relay
+        PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
+)"};
+
 /// The ids of `FirstTime` for the rooms that the relay has carried a member's packets of.
 constexpr const char* kCarriedKind = "relay-carried";
 
@@ -336,19 +346,23 @@ void PvpRooms::SetSituation(int64_t roomId, const Situation& s) {
                  static_cast<int64_t>(s.runners[2]), static_cast<int64_t>(s.batter), s.lineup);
 }
 
-bool PvpRooms::AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record) {
+bool PvpRooms::AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record, int pitch,
+                       bool backed) {
     return Sql::Execute(m_Database,
-                        "INSERT OR IGNORE INTO pvp_steps (room_id, user_id, seq, kind, record) VALUES (?, ?, "
-                        "(SELECT COALESCE(MAX(seq), 0) + 1 FROM pvp_steps WHERE room_id = ? AND user_id = ?), ?, ?)",
-                        roomId, user, roomId, user, static_cast<int>(kind), record) == 1;
+                        "INSERT OR IGNORE INTO pvp_steps (room_id, user_id, seq, kind, record, pitch, backed) VALUES "
+                        "(?, ?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM pvp_steps WHERE room_id = ? AND user_id = ?), "
+                        "?, ?, ?, ?)",
+                        roomId, user, roomId, user, static_cast<int>(kind), record, pitch, backed ? 1 : 0) == 1;
 }
 
 std::vector<PvpRooms::Step> PvpRooms::StepsOf(int64_t roomId, uint32_t user) const {
     std::vector<Step> steps;
     SQLite::Statement rows = Sql::Query(
-        m_Database, "SELECT kind, record FROM pvp_steps WHERE room_id = ? AND user_id = ? ORDER BY seq", roomId, user);
+        m_Database, "SELECT kind, record, pitch, backed FROM pvp_steps WHERE room_id = ? AND user_id = ? ORDER BY seq",
+        roomId, user);
     while (rows.executeStep()) {
-        steps.push_back({static_cast<StepKind>(rows.getColumn(0).getInt()), rows.getColumn(1).getString()});
+        steps.push_back({static_cast<StepKind>(rows.getColumn(0).getInt()), rows.getColumn(1).getString(),
+                         rows.getColumn(2).getInt(), rows.getColumn(3).getInt() != 0});
     }
     return steps;
 }
@@ -400,6 +414,22 @@ uint64_t PvpRooms::CarriedFrames(int64_t roomId, uint32_t user) const {
     SQLite::Statement row =
         Sql::Query(m_Database, "SELECT frames FROM pvp_carried WHERE room_id = ? AND user_id = ?", roomId, user);
     return row.executeStep() ? static_cast<uint64_t>(row.getColumn(0).getInt64()) : 0;
+}
+
+void PvpRooms::MarkOtherLeft(int64_t roomId, uint32_t user) {
+    Sql::Execute(m_Database,
+                 "INSERT OR IGNORE INTO pvp_together (room_id, user_id, pitches) VALUES (?, ?, COALESCE((SELECT "
+                 "pitches FROM pvp_digests WHERE room_id = ? AND user_id = ?), 0))",
+                 roomId, user, roomId, user);
+}
+
+int PvpRooms::PitchesTogether(int64_t roomId, uint32_t user) const {
+    SQLite::Statement row = Sql::Query(m_Database,
+                                       "SELECT COALESCE((SELECT pitches FROM pvp_together WHERE room_id = ? AND "
+                                       "user_id = ?), (SELECT pitches FROM pvp_digests WHERE room_id = ? AND "
+                                       "user_id = ?), 0)",
+                                       roomId, user, roomId, user);
+    return row.executeStep() ? row.getColumn(0).getInt() : 0;
 }
 
 bool PvpRooms::CarriedBoth(const PvpRoom& room) const {

@@ -147,10 +147,14 @@ public:
     struct Step {
         StepKind kind = StepKind::AtBat;
         std::string record;
+        /// The pitches that the member had reported before it.
+        int pitch = 0;
+        /// When it was reported, the relay had carried from the member the frames of those pitches.
+        bool backed = true;
     };
     /// Keeps a member's record in the order reported; returns false, keeping nothing, for a record that he has
     /// reported before (the retry of a lost answer).
-    bool AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record);
+    bool AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record, int pitch, bool backed);
     /// The member's records, oldest first.
     std::vector<Step> StepsOf(int64_t roomId, uint32_t user) const;
     /// The highest judgement number that the room has been given a seed for; 0 before the first.
@@ -166,6 +170,12 @@ public:
     void MarkCarried(int64_t roomId, uint32_t user, uint64_t frames);
     /// How many frames of the member the relay has carried to the other member of the room.
     uint64_t CarriedFrames(int64_t roomId, uint32_t user) const;
+    /// The relay saw the other member of the room leave while `user` stayed: the pitches that `user` has reported so
+    /// far were played with him, and those after them alone. Only the first departure counts.
+    void MarkOtherLeft(int64_t roomId, uint32_t user);
+    /// The pitches that the member reported while the other member was on the relay: all of them, unless the other
+    /// left him alone.
+    int PitchesTogether(int64_t roomId, uint32_t user) const;
     /// Whether the relay has carried packets of both members of the room, each to the other: a match between two
     /// players went through it.
     bool CarriedBoth(const PvpRoom& room) const;
