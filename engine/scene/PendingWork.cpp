@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/base/Guarded.h"
@@ -15,6 +16,8 @@ namespace Engine {
 
 struct PendingWork::Entry {
     std::string label;
+    /// For work of others: the wall time after which no frame waits for it.
+    std::optional<std::chrono::steady_clock::time_point> heldUntil;
     // Guarded by the mutex below.
     bool isDone = false;
     Action result;
@@ -42,6 +45,7 @@ struct Shared {
     // Main thread only.
     std::vector<std::shared_ptr<PendingWork::Entry>> outstanding;
     std::vector<std::string> heldLabelParts;
+    bool isKeptToWallTime = false;
 };
 
 /// Never destroyed: idle workers still wait on it when the program exits.
@@ -121,6 +125,12 @@ PendingWork::Ticket PendingWork::Begin(std::string label) {
     return Ticket(entry);
 }
 
+PendingWork::Ticket PendingWork::Begin(std::string label, std::chrono::milliseconds longest) {
+    Ticket ticket = Begin(std::move(label));
+    State().outstanding.back()->heldUntil = std::chrono::steady_clock::now() + longest;
+    return ticket;
+}
+
 void PendingWork::Run(std::string label, std::function<void()> work, Action done) {
     auto job = [ticket = Begin(std::move(label)), work = std::move(work), done = std::move(done)]() mutable {
         Guarded(std::exchange(work, nullptr));
@@ -153,6 +163,10 @@ void PendingWork::SetReturnsFreedPages(bool returns) {
     Shared& state = State();
     const std::lock_guard lock(state.mutex);
     state.returnsFreedPages = returns;
+}
+
+void PendingWork::SetKeptToWallTime(bool kept) {
+    State().isKeptToWallTime = kept;
 }
 
 void PendingWork::StartWorkers() {
@@ -198,7 +212,11 @@ void PendingWork::Deliver() {
             if (IsHeld(*entry)) {
                 continue;
             }
-            state.changed.wait(lock, [&] { return entry->isDone || !Time::IsVirtual(); });
+            if (!entry->heldUntil) {
+                state.changed.wait(lock, [&] { return entry->isDone || !Time::IsVirtual(); });
+            } else if (Time::IsVirtual() && !state.isKeptToWallTime) {
+                state.changed.wait_until(lock, *entry->heldUntil, [&] { return entry->isDone; });
+            }
             if (entry->isDone) {
                 results.push_back(std::move(entry->result));
                 entry = nullptr;

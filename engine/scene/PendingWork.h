@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,12 @@ namespace Engine {
 ///
 /// On the real clock a result is delivered once it is there. On the virtual clock the frame first waits for all of
 /// them and delivers them in the order in which they began, so that a run repeats exactly. A reset drops everything.
+///
+/// Some work is not ours to finish: a connection that a server must accept, an answer that a peer must send. The game
+/// bounds such waits by limits of game time, which the virtual clock would run through in a fraction of a second of
+/// wall time however soon the answer comes. That work is begun with the longest wall time it may hold the clock:
+/// the frame waits for it as for other work until then, and then no more, so that what never comes still runs out
+/// the game's own limit and no run waits for ever.
 class PendingWork {
 public:
     struct Entry;
@@ -37,6 +44,9 @@ public:
 
     /// Main thread only. `label` (a path or an address) names the work in stall reports and for `HoldBack`.
     static Ticket Begin(std::string label);
+    /// Main thread only. Work of others that the game bounds by game time: on the virtual clock the frames wait for it
+    /// for at most `longest` of wall time from now, and not at all while they are kept to wall time.
+    static Ticket Begin(std::string label, std::chrono::milliseconds longest);
     /// Runs `work` on a worker thread and then `done` on the main thread, also when `work` threw (which is logged).
     /// `work` must not touch scene objects, make a `Referable`, or test a `Ref`.
     static void Run(std::string label, std::function<void()> work, Action done);
@@ -59,6 +69,11 @@ public:
     /// graphics driver frees and takes again megabytes of the main heap in every drawn frame, which would take back
     /// such pages with page faults in the frames that draw, and its own memory dwarfs what they save.
     static void SetReturnsFreedPages(bool returns);
+
+    /// Whether the virtual clock's frames are kept to wall time, as when a window shows them or another program plays
+    /// in step with them: game time then cannot run ahead of work of others, which is not waited for. Off by default;
+    /// a reset keeps it.
+    static void SetKeptToWallTime(bool kept);
 
     static std::vector<std::string> OutstandingLabels();
     /// Called by the frame loop.

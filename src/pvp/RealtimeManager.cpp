@@ -150,6 +150,12 @@ void RealtimeManager::OnFrame() {
     if (const std::shared_ptr<Network::WebSocket> socket = m_WebSocket) socket->OnUpdate(Time::Real());
 }
 
+void RealtimeManager::AwaitPeer() {
+    // Game time then runs no faster than wall time, so that a peer that is there and slow is still timed out, after
+    // the same wall time as on the real clock.
+    if (m_WebSocket) m_WebSocket->AwaitPeer(std::chrono::milliseconds(1000 / std::max(Time::TargetFrameRate(), 1)));
+}
+
 void RealtimeManager::OnAppPause(bool isPaused) {
     if (m_WebSocket) m_WebSocket->SetPause(isPaused);
 }

@@ -81,6 +81,7 @@ public:
     void OnError(int code) override;
     /// Ends the match on the error SYNC_TIMEOUT.
     void OnSyncTimeout() override { OnError(Network::RealtimeCode::SYNC_TIMEOUT); }
+    void AwaitPeer() override;
     /// The relay reports that the other member is gone or stopped answering.
     void OnTargetDisconnect(int code);
 

@@ -18,6 +18,9 @@ public:
     virtual void OnError(int code) = 0;
     /// The peer did not reach a barrier in time.
     virtual void OnSyncTimeout() = 0;
+    /// The match waits for a frame of the peer, against a limit of game time: on the virtual clock the next frame
+    /// waits until one arrives, for at most a frame's length of wall time, while the peer is there.
+    virtual void AwaitPeer() = 0;
 };
 
 }  // namespace Korvex

@@ -258,9 +258,12 @@ void PvpStateReceive::OnStay() {
     }
     if (m_ElapsedTime > WAIT_RECEIVE_TIME_OUT) {
         PvpDirector::Force(PvpState::ConnectionTimeOut);
-    } else if (m_ElapsedTime > SHOW_CONNECTING_TIME) {
+        return;
+    }
+    if (m_ElapsedTime > SHOW_CONNECTING_TIME) {
         if (const Ref<UIManager> ui = UIManager::I()) ui->ShowConnectingScreen();
     }
+    if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->AwaitPeer();
 }
 
 void PvpStateReceive::OnOnlineRoomMatchAck(uint32_t count) {

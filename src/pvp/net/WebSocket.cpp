@@ -12,6 +12,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/scene/PendingWork.h"
 #include "src/pvp/net/RealtimeCipher.h"
 
 namespace Korvex::Network {
@@ -82,6 +83,43 @@ struct WebSocket::Shared {
     /// Main thread only.
     std::deque<uint32_t> promiseLog;
 
+    /// What holds the virtual clock. The lock is taken last, after any other.
+    std::mutex holdLock;
+    /// From the opening until the join's acknowledgement or the connection's end.
+    Engine::PendingWork::Ticket joining;
+    /// Promise packets' sequences, each until the relay's answer arrives or the connection ends.
+    std::vector<std::pair<uint32_t, Engine::PendingWork::Ticket>> answers;
+    std::atomic<uint32_t> joinSequence = 0;
+    /// Held while the game awaits a frame of the peer, until one arrives or the connection ends.
+    Engine::PendingWork::Ticket peerFrame;
+    /// A frame of the peer has arrived, and no word of his departure since.
+    std::atomic<bool> peerPresent = false;
+
+    /// Ends the waits for what this connection can no longer bring.
+    void EndHolds() {
+        Engine::PendingWork::Ticket join;
+        Engine::PendingWork::Ticket peer;
+        std::vector<std::pair<uint32_t, Engine::PendingWork::Ticket>> answered;
+        {
+            const std::lock_guard lock(holdLock);
+            join = std::exchange(joining, {});
+            peer = std::exchange(peerFrame, {});
+            answered = std::exchange(answers, {});
+        }
+        join.Complete();
+        peer.Complete();
+        for (const auto& [sequence, ticket] : answered) ticket.Complete();
+    }
+
+    void EndHold(Engine::PendingWork::Ticket Shared::* hold) {
+        Engine::PendingWork::Ticket ticket;
+        {
+            const std::lock_guard lock(holdLock);
+            ticket = std::exchange(this->*hold, {});
+        }
+        ticket.Complete();
+    }
+
     void SendInternal(const Engine::Bytes& frame) {
         const std::lock_guard lock(clientLock);
         if (!client || !client->IsOpen()) return;
@@ -131,7 +169,8 @@ struct WebSocket::Shared {
         if (client) client->Close(code, CloseReason(code));
     }
 
-    uint32_t Send(std::shared_ptr<const IPacketData> data, uint8_t to, bool promise, AckCallback onReceiveAck) {
+    uint32_t Send(std::shared_ptr<const IPacketData> data, uint8_t to, bool promise, AckCallback onReceiveAck,
+                  Engine::PendingWork::Ticket answer = {}) {
         if (!promise && onReceiveAck) {
             Engine::Log::Error("onReceiveAck can not set");
             return 0;
@@ -146,6 +185,10 @@ struct WebSocket::Shared {
             const std::lock_guard lock(resendLock);
             resendList.push_back({sequence, nowTime.load(), std::move(onReceiveAck), std::nullopt});
         }
+        if (promise) {
+            const std::lock_guard lock(holdLock);
+            answers.emplace_back(sequence, std::move(answer));
+        }
         {
             const std::lock_guard lock(senderLock);
             outgoing.emplace_back(room, from, to, promise, sequence, std::move(data));
@@ -156,6 +199,7 @@ struct WebSocket::Shared {
 
     void Error(bool retryable, const std::string& reason) {
         callError = true;
+        EndHolds();
         if (status.load() == ConnectionStatus::OPENING) {
             Engine::Log::Error(Engine::Format("[{0}-{1}]{2}", retryable ? "True" : "False", errorCount.load(), reason));
         }
@@ -166,7 +210,7 @@ struct WebSocket::Shared {
         if (status.load() != ConnectionStatus::OPENING) return;
         // The relay's acknowledgement of the join is the answer: an error refuses the room.
         const std::weak_ptr<Shared> weak = self;
-        Send(std::make_shared<Join>(), TargetRoom, true, [weak](const Ack& ack) {
+        joinSequence = Send(std::make_shared<Join>(), TargetRoom, true, [weak](const Ack& ack) {
             const std::shared_ptr<Shared> shared = weak.lock();
             if (!shared) return;
             if (ack.ErrorCode != 0) {
@@ -216,11 +260,41 @@ struct WebSocket::Shared {
                 return;
             }
         }
-        const std::lock_guard lock(queueLock);
-        receiveQueue.push_back(std::move(*packet));
+        const PacketType type = packet->Type;
+        std::optional<Ack> answer;
+        if (type == PacketType::ACK) answer = static_cast<const Ack&>(*packet->Body);
+        {
+            const std::lock_guard lock(queueLock);
+            receiveQueue.push_back(std::move(*packet));
+        }
+        if (answer) {
+            TakeAnswer(*answer);
+        } else if (type == PacketType::DISCONNECT || !IsRelayPacket(type)) {
+            peerPresent = type != PacketType::DISCONNECT;
+            EndHold(&Shared::peerFrame);
+        }
+    }
+
+    /// The relay's answer has arrived: the frames need wait no longer for it, though it is taken on the main thread.
+    void TakeAnswer(const Ack& ack) {
+        if (ack.Sequence == joinSequence.load()) EndHold(&Shared::joining);
+        Engine::PendingWork::Ticket answer;
+        {
+            const std::lock_guard lock(holdLock);
+            const auto found =
+                std::ranges::find(answers, ack.Sequence, &std::pair<uint32_t, Engine::PendingWork::Ticket>::first);
+            if (found != answers.end()) {
+                answer = std::move(found->second);
+                answers.erase(found);
+            }
+        }
+        answer.Complete();
+        // The relay counts 0 receivers at once when the peer is not in the room.
+        if (ack.ErrorCode == 0 && ack.Sequence != joinSequence.load()) peerPresent = ack.Count != 0;
     }
 
     void OnClose(int code, const std::string& message) {
+        EndHolds();
         const ConnectionStatus now = status.load();
         if (now == ConnectionStatus::OPENING || now == ConnectionStatus::CONNECTING) {
             Error(code != 1003, Engine::Format("{0} {1}", code, message));
@@ -230,6 +304,7 @@ struct WebSocket::Shared {
     }
 
     void OnSocketError(const std::string& reason) {
+        EndHolds();
         const ConnectionStatus now = status.load();
         if (now == ConnectionStatus::OPENING || now == ConnectionStatus::CONNECTING) Error(true, reason);
     }
@@ -256,6 +331,7 @@ std::shared_ptr<WebSocket> WebSocket::Make(const std::string& relayServer, uint3
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
     shared->currentSequence = static_cast<uint32_t>(milliseconds.count()) & (kCounterLimit - 1);
     shared->status = ConnectionStatus::OPENING;
+    shared->joining = Engine::PendingWork::Begin("relay join " + relayServer, std::chrono::milliseconds(JoinHoldMs));
     shared->sender = std::thread([raw = shared.get()] { raw->RunSender(); });
 
     const std::weak_ptr<Shared> weak = shared;
@@ -297,6 +373,7 @@ WebSocket::~WebSocket() {
         client = std::move(m_Shared->client);
     }
     client.reset();
+    m_Shared->EndHolds();
 }
 
 void WebSocket::OnUpdate(double now) {
@@ -352,11 +429,17 @@ void WebSocket::ExecutePacket(const Packet& packet) {
 }
 
 uint32_t WebSocket::Send(std::shared_ptr<const IPacketData> data, uint8_t to, bool promise, AckCallback onReceiveAck) {
-    return m_Shared->Send(std::move(data), to, promise, std::move(onReceiveAck));
+    Engine::PendingWork::Ticket answer;
+    if (promise) {
+        answer = Engine::PendingWork::Begin("relay answer " + m_Shared->relayServer,
+                                            std::chrono::milliseconds(AnswerHoldMs));
+    }
+    return m_Shared->Send(std::move(data), to, promise, std::move(onReceiveAck), std::move(answer));
 }
 
 void WebSocket::Close(int code) {
     m_Shared->status = ConnectionStatus::CLOSING;
+    m_Shared->EndHolds();
     {
         // A packet sent just before, such as the last view of a match that is being given up, leaves first: the
         // sender closes the socket once it has handed over everything queued ahead of the close.
@@ -373,6 +456,26 @@ void WebSocket::Close(int code) {
 void WebSocket::SetPause(bool isPause) {
     const std::lock_guard lock(m_Shared->clientLock);
     if (m_Shared->client) m_Shared->client->SetPaused(isPause);
+}
+
+void WebSocket::AwaitPeer(std::chrono::milliseconds longest) {
+    Shared& shared = *m_Shared;
+    const ConnectionStatus status = shared.status.load();
+    if (status != ConnectionStatus::CONNECTING || !shared.peerPresent.load()) return;
+    {
+        const std::lock_guard lock(shared.queueLock);
+        if (!shared.receiveQueue.empty()) return;
+    }
+    Engine::PendingWork::Ticket ticket = Engine::PendingWork::Begin("relay peer frame " + shared.relayServer, longest);
+    Engine::PendingWork::Ticket replaced;
+    {
+        const std::lock_guard lock(shared.holdLock);
+        replaced = std::exchange(shared.peerFrame, ticket);
+    }
+    replaced.Complete();
+    // A frame that came between the look at the queue and the hold ends it at once.
+    const std::lock_guard lock(shared.queueLock);
+    if (!shared.receiveQueue.empty()) shared.EndHold(&Shared::peerFrame);
 }
 
 WebSocket::ConnectionStatus WebSocket::CurrentConnectionStatus() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,11 @@ namespace Korvex::Network {
 ///
 /// A received game packet counts only when it comes from the peer and is addressed to this client or to all, and a
 /// packet without a body is dropped before it is acknowledged.
+///
+/// The game bounds what it waits for here by limits of game time, so on the virtual clock the frames wait for it as
+/// for a load (see `Engine::PendingWork`): for the opening and the join's acknowledgement, for the relay's answer to
+/// each promise packet, and for a frame of a peer that is there while the game says it awaits one. Each wait has a
+/// limit of wall time, and a peer that has not shown itself, or has gone, is not waited for.
 class WebSocket {
 public:
     static constexpr uint8_t TargetBroadcast = 255;
@@ -39,6 +45,10 @@ public:
     static constexpr size_t PacketQueueSize = 10;
     static constexpr size_t PromiseLogSize = 100;
     static constexpr uint32_t kCounterLimit = 1U << 24;
+    /// The longest wall time that the opening and join hold the virtual clock: the lobby's limit for them.
+    static constexpr int JoinHoldMs = 10000;
+    /// The longest wall time that a promise packet holds it for the relay's answer: the wait before it is resent.
+    static constexpr int AnswerHoldMs = static_cast<int>(RESEND_INTERVAL * 1000);
 
     NESTED_ENUM(ConnectionStatus, int, NONE, OPENING, CONNECTING, CLOSING, CLOSED, ERROR)
 
@@ -65,6 +75,9 @@ public:
     /// Closes with a close code; the reason is its name with blanks for underscores.
     void Close(int code);
     void SetPause(bool isPause);
+    /// Main thread. The game waits for a frame of the peer: when the peer has shown itself and not left, the next
+    /// frame on the virtual clock waits until one arrives, or for at most `longest` of wall time.
+    void AwaitPeer(std::chrono::milliseconds longest);
 
     ConnectionStatus CurrentConnectionStatus() const;
     const std::string& RelayServer() const;

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/scene/Component.h"
@@ -111,6 +112,43 @@ TEST_F(RoutineTest, OnTheVirtualClockWorkIsDeliveredInStartOrderUnlessHeldBack) 
     PendingWork::ReleaseHeld();
     RunFrames();
     EXPECT_EQ(delivered.back(), "held");
+}
+
+TEST_F(RoutineTest, WorkOfOthersHoldsTheVirtualClockOnlyUpToItsWallTimeAndNotWhenKeptToWallTime) {
+    using namespace std::chrono_literals;
+    // An answer that comes after 150 ms of wall time: the frames wait for it, so no game time passes meanwhile.
+    {
+        const PendingWork::Ticket answer = PendingWork::Begin("answer", 10s);
+        std::thread answering([answer] {
+            std::this_thread::sleep_for(150ms);
+            answer.Complete();
+        });
+        const double before = Time::Unscaled();
+        RunFrames();
+        answering.join();
+        EXPECT_LE(Time::Unscaled() - before, 1.5 / Time::TargetFrameRate());
+        EXPECT_TRUE(PendingWork::OutstandingLabels().empty());
+    }
+    // One that never comes holds the frames for its wall time, and is listed until dropped.
+    {
+        const PendingWork::Ticket silence = PendingWork::Begin("silence", 100ms);
+        const auto started = std::chrono::steady_clock::now();
+        RunFrames();
+        EXPECT_GE(std::chrono::steady_clock::now() - started, 100ms);
+        RunFrames(30);
+        EXPECT_THAT(PendingWork::OutstandingLabels(), ElementsAre("silence"));
+    }
+    RunFrames();
+    EXPECT_TRUE(PendingWork::OutstandingLabels().empty());
+    // Frames kept to wall time run on.
+    PendingWork::SetKeptToWallTime(true);
+    {
+        const PendingWork::Ticket silence = PendingWork::Begin("silence", 10s);
+        const auto started = std::chrono::steady_clock::now();
+        RunFrames(2);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    }
+    PendingWork::SetKeptToWallTime(false);
 }
 
 TEST_F(RoutineTest, BackgroundWorkHoldsUpNoFrameAndAResetWaitsForIt) {

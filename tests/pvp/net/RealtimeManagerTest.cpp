@@ -1,6 +1,9 @@
 #include <chrono>
+#include <functional>
 #include <thread>
 
+#include "engine/scene/PendingWork.h"
+#include "engine/scene/Time.h"
 #include "src/match/flow/states/InGameState.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/RealtimeManager.h"
@@ -42,21 +45,37 @@ protected:
     /// Connects as the host of room 7 and lets the relay answer the join.
     void Join() {
         ASSERT_TRUE(m_Realtime->Connect("wss://relay/", 7, 1, kSession, kKey, kHmac));
-        m_Socket->Open();
-        for (int tries = 0; tries < 2000 && m_Socket->Sent().empty(); ++tries) {
+        ASSERT_TRUE(OpenAndAnswer(0, 1));
+        RunFrames(1);
+        ASSERT_TRUE(m_Realtime->EnableSend());
+    }
+
+    /// As the relay would: opens the socket, waits for the `index`-th frame sent and answers it with `count`.
+    bool OpenAndAnswer(size_t index, uint32_t count) {
+        if (!m_Socket->IsOpen()) m_Socket->Open();
+        for (int tries = 0; tries < 2000 && m_Socket->Sent().size() <= index; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ASSERT_FALSE(m_Socket->Sent().empty());
+        if (m_Socket->Sent().size() <= index) return false;
         Engine::Bytes bytes;
         uint32_t sequence = 0;
         std::string error;
-        ASSERT_TRUE(m_Cipher->Decrypt(m_Socket->Sent().front(), bytes, sequence, error));
+        if (!m_Cipher->Decrypt(m_Socket->Sent()[index], bytes, sequence, error)) return false;
         auto ack = std::make_shared<Network::Ack>();
         ack->Sequence = sequence;
-        ack->Count = 1;
-        Deliver(Packet(7, 254, 1, false, (254U << 24) + 1, ack));
-        RunFrames(1);
-        ASSERT_TRUE(m_Realtime->EnableSend());
+        ack->Count = count;
+        Deliver(Packet(7, 254, 1, false, (254U << 24) + static_cast<uint32_t>(index) + 1, ack));
+        return true;
+    }
+
+    /// Runs frames while another thread answers, until `isDone` or `limit` seconds of game time: the game time taken.
+    template <class Answer>
+    double GameTimeUntil(const std::function<bool()>& isDone, double limit, Answer answer) {
+        const double started = Engine::Time::Unscaled();
+        std::thread answering(std::move(answer));
+        while (!isDone() && Engine::Time::Unscaled() - started < limit) RunFrames(1);
+        answering.join();
+        return Engine::Time::Unscaled() - started;
     }
 
     Packet FromPeer(uint32_t counter, std::shared_ptr<const Network::IPacketData> body) {
@@ -108,6 +127,67 @@ TEST_F(RealtimeManagerTest, MatchPacketsWaitForTheMatchAndLobbyPacketsGoToTheLob
     managers->AddComponent<InGameNet>();
     RunFrames(2);
     EXPECT_TRUE(InGameNet::IsReceived(Network::PacketType::SYNCHRONIZE_SCENE));
+}
+
+TEST_F(RealtimeManagerTest, OnTheVirtualClockAJoinAndTheRelaysAnswersTakeNoGameTimeHoweverLongTheyTake) {
+    // The relay takes its time over the opening and the join, as on a busy machine: the lobby's limit of game time
+    // for them must not run out meanwhile.
+    ASSERT_TRUE(m_Realtime->Connect("wss://relay/", 7, 1, kSession, kKey, kHmac));
+    const double joining = GameTimeUntil([this] { return m_Realtime->EnableSend(); }, 10,
+                                         [this] {
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                             EXPECT_TRUE(OpenAndAnswer(0, 1));
+                                         });
+    EXPECT_TRUE(m_Realtime->EnableSend());
+    EXPECT_LT(joining, 0.1);
+
+    // A promise packet waits for the relay's answer, which tells that the peer is not in the room.
+    bool answered = false;
+    m_Realtime->Send(Network::Chat(), 2, true, [&answered](const Network::Ack&) { answered = true; });
+    const double answering = GameTimeUntil([&answered] { return answered; }, 4,
+                                           [this] {
+                                               std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                                               EXPECT_TRUE(OpenAndAnswer(1, 0));
+                                           });
+    EXPECT_TRUE(answered);
+    EXPECT_LT(answering, 0.1);
+
+    // A peer that has not shown himself is not waited for: his silence runs out game time at once.
+    m_Realtime->AwaitPeer();
+    EXPECT_THAT(Engine::PendingWork::OutstandingLabels(), testing::IsEmpty());
+}
+
+TEST_F(RealtimeManagerTest, APeerWhoIsThereIsAwaitedNoFasterThanWallTimeUntilHeLeaves) {
+    Join();
+    auto chat = std::make_shared<Network::Chat>();
+    Deliver(FromPeer(3, chat));
+    RunFrames(2);
+    m_Realtime->AwaitPeer();
+    EXPECT_THAT(Engine::PendingWork::OutstandingLabels(), testing::ElementsAre("relay peer frame wss://relay/"));
+    // His next frame comes after 200 ms of wall time: the frames that await it hold game time to wall time.
+    const double game = Engine::Time::Unscaled();
+    const auto started = std::chrono::steady_clock::now();
+    std::thread answering([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Deliver(FromPeer(4, std::make_shared<Network::Chat>()));
+    });
+    while (m_Realtime->ReceiveCount() < 3 && std::chrono::steady_clock::now() - started < std::chrono::seconds(5)) {
+        m_Realtime->AwaitPeer();
+        RunFrames(1);
+    }
+    answering.join();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GE(wall, 0.2);
+    EXPECT_LE(Engine::Time::Unscaled() - game, wall + 2.0 / 60);
+
+    // Once the relay tells that he has gone, nothing is awaited.
+    auto disconnect = std::make_shared<Network::Disconnect>();
+    disconnect->Code = Network::RealtimeCode::NORMAL;
+    m_Realtime->SetLobbyDisconnected([] {});
+    Deliver(Packet(7, 254, 1, false, (254U << 24) + 9, disconnect));
+    RunFrames(1);
+    m_Realtime->AwaitPeer();
+    EXPECT_THAT(Engine::PendingWork::OutstandingLabels(), testing::IsEmpty());
 }
 
 TEST_F(RealtimeManagerTest, ThePeersDepartureInTheLobbyEndsIt) {

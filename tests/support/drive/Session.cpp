@@ -417,6 +417,8 @@ void Session::RunFrame() {
     const auto started = std::chrono::steady_clock::now();
     if (m_ComputerPlays) HandOverToComputer();
     if (m_FrameRateCap > 0 && Time::TargetFrameRate() > m_FrameRateCap) Time::SetTargetFrameRate(m_FrameRateCap);
+    // Frames kept to wall time below need not wait for the relay or a peer: game time cannot run ahead of them.
+    PendingWork::SetKeptToWallTime(Display::Kind() == DisplayKind::Window || m_Paced);
     World::RunFrame();
     m_GameSeconds += Time::Real() - std::exchange(m_RealAtLastFrame, Time::Real());
     m_ServerSeconds->store(m_ServerStart + static_cast<int64_t>(m_GameSeconds));

@@ -118,6 +118,7 @@ Routine InGameBallShotManager::Co_BallAnimation(Ref<SceneObject> objBall, Baseba
                             MatchNet::IsWaitingPitchingAndBatting(), m_IsAlreadyReceiveCatch, m_IsAlreadyReceiveHit));
                         co_return;
                     }
+                    if (IMatchRelay* relay = MatchNet::Relay()) relay->AwaitPeer();
                     co_await NextFrame();
                 }
             }

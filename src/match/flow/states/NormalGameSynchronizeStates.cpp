@@ -134,7 +134,11 @@ void NormalGameStateSynchronizeBase::OnExit() {
 }
 
 bool NormalGameStateSynchronizeBase::CheckTimeOut() {
-    if (m_SyncWaitTimeOut <= 0 || Engine::Time::Real() - m_EnterTime <= m_SyncWaitTimeOut) return true;
+    if (m_SyncWaitTimeOut <= 0 || Engine::Time::Real() - m_EnterTime <= m_SyncWaitTimeOut) {
+        // The limit is counted against the peer's frames: the virtual clock waits for them as for a load.
+        if (IMatchRelay* relay = MatchNet::Relay()) relay->AwaitPeer();
+        return true;
+    }
     if (IMatchRelay* relay = MatchNet::FindRelay()) relay->OnSyncTimeout();
     const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
     Engine::Log::Error(Engine::Format(
