@@ -13,6 +13,8 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/pointer/Pointer.h"
 #include "engine/widgets/text/TextLayout.h"
 
@@ -30,6 +32,8 @@ constexpr float kSlack = 2;
 constexpr float kOverlapShare = 0.25f;
 /// Below this, a label is fading in or out and is not looked at.
 constexpr float kShownAlpha = 0.5f;
+/// A lettered picture drawn wider or narrower than this against its own proportions has its letters squeezed.
+constexpr float kSqueeze = 0.15f;
 
 /// A label that is shown, with where its letters are drawn on the screen.
 struct ShownLabel {
@@ -138,6 +142,38 @@ std::optional<ShownLabel> Measure(const Ref<Label>& label) {
     return shown;
 }
 
+/// Where a picture whose letters are part of it (a caption drawn as a picture, with no nine-slice border) is drawn on
+/// the screen, with the proportions of its letters as drawn against their own; none for any other picture.
+struct ShownLettering {
+    Rect screen;
+    float stretch = 1;
+    std::string text;
+};
+
+std::optional<ShownLettering> MeasureLettering(const Ref<Sprite>& sprite) {
+    const SceneObject& object = sprite->Object();
+    if (sprite->SpriteName().empty() || !sprite->IsVisible() || sprite->FinalAlpha() < kShownAlpha) return std::nullopt;
+    const std::shared_ptr<SpriteAtlas> atlas = sprite->Atlas();
+    const SpriteArt* art = atlas ? atlas->Find(sprite->SpriteName()) : nullptr;
+    if (!art || art->text.empty() || !art->border.empty() || art->size.x <= 0 || art->size.y <= 0) return std::nullopt;
+    const Ref<Camera> camera = Camera::ForLayer(object.Layer());
+    if (!camera || camera->TargetTexture()) return std::nullopt;
+    const Rect local = sprite->LocalRect();
+    if (local.width <= 0 || local.height <= 0) return std::nullopt;
+    const Vector3 origin = camera->WorldToScreenPoint(object.TransformPoint({local.XMin(), local.YMin(), 0}));
+    const Vector3 right = camera->WorldToScreenPoint(object.TransformPoint({local.XMax(), local.YMin(), 0}));
+    const Vector3 up = camera->WorldToScreenPoint(object.TransformPoint({local.XMin(), local.YMax(), 0}));
+    const float width = std::hypot(right.x - origin.x, right.y - origin.y);
+    const float height = std::hypot(up.x - origin.x, up.y - origin.y);
+    if (width < 1 || height < 1) return std::nullopt;
+    ShownLettering shown;
+    shown.screen = Rect::MinMax(std::min({origin.x, right.x, up.x}), std::min({origin.y, right.y, up.y}),
+                                std::max({origin.x, right.x, up.x}), std::max({origin.y, right.y, up.y}));
+    shown.stretch = (width / height) / (art->size.x / art->size.y);
+    shown.text = art->text;
+    return shown;
+}
+
 /// Whether `panel` is `of` or one of the panels above it.
 bool IsPanelOrAbove(Ref<Panel> panel, Ref<Panel> of) {
     for (; of; of = of->ParentPanel()) {
@@ -189,6 +225,7 @@ void TextCheck::Look() {
         }
     }
     std::erase_if(shown, [this](const ShownLabel& one) { return !IsLookedAt(one.plainPath); });
+    LookAtLettering();
     m_Labels += static_cast<int64_t>(shown.size());
     // A label is judged only once it has stood still since the last look: one that slides, grows or fades in is
     // judged where it comes to rest.
@@ -231,6 +268,31 @@ void TextCheck::Look() {
             }
         }
     }
+}
+
+void TextCheck::LookAtLettering() {
+    std::map<std::string, Rect> now;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) {
+        for (const Ref<SceneObject>& object : root->Subtree(Inactive::Skip)) {
+            const Ref<Sprite> sprite = object->GetComponent<Sprite>();
+            if (!sprite || !IsLookedAt(object->Path())) continue;
+            const std::optional<ShownLettering> shown = MeasureLettering(sprite);
+            if (!shown) continue;
+            const std::string path = NumberedPath(*object);
+            now[path] = shown->screen;
+            // Judged at rest, as the labels are: a caption that pops in grows from a line.
+            const auto before = m_LastLettering.find(path);
+            if (before == m_LastLettering.end() || !IsSame(before->second, shown->screen)) continue;
+            if (std::abs(shown->stretch - 1) > kSqueeze) {
+                char stretch[32];
+                std::snprintf(stretch, sizeof stretch, "%.2f", shown->stretch);
+                Note("squeezed", path,
+                     "\"" + shown->text + "\" drawn at " + stretch + " times its width against its height, at " +
+                         Box(shown->screen));
+            }
+        }
+    }
+    m_LastLettering = std::move(now);
 }
 
 bool TextCheck::IsLookedAt(const std::string& path) const {
