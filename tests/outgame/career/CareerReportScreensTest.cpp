@@ -175,6 +175,8 @@ TEST_F(CareerReportScreensTest, TheGrowthPageShowsTheGainOrNoneForAKeptLevel) {
     EXPECT_EQ(Text(result, "Root/Slide/Pages/Content1/Meet/After"), "52");
     EXPECT_EQ(Text(result, "Root/Slide/Pages/Content1/Meet/Gain"), "(+12)");
     EXPECT_EQ(Text(result, "Root/Slide/Pages/Content1/Level/Gain"), "(+40)");
+    // The card's own soul, as his detail names it; a team's total is what the screens call 総合力.
+    EXPECT_EQ(Text(result, "Root/Slide/Pages/Content1/Level/Title"), "ソウル");
     EXPECT_TRUE(Active(result, "Root/Slide/Line"));
     EXPECT_FALSE(Active(result, "Root/Slide/Arrows"));  // a batter has no second page
     RunSeconds(0.3F);

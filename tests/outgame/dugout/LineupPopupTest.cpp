@@ -1,4 +1,7 @@
 #include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/pointer/Pointer.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -94,6 +97,36 @@ TEST_F(LineupPopupTest, TwoTapsSwapTheRowsAndDecideWritesTheOrder) {
     EXPECT_EQ(m_Deck->Lineup()[0], 104U);
     EXPECT_EQ(m_Deck->Lineup()[4], 100U);
     EXPECT_TRUE(m_Deck->IsModified());
+}
+
+TEST_F(LineupPopupTest, APersonsTwoTapsSwapTheRowsAndTheHintSaysWhatTheNextTapDoes) {
+    const auto hint = [this] { return m_Popup->Object().Find("Root/Hint")->GetComponent<Engine::Label>()->Text(); };
+    // As a person taps with a mouse: pressed for a few frames, moved a little or, the second time, past a drag's start,
+    // and the second tap a second after the first.
+    const auto tap = [](const Ref<UIDugoutPopupLineupItem>& row, float slip) {
+        const std::optional<Vector2> at = Engine::Pointer::ScreenPointOf(Ref<SceneObject>(row->Object()));
+        ASSERT_TRUE(at);
+        Engine::Input::Press(*at);
+        RunFrames(3);
+        Engine::Input::Move(*at + Vector2(slip, -slip / 2));
+        RunFrames(1);
+        Engine::Input::Release(*at + Vector2(slip, -slip / 2));
+        RunFrames(1);
+    };
+    EXPECT_EQ(m_Popup->Object().Find("Root/SoulHeader")->GetComponent<Engine::Label>()->Text(), "守備位置のソウル");
+    EXPECT_EQ(hint(), "入れ替える2人を順にタップ（長押しで詳細）");
+    const Ref<UIDugoutPopupLineupItem> first = Row(0);
+    const Ref<UIDugoutPopupLineupItem> fifth = Row(4);
+    tap(first, 3);
+    EXPECT_TRUE(first->selected());
+    EXPECT_EQ(hint(), "入れ替える相手をタップ（同じ選手で取り消し）");
+    RunSeconds(1);
+    tap(fifth, 24);
+    RunSeconds(1.2f);
+    EXPECT_EQ(Row(0), fifth);
+    EXPECT_EQ(Row(4), first);
+    EXPECT_EQ(hint(), "入れ替える2人を順にタップ（長押しで詳細）");
+    EXPECT_EQ(m_Manager->CurrentUserChara(), nullptr) << "no tap was taken for a hold";
 }
 
 TEST_F(LineupPopupTest, HoldingARowOpensItsPlayerAndADragCancelsOnlyThatHold) {

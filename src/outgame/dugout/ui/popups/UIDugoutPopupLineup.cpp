@@ -1,11 +1,14 @@
 #include "src/outgame/dugout/ui/popups/UIDugoutPopupLineup.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
+#include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/baseball/BaseballLogic.h"
 #include "src/data/records/CardRecords.h"
@@ -273,6 +276,7 @@ void UIDugoutPopupLineup::Draw() {
         row->ShowSelect(false, false);
         if (m_ListAnimHelper) m_ListAnimHelper->Add(Ref<SceneObject>(row->Object()));
     }
+    DrawHint();
     for (const Ref<UISlideAnimationHelper>& slide : m_AnimHelpers) {
         if (slide) slide->Open(false);
     }
@@ -307,6 +311,20 @@ void UIDugoutPopupLineup::UpdateSelected(Ref<UIDugoutPopupLineupItem> row) {
         return;
     }
     row->ChangeSelected();
+    DrawHint();
+}
+
+void UIDugoutPopupLineup::DrawHint() {
+    if (!m_hint) return;
+    // Another user's order takes no taps.
+    m_hint->Object().SetActive(!m_IsOtherOrder);
+    const bool chosen =
+        std::ranges::any_of(m_items, [](const Ref<UIDugoutPopupLineupItem>& item) { return item && item->selected(); });
+    const Ref<MessageManager> texts = MessageManager::I();
+    if (texts) {
+        m_hint->SetText(
+            texts->GetMessage(chosen ? MessageId::ORDER_LINEUP_HINT_PARTNER : MessageId::ORDER_LINEUP_HINT_FIRST));
+    }
 }
 
 void UIDugoutPopupLineup::SetButtonsEnabled(bool enabled) {
@@ -356,6 +374,7 @@ Routine UIDugoutPopupLineup::animChange(Ref<UIDugoutPopupLineupItem> row, Ref<UI
     row->ShowSelect(false, false);
     SetButtonsEnabled(true);
     m_Swapping = false;
+    DrawHint();
 }
 
 void UIDugoutPopupLineup::OnPushExecuteButton(Ref<DugoutButton> /*button*/) {

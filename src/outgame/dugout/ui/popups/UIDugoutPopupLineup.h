@@ -151,8 +151,11 @@ protected:
 
 private:
     void SetButtonsEnabled(bool enabled);
+    /// Tells what the next tap on a row does: choose the first of two batters, or the one to swap him with.
+    void DrawHint();
 
     Ref<SceneObject> m_itemRoot;
+    Ref<Engine::Label> m_hint;
     Ref<Engine::Button> m_backButton;
     Ref<Engine::Button> m_desideButton;
     Ref<Engine::Button> m_changeButton;
@@ -167,7 +170,7 @@ private:
     bool m_Started = false;
     bool m_Swapping = false;
 
-    REFLECT(UIDugoutPopupLineup, DugoutPopupPanel, m_itemRoot, m_backButton, m_desideButton, m_changeButton,
+    REFLECT(UIDugoutPopupLineup, DugoutPopupPanel, m_itemRoot, m_hint, m_backButton, m_desideButton, m_changeButton,
             m_backButtonCollider, m_desideButtonCollider, m_changeButtonCollider, m_AnimHelpers, m_DisableListAnim,
             m_IsOtherOrder, OnPushExecuteButton, OnPushChangeButton)
 };
