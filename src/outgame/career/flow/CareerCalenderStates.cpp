@@ -157,6 +157,12 @@ void DailyResultPlayDay(const std::shared_ptr<CareerMatchResult>& dayResult, Act
     daily->PlayDay(*dayResult, std::move(onComplete), false);
 }
 
+void DailyResultClose() {
+    if (const auto daily = Screen<UICareerCalenderDailyResult>(UIType::CalenderDailyResult)) {
+        daily->CloseWithAnimation(nullptr, false, true);
+    }
+}
+
 }  // namespace
 
 // CalenderStart
@@ -334,7 +340,7 @@ void CareerStateCalenderDayProcessing::ExecuteDay() {
             m_DayResult = std::make_shared<CareerMatchResult>(
                 CareerMatch(day.match.empty() ? CareerMatchModel{} : day.match.front()));
             if (play && play->careerOverview) m_DayResult->SetOverview(*play->careerOverview);
-            DailyResultPlayDay(m_DayResult, Bind(this, &CareerStateCalenderDayProcessing::EndDay));
+            DailyResultPlayDay(m_DayResult, Bind(this, &CareerStateCalenderDayProcessing::EndGameDay));
             return;
         }
         case Career::ScheduleType::DigestGame:
@@ -344,6 +350,11 @@ void CareerStateCalenderDayProcessing::ExecuteDay() {
             return;
         default: EndDay(); return;
     }
+}
+
+void CareerStateCalenderDayProcessing::EndGameDay() {
+    DailyResultClose();
+    EndDay();
 }
 
 void CareerStateCalenderDayProcessing::EndDay() {

@@ -60,6 +60,8 @@ private:
     void OnHeaderShown();
     void ExecuteDay();
     void EndDay();
+    /// The end of a pennant game's day: its line score slides away before the next day's board comes.
+    void EndGameDay();
     void SetPauseEnabled(bool enabled);
 
     std::shared_ptr<CareerMatchResult> m_DayResult;
