@@ -43,6 +43,9 @@ void PlaySe(SoundId::UISE id) {
 void UITutorialExplanation::Setup() {
     KuiPanel::Setup();
     SetDepth(m_defaultDepth);
+    // The camera that films the talker draws only into the panel's picture: with no picture to draw into, it would
+    // clear the screen over the scene wherever its stage stands outside the panel.
+    if (m_3dCamera) m_3dCamera->SetEnabled(false);
     LoadEffect(kBackEffect, true);
     LoadEffect(kFrameEffect, false);
 }
@@ -86,7 +89,10 @@ void UITutorialExplanation::Show(Ref<SceneObject> charaModel) {
                             : Engine::RenderTextureFormat::ARGB32;
     m_charaRenderTexture =
         std::make_shared<Engine::RenderTexture>(kCharaTextureSize, kCharaTextureSize, kCharaTextureDepth, format);
-    if (m_3dCamera) m_3dCamera->SetTargetTexture(m_charaRenderTexture);
+    if (m_3dCamera) {
+        m_3dCamera->SetTargetTexture(m_charaRenderTexture);
+        m_3dCamera->SetEnabled(true);
+    }
     if (const Ref<SceneObject> picture = Object().Find(kCharaTexturePath)) {
         if (const Ref<Engine::TextureWidget> widget = picture->GetComponent<Engine::TextureWidget>()) {
             widget->SetMainTexture(m_charaRenderTexture);
@@ -170,7 +176,10 @@ void UITutorialExplanation::Hide() {
     m_isSelf = false;
     KuiPanel::Hide();
     Object().SetActive(false);
-    if (m_3dCamera) m_3dCamera->SetTargetTexture(nullptr);
+    if (m_3dCamera) {
+        m_3dCamera->SetEnabled(false);
+        m_3dCamera->SetTargetTexture(nullptr);
+    }
     if (m_charaRenderTexture) m_charaRenderTexture->Release();
     m_charaRenderTexture = nullptr;
 }

@@ -33,6 +33,8 @@ using Step = HomeStateMap::PlayNextRegionState;
 
 constexpr float kNextRegionGlideSeconds = 0.5f;
 constexpr float kFocusGlideSeconds = 1.0f;
+/// The manager's comment that names the region where the group league's route goes on.
+constexpr const char* kNextRegionComment = "1";
 
 // The tutorial calls of the map, as the scripts name them.
 const OrderedMap<std::string, int>& MapHooks() {
@@ -92,6 +94,12 @@ void PlayUISe(SoundId::UISE se) {
     if (SoundManager::IsValid()) SoundManager::I()->PlaySe(se, 1, false);
 }
 
+/// Whether the tutorial holds a script of that flow still to play: the map waits for a tutorial's talk only when one
+/// is there to give it.
+bool Playable(const std::string& flow) {
+    return !flow.empty() && TutorialEventManager::IsValid() && TutorialEventManager::I()->FindTutorialData(flow);
+}
+
 /// Where the map's back button and the entering of a region lead: the login bonus, or the main menu before the scout
 /// tutorial is done.
 State NextFromMap() {
@@ -116,9 +124,31 @@ std::string HomeStateMap::FirstLeagueFlowName(int tutorialId) {
     return Format("StartFirstLeagueMapEvent{0:D2}", number);
 }
 
+std::string HomeStateMap::SecondLeagueFlowName(TutorialId id) {
+    switch (id) {
+        case TutorialId::SecondLeagueV2: return "StartSecondLeagueMapEventV2";
+        case TutorialId::SecondLeagueWin2Regions: return "StartSecondLeagueMapEventWin2Regions";
+        case TutorialId::SecondLeagueHalfComplete: return "StartSecondLeagueMapEventHalfComplete";
+        case TutorialId::SecondLeaguePreComplete: return "StartSecondLeagueMapEventPreComplete";
+        default: return {};
+    }
+}
+
+bool HomeStateMap::PlaysFirstLeagueEvent() const {
+    if (IsCleared(TutorialId::FirstLeagueEnd)) return false;
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    if (data->CurrentLeagueMode() == LeagueMode::REGION) return Playable("FirstLeagueFinishEvent");
+    const LeagueGroupFlowModel* flow = data->GetCurrentLeagueGroupFlow();
+    const int id = flow ? static_cast<int>(flow->tutorialId) : 0;
+    return id >= static_cast<int>(TutorialId::FirstLeagueTrigger01) &&
+           id <= static_cast<int>(TutorialId::FirstLeagueTrigger12) && Playable(FirstLeagueFlowName(id));
+}
+
 bool HomeStateMap::IsPlayTutorialEvent() const {
+    // An event that no script of the tutorial plays would keep the map's screen closed with nothing to open it.
     const TutorialId id = GlobalDataManager::I()->PlayLeagueEventId();
-    return (id != TutorialId::None && id != TutorialId::SecondLeagueComplete) || !IsCleared(TutorialId::FirstLeagueEnd);
+    return (id != TutorialId::None && id != TutorialId::SecondLeagueComplete && Playable(SecondLeagueFlowName(id))) ||
+           PlaysFirstLeagueEvent();
 }
 
 void HomeStateMap::OnEnter() {
@@ -266,7 +296,7 @@ void HomeStateMap::PlayWinRegionAnimation() {
 }
 
 void HomeStateMap::StartNextRegionAnimation() {
-    if (IsCleared(TutorialId::FirstLeagueEnd)) {
+    if (!PlaysFirstLeagueEvent()) {
         PlayNextRegionAnimation(Bind(this, &HomeStateMap::StartAfterAnimationEvent));
     } else {
         m_playNextRegionState = Step::WaitEvent;
@@ -282,8 +312,9 @@ void HomeStateMap::PlayNextRegionAnimation(Action onComplete) {
 }
 
 void HomeStateMap::StartAfterAnimationEvent() {
-    if (IsCleared(TutorialId::FirstLeagueEnd)) {
+    if (!PlaysFirstLeagueEvent()) {
         FinishAfterAnimationEvent({});
+        TellNextRegion();
     } else {
         m_playNextRegionState = Step::WaitEvent;
     }
@@ -302,6 +333,15 @@ void HomeStateMap::FinishAfterAnimationEvent(Action onComplete) {
                         EnterRegion({});
                     }),
                true);
+}
+
+void HomeStateMap::TellNextRegion() {
+    const RegionMasterModel* region = GlobalDataManager::I()->GetRegionMasterModel(GetRegionId());
+    const Ref<HomeCharaManager> characters = HomeCharaManager::I();
+    if (!region || !characters) return;
+    characters->InitializeTalk();  // as a tutorial's talk begins
+    characters->StartManagerTalk(Engine::Format(characters->GetManagerMessage(kNextRegionComment), region->name), true,
+                                 true);
 }
 
 RegionId HomeStateMap::GetRegionId() const {
@@ -366,14 +406,8 @@ void HomeStateMap::OnTutorialCallFunc(const std::string& param) {
 
 void HomeStateMap::StartLeagueEvent() {
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
-    std::string flow;
-    switch (data->PlayLeagueEventId()) {
-        case TutorialId::SecondLeagueV2: flow = "StartSecondLeagueMapEventV2"; break;
-        case TutorialId::SecondLeagueWin2Regions: flow = "StartSecondLeagueMapEventWin2Regions"; break;
-        case TutorialId::SecondLeagueHalfComplete: flow = "StartSecondLeagueMapEventHalfComplete"; break;
-        case TutorialId::SecondLeaguePreComplete: flow = "StartSecondLeagueMapEventPreComplete"; break;
-        default: return;  // stays pending
-    }
+    const std::string flow = SecondLeagueFlowName(data->PlayLeagueEventId());
+    if (flow.empty()) return;  // stays pending
     if (!TutorialEventManager::IsValid()) return;
     TutorialEventManager::I()->StartTriggerCustom(flow, {}, Bind(this, &HomeStateMap::OnTutorialCallFuncMapEvent));
     data->ClearPlayLeagueEventId();

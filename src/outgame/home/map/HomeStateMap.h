@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "src/data/records/RegionIds.h"
+#include "src/data/records/TutorialId.h"
 #include "src/outgame/home/HomeStateBase.h"
 #include "src/outgame/home/map/UIHomeMap.h"
 
@@ -26,6 +27,8 @@ public:
 
     void EnterRegion(Action onError);
     bool IsPlayTutorialEvent() const;
+    /// Whether the first league has not ended and the tutorial holds the script of its map event to play now.
+    bool PlaysFirstLeagueEvent() const;
     void OpenUIHomeMap();
     void OpenMapSyncParts();
     void PlayWinRegionAnimation();
@@ -33,6 +36,8 @@ public:
     void PlayNextRegionAnimation(Action onComplete);
     void StartAfterAnimationEvent();
     void FinishAfterAnimationEvent(Action onComplete);
+    /// The manager names the region where the route goes on, whose tag alone takes a tap, when no tutorial talks.
+    void TellNextRegion();
     RegionId GetRegionId() const;
     void ForceFsmStateAfterPlayTitleClearEffect();
     void StartLeagueEvent();
@@ -44,6 +49,8 @@ public:
     static std::vector<std::string> SplitParam(const std::string& param);
     /// The flow of the first league's map event of a trigger tutorial: "StartFirstLeagueMapEvent" and its number.
     static std::string FirstLeagueFlowName(int tutorialId);
+    /// The flow of the region league's map event of that id; empty for any other id.
+    static std::string SecondLeagueFlowName(TutorialId id);
 
 private:
     void OnResultUIHomeMap(UIHomeMap::Result result);
