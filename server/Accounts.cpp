@@ -53,6 +53,16 @@ const Migrations::Step kRegistrationTable{10, "registrations by install", R"(
         account_id INTEGER NOT NULL REFERENCES accounts (id)) WITHOUT ROWID;
 )"};
 
+// When each account last called, for the last sign-in that the friend lists show; before this, only the creation
+// time was kept.
+const Migrations::Step kSeenColumn{1010, "when each account last called", R"(
+    ALTER TABLE accounts ADD COLUMN seen_at INTEGER NOT NULL DEFAULT 0;
+    UPDATE accounts SET seen_at = created_at;
+)"};
+
+/// Calls closer together than this leave the last-seen time as it is, so that a session's calls seldom write it.
+constexpr int64_t kSeenStepSeconds = 60;
+
 Account ReadAccount(SQLite::Statement& row) {
     return Account{.id = row.getColumn("id").getUInt(),
                    .name = row.getColumn("name").getString(),
@@ -69,6 +79,7 @@ Account ReadAccount(SQLite::Statement& row) {
                    .maxCapacity = row.getColumn("max_capacity").getInt(),
                    .packMaxNum = row.getColumn("pack_max_num").getInt(),
                    .createdAt = row.getColumn("created_at").getInt64(),
+                   .seenAt = row.getColumn("seen_at").getInt64(),
                    .computer = row.getColumn("computer").getInt() != 0,
                    .started = row.getColumn("started").getInt() != 0};
 }
@@ -88,9 +99,9 @@ Account Accounts::Create(Account account) {
     }
     Sql::Execute(m_Database,
                  "INSERT INTO accounts (name, team_name, team_id, region_id, cipher_key, first_team_id, created_at, "
-                 "computer) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                 "seen_at, computer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                  account.name, account.teamName, account.teamId, account.regionId, account.cipherKey,
-                 account.firstTeamId, account.createdAt, account.computer ? 1 : 0);
+                 account.firstTeamId, account.createdAt, account.createdAt, account.computer ? 1 : 0);
     account.id = static_cast<uint32_t>(m_Database.getLastInsertRowid());
     Update(account);
     return Find(account.id).value();
@@ -104,6 +115,11 @@ void Accounts::Update(const Account& account) {
                  account.name, account.teamName, account.teamId, account.regionId, account.tutorialId,
                  account.matchCount, account.firstTeamId, account.level, account.experience, account.appealComment,
                  account.maxCapacity, account.packMaxNum, account.started ? 1 : 0, account.id);
+}
+
+void Accounts::Seen(uint32_t accountId, int64_t now) {
+    Sql::Execute(m_Database, "UPDATE accounts SET seen_at = ? WHERE id = ? AND seen_at <= ?", now, accountId,
+                 now - kSeenStepSeconds);
 }
 
 std::string Accounts::OpenSession(uint32_t accountId) {

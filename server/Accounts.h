@@ -33,6 +33,9 @@ struct Account {
     /// How many unopened card packs the user may hold.
     int packMaxNum = 20;
     int64_t createdAt = 0;
+    /// When the account last called the server (its creation, before its first call), to the minute: the last
+    /// sign-in that others see.
+    int64_t seenAt = 0;
     /// A computer-run user, who never signs in.
     bool computer = false;
     /// Has been given the cards and money that a new user starts with.
@@ -47,8 +50,10 @@ public:
 
     /// Gives the account its id and cipher key.
     Account Create(Account account);
-    /// Writes every field but the id, the cipher key, the creation time and the computer flag.
+    /// Writes every field but the id, the cipher key, the creation and last-seen times and the computer flag.
     void Update(const Account& account);
+    /// Notes a call of the account at `now`, unless it called within the minute before.
+    void Seen(uint32_t accountId, int64_t now);
     /// Returns the new session's token.
     std::string OpenSession(uint32_t accountId);
     std::optional<Account> FindBySession(const std::string& token) const;

@@ -157,7 +157,10 @@ ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forced
         if (!token.empty() && !call.account) {
             throw Refusal{ErrorCode::AUTH_FAILED};
         }
-        if (call.account) GiveTodaysChallenges(call);
+        if (call.account) {
+            m_Accounts.Seen(call.account->id, call.now);
+            GiveTodaysChallenges(call);
+        }
         answer = route->handle(call, *message);
     });
     return {Status::Ok, std::move(answer)};

@@ -82,6 +82,32 @@ TEST_F(SocialHandlersTest, ASearchFindsUsersByNameAndByIdPageByPage) {
     EXPECT_EQ(near.paging->mp, std::max(1, (near.paging->c + 9) / 10));
 }
 
+// A player's last sign-in, as others see it in the friend lists, is his last call: one who has played for an hour
+// showed as gone since he joined.
+TEST_F(SocialHandlersTest, OthersSeeAPlayersLastSignInAsHisLastCall) {
+    RestartOnStillClock();
+    const LocalServer::Login player = Server().PrepareAccount("veteran");
+    const LocalServer::Login other = Server().PrepareAccount("regionleague");
+    const uint32_t id = IdOf(player);
+    const auto seen = [&] {
+        const FriendSearchByUserNameResponse found =
+            Send(FriendSearchByUserNameRequest{.page = 1, .userName = std::to_string(id)}, other);
+        EXPECT_EQ(found.friends.size(), 1U);
+        return found.friends.empty() ? Engine::DateTime{} : found.friends[0]->loginAt;
+    };
+    const Engine::DateTime joined = seen();
+    Server().MoveClock(59 * 60);
+    EXPECT_EQ(Send(UserRequest{}, player).Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ((seen() - joined).TotalSeconds(), 59 * 60);
+    // Calls within a minute of the last one do not move it; the next after that does.
+    Server().MoveClock(30);
+    Send(UserRequest{}, player);
+    EXPECT_EQ((seen() - joined).TotalSeconds(), 59 * 60);
+    Server().MoveClock(40);
+    Send(UserRequest{}, player);
+    EXPECT_EQ((seen() - joined).TotalSeconds(), 60 * 60 + 10);
+}
+
 TEST_F(SocialHandlersTest, TheLastWeeksRewardArrivesOnceAndNotForAUserWhoJoinedThisWeek) {
     const LocalServer::Login ranked = Server().PrepareAccount("weeklyranker");
     const RewardResponse first = Send(RewardRequest{}, ranked);

@@ -78,9 +78,10 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& accoun
     user->teamName = account.teamName;
     user->appealComment = account.appealComment;
     user->firstTeamId = static_cast<Baseball::Team>(account.firstTeamId);
-    // The caller is signed in now; no last sign-in of others is kept yet, so theirs is when they joined.
+    // The caller is signed in now; another was last when he last called the server.
     const bool isCaller = call.account && call.account->id == account.id;
-    user->loginAt = Engine::DateTime::FromUnixSeconds(isCaller ? call.now : account.createdAt);
+    user->loginAt =
+        Engine::DateTime::FromUnixSeconds(isCaller ? call.now : std::max(account.seenAt, account.createdAt));
     user->pvp->regionId = static_cast<RegionId>(account.regionId);
     user->pvp->leagueMode = LeagueModeOf(call, account.id);
     FillPvpRecord(call, account.id, *user->pvp);
