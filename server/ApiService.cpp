@@ -236,6 +236,19 @@ void ApiService::MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t p
     }
 }
 
+void ApiService::MemberTold(const std::vector<uint8_t>& sessionKey, uint8_t peer, int awayScore, int homeScore) {
+    try {
+        m_State.Transact([&](SQLite::Database& db) {
+            const std::optional<PvpRoom> room = PvpRooms(db).FindBySession(sessionKey);
+            if (room) {
+                PvpRooms(db).MarkTold(room->id, peer == 1 ? room->hostUser : room->guestUser, awayScore, homeScore);
+            }
+        });
+    } catch (const std::exception& failure) {
+        m_Log(std::string("a view of a match that the relay carried was not kept: ") + failure.what());
+    }
+}
+
 LocalServer::Login ApiService::PrepareAccount(const std::string& name, int teamId) {
     const auto team = static_cast<Baseball::Team>(teamId);
     RegisterResponse reply;

@@ -137,6 +137,10 @@ public:
               },
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames) {
                   api.MemberCarried(sessionKey, peer, frames);
+              },
+              {},
+              [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, int awayScore, int homeScore) {
+                  api.MemberTold(sessionKey, peer, awayScore, homeScore);
               }) {}
 
     ~Impl() { faults.EndDelays(); }

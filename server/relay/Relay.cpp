@@ -18,6 +18,7 @@
 
 #include "engine/net/Crypto.h"
 #include "engine/net/TlsGroups.h"
+#include "src/pvp/NetPackets.h"
 #include "src/pvp/net/Packet.h"
 #include "src/pvp/net/RealtimeCipher.h"
 
@@ -97,7 +98,8 @@ public:
     };
 
     Impl(asio::io_context& io, const std::filesystem::path& certificate, const std::filesystem::path& key, int port,
-         RoomLookup lookup, Logger log, DepartureHandler departures, CarriageHandler carried, RelayLimits limits)
+         RoomLookup lookup, Logger log, DepartureHandler departures, CarriageHandler carried, RelayLimits limits,
+         StatusHandler statuses)
         : m_Io(io),
           m_Ssl(asio::ssl::context::tls_server),
           m_Acceptor(m_Io),
@@ -105,6 +107,7 @@ public:
           m_Log(std::move(log)),
           m_Departures(std::move(departures)),
           m_Carried(std::move(carried)),
+          m_Statuses(std::move(statuses)),
           m_Limits(limits),
           m_LogTimer(m_Io) {
         beast::error_code error;
@@ -360,6 +363,11 @@ private:
                 continue;
             }
             if (packet->Promise) room->pending[packet->Sequence] = {member->peer, to};
+            // The server hears of a view of the match before the other member does.
+            if (packet->Type == PacketType::MATCH_STATUS && m_Statuses) {
+                const auto& status = static_cast<const Network::MatchStatus&>(*packet->Body);
+                m_Statuses(room->keys.sessionKey, member->peer, status.AwayScore, status.HomeScore);
+            }
             Forward(target, frame);
             ++room->untold[member->peer];
             if (!room->carried[member->peer]) {
@@ -582,6 +590,7 @@ private:
     Logger m_Log;
     DepartureHandler m_Departures;
     CarriageHandler m_Carried;
+    StatusHandler m_Statuses;
     const RelayLimits m_Limits;
     /// Log lines held back for the end of the second, by their text.
     std::map<std::string, uint64_t> m_Held;
@@ -603,10 +612,11 @@ private:
 };
 
 Relay::Relay(const std::filesystem::path& certificate, const std::filesystem::path& key, int port, RoomLookup lookup,
-             Logger log, DepartureHandler departures, CarriageHandler carried, RelayLimits limits)
+             Logger log, DepartureHandler departures, CarriageHandler carried, RelayLimits limits,
+             StatusHandler statuses)
     : m_Io(std::make_shared<boost::asio::io_context>()),
       m_Impl(std::make_shared<Impl>(*m_Io, certificate, key, port, std::move(lookup), std::move(log),
-                                    std::move(departures), std::move(carried), limits)) {
+                                    std::move(departures), std::move(carried), limits, std::move(statuses))) {
     m_Impl->Start();
 }
 

@@ -84,6 +84,12 @@ public:
     /// leaves or the relay stops. The match that the server pays for is one that went through here, and no longer than
     /// what went through.
     using CarriageHandler = std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames)>;
+    /// Told, on the relay's thread, of the score, the visitors' first, that a view of the match sent by the member
+    /// `peer` of the room of a session tag gives, as it forwards it to the other member: a client sends its view
+    /// after every play. The server takes a member's reports of a match for what they say only where they agree with
+    /// what he told the other member.
+    using StatusHandler =
+        std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, int awayScore, int homeScore)>;
 
     /// What the relay has done, for tests and the bench.
     struct Counts {
@@ -102,8 +108,8 @@ public:
 
     /// Port 0 takes any free one. Throws std::runtime_error.
     Relay(const std::filesystem::path& certificate, const std::filesystem::path& key, int port, RoomLookup lookup,
-          Logger log, DepartureHandler departures = nullptr, CarriageHandler carried = nullptr,
-          RelayLimits limits = {});
+          Logger log, DepartureHandler departures = nullptr, CarriageHandler carried = nullptr, RelayLimits limits = {},
+          StatusHandler statuses = nullptr);
     ~Relay();
 
     int Port() const;

@@ -1396,13 +1396,17 @@ TEST_F(PvpHandlersTest, AMemberWhoReportsAMatchThatTheOtherMemberSitsOutSilentOn
 }
 
 TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseReportsTheRelayCarried) {
-    // The honest member reports the real match pitch by pitch, each after its frames went through the relay; the
-    // cheat sends as many empty frames, and reports a match that his side wins, with more at-bats than the real one:
-    // at once, or one at-bat with each pitch of the real match.
+    // The honest member's client plays the real match pitch by pitch: it tells the other its view of the match through
+    // the relay, then reports the pitch. The cheat sends as many empty frames, and reports a match that his side
+    // wins, with more at-bats than the real one: at once, or one at-bat with each pitch of the real match, with or
+    // without views of his own match told through the relay.
+    enum class Cheat { AtOnce, Paced, PacedAndTold };
     for (const bool cheatHosts : {false, true}) {
-        for (const bool paced : {false, true}) {
+        for (const Cheat way : {Cheat::AtOnce, Cheat::Paced, Cheat::PacedAndTold}) {
             SCOPED_TRACE(std::string(cheatHosts ? "the cheat hosts, " : "the cheat is the guest, ") +
-                         (paced ? "his match reported pitch by pitch" : "his match reported at once"));
+                         (way == Cheat::AtOnce  ? "his match reported at once"
+                          : way == Cheat::Paced ? "his match reported pitch by pitch"
+                                                : "his match reported and told pitch by pitch"));
             Probed probed = ProbedRoom();
             const Login& first = probed.first;
             const Login& second = probed.second;
@@ -1412,6 +1416,8 @@ TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseRepor
 
             const Login& cheat = cheatHosts ? first : second;
             const Login& honest = cheatHosts ? second : first;
+            Testing::RelayProbe& cheatsClient = cheatHosts ? *probed.host : *probed.guest;
+            Testing::RelayProbe& honestClient = cheatHosts ? *probed.guest : *probed.host;
             const uint32_t cheatId = cheatHosts ? hostRoom.hostUserId : guestRoom.clientUserId;
             const uint32_t honestId = cheatHosts ? guestRoom.clientUserId : hostRoom.hostUserId;
             const bool hostAway = hostRoom.battingFirst == 1;
@@ -1433,37 +1439,64 @@ TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseRepor
             const std::vector<BattleSaveDigestRequest> real = wonBy(honestAway, 1);
             // Three singles stranded in the first inning's top half pad the made-up match.
             std::vector<BattleSaveDigestRequest> madeUp;
-            for (int id = 1; id <= 3; ++id)
+            for (int id = 1; id <= 3; ++id) {
                 madeUp.push_back(VisitorsHit(visitors, homes, static_cast<size_t>(id), id, false));
+            }
             for (BattleSaveDigestRequest& pitch : wonBy(!honestAway, 4)) madeUp.push_back(std::move(pitch));
 
-            if (!paced) {
-                for (const BattleSaveDigestRequest& pitch : madeUp) {
-                    ASSERT_EQ(Send(pitch, cheat).Error, Network::ErrorCode::NO_ERROR);
+            // Each member's client tells the score after its pitch, then reports it.
+            std::array<std::array<int, 2>, 2> scores{};  // the honest member's, the cheat's; the visitors' first
+            const auto play = [&](const BattleSaveDigestRequest& pitch, bool byCheat, bool told) {
+                const BattingData& batting = *pitch.stepInBattingData;
+                const bool visitorsBat = std::ranges::any_of(
+                    visitors, [&batting](const CardPtr& card) { return card->id == batting.BatterId; });
+                std::array<int, 2>& score = scores[byCheat ? 1 : 0];
+                score[visitorsBat ? 0 : 1] += batting.AddedScore();
+                if (told) {
+                    Testing::RelayProbe& from = byCheat ? cheatsClient : honestClient;
+                    Testing::RelayProbe& to = byCheat ? honestClient : cheatsClient;
+                    auto status = std::make_shared<Network::MatchStatus>();
+                    status->AwayScore = score[0];
+                    status->HomeScore = score[1];
+                    from.Send(&from == probed.host.get() ? 2 : 1, false, status);
+                    std::optional<Network::Packet> heard;
+                    while ((heard = to.Next(std::chrono::seconds(5))) &&
+                           heard->Type != Network::PacketType::MATCH_STATUS) {
+                    }
+                    ASSERT_TRUE(heard) << "the view reached the other member";
                 }
+                ASSERT_EQ(Send(pitch, byCheat ? cheat : honest).Error, Network::ErrorCode::NO_ERROR);
+            };
+            // The frames of every pitch go first, so that what decides is what the views told say.
+            Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * madeUp.size()));
+            if (way == Cheat::AtOnce) {
+                for (const BattleSaveDigestRequest& pitch : madeUp) play(pitch, true, false);
             }
-            const int least = static_cast<int>(kLeastFramesPerPitch);
             for (size_t pitch = 0; pitch < madeUp.size(); ++pitch) {
-                if (pitch < real.size()) ASSERT_EQ(Send(real[pitch], honest).Error, Network::ErrorCode::NO_ERROR);
-                if (paced) ASSERT_EQ(Send(madeUp[pitch], cheat).Error, Network::ErrorCode::NO_ERROR);
-                Carry(*probed.host, *probed.guest, least);
+                if (pitch < real.size()) play(real[pitch], false, true);
+                if (way != Cheat::AtOnce) play(madeUp[pitch], true, way == Cheat::PacedAndTold);
             }
             Server().MoveClock(60 * 60);
 
             const int64_t honestMoney = User(honest)->money;
             const Network::ErrorCode cheatWins =
                 Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1}}, cheat).Error;
-            // Reported pitch by pitch with their frames, his reports stand as well as the honest member's: his own
-            // result is judged by them, and refuses nothing of the other's.
-            EXPECT_EQ(cheatWins, paced ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT);
+            // Only when his own views told through the relay agree with his reports as well as the honest member's
+            // do with his do they stand as well: his own result is then judged by them, and refuses nothing of the
+            // other's.
+            EXPECT_EQ(cheatWins,
+                      way == Cheat::PacedAndTold ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT);
             ASSERT_EQ(Send(BattlePvpResultRequest{{.toUserId = cheatId, .win = 1}}, honest).Error,
                       Network::ErrorCode::NO_ERROR);
             EXPECT_GT(User(honest)->money, honestMoney);
             EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{1, 0, 0}));
-            if (!paced) {
+            if (way == Cheat::Paced) {
                 EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1, .giveup = 1}}, cheat).Error,
                           Network::ErrorCode::INVALID_RESULT)
                     << "nor by a give-up that the other never made";
+                EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = -1}}, cheat).Error,
+                          Network::ErrorCode::NO_ERROR)
+                    << "his loss, by the honest member's records";
             }
         }
     }

@@ -169,6 +169,9 @@ struct MatchRecords {
         /// their side and id, steals also by their order within the at-bat.
         std::string key;
         std::string told;
+        /// It left the score as the member's view of the match that the relay carried after it, or it was played
+        /// alone, where the relay carried none.
+        bool vouched = true;
     };
     std::vector<Play> plays;
 };
@@ -207,6 +210,7 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
     std::map<std::string, int> stealsOfAtBat;
     for (const PvpRooms::Step& step : rooms.StepsOf(room.id, member)) {
         if (carried && !step.backed && step.pitch < together) continue;
+        const bool vouched = !carried || step.vouched || step.pitch >= together;
         switch (step.kind) {
             case PvpRooms::StepKind::AtBat:
                 if (auto data = Decoded<BattingData>(step.record)) {
@@ -231,7 +235,8 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                                              .runnersAfter = static_cast<int>(std::ranges::count_if(
                                                  data->AfterRunnerIds, [](uint64_t id) { return id != 0; })),
                                              .key = key,
-                                             .told = told});
+                                             .told = told,
+                                             .vouched = vouched});
                 }
                 break;
             case PvpRooms::StepKind::Steal:
@@ -251,7 +256,8 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                                              .outs = data->AddedOut,
                                              .runs = data->AddedScore(),
                                              .key = key,
-                                             .told = told});
+                                             .told = told,
+                                             .vouched = vouched});
                 }
                 break;
             case PvpRooms::StepKind::Change:
@@ -335,8 +341,26 @@ bool KeepSteps(CallContext& call, const PvpRoom& room, const BattleSaveDigestReq
     const uint32_t user = call.account->id;
     const int pitch = rooms.DigestOf(room.id, user).pitches;
     const bool backed = rooms.CarriedFrames(room.id, user) >= kLeastFramesPerPitch * static_cast<uint64_t>(pitch);
+    // Between two players, the client has told the other its view of the match after this play through the relay
+    // before it reports the play: the score that the member's records give after it is vouched for by that view.
+    bool vouched = false;
+    if (room.kind != PvpRoom::Kind::Computer && rooms.CarriedBoth(room)) {
+        const MatchRecords records = RecordsOf(call, room, user);
+        std::array<int, 2> score{};  // the visitors' first
+        for (const MatchRecords::Play& play : records.plays) score[play.side == HomeAway::AWAY ? 0 : 1] += play.runs;
+        const CardList deck = RoomDeck(call, room, user, 0);
+        const HomeAway own = SideOf(room, user);
+        const auto add = [&](uint64_t player, bool ownWhenFound, int runs) {
+            score[(HasCard(deck, player) == ownWhenFound ? own : Other(own)) == HomeAway::AWAY ? 0 : 1] += runs;
+        };
+        if (const auto& steal = request.stepInStealData) {
+            add(steal->BatterId != 0 ? steal->BatterId : steal->PitcherId, steal->BatterId != 0, steal->AddedScore());
+        }
+        if (const auto& batting = request.stepInBattingData) add(batting->BatterId, true, batting->AddedScore());
+        vouched = rooms.ToldScore(room.id, user) == std::optional(score);
+    }
     const auto keep = [&](PvpRooms::StepKind kind, const auto& record) {
-        return rooms.AddStep(room.id, user, kind, Engine::EncodeJson(Engine::ToValue(record)), pitch, backed);
+        return rooms.AddStep(room.id, user, kind, Engine::EncodeJson(Engine::ToValue(record)), pitch, backed, vouched);
     };
     if (request.stepInStealData) keep(PvpRooms::StepKind::Steal, *request.stepInStealData);
     if (request.stepInChangeData) keep(PvpRooms::StepKind::Change, *request.stepInChangeData);
@@ -605,14 +629,19 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
     bool disputed = false;
     if (!alone) {
         // Between two players, by the records of both where they tell the plays alike: of the one who reported the
-        // more at-bats, for the other may have left and stopped reporting. Where they tell a play differently, each
-        // member's result is his own records', which the relay stands behind as much as the other's: neither report
-        // refuses the other.
+        // more at-bats, for the other may have left and stopped reporting. Where they tell a play differently, a
+        // report that disagrees with what the relay carried from its member never refuses one that agrees, and
+        // where both agree, or neither, each member's result is judged by his own records.
         MatchRecords other = RecordsOf(call, room, room.OtherOf(user));
         disputed = Disputed(records, other);
         const bool otherFurther = other.atBats.size() > records.atBats.size() ||
                                   (other.atBats.size() == records.atBats.size() && user != room.hostUser);
-        if (!disputed && otherFurther) {
+        // Where they differ, the records that agree with every view of the match that their member told the other
+        // through the relay judge the match, if the other's do not.
+        const auto vouched = [](const MatchRecords& of) {
+            return std::ranges::all_of(of.plays, &MatchRecords::Play::vouched);
+        };
+        if (disputed ? vouched(other) && !vouched(records) : otherFurther) {
             reporter = room.OtherOf(user);
             records = std::move(other);
         }

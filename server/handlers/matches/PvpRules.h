@@ -73,7 +73,8 @@ std::optional<PvpRoom> EndedMatchOf(const CallContext& call);
 /// the user himself in a room whose match the relay did not carry both ways (he played it alone, against the computer
 /// or to a win by default). Between two players, of the reports that the relay stands behind: the member who has
 /// reported the more at-bats (he played on while the other was away), the host on a tie; but where the two members'
-/// records tell a play differently, the user himself.
+/// records tell a play differently, the member whose records alone agree with the views of the match that the relay
+/// carried from him, or else the user himself.
 struct PlayedMatch {
     uint32_t reporter = 0;
     int atBats = 0;

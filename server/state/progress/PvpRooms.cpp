@@ -127,6 +127,16 @@ const Migrations::Step kPvpBackingTable{753, "what each member's reports of a ru
         PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
 )"};
 
+const Migrations::Step kPvpToldTable{754, "the views of running matches that the relay carried", R"(
+    ALTER TABLE pvp_steps ADD COLUMN vouched INTEGER NOT NULL DEFAULT 0;
+    CREATE TABLE pvp_told (
+        room_id INTEGER NOT NULL,
+        user_id INTEGER NOT NULL,
+        away_score INTEGER NOT NULL,
+        home_score INTEGER NOT NULL,
+        PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
+)"};
+
 /// The ids of `FirstTime` for the rooms that the relay has carried a member's packets of.
 constexpr const char* kCarriedKind = "relay-carried";
 
@@ -346,23 +356,25 @@ void PvpRooms::SetSituation(int64_t roomId, const Situation& s) {
                  static_cast<int64_t>(s.runners[2]), static_cast<int64_t>(s.batter), s.lineup);
 }
 
-bool PvpRooms::AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record, int pitch,
-                       bool backed) {
+bool PvpRooms::AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record, int pitch, bool backed,
+                       bool vouched) {
     return Sql::Execute(m_Database,
-                        "INSERT OR IGNORE INTO pvp_steps (room_id, user_id, seq, kind, record, pitch, backed) VALUES "
-                        "(?, ?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM pvp_steps WHERE room_id = ? AND user_id = ?), "
-                        "?, ?, ?, ?)",
-                        roomId, user, roomId, user, static_cast<int>(kind), record, pitch, backed ? 1 : 0) == 1;
+                        "INSERT OR IGNORE INTO pvp_steps (room_id, user_id, seq, kind, record, pitch, backed, vouched) "
+                        "VALUES (?, ?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM pvp_steps WHERE room_id = ? AND "
+                        "user_id = ?), ?, ?, ?, ?, ?)",
+                        roomId, user, roomId, user, static_cast<int>(kind), record, pitch, backed ? 1 : 0,
+                        vouched ? 1 : 0) == 1;
 }
 
 std::vector<PvpRooms::Step> PvpRooms::StepsOf(int64_t roomId, uint32_t user) const {
     std::vector<Step> steps;
     SQLite::Statement rows = Sql::Query(
-        m_Database, "SELECT kind, record, pitch, backed FROM pvp_steps WHERE room_id = ? AND user_id = ? ORDER BY seq",
+        m_Database,
+        "SELECT kind, record, pitch, backed, vouched FROM pvp_steps WHERE room_id = ? AND user_id = ? ORDER BY seq",
         roomId, user);
     while (rows.executeStep()) {
         steps.push_back({static_cast<StepKind>(rows.getColumn(0).getInt()), rows.getColumn(1).getString(),
-                         rows.getColumn(2).getInt(), rows.getColumn(3).getInt() != 0});
+                         rows.getColumn(2).getInt(), rows.getColumn(3).getInt() != 0, rows.getColumn(4).getInt() != 0});
     }
     return steps;
 }
@@ -414,6 +426,20 @@ uint64_t PvpRooms::CarriedFrames(int64_t roomId, uint32_t user) const {
     SQLite::Statement row =
         Sql::Query(m_Database, "SELECT frames FROM pvp_carried WHERE room_id = ? AND user_id = ?", roomId, user);
     return row.executeStep() ? static_cast<uint64_t>(row.getColumn(0).getInt64()) : 0;
+}
+
+void PvpRooms::MarkTold(int64_t roomId, uint32_t user, int awayScore, int homeScore) {
+    Sql::Execute(m_Database,
+                 "INSERT INTO pvp_told (room_id, user_id, away_score, home_score) VALUES (?, ?, ?, ?) ON CONFLICT "
+                 "(room_id, user_id) DO UPDATE SET away_score = excluded.away_score, home_score = excluded.home_score",
+                 roomId, user, awayScore, homeScore);
+}
+
+std::optional<std::array<int, 2>> PvpRooms::ToldScore(int64_t roomId, uint32_t user) const {
+    SQLite::Statement row = Sql::Query(
+        m_Database, "SELECT away_score, home_score FROM pvp_told WHERE room_id = ? AND user_id = ?", roomId, user);
+    if (!row.executeStep()) return std::nullopt;
+    return std::array{row.getColumn(0).getInt(), row.getColumn(1).getInt()};
 }
 
 void PvpRooms::MarkOtherLeft(int64_t roomId, uint32_t user) {

@@ -151,10 +151,14 @@ public:
         int pitch = 0;
         /// When it was reported, the relay had carried from the member the frames of those pitches.
         bool backed = true;
+        /// An at-bat or steal that left the score as the last view of the match that the relay had carried from the
+        /// member by then gave it.
+        bool vouched = false;
     };
     /// Keeps a member's record in the order reported; returns false, keeping nothing, for a record that he has
     /// reported before (the retry of a lost answer).
-    bool AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record, int pitch, bool backed);
+    bool AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record, int pitch, bool backed,
+                 bool vouched);
     /// The member's records, oldest first.
     std::vector<Step> StepsOf(int64_t roomId, uint32_t user) const;
     /// The highest judgement number that the room has been given a seed for; 0 before the first.
@@ -170,6 +174,10 @@ public:
     void MarkCarried(int64_t roomId, uint32_t user, uint64_t frames);
     /// How many frames of the member the relay has carried to the other member of the room.
     uint64_t CarriedFrames(int64_t roomId, uint32_t user) const;
+    /// The relay has forwarded the member's view of the match with this score to the other member.
+    void MarkTold(int64_t roomId, uint32_t user, int awayScore, int homeScore);
+    /// The score, the visitors' first, of the last view of the match that the relay has forwarded from the member.
+    std::optional<std::array<int, 2>> ToldScore(int64_t roomId, uint32_t user) const;
     /// The relay saw the other member of the room leave while `user` stayed: the pitches that `user` has reported so
     /// far were played with him, and those after them alone. Only the first departure counts.
     void MarkOtherLeft(int64_t roomId, uint32_t user);
