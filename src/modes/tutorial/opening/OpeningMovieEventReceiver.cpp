@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Panel.h"
 #include "src/audio/SoundManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/teams/TeamInfo.h"
@@ -38,6 +39,8 @@ constexpr const char* kClearEffect = "ef-21005";
 constexpr const char* kFlashWeak = "cameraFlashA";
 constexpr const char* kFlashStrong = "cameraFlashB";
 constexpr float kAddScoreSeconds = 4;
+/// The depth of the add-score board's panel, the production panel's in the match.
+constexpr int kBoardDepth = 30;
 // The bat's hit effects by the kind of contact.
 constexpr int kEffectHitHit = 28;
 constexpr int kEffectHitOver = 29;
@@ -223,6 +226,10 @@ void OpeningMovieEventReceiver::OnAddScore(std::string param) {
         board = effect->AddComponent<UIAddScoreEffect>();
         board->Setup(HudRoot(), nullptr);
         effect->ResetLocalTransform();
+        // The match's board is drawn by the production panel; this one, straight under the interface's root, needs a
+        // panel of its own for its inning and club names, which were left undrawn on their band.
+        if (!effect->GetComponentInParent<Engine::Panel>())
+            effect->AddComponent<Engine::Panel>()->SetDepth(kBoardDepth);
     }
     board->Stop();
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
