@@ -872,7 +872,9 @@ TEST_F(PvpHandlersTest, AMatchEndsOnlyAsItsHalvesArePlayedInOrderWithNoMoreOutsT
 
 TEST_F(PvpHandlersTest, AResultIsRefusedWhenNoPlayCanGiveItsAtBats) {
     // One at-bat as the client reports it: its result, outs, pitches and the runners it leaves on; `skipped`
-    // at-bats before it that the reporter never sent; `caught` a steal before it that puts out that many runners.
+    // at-bats before it that the reporter never sent; `caught` a steal before it that puts out that many runners; the
+    // men who come home on it, 0 for its batter and the runners by the bases they stood on before it (1 to 3), or
+    // by a number past them for one who was not on.
     struct AtBat {
         BattingResultType result;
         int outs;
@@ -880,6 +882,7 @@ TEST_F(PvpHandlersTest, AResultIsRefusedWhenNoPlayCanGiveItsAtBats) {
         int runnersAfter = 0;
         int skipped = 0;
         int caught = 0;
+        std::vector<uint64_t> scored = {};
     };
     using R = BattingResultType;
     const AtBat out{R::GrounderToShort, 1, 1};
@@ -902,7 +905,11 @@ TEST_F(PvpHandlersTest, AResultIsRefusedWhenNoPlayCanGiveItsAtBats) {
         {"a strike-out in one pitch", {{R::StruckOutSwinging, 1, 1}, out, out}, 20, false, "fewer than its result"},
         {"a walk in three pitches", {{R::FourBall, 0, 3, 1}, out, out, out}, 20, false, "fewer than its result"},
         {"an out on a cut at-bat with nobody on", {{R::MidstreamEnd, 1, 0}, out, out}, 20, false, "made 1 outs"},
-        {"a runner caught with nobody on", {{R::GrounderToShort, 1, 1, 0, 0, 1}, out}, 20, false, "put out more"},
+        {"a runner caught with nobody on",
+         {{R::GrounderToShort, 1, 1, 0, 0, 1}, out},
+         20,
+         false,
+         "put out or brought home more"},
         {"three quick outs", {out, out, out}, 4, true, nullptr},
         {"single, single and a triple play",
          {single, {R::RightHit, 0, 1, 2}, {R::ShortTriplePlay, 3, 1}},
@@ -913,6 +920,40 @@ TEST_F(PvpHandlersTest, AResultIsRefusedWhenNoPlayCanGiveItsAtBats) {
         {"strike-outs sent a pitch apart", {{R::CalledOutOnStrikes, 1, 3}, out, out}, 4, false, "sooner than its"},
         {"strike-outs in their time", {{R::CalledOutOnStrikes, 1, 3}, out, out}, 7, true, nullptr},
         {"a double play after at-bats the reporter missed", {{R::ShortDoublePlay, 2, 1, 0, 1}, out}, 8, true, nullptr},
+        {"twenty runs on one home run",
+         {{R::LeftHomeRun, 0, 1, 0, 0, 0, {0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
+          out,
+          out,
+          out},
+         20,
+         false,
+         "who was not on base"},
+        {"a run with the bases empty on an out",
+         {{R::SacrificeFly, 1, 1, 0, 0, 0, {0}}, out, out},
+         20,
+         false,
+         "scored 1 runs and made 1 outs with 0 on base"},
+        {"a runner who scores twice",
+         {single, {R::LeftDouble, 0, 1, 1, 0, 0, {1, 1}}, out, out, out},
+         20,
+         false,
+         "not on"},
+        {"a grand slam",
+         {single,
+          {R::RightHit, 0, 1, 2},
+          {R::CenterHit, 0, 1, 3},
+          {R::LeftHomeRun, 0, 1, 0, 0, 0, {0, 1, 2, 3}},
+          out,
+          out,
+          out},
+         8,
+         true,
+         nullptr},
+        {"a sacrifice fly with a runner on third",
+         {{R::LeftTriple, 0, 1, 1}, {R::LeftSacrificeFly, 1, 1, 0, 0, 0, {1}}, out, out},
+         8,
+         true,
+         nullptr},
     };
     for (const Case& c : cases) {
         const Login player = Server().PrepareAccount("veteran");
@@ -928,8 +969,11 @@ TEST_F(PvpHandlersTest, AResultIsRefusedWhenNoPlayCanGiveItsAtBats) {
                 const CardList& batters = playerBats ? decks.myDeck : decks.targetDeck;
                 const CardList& pitchers = playerBats ? decks.targetDeck : decks.myDeck;
                 std::array<uint64_t, 3> bases{};
-                for (size_t i = 0; i < c.half.size(); ++i) {
-                    const AtBat& atBat = c.half[i];
+                // The player's side scores once, by its lead-off man's home run in its first half.
+                std::vector<AtBat> half = c.half;
+                if (inning == 0 && playerBats) half.insert(half.begin(), {R::CenterHomeRun, 0, 1, 0, 0, 0, {0}});
+                for (size_t i = 0; i < half.size(); ++i) {
+                    const AtBat& atBat = half[i];
                     if (atBat.caught > 0) {
                         BattleSaveDigestRequest steal{.pitcherId = pitchers.front()->id};
                         steal.stepInStealData = std::make_shared<StealData>(StealData{.BatterId = batters.front()->id,
@@ -952,10 +996,13 @@ TEST_F(PvpHandlersTest, AResultIsRefusedWhenNoPlayCanGiveItsAtBats) {
                                                                           .PitchingCount = atBat.pitches});
                     data->SetLineup(static_cast<int>(i) + 1);
                     data->BeforeRunnerIds = {bases.begin(), bases.end()};
+                    for (const uint64_t man : atBat.scored) {
+                        data->HomeinRunnerIds.push_back(man == 0 ? batters.front()->id : man);
+                    }
+                    // The runners each stand for an id of their own, the one on first 1.
                     bases = {};
-                    for (int base = 0; base < atBat.runnersAfter; ++base) bases[static_cast<size_t>(base)] = 1;
+                    for (int base = 0; base < atBat.runnersAfter; ++base) bases[static_cast<size_t>(base)] = base + 1;
                     data->AfterRunnerIds = {bases.begin(), bases.end()};
-                    if (inning == 0 && i == 0 && playerBats) data->HomeinRunnerIds = {batters.front()->id};
                     pitch.stepInBattingData = data;
                     ASSERT_EQ(Send(pitch, player).Error, Network::ErrorCode::NO_ERROR) << c.what;
                     ++sent;
@@ -1110,7 +1157,7 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerIsPlayedOnOnlyFromReportsThatItsT
     EXPECT_EQ(Server().LeagueRecord(id), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(Server().Money(id), money);
     // Once the time that those pitches take has passed, the same leave is finished by the server and paid once.
-    Server().MoveClock(8 * 6 * 4);
+    Server().MoveClock((8 * 6 + 9) * 4);
     ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR);
     const std::array<int, 3> record = Server().LeagueRecord(id);
     EXPECT_EQ(record[0] + record[1] + record[2], 1);

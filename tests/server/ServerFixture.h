@@ -62,7 +62,7 @@ protected:
     /// Reports a league match in the room against its computer-run user, or against the computer that plays the side
     /// of the room's other member, as the player's client does, pitch by pitch:
     /// three at-bats of one out in each half of the first `innings` innings (all of the room's for -1), the player's
-    /// side scoring `runs` in its first at-bat and the other side `opponentRuns` in its own, and lets
+    /// side scoring `runs` by as many solo home runs before its first out and the other side `opponentRuns`, and lets
     /// `secondsPerPitch` pass for each.
     void PlayAgainstComputer(const Korvex::Server::LocalServer::Login& login, const Korvex::QuickRoomModel& room,
                              int runs, int opponentRuns, int innings = -1, int secondsPerPitch = 6);

@@ -153,13 +153,15 @@ struct MatchRecords {
     std::vector<AtBat> atBats;
     std::vector<std::pair<StealData, HomeAway>> steals;
     std::vector<std::pair<OrderChangeRecord, HomeAway>> changes;
-    /// What each at-bat and steal did to the score, in the order reported: the outs and the runs of its half, and for
-    /// an at-bat its id, result, pitches and the runners that it left on base.
+    /// What each at-bat and steal did to the score, in the order reported: the outs and the runs of its half, whether
+    /// each man who scored was on base before the play or was its batter, and for an at-bat its id, result, pitches and
+    /// the runners that it left on base.
     struct Play {
         int inning = 0;
         HomeAway side = HomeAway::AWAY;
         int outs = 0;
         int runs = 0;
+        bool scorersWereOn = true;
         bool atBat = false;
         int battingId = 0;
         BattingResultType result{};
@@ -193,6 +195,18 @@ std::optional<Record> Decoded(const std::string& json) {
     return std::nullopt;
 }
 
+/// Whether every man who scored on a play was one of the runners on base before it or its batter (0 for a play
+/// without one), and none scored twice.
+bool ScorersWereOn(const std::vector<uint64_t>& scored, const std::vector<uint64_t>& before, uint64_t batter) {
+    std::vector<uint64_t> seen;
+    for (const uint64_t man : scored) {
+        const bool wasOn = man != 0 && (man == batter || std::ranges::count(before, man) > 0);
+        if (!wasOn || std::ranges::count(seen, man) > 0) return false;
+        seen.push_back(man);
+    }
+    return true;
+}
+
 /// A member's records of the room's match. In a match between two players that went through the relay, it takes
 /// only the reports that the relay stands behind: those that came once it had carried from him the frames of the
 /// pitches he had reported before them, and those that came after the other member had left him alone, to play on
@@ -224,19 +238,21 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                                        data->Inning, data->Lineup, static_cast<int>(data->BattingResultType),
                                        data->AddedOut, data->AddedOutWithoutBatting, IdsText(data->AfterRunnerIds),
                                        IdsText(data->HomeinRunnerIds), data->ErrorPlayerId);
-                    records.plays.push_back({.inning = data->Inning,
-                                             .side = side,
-                                             .outs = data->AddedOut + data->AddedOutWithoutBatting,
-                                             .runs = data->AddedScore(),
-                                             .atBat = true,
-                                             .battingId = data->BattingId,
-                                             .result = data->BattingResultType,
-                                             .pitches = data->PitchingCount,
-                                             .runnersAfter = static_cast<int>(std::ranges::count_if(
-                                                 data->AfterRunnerIds, [](uint64_t id) { return id != 0; })),
-                                             .key = key,
-                                             .told = told,
-                                             .vouched = vouched});
+                    records.plays.push_back(
+                        {.inning = data->Inning,
+                         .side = side,
+                         .outs = data->AddedOut + data->AddedOutWithoutBatting,
+                         .runs = data->AddedScore(),
+                         .scorersWereOn = ScorersWereOn(data->HomeinRunnerIds, data->BeforeRunnerIds, data->BatterId),
+                         .atBat = true,
+                         .battingId = data->BattingId,
+                         .result = data->BattingResultType,
+                         .pitches = data->PitchingCount,
+                         .runnersAfter = static_cast<int>(
+                             std::ranges::count_if(data->AfterRunnerIds, [](uint64_t id) { return id != 0; })),
+                         .key = key,
+                         .told = told,
+                         .vouched = vouched});
                 }
                 break;
             case PvpRooms::StepKind::Steal:
@@ -251,13 +267,17 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                     const std::string told = Engine::Format(
                         "{0} {1} {2} {3} {4}", data->AddedOut, IdsText(data->AfterRunnerIds),
                         IdsText(data->HomeinRunnerIds), data->IsBattingEnd ? 1 : 0, data->IsSqueeze ? 1 : 0);
-                    records.plays.push_back({.inning = data->Inning,
-                                             .side = side,
-                                             .outs = data->AddedOut,
-                                             .runs = data->AddedScore(),
-                                             .key = key,
-                                             .told = told,
-                                             .vouched = vouched});
+                    // On the pitch that ends an at-bat its runs are the at-bat's, which tells them.
+                    records.plays.push_back(
+                        {.inning = data->Inning,
+                         .side = side,
+                         .outs = data->AddedOut,
+                         .runs = data->AddedScore(),
+                         .scorersWereOn =
+                             data->AddedScore() == 0 || ScorersWereOn(data->HomeinRunnerIds, data->BeforeRunnerIds, 0),
+                         .key = key,
+                         .told = told,
+                         .vouched = vouched});
                 }
                 break;
             case PvpRooms::StepKind::Change:
@@ -657,10 +677,10 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
     int half = 0;
     int halfOuts = 0;
     int halfBatters = 0;
-    // The runners on base of the half under way, as many as its plays can have put there; the outs that its steals
-    // have made since the last at-bat's end; the last at-bat's id of each side.
+    // The runners on base of the half under way, as many as its plays can have put there; the runners that its steals
+    // have put out or brought home since the last at-bat's end; the last at-bat's id of each side.
     int runners = 0;
-    int stealOuts = 0;
+    int stealsTook = 0;
     std::array<int, 2> lastBattingId{};
     const auto impossible = [&played](const MatchRecords::Play& play, const std::string& why) {
         if (played.impossible.empty()) {
@@ -675,17 +695,22 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
         if (playHalf == half + 1 && halfOuts >= 3) {
             half = playHalf;
             halfOuts = halfBatters = 0;
-            runners = stealOuts = 0;
+            runners = stealsTook = 0;
         }
         // The halves are played one after the other, each after the third out of the one before: the match was not
         // played as records that leave that order tell it.
         if (playHalf != half) break;
         const size_t side = play.side == HomeAway::AWAY ? 0 : 1;
         const int playOuts = std::max(0, play.outs);
+        const int playRuns = std::max(0, play.runs);
+        // Only a man on base before the play, or its batter, comes home on it.
+        if (!play.scorersWereOn) impossible(play, "brought home a runner who was not on base");
         if (!play.atBat) {
-            // A steal puts out no more runners than are on base.
-            stealOuts += playOuts;
-            if (stealOuts > runners) impossible(play, "follows a steal that put out more runners than were on");
+            // A steal puts out or brings home no more runners than are on base.
+            stealsTook += playOuts + playRuns;
+            if (stealsTook > runners) {
+                impossible(play, "follows a steal that put out or brought home more runners than were on");
+            }
         } else {
             // At-bats that the reporter missed (he was away) came to bat in the half too, and each took a pitch and
             // put a runner on at the most.
@@ -694,22 +719,28 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
             halfBatters = static_cast<int>(std::min<int64_t>(3, halfBatters + 1 + skipped));
             runners = static_cast<int>(std::min<int64_t>(3, runners + skipped));
             played.leastPitches += skipped;
-            // The batter is out at most once, and each runner: an at-bat cut off by the half's end leaves its batter
-            // to bat again, and puts out only runners.
+            played.plateAppearances += skipped;
+            // The batter and the runners on base before the play are the men it moves: each is put out, comes home or
+            // stays on base, once. An at-bat cut off by the half's end leaves its batter to bat again, and moves only
+            // runners.
             const bool cut = play.result == BattingResultType::MidstreamEnd;
-            const int outsCanMake = runners + (cut ? 0 : 1);
-            if (play.outs < 0 || playOuts > outsCanMake) {
+            const int men = runners + (cut ? 0 : 1);
+            if (play.outs < 0 || playOuts > men) {
                 impossible(play,
                            "made " + std::to_string(play.outs) + " outs with " + std::to_string(runners) + " on base");
+            } else if (play.runs < 0 || playOuts + playRuns > men) {
+                impossible(play, "scored " + std::to_string(play.runs) + " runs and made " + std::to_string(playOuts) +
+                                     " outs with " + std::to_string(runners) + " on base");
             }
             const int least = LeastPitchesOf(play.result);
             if (play.pitches < least) {
                 impossible(play, "took " + std::to_string(play.pitches) + " pitches, fewer than its result needs");
             }
             played.leastPitches += least;
-            // Those left on base, no more than were on with the batter less those put out.
-            runners = std::clamp(std::min(play.runnersAfter, outsCanMake - playOuts), 0, 3);
-            stealOuts = 0;
+            if (!cut) ++played.plateAppearances;
+            // Those left on base, no more than were on with the batter less those put out and those who scored.
+            runners = std::clamp(std::min(play.runnersAfter, men - playOuts - playRuns), 0, 3);
+            stealsTook = 0;
         }
         // Every man put out in a half has come to bat in it, the runner caught as the batter: a half never has more
         // outs than at-bats, and those past them were not made.

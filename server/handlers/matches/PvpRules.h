@@ -90,8 +90,11 @@ struct PlayedMatch {
     bool finished = false;
     /// The fewest pitches that its at-bats take by their results, with one for each at-bat that the reporter missed.
     int64_t leastPitches = 0;
-    /// Why no play can give the at-bats, empty when one can: an at-bat that made more outs than the batter and the
-    /// runners on base before it, or that took fewer pitches than its result needs.
+    /// Its plate appearances: the at-bats that came to an end, and those that the reporter missed.
+    int64_t plateAppearances = 0;
+    /// Why no play can give the at-bats, empty when one can: an at-bat that put out or brought home more men than its
+    /// batter and the runners on base before it, a runner brought home who was not on base, or an at-bat that took
+    /// fewer pitches than its result needs.
     std::string impossible;
 };
 PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user);
