@@ -11,6 +11,7 @@
 #include "server/handlers/matches/PvpRules.h"
 #include "server/state/StateDatabase.h"
 #include "src/data/master/MasterCatalog.h"
+#include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/BattleResultMessages.h"
@@ -142,8 +143,8 @@ protected:
     }
 
     /// The pitches of three outs in each half of the first `innings` innings, as a client reports the at-bats of two
-    /// decks' lead-off men, a pitch and an out each, the visitors' from `visitors` and from `battingId`; the last
-    /// at-bat of all gives the batter's side `lastRuns` runs.
+    /// decks' lead-off men, a pitch and an out each, the visitors' from `visitors` and from `battingId`; with
+    /// `lastRuns`, the last at-bat of all is the home side's home run of that many runs.
     static std::vector<BattleSaveDigestRequest> OutsPitches(const CardList& visitors, const CardList& homes,
                                                             int innings, int battingId, int lastRuns = 0) {
         std::vector<BattleSaveDigestRequest> pitches;
@@ -153,6 +154,9 @@ protected:
                 const CardPtr& batter = (visitorsBat ? visitors : homes).front();
                 const CardPtr& pitcher = (visitorsBat ? homes : visitors).front();
                 for (int out = 1; out <= 3; ++out) {
+                    // The home side's runs of the last half come on a home run in place of its third out, which
+                    // ends the match; more than one are more than a play with the bases empty can score.
+                    const bool homer = inning + 1 == innings && !visitorsBat && out == 3 && lastRuns > 0;
                     BattleSaveDigestRequest& pitch =
                         pitches.emplace_back(BattleSaveDigestRequest{.pitcherId = pitcher->id});
                     pitch.stepInBattingData = std::make_shared<BattingData>(
@@ -160,11 +164,12 @@ protected:
                                     .BatterId = batter->id,
                                     .PitcherId = pitcher->id,
                                     .Inning = inning,
-                                    .BattingResultType = BattingResultType::GrounderToShort,
-                                    .AddedOut = 1,
+                                    .BattingResultType =
+                                        homer ? BattingResultType::LeftHomeRun : BattingResultType::GrounderToShort,
+                                    .AddedOut = homer ? 0 : 1,
                                     .PitchingCount = 1});
                     pitch.stepInBattingData->AfterRunnerIds = {0, 0, 0};
-                    if (inning + 1 == innings && !visitorsBat && out == 3) {
+                    if (homer) {
                         pitch.stepInBattingData->HomeinRunnerIds.assign(static_cast<size_t>(lastRuns), batter->id);
                     }
                 }
@@ -781,17 +786,19 @@ TEST_F(PvpHandlersTest, AResultAgainstTheComputerIsTakenOnlyForAMatchPlayedToIts
         bool taken;
     };
     const Case cases[] = {
-        {"nothing reported", 0, 6, 0, 0, {{.win = 1}}, false},
-        {"half a match", 4, 6, 2, 0, {{.win = 1}}, false},
+        {"nothing reported", 0, 8, 0, 0, {{.win = 1}}, false},
+        {"half a match", 4, 8, 2, 0, {{.win = 1}}, false},
         {"the whole match at once", -1, 0, 2, 0, {{.win = 1}}, false},
         {"faster than a pitch can be played", -1, 3, 2, 0, {{.win = 1}}, false},
-        {"a loss reported as a win", -1, 6, 0, 2, {{.win = 1}}, false},
-        {"a give-up won from the computer", 1, 6, 0, 0, {{.win = 1, .giveup = 1}}, false},
-        {"won as played", -1, 6, 2, 0, {{.win = 1}}, true},
-        {"won as fast as a pitch can be played", -1, 4, 2, 0, {{.win = 1}}, true},
-        {"drawn as played", -1, 6, 1, 1, {{.win = 0}}, true},
-        {"given up after an inning", 1, 6, 0, 0, {{.win = -1, .giveup = 1}}, true},
-        {"given up before its first at-bat", 0, 6, 0, 0, {{.win = -1, .giveup = 1}}, true},
+        // Each at-bat of one pitch: a pitch and a plate appearance.
+        {"faster than plate appearances of a pitch can be played", -1, 6, 2, 0, {{.win = 1}}, false},
+        {"a loss reported as a win", -1, 8, 0, 2, {{.win = 1}}, false},
+        {"a give-up won from the computer", 1, 8, 0, 0, {{.win = 1, .giveup = 1}}, false},
+        {"won as played", -1, 8, 2, 0, {{.win = 1}}, true},
+        {"won as fast as plate appearances of a pitch can be played", -1, 7, 2, 0, {{.win = 1}}, true},
+        {"drawn as played", -1, 8, 1, 1, {{.win = 0}}, true},
+        {"given up after an inning", 1, 8, 0, 0, {{.win = -1, .giveup = 1}}, true},
+        {"given up before its first at-bat", 0, 8, 0, 0, {{.win = -1, .giveup = 1}}, true},
     };
     for (const Case& c : cases) {
         const Login player = Server().PrepareAccount("veteran");
@@ -910,16 +917,17 @@ TEST_F(PvpHandlersTest, AResultIsRefusedWhenNoPlayCanGiveItsAtBats) {
          20,
          false,
          "put out or brought home more"},
-        {"three quick outs", {out, out, out}, 4, true, nullptr},
+        {"three quick outs", {out, out, out}, 7, true, nullptr},
         {"single, single and a triple play",
          {single, {R::RightHit, 0, 1, 2}, {R::ShortTriplePlay, 3, 1}},
-         4,
+         7,
          true,
          nullptr},
-        {"a runner caught stealing", {single, {R::StruckOutSwinging, 2, 3, 0, 0, 1}, out}, 6, true, nullptr},
+        {"a runner caught stealing", {single, {R::StruckOutSwinging, 2, 3, 0, 0, 1}, out}, 7, true, nullptr},
         {"strike-outs sent a pitch apart", {{R::CalledOutOnStrikes, 1, 3}, out, out}, 4, false, "sooner than its"},
-        {"strike-outs in their time", {{R::CalledOutOnStrikes, 1, 3}, out, out}, 7, true, nullptr},
-        {"a double play after at-bats the reporter missed", {{R::ShortDoublePlay, 2, 1, 0, 1}, out}, 8, true, nullptr},
+        {"strike-outs in their time", {{R::CalledOutOnStrikes, 1, 3}, out, out}, 9, true, nullptr},
+        {"a double play after at-bats the reporter missed", {{R::ShortDoublePlay, 2, 1, 0, 1}, out}, 11, true, nullptr},
+        {"one-pitch outs sooner than their plate appearances", {out, out, out}, 6, false, "plate appearances take"},
         {"twenty runs on one home run",
          {{R::LeftHomeRun, 0, 1, 0, 0, 0, {0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
           out,
@@ -1017,17 +1025,19 @@ TEST_F(PvpHandlersTest, AResultIsRefusedWhenNoPlayCanGiveItsAtBats) {
     }
 }
 
-TEST_F(PvpHandlersTest, AComputerMatchLeftToTheComputerIsPlayedOnByTheServerAndCountsOnce) {
+TEST_F(PvpHandlersTest, AComputerMatchLeftToTheComputerIsPlayedOnByTheServerAndBookedOnceItsTimeHasCome) {
     struct Case {
         const char* what;
         int innings;  // reported before the leave; -1 for the whole match
         int runs;
         int opponentRuns;
+        bool atOnce;  // booked as the leave comes, or once the rest has been played as long as it takes
     };
     const Case cases[] = {
-        {"left before its first at-bat", 0, 0, 0},
-        {"left after an inning", 1, 2, 0},
-        {"left after the last at-bat, before the result", -1, 0, 2},
+        // Given up: a loss that pays nothing, as an account that formed rooms and left each at once found.
+        {"left before its first at-bat", 0, 0, 0, true},
+        {"left after an inning", 1, 2, 0, false},
+        {"left after the last at-bat, before the result", -1, 0, 2, true},
     };
     for (const Case& c : cases) {
         const Login player = Server().PrepareAccount("veteran");
@@ -1045,24 +1055,61 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftToTheComputerIsPlayedOnByTheServerAndC
         EXPECT_EQ(Server().LeagueRecord(id), (std::array<int, 3>{0, 0, 0})) << c.what;
         const BattleLeaveResponse left = Send(BattleLeaveRequest{.toUserId = target}, player);
         ASSERT_EQ(left.Error, Network::ErrorCode::NO_ERROR) << c.what;
-        const std::array<int, 3> record = Server().LeagueRecord(id);
-        EXPECT_EQ(record[0] + record[1] + record[2], 1) << c.what << ": the match counts";
-        if (c.innings < 0) EXPECT_EQ(record, (std::array<int, 3>{0, 0, 1})) << c.what << ": as its at-bats ended it";
-        const int64_t paid = record[0] == 1 ? 3000 : record[1] == 1 ? 1500 : 1000;
-        EXPECT_EQ(Server().Money(id), money + paid) << c.what << ": paid as its result pays";
-        ASSERT_TRUE(left.user) << c.what;
-        EXPECT_EQ(left.user->money, money + paid) << c.what << ": the answer shows the player as it leaves him";
         const BattleCheckDigestResponse home = Bare<BattleCheckDigestResponse>(player);
         EXPECT_FALSE(home.quickRoom || home.stepInCondition || home.userList) << c.what << ": it is not offered again";
+        if (!c.atOnce) {
+            EXPECT_EQ(Server().LeagueRecord(id), (std::array<int, 3>{0, 0, 0})) << c.what << ": not yet played on";
+            EXPECT_EQ(Server().Money(id), money) << c.what;
+            Server().MoveClock(60 * 60);
+            Bare<BattleCheckDigestResponse>(player);
+        }
+        const std::array<int, 3> record = Server().LeagueRecord(id);
+        EXPECT_EQ(record[0] + record[1] + record[2], 1) << c.what << ": the match counts";
+        if (c.innings == 0) EXPECT_EQ(record, (std::array<int, 3>{0, 0, 1})) << c.what << ": as a loss";
+        if (c.innings < 0) EXPECT_EQ(record, (std::array<int, 3>{0, 0, 1})) << c.what << ": as its at-bats ended it";
+        const int64_t paid = c.innings == 0 ? 0 : record[0] == 1 ? 3000 : record[1] == 1 ? 1500 : 1000;
+        EXPECT_EQ(Server().Money(id), money + paid) << c.what << ": paid as its result pays";
+        ASSERT_TRUE(left.user) << c.what;
+        if (c.atOnce) {
+            EXPECT_EQ(left.user->money, money + paid) << c.what << ": the answer shows the player as it leaves him";
+        }
 
         // A copy of the leave after a lost answer, and a result that the client might still send, change nothing.
         EXPECT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR) << c.what;
-        const BattlePvpResultRequest late{{.toUserId = target, .win = -1, .giveup = 1}};
+        const BattlePvpResultRequest late{{.toUserId = target, .win = 1}};
         Send(late, player);
+        Server().MoveClock(60 * 60);
+        Bare<BattleCheckDigestResponse>(player);
         EXPECT_EQ(Server().LeagueRecord(id), record) << c.what;
         EXPECT_EQ(Server().Money(id), money + paid) << c.what;
     }
     EXPECT_TRUE(ServerLogged("to the computer, which ended it"));
+    EXPECT_TRUE(ServerLogged("before its first at-bat ended: given up"));
+}
+
+TEST_F(PvpHandlersTest, MatchesLeftToTheComputerOneAfterAnotherArePlayedOnOneAfterAnother) {
+    // An inning of each match is played and reported, and the match left at once: the server plays the other eight
+    // innings of the first, and only then those of the second.
+    const Login player = Server().PrepareAccount("veteran");
+    const uint32_t id = User(player)->id;
+    for (int match = 0; match < 2; ++match) {
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        ASSERT_TRUE(room.quickRoom);
+        PlayAgainstComputer(player, *room.quickRoom, 1, 0, 1);
+        ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = room.quickRoom->targetCpuUserId}, player).Error,
+                  Network::ErrorCode::NO_ERROR);
+    }
+    // The moments at which each is booked, as the player looks in at home every minute.
+    std::vector<int> booked;
+    for (int minute = 1; minute <= 120 && booked.size() < 2; ++minute) {
+        Server().MoveClock(60);
+        Bare<BattleCheckDigestResponse>(player);
+        const std::array<int, 3> record = Server().LeagueRecord(id);
+        while (static_cast<int>(booked.size()) < record[0] + record[1] + record[2]) booked.push_back(minute);
+    }
+    ASSERT_EQ(booked.size(), 2U);
+    // Eight innings take at least 48 plate appearances of a pitch each: more than five minutes.
+    EXPECT_GE((booked[1] - booked[0]) * 60, 48 * 7) << booked[0] << " and " << booked[1] << " minutes";
 }
 
 TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsFarAsThePlayerReportedIt) {
@@ -1087,8 +1134,8 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsFarAsThePlayer
     };
     // The player's side: a single, a walk, a three-run home run and three outs; five official at-bats and two hits.
     const std::vector<AtBat> batting = {{R::LeftHit, 0, 1, {}, {1, 0, 0}},
-                                        {R::FourBall, 0, 4, {1, 0, 0}, {1, 1, 0}},
-                                        {R::LeftHomeRun, 0, 1, {1, 1, 0}, {}, 3, true},
+                                        {R::FourBall, 0, 4, {1, 0, 0}, {2, 1, 0}},
+                                        {R::LeftHomeRun, 0, 1, {2, 1, 0}, {}, 3, true},
                                         {R::GrounderToShort, 1, 1, {}, {}},
                                         {R::GrounderToShort, 1, 1, {}, {}},
                                         {R::GrounderToShort, 1, 1, {}, {}}};
@@ -1115,7 +1162,10 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsFarAsThePlayer
             data->SetLineup(static_cast<int>(i) + 1);
             data->BeforeRunnerIds = {atBat.before.begin(), atBat.before.end()};
             data->AfterRunnerIds = {atBat.after.begin(), atBat.after.end()};
-            data->HomeinRunnerIds.assign(static_cast<size_t>(atBat.runs), batters.front()->id);
+            // The batter scores first, then the runners on base before him.
+            for (const uint64_t man : {batters.front()->id, atBat.before[0], atBat.before[1], atBat.before[2]}) {
+                if (man != 0 && data->AddedScore() < atBat.runs) data->HomeinRunnerIds.push_back(man);
+            }
             data->RunsAllowedPitcherIds.assign(static_cast<size_t>(atBat.runs), pitchers.front()->id);
             if (atBat.earned) data->ErPitcherIds = data->RunsAllowedPitcherIds;
             pitch.stepInBattingData = data;
@@ -1123,18 +1173,20 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsFarAsThePlayer
             pitches += atBat.pitches;
         }
     }
-    Server().MoveClock(pitches * 6);
+    Server().MoveClock(pitches * 8);
     ASSERT_TRUE(User(player)->teamRecord);
     EXPECT_EQ(User(player)->teamRecord->era, "-.--") << "before any match";
-    const BattleLeaveResponse left = Send(BattleLeaveRequest{.toUserId = target}, player);
-    ASSERT_EQ(left.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR);
+    // Once the server has played the rest as long as it takes, the user's download has the match booked.
+    Server().MoveClock(60 * 60);
+    const std::shared_ptr<UserModel> booked = Send(UserRequest{}, player).user;
     // The season has the inning that the player played; the server's own innings after it keep no lines.
-    ASSERT_TRUE(left.user && left.user->teamRecord);
-    EXPECT_NEAR(left.user->teamRecord->battingAverage, 2.0F / 5.0F, 1e-6F);
-    EXPECT_EQ(left.user->teamRecord->era, "9.00");
+    ASSERT_TRUE(booked && booked->teamRecord);
+    EXPECT_NEAR(booked->teamRecord->battingAverage, 2.0F / 5.0F, 1e-6F);
+    EXPECT_EQ(booked->teamRecord->era, "9.00");
     // Its win, draw or loss is in the battle record that the profile dialogs show beside the averages.
-    ASSERT_TRUE(left.user->battleRecord);
-    const BattleRecordModel& battle = *left.user->battleRecord;
+    ASSERT_TRUE(booked->battleRecord);
+    const BattleRecordModel& battle = *booked->battleRecord;
     EXPECT_EQ((std::array<int, 3>{battle.winCount, battle.drawCount, battle.loseCount}),
               Server().LeagueRecord(User(player)->id));
     EXPECT_EQ(battle.winCount + battle.drawCount + battle.loseCount, 1);
@@ -1156,11 +1208,40 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerIsPlayedOnOnlyFromReportsThatItsT
     EXPECT_TRUE(ServerLogged("from reports that its time cannot give"));
     EXPECT_EQ(Server().LeagueRecord(id), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(Server().Money(id), money);
-    // Once the time that those pitches take has passed, the same leave is finished by the server and paid once.
-    Server().MoveClock((8 * 6 + 9) * 4);
+    // Once the time that those plate appearances of a pitch take has passed, the same leave is taken, and the match
+    // is booked once the server has played its last inning too.
+    Server().MoveClock((8 * 6 + 9) * 7);
     ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR);
+    Server().MoveClock(60 * 60);
+    Bare<BattleCheckDigestResponse>(player);
     const std::array<int, 3> record = Server().LeagueRecord(id);
     EXPECT_EQ(record[0] + record[1] + record[2], 1);
+
+    // One at-bat of a pitch whose batter brings twenty men home, left after the time of its pitch.
+    const BattleMatchingAutoResponse next = PollUntilRoom(player);
+    ASSERT_TRUE(next.quickRoom);
+    const BattleDeckResponse decks = Send(BattleDeckRequest{.target = next.quickRoom->targetCpuUserId}, player);
+    ASSERT_FALSE(decks.myDeck.empty() || decks.targetDeck.empty());
+    const bool playerAway = next.quickRoom->battingFirst == 1;
+    const CardList& batters = playerAway ? decks.myDeck : decks.targetDeck;
+    const CardList& pitchers = playerAway ? decks.targetDeck : decks.myDeck;
+    BattleSaveDigestRequest pitch{.pitcherId = pitchers.front()->id};
+    pitch.stepInBattingData =
+        std::make_shared<BattingData>(BattingData{.BattingId = 1,
+                                                  .BatterId = batters.front()->id,
+                                                  .PitcherId = pitchers.front()->id,
+                                                  .BattingResultType = BattingResultType::LeftHomeRun,
+                                                  .PitchingCount = 1});
+    pitch.stepInBattingData->AfterRunnerIds = {0, 0, 0};
+    for (uint64_t man = 1; man <= 20; ++man) pitch.stepInBattingData->HomeinRunnerIds.push_back(man);
+    ASSERT_EQ(Send(pitch, player).Error, Network::ErrorCode::NO_ERROR);
+    Server().MoveClock(7);
+    EXPECT_EQ(Send(BattleLeaveRequest{.toUserId = next.quickRoom->targetCpuUserId}, player).Error,
+              Network::ErrorCode::INVALID_RESULT);
+    EXPECT_TRUE(ServerLogged("brought home a runner who was not on base"));
+    Server().MoveClock(60 * 60);
+    Bare<BattleCheckDigestResponse>(player);
+    EXPECT_EQ(Server().LeagueRecord(id), record);
 }
 
 TEST_F(PvpHandlersTest, AMatchCalledByItsLeadEndsBeforeItsLastInningAsTheCalledGameRuleSetsIt) {
@@ -1403,8 +1484,8 @@ TEST_F(PvpHandlersTest, AMemberWhoReportsAMatchThatTheOtherMemberSitsOutSilentOn
             ASSERT_TRUE(PumpUntil([&] { return Server().RelayCounts().members == 1; }));
         }
 
-        // The host's made-up match, such as a play can give, a pitch every four seconds: his side's lead-off man
-        // scores, then three outs in each half.
+        // The host's made-up match, such as a play can give, a plate appearance of one pitch every seven seconds:
+        // his side's lead-off man scores, then three outs in each half.
         const bool hostAway = hostRoom.battingFirst == 1;
         const CardList visitors = Send(MyDeckRequest{}, hostAway ? first : second).myDeck;
         const CardList homes = Send(MyDeckRequest{}, hostAway ? second : first).myDeck;
@@ -1416,7 +1497,7 @@ TEST_F(PvpHandlersTest, AMemberWhoReportsAMatchThatTheOtherMemberSitsOutSilentOn
             pitches.push_back(std::move(out));
         }
         for (const BattleSaveDigestRequest& pitch : pitches) {
-            Server().MoveClock(4);
+            Server().MoveClock(7);
             ASSERT_EQ(Send(pitch, first).Error, Network::ErrorCode::NO_ERROR);
         }
         Server().MoveClock(60);

@@ -65,7 +65,7 @@ protected:
     /// side scoring `runs` by as many solo home runs before its first out and the other side `opponentRuns`, and lets
     /// `secondsPerPitch` pass for each.
     void PlayAgainstComputer(const Korvex::Server::LocalServer::Login& login, const Korvex::QuickRoomModel& room,
-                             int runs, int opponentRuns, int innings = -1, int secondsPerPitch = 6);
+                             int runs, int opponentRuns, int innings = -1, int secondsPerPitch = 8);
 
 private:
     std::filesystem::path m_StateDirectory;

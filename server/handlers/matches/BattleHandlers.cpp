@@ -824,11 +824,12 @@ TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, ui
     return line;
 }
 
-std::array<int, 2> FinishedScore(CallContext& call, const PvpRoom& room, uint32_t user) {
+FinishedMatch FinishedMatchOf(CallContext& call, const PvpRoom& room, uint32_t user) {
     const PlayedMatch played = PlayedMatchOf(call, room, user);
     const bool userAway = SideOf(room, user) == HomeAway::AWAY;
     if (played.finished) {
-        return userAway ? std::array{played.runs, played.opponentRuns} : std::array{played.opponentRuns, played.runs};
+        return {.score = userAway ? std::array{played.runs, played.opponentRuns}
+                                  : std::array{played.opponentRuns, played.runs}};
     }
     const uint32_t visitorUser = SideOf(room, room.hostUser) == HomeAway::AWAY ? room.hostUser : room.guestUser;
     const uint32_t homeUser = room.OtherOf(visitorUser);
@@ -867,7 +868,14 @@ std::array<int, 2> FinishedScore(CallContext& call, const PvpRoom& room, uint32_
         call.random, visitors, home, from, innings, [&](int inning, bool top, bool threeOuts, int homeRuns, int away) {
             return IsGameOver(inning, top, threeOuts, homeRuns, away, innings, margin);
         });
-    return on.runs;
+    FinishedMatch finished{.score = on.runs};
+    for (const std::vector<BattingData>* side : {&on.visitorAtBats, &on.homeAtBats}) {
+        for (const BattingData& atBat : *side) {
+            finished.playedOnPitches += LeastPitchesOf(atBat.BattingResultType);
+            if (atBat.BattingResultType != BattingResultType::MidstreamEnd) ++finished.playedOnAppearances;
+        }
+    }
+    return finished;
 }
 
 CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted) {

@@ -203,10 +203,18 @@ int HighlightPoint(CallContext& call, const Request& request, bool apply) {
     return -1;
 }
 
-/// The shortest that a pitch of a real-time match takes with the play after it, in seconds of the game: the fastest
-/// honest play, the computer playing the player's side and every skip taken at once, took 5.4 s a pitch and more over
-/// whole matches; the rest is left for matches of quicker plays.
-constexpr int64_t kLeastSecondsPerPitch = 4;
+/// The shortest that a pitch of a real-time match takes with the play after it, and what a plate appearance adds to its
+/// pitches (the batter comes up, the pitcher sets, the play that ends it runs out), in seconds of the game: in the
+/// fastest honest play, the computer playing the player's side and every skip taken at once, a pitch took 3.8 to 4.1 s
+/// and a plate appearance 4.7 to 5.4 s more over whole matches; together these take three quarters of each such match
+/// or less, and the rest is left for matches of quicker plays.
+constexpr int64_t kLeastSecondsPerPitch = 3;
+constexpr int64_t kLeastSecondsPerPlateAppearance = 4;
+
+/// The least time that a match of so many pitches and plate appearances takes to play.
+int64_t LeastSecondsOf(int64_t pitches, int64_t plateAppearances) {
+    return pitches * kLeastSecondsPerPitch + plateAppearances * kLeastSecondsPerPlateAppearance;
+}
 /// The ids of `FirstTime` for the results that members of rooms between two players reported, by room and result:
 /// the room's id times 3 and the result plus 1.
 constexpr const char* kReportedKind = "pvp-reported";
@@ -261,11 +269,12 @@ void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     if (met && !CarriedItsPitches(call, room, 0)) refuse("has more pitches than the relay carried");
     const PlayedMatch played = PlayedMatchOf(call, room, user);
     if (!played.impossible.empty()) refuse(played.impossible);
-    // Its pitches as reported, and no fewer than its at-bats' results take.
+    // Its pitches as reported, and no fewer than its at-bats' results take, and its plate appearances.
     const int64_t pitches = std::max<int64_t>(played.pitches, played.leastPitches);
-    if (call.now - room.formedAt < pitches * kLeastSecondsPerPitch) {
+    if (call.now - room.formedAt < LeastSecondsOf(pitches, played.plateAppearances)) {
         refuse("came " + std::to_string(call.now - room.formedAt) + " s after the room was formed, sooner than its " +
-               std::to_string(pitches) + " pitches take");
+               std::to_string(pitches) + " pitches in " + std::to_string(played.plateAppearances) +
+               " plate appearances take");
     }
     const uint32_t other = room.OtherOf(user);
     const auto otherReported = [&](int result) {
@@ -429,11 +438,73 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
     return reply;
 }
 
+/// The matches that players left to the computer, each with the end that the server played it to and the moment from
+/// which it has been played as long as its pitches and plate appearances take, and whether it has been booked.
+const Migrations::Step kLeftMatchesTable{1068, "league matches left to the computer", R"(
+    CREATE TABLE pvp_left_matches (
+        room_id INTEGER PRIMARY KEY REFERENCES pvp_rooms (id),
+        user_id INTEGER NOT NULL REFERENCES accounts (id),
+        visitor_runs INTEGER NOT NULL,
+        home_runs INTEGER NOT NULL,
+        due_at INTEGER NOT NULL,
+        booked INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX pvp_left_matches_by_user ON pvp_left_matches (user_id, booked, due_at);
+)"};
+
+/// Books the match of the room that the caller left to the computer, as the score that the server played it to: the
+/// money and experience, the standing, the rating, the team line of his own reports and the scout points.
+void BookLeftMatch(CallContext& call, const PvpRoom& room, const std::array<int, 2>& score) {
+    const uint32_t user = call.account->id;
+    const bool away = (user == room.hostUser) == (room.battingFirst == 1);
+    const int own = score[away ? 0 : 1];
+    const int other = score[away ? 1 : 0];
+    const int win = own > other ? 1 : own < other ? -1 : 0;
+    call.log("user " + std::to_string(user) + " left room " + std::to_string(room.id) + " to the computer, which " +
+             "ended it " + std::to_string(score[0]) + " to " + std::to_string(score[1]));
+    Grant(call, LeagueRewards(PvpRuleOf(call.master), win));
+    ChangeStanding(call, win);
+    ChangeRating(call, win);
+    PvpRooms(call.db).CountResult(user, win);
+    // The season's team line has what the player's own reports give of the match; the rest was the server's to play.
+    TeamLines(call.db, user).Add(room.id, ReportedTeamLine(call, room, user));
+    GiveMatchPacks(call, win);
+}
+
+}  // namespace
+
+void BookLeftMatches(CallContext& call) {
+    const uint32_t user = call.account->id;
+    struct Due {
+        int64_t roomId;
+        std::array<int, 2> score;
+    };
+    std::vector<Due> due;
+    SQLite::Statement rows = Sql::Query(call.db,
+                                        "SELECT room_id, visitor_runs, home_runs FROM pvp_left_matches "
+                                        "WHERE user_id = ? AND booked = 0 AND due_at <= ? ORDER BY due_at, room_id",
+                                        user, call.now);
+    while (rows.executeStep()) {
+        due.push_back({rows.getColumn(0).getInt64(), {rows.getColumn(1).getInt(), rows.getColumn(2).getInt()}});
+    }
+    for (const Due& match : due) {
+        const std::optional<PvpRoom> room = PvpRooms(call.db).Find(match.roomId);
+        Sql::Execute(call.db, "UPDATE pvp_left_matches SET booked = 1 WHERE room_id = ?", match.roomId);
+        if (room) BookLeftMatch(call, *room, match.score);
+    }
+}
+
+namespace {
+
 /// The caller has left his running league match to the computer. Against a computer-run user nobody else plays it on:
 /// the server plays the rest itself from where his reports leave it and books its result as his, paid as a win, a
-/// draw or a loss is, once. A match between two players goes on with the other member, whose result tells it.
+/// draw or a loss is, once, when the match has lasted as long as the same match played would: its pitches and plate
+/// appearances, those that he reported and those that the server played, after the room was formed, and after the
+/// server has played the rest of the last match that he left to it. A match left before its first at-bat ended was
+/// not played: it is given up, counted as a loss, and pays nothing. A match between two players goes on with the
+/// other member, whose result tells it.
 BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest& request) {
     const uint32_t user = call.account->id;
+    BookLeftMatches(call);
     const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(user);
     if (!room || !room->IsFormed() || room->kind == PvpRoom::Kind::Friend) {
         throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
@@ -442,34 +513,44 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
     BattleLeaveResponse reply;
     reply.user = UserOf(call);
     if (room->kind != PvpRoom::Kind::Computer || Applied(call.db, user, kTutorialRoomKind, room->id)) return reply;
-    if (!Applied(call.db, user, kResultKind, room->id)) {
-        // The server plays on only from a situation that a play can reach in the time that it has had: reports that
-        // no play can give, or more pitches than the time since the room was formed allows, are no match to finish.
-        const PlayedMatch played = PlayedMatchOf(call, *room, user);
-        const int64_t pitches = std::max<int64_t>(played.pitches, played.leastPitches);
-        if (!played.impossible.empty() || call.now - room->formedAt < pitches * kLeastSecondsPerPitch) {
-            call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) + " to the computer " +
-                     "from reports that its time cannot give" +
-                     (played.impossible.empty() ? std::string() : ": " + played.impossible));
-            throw Refusal{Network::ErrorCode::INVALID_RESULT};
+    if (Applied(call.db, user, kResultKind, room->id)) return reply;
+    // The server plays on only from a situation that a play can reach in the time that it has had: reports that no
+    // play can give, or more pitches than the time since the room was formed allows, are no match to finish.
+    const PlayedMatch played = PlayedMatchOf(call, *room, user);
+    const int64_t pitches = std::max<int64_t>(played.pitches, played.leastPitches);
+    if (!played.impossible.empty() || call.now - room->formedAt < LeastSecondsOf(pitches, played.plateAppearances)) {
+        call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) + " to the computer " +
+                 "from reports that its time cannot give" +
+                 (played.impossible.empty() ? std::string() : ": " + played.impossible));
+        throw Refusal{Network::ErrorCode::INVALID_RESULT};
+    }
+    FirstTime(call.db, user, kResultKind, room->id);
+    if (played.atBats == 0) {
+        call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) +
+                 " before its first at-bat ended: given up");
+        ChangeStanding(call, -1);
+        ChangeRating(call, -1);
+        PvpRooms(call.db).CountResult(user, -1);
+        TeamLines(call.db, user).Add(room->id, {});
+    } else {
+        const FinishedMatch finished = FinishedMatchOf(call, *room, user);
+        const int64_t playedOn = LeastSecondsOf(finished.playedOnPitches, finished.playedOnAppearances);
+        SQLite::Statement last =
+            Sql::Query(call.db, "SELECT MAX(due_at) FROM pvp_left_matches WHERE user_id = ?", user);
+        const int64_t lastDue = last.executeStep() && !last.getColumn(0).isNull() ? last.getColumn(0).getInt64() : 0;
+        const int64_t due =
+            std::max(room->formedAt + LeastSecondsOf(pitches, played.plateAppearances) + playedOn, lastDue + playedOn);
+        Sql::Execute(call.db,
+                     "INSERT INTO pvp_left_matches (room_id, user_id, visitor_runs, home_runs, due_at) "
+                     "VALUES (?, ?, ?, ?, ?)",
+                     room->id, user, finished.score[0], finished.score[1], due);
+        if (due > call.now) {
+            call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) + " to the computer, " +
+                     "which plays it on until " + std::to_string(due - call.now) + " s from now");
         }
     }
-    const std::array<int, 2> score = FinishedScore(call, *room, user);
-    const bool away = (user == room->hostUser) == (room->battingFirst == 1);
-    const int own = score[away ? 0 : 1];
-    const int other = score[away ? 1 : 0];
-    const int win = own > other ? 1 : own < other ? -1 : 0;
-    if (!FirstTime(call.db, user, kResultKind, room->id)) return reply;
-    call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) + " to the computer, which " +
-             "ended it " + std::to_string(score[0]) + " to " + std::to_string(score[1]));
-    Grant(call, LeagueRewards(PvpRuleOf(call.master), win));
-    ChangeStanding(call, win);
-    ChangeRating(call, win);
-    PvpRooms(call.db).CountResult(user, win);
-    // The season's team line has what the player's own reports give of the match; the rest was the server's to play.
-    TeamLines(call.db, user).Add(room->id, ReportedTeamLine(call, *room, user));
-    GiveMatchPacks(call, win);
     EndRoom(call, *room);
+    BookLeftMatches(call);
     reply.user = UserOf(call);
     return reply;
 }
@@ -493,6 +574,7 @@ BattleCheckDigestResponse EndedMatchDigest(CallContext& call) {
 }
 
 BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
+    BookLeftMatches(call);
     BattleCheckDigestResponse reply;
     const uint32_t user = call.account->id;
     const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(user);

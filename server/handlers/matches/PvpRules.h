@@ -104,12 +104,22 @@ int LeastPitchesOf(BattingResultType result);
 /// The user's team line of the room's match as far as his own reports of its at-bats and steals go: his batters'
 /// official at-bats and hits, and his pitchers' outs and earned runs.
 TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, uint32_t user);
+/// The end of the user's running match that he has left to the computer: the score, the visitors' first, as his
+/// reports give it when they reach the end, or else as the server's own simulation plays it on from where they stand,
+/// with the plate appearances that the simulation played and the fewest pitches that their results take.
+struct FinishedMatch {
+    std::array<int, 2> score{};
+    int64_t playedOnPitches = 0;
+    int64_t playedOnAppearances = 0;
+};
+FinishedMatch FinishedMatchOf(CallContext& call, const PvpRoom& room, uint32_t user);
+
+/// Books, once each, the matches that the caller left to the computer whose time has come: the server has played
+/// them on as long as the same matches played would take.
+void BookLeftMatches(CallContext& call);
+
 /// The share of the room's match, 0 to 1, that the user played himself: of all the at-bats reported, those in which
 /// he batted or pitched by hand and not as manager; 0 before the first.
-/// The score, the visitors' first, at the end of the user's running match that he has left to the computer: as his
-/// reports give it when they reach the end, or else as the server's own simulation plays it on from where they stand.
-std::array<int, 2> FinishedScore(CallContext& call, const PvpRoom& room, uint32_t user);
-
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user);
 /// The relay saw the member `user` of the room go with the close code `code`, and the other member stays or not.
 /// In a friend match the member who stays after the other has left the match under way wins: a departure without the

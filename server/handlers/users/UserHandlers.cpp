@@ -5,6 +5,7 @@
 #include "engine/net/Crypto.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/matches/PvpRules.h"
 #include "server/state/holdings/Balances.h"
 #include "server/state/holdings/CardPacks.h"
 #include "server/state/holdings/Cards.h"
@@ -24,6 +25,8 @@ int Clamped(int64_t value) {
 }
 
 UserResponse Download(CallContext& call, const UserRequest&) {
+    // The user as the server holds him, with the matches he left to the computer that it has finished.
+    BookLeftMatches(call);
     UserResponse reply;
     call.master.FillUserDownload(reply);
     reply.user = UserOf(call);

@@ -636,9 +636,13 @@ const std::map<std::string_view, Runner>& Runners() {
         }},
         {"later", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
-            // "later N days": the driver's own server's clock moves on, as between two sessions of play.
-            if (arguments[1] != "days" && arguments[1] != "day") throw Failure{"later takes 'N days'"};
-            session.MoveServerClock(Number<int64_t>(arguments[0]) * 24 * 60 * 60);
+            // "later N days": the driver's own server's clock moves on, as between two sessions of play; "later N
+            // minutes", as while the player is away from the game for a while.
+            const bool days = arguments[1] == "days" || arguments[1] == "day";
+            if (!days && arguments[1] != "minutes" && arguments[1] != "minute") {
+                throw Failure{"later takes 'N days' or 'N minutes'"};
+            }
+            session.MoveServerClock(Number<int64_t>(arguments[0]) * (days ? 24 * 60 : 1) * 60);
         }},
         {"expect built", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             if (!state.missing) state.missing = std::make_shared<MissingWatch>();
