@@ -403,6 +403,30 @@ TEST_F(PvpHandlersTest, TheTutorialMatchPaysOncePerAccountAndOnlyAsTheTutorialsR
     EXPECT_TRUE(ServerLogged("tutorial-matching")) << "each refusal has its line";
 }
 
+TEST_F(PvpHandlersTest, ALeagueMatchCountsInTheStandingWhicheverResultReportsIt) {
+    // A league match lost against a computer-run user, reported as the tutorial's result: it was paid as a loss and
+    // left the standing, the rating and the season's record as if it had never been played.
+    const Login player = Server().PrepareAccount("veteran");
+    const BattleMatchingAutoResponse room = PollUntilRoom(player);
+    ASSERT_TRUE(room.quickRoom);
+    const uint32_t user = User(player)->id;
+    const int64_t money = User(player)->money;
+    PlayAgainstComputer(player, *room.quickRoom, 0, 2);
+    const uint32_t opponent = room.quickRoom->targetCpuUserId;
+    const BattlePvpResultTutorialResponse lost =
+        Send(BattlePvpResultTutorialRequest{{.toUserId = opponent, .win = -1}}, player);
+    ASSERT_EQ(lost.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_TRUE(lost.user && lost.user->pvp);
+    EXPECT_LT(lost.user->pvp->ratingPoint, 1000U) << "the loss lowers the rating";
+    EXPECT_EQ(Server().Money(user), money + 1000);
+    EXPECT_EQ(Server().LeagueRecord(user), (std::array<int, 3>{0, 0, 1}));
+
+    const BattlePvpResultResponse again = Send(BattlePvpResultRequest{{.toUserId = opponent, .win = -1}}, player);
+    ASSERT_EQ(again.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(Server().Money(user), money + 1000) << "counted once";
+    EXPECT_EQ(Server().LeagueRecord(user), (std::array<int, 3>{0, 0, 1}));
+}
+
 TEST_F(PvpHandlersTest, AWaitLeftWithoutACancelCountsNeitherItsPollsNorItsTimeInTheNextWait) {
     const auto pollsToARoom = [this](const Login& login) {
         int polls = 0;

@@ -330,7 +330,9 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     }
     if (first) {
         Grant(call, rewards);
-        if (standing) {
+        // Any room but the tutorial's was a league match, whichever of the two results reports it: it counts in the
+        // standing, the rating and the season.
+        if (!tutorialRoom) {
             ChangeStanding(call, win);
             ChangeRating(call, win);
             PvpRooms(call.db).CountResult(call.account->id, win);
