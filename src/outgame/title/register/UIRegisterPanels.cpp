@@ -1,6 +1,7 @@
 #include "src/outgame/title/register/UIRegisterPanels.h"
 
 #include "engine/base/Text.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
@@ -31,6 +32,9 @@ constexpr const char* kTeamLogoBundle = "Common/Logos/{0:D2}/primary256";
 constexpr const char* kTeamLogoAsset = "Primary_Logo_256.png";
 constexpr const char* kBackTitle = "確認";
 constexpr const char* kBackQuestion = "タイトルへ戻りますか？";
+/// How long after the list opens a tap on a team is still taken for the end of the tap that opened it: a person's
+/// double tap comes within a third of a second.
+constexpr double kSettleSeconds = 0.5;
 /// The layer of system dialogs, above every scene's interface.
 constexpr int kSystemDialogLayer = 29;
 
@@ -82,6 +86,7 @@ void UIRegisterTeamItem::SetupTeamTexture(Baseball::Team team) {
 
 void UIRegisterSelectTeam::Open(Callback<void(Baseball::Team)> onDecide) {
     Show();
+    m_openedAt = Engine::Time::Unscaled();
     m_onDecide = std::move(onDecide);
     SetupTeamSymbol();
 }
@@ -101,6 +106,9 @@ void UIRegisterSelectTeam::SetupTeamSymbol() {
 void UIRegisterSelectTeam::OnPushTeam(int index) {
     const std::vector<Baseball::Team>& order = Baseball::TeamOrder();
     if (index < 0 || static_cast<size_t>(index) >= order.size()) return;
+    // The list opens as the guide's talk ends: the second tap of a double tap that hurried her along lands on it, and
+    // picks no team.
+    if (Engine::Time::Unscaled() - m_openedAt < kSettleSeconds) return;
     if (m_onDecide) m_onDecide(order[static_cast<size_t>(index)]);
     Close();
 }

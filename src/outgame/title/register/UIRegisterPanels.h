@@ -89,6 +89,8 @@ private:
     std::vector<Ref<UIRegisterTeamItem>> m_teamItem;
     Callback<void(Baseball::Team)> m_onDecide;
     Ref<UIDialog> m_dialog;
+    /// When the list was opened, in unscaled seconds: a tap just after it is the end of the tap that showed it.
+    double m_openedAt = 0;
 
     REFLECT(UIRegisterSelectTeam, UIRegisterPanel, m_teamItem, OnClickBack)
 };
