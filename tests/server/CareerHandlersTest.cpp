@@ -410,6 +410,34 @@ TEST_F(CareerHandlersTest, TheCareersChoiceIsTheDeckInPlayAndACardOnlyInAnotherD
     }
 }
 
+TEST_F(CareerHandlersTest, ACareerTakesThePlaceThatItsPlayerHoldsInTheDeckInPlay) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const auto status = Bodyless<CareerStatusResponse>(login);
+    const auto starter = std::ranges::find_if(
+        status.deck, [](const CardPtr& card) { return card->CurrentPosition() == Baseball::Position::STARTER_1; });
+    ASSERT_NE(starter, status.deck.end());
+    // The deck in play is a second one, where the first deck's starter sits on the bench.
+    StopServer();
+    const std::string id = std::to_string((*starter)->id);
+    Alter(StateDirectory(),
+          "INSERT INTO decks (user_id, deck, name, pvp) SELECT user_id, 2, 'デッキB', 1 FROM cards "
+          "WHERE id = " +
+              id +
+              "; UPDATE decks SET pvp = 0 WHERE deck = 1 AND user_id = (SELECT user_id FROM cards WHERE id = " + id +
+              "); INSERT INTO deck_places (user_id, deck, "
+              "position, card_id) SELECT user_id, 2, 21, id FROM cards WHERE id = " +
+              id);
+    StartServer();
+    const auto chosen = Bodyless<CareerStatusResponse>(login);
+    ASSERT_EQ(chosen.deck.size(), 1U);
+    ASSERT_EQ(chosen.deck.front()->CurrentPosition(), Baseball::Position::BENCH_FIELDER_1) << "a pinch hitter";
+    ASSERT_EQ(Send(CareerStartRequest{.id = (*starter)->id, .mode = Career::Difficulty::Easy}, login).Error,
+              ErrorCode::NO_ERROR);
+    const auto started = Bodyless<CareerStatusResponse>(login);
+    ASSERT_TRUE(started.data);
+    EXPECT_EQ(started.data->position, Baseball::Position::BENCH_FIELDER_1);
+}
+
 TEST_F(CareerHandlersTest, ACareerWhosePlayerIsGoneIsOverAndLeavesTheSlotToANewOne) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
     const auto status = Bodyless<CareerStatusResponse>(login);

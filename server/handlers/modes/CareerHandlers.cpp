@@ -393,8 +393,9 @@ CareerStartResponse Start(CallContext& call, const CareerStartRequest& request) 
     slot.mode = request.mode;
     slot.condition = Career::Condition::Normal;
     slot.teamId = static_cast<Baseball::Team>(call.account->teamId);
-    const std::optional<Baseball::Position> position = card->CurrentPosition();
-    slot.position = position.value_or(Baseball::Position::DH);
+    // The role is the one the player was chosen for, at his place in the deck in play; out of it he bats as a DH.
+    const auto place = std::ranges::find(card->d, Decks(call.db, call.account->id).InPlay(), &UserCharaDeckModel::deck);
+    slot.position = place != card->d.end() ? place->position : Baseball::Position::DH;
     slot.seed = call.random.Next() >> 1;  // kept in a signed column
     WriteSlot(call, slot);
     Decks(call.db, call.account->id).Place({.deck = kCareerDeckOfSlot, .position = slot.position, .cardId = card->id});
