@@ -66,6 +66,7 @@ TEST_F(RegistrationPanelsTest, ATeamIsDecidedOnceHoweverOftenTheListOpens) {
     const auto onDecide = [&](Baseball::Team team) { decided.push_back(team); };
     list->Open(onDecide);
     list->Open(onDecide);  // as after a cancelled confirmation
+    RunSeconds(0.6F);      // past the moment after opening in which a tap is still the one that opened it
     list->Object().Find("Root/Teams/Team1")->GetComponent<Engine::Button>()->Clicked.Raise();
     EXPECT_EQ(decided, std::vector<Baseball::Team>{Baseball::Team::DOLPHINS}) << "the second button is the list's 12";
     EXPECT_FALSE(list->IsShow());
