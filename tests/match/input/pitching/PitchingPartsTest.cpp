@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
@@ -6,6 +8,7 @@
 #include "src/match/input/pitching/parts/UIOPitchingCountdown.h"
 #include "src/match/input/pitching/parts/UIOTrackpad.h"
 #include "tests/match/characters/batter/BattingFixture.h"
+#include "tests/support/WidgetBoxes.h"
 
 namespace Korvex {
 namespace {
@@ -81,6 +84,22 @@ TEST_F(PitchingPartsTest, TheGuideShowsAfterTwoSecondsWithoutATouchAndAChoiceRes
     EXPECT_TRUE(guide->ActiveSelf());
     pad->SetCursorPositionRate({1, -1});
     EXPECT_EQ(m_Screen->Find("Root/Trackpad/Zone/Cursor")->LocalPosition(), Vector3(75, -95, 0));
+}
+
+TEST_F(PitchingPartsTest, EveryDirectionButtonsPitchNameStandsClearOfItsRankLetterAndInsideThePlate) {
+    // The longest names (ナックルカーブ) fill their lettered picture to its edges, so the picture's box is what shows.
+    for (const char* button : {"9", "0", "3", "7", "6", "5"}) {
+        const std::string root = std::string("Root/Buttons/Group/") + button;
+        const Engine::Rect plate = ::Testing::WidgetBox(m_Screen, root + "/BG");
+        const Engine::Rect name = ::Testing::WidgetBox(m_Screen, root + "/Name");
+        const Engine::Rect rank = ::Testing::WidgetBox(m_Screen, root + "/Rank");
+        const float gap = plate.width / 50;  // 4 units of the 200-unit plate
+        EXPECT_GE(name.XMin(), rank.XMax() + gap) << button << ": the name " << ::Testing::Describe(name)
+                                                  << " and the rank letter " << ::Testing::Describe(rank);
+        EXPECT_GE(rank.XMin(), plate.XMin() + gap) << button;
+        EXPECT_LE(name.XMax(), plate.XMax() - gap) << button << ": the name ends inside the plate";
+        EXPECT_NEAR(name.width / name.height, 176.0F / 40, 0.1F) << button << ": the lettering is not squeezed";
+    }
 }
 
 /// A band of ten samples along a straight line from (0, 0) to (90, 0), 10 units thick on each side.
