@@ -187,11 +187,6 @@ void MotionPoses::WindUp(ClipDefinition& clip, float releaseTime) {
     const float release = Inside(releaseTime, length);
     const float lift = release * 0.45f;
     const float stride = release * 0.8f;
-    // The arm is cocked behind the head as the stride lands, whips over the top through the release, so that the hand
-    // moves fastest toward the plate as it lets the ball go, and is down across the body soon after.
-    const float cock = release * 0.93f;
-    const float through = std::min(release * 1.1f, (release + length) / 2);
-    const float finish = std::min(release * 1.3f, (through + length) / 2);
     clip.Track("LeftUpLeg", "rotation", KeyBlend::Smooth)
         .Key(0, Vector3::Zero)
         .Key(lift, Vector3(-85, 0, 0))
@@ -210,24 +205,18 @@ void MotionPoses::WindUp(ClipDefinition& clip, float releaseTime) {
     clip.Track("Spine", "rotation", KeyBlend::Smooth)
         .Key(0, Vector3::Zero)
         .Key(lift, Vector3(-10, 70, 0))
-        .Key(cock, Vector3(-5, 50, 0))
         .Key(release, Vector3(30, -20, 0))
         .Key(length, Vector3(40, -30, 0));
     clip.Track("RightArm", "rotation", KeyBlend::Smooth)
         .Key(0, Vector3(0, 60, -30))
         .Key(lift, Vector3(0, 70, -20))
         .Key(stride, Vector3(0, 40, 60))
-        .Key(cock, Vector3(0, 30, 70))
-        .Key(release, Vector3(0, -30, 45))
-        .Key(through, Vector3(0, -90, 20))
-        .Key(finish, Vector3(0, -80, -kArmDown))
+        .Key(release, Vector3(0, -40, 60))
         .Key(length, Vector3(0, -80, -kArmDown));
     clip.Track("RightForeArm", "rotation", KeyBlend::Smooth)
         .Key(0, Vector3::Zero)
         .Key(stride, Vector3(0, 0, 100))
-        .Key(cock, Vector3(0, 0, 120))
-        .Key(release, Vector3(0, 0, 60))
-        .Key(through, Vector3::Zero)
+        .Key(release, Vector3(0, 0, 10))
         .Key(length, Vector3::Zero);
     clip.Track("LeftArm", "rotation", KeyBlend::Smooth)
         .Key(0, Vector3(0, -60, 30))
