@@ -367,49 +367,6 @@ TEST_F(CareerHandlersTest, ARunningCareerOfAnOlderStateHasItsPlayerPutInTheCaree
     EXPECT_EQ(Send(DeckSellCheckRequest{.ucIds = {card}}, login).Error, ErrorCode::ORDER_SELL_IN_CAREER);
 }
 
-TEST_F(CareerHandlersTest, TheCareersChoiceIsTheDeckInPlayAndACardOnlyInAnotherDeckIsNotOfIt) {
-    const LocalServer::Login login = Server().PrepareAccount("veteran");
-    const DeckListResponse decks = Bodyless<DeckListResponse>(login);
-    const auto farm = std::ranges::find_if(
-        decks.list, [](const CardPtr& card) { return !card->IsMaterial() && !card->HasNomalCharaDeck(); });
-    ASSERT_NE(farm, decks.list.end());
-    const uint64_t other = (*farm)->id;
-    // A second deck, out of play, where that farm card plays center.
-    StopServer();
-    const std::string id = std::to_string(other);
-    Alter(StateDirectory(),
-          "INSERT INTO decks (user_id, deck, name) SELECT user_id, 2, 'デッキB' FROM cards WHERE id = " + id +
-              "; INSERT INTO deck_places (user_id, deck, position, card_id) SELECT user_id, 2, 8, id FROM cards "
-              "WHERE id = " +
-              id);
-    StartServer();
-
-    // The team soul adds each member's soul at his place: the confirmation's places are the dugout's.
-    std::map<uint64_t, Baseball::Position> dugout;
-    for (const CardPtr& card : decks.list) {
-        const auto place = std::ranges::find(card->d, Baseball::Deck::Default1, &UserCharaDeckModel::deck);
-        if (place != card->d.end()) dugout.emplace(card->id, place->position);
-    }
-    const auto status = Bodyless<CareerStatusResponse>(login);
-    ASSERT_FALSE(status.data);
-    std::map<uint64_t, Baseball::Position> confirmation;
-    for (const CardPtr& card : status.deck) {
-        ASSERT_TRUE(card->CurrentDeck()) << card->id;
-        EXPECT_EQ(card->CurrentDeck()->deck, Baseball::Deck::Default1) << card->id;
-        confirmation.emplace(card->id, card->CurrentDeck()->position);
-    }
-    EXPECT_EQ(confirmation, dugout);
-    using Career::CareerPosition;
-    using Career::CareerPositionType;
-    for (const auto& [type, role] : {std::pair{CareerPositionType::Batter, CareerPosition::Batter},
-                                     std::pair{CareerPositionType::Batter, CareerPosition::PinchHitter},
-                                     std::pair{CareerPositionType::Pitcher, CareerPosition::Starter},
-                                     std::pair{CareerPositionType::Pitcher, CareerPosition::Relief}}) {
-        const CardList candidates = UICareerMenuPlayerSelect::Candidates(status.deck, type, role);
-        EXPECT_EQ(std::ranges::find(candidates, other, &UserCharaDataModel::id), candidates.end()) << EnumName(role);
-    }
-}
-
 TEST_F(CareerHandlersTest, ACareerTakesThePlaceThatItsPlayerHoldsInTheDeckInPlay) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
     const auto status = Bodyless<CareerStatusResponse>(login);
@@ -428,9 +385,6 @@ TEST_F(CareerHandlersTest, ACareerTakesThePlaceThatItsPlayerHoldsInTheDeckInPlay
               "position, card_id) SELECT user_id, 2, 21, id FROM cards WHERE id = " +
               id);
     StartServer();
-    const auto chosen = Bodyless<CareerStatusResponse>(login);
-    ASSERT_EQ(chosen.deck.size(), 1U);
-    ASSERT_EQ(chosen.deck.front()->CurrentPosition(), Baseball::Position::BENCH_FIELDER_1) << "a pinch hitter";
     ASSERT_EQ(Send(CareerStartRequest{.id = (*starter)->id, .mode = Career::Difficulty::Easy}, login).Error,
               ErrorCode::NO_ERROR);
     const auto started = Bodyless<CareerStatusResponse>(login);

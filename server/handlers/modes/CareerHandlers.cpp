@@ -357,10 +357,8 @@ std::vector<CareerTicketModel> TicketsOf(const CallContext& call) {
 CareerStatusResponse Status(CallContext& call, const Network::Api&) {
     CareerStatusResponse reply;
     if (const std::optional<Slot> slot = CurrentSlot(call)) reply.data = CareerOf(call, *slot);
-    // The career player is chosen from the deck in play, and the confirmation adds up its soul: each member comes with
-    // his place in that deck first, and a card that stands only in another deck or in the farm is not of the team.
-    const Baseball::Deck inPlay = Decks(call.db, call.account->id).InPlay();
-    for (CardPtr& card : Cards(call.db, call.account->id).DeckRecords(call.master, inPlay)) {
+    // Any card but an evolution material can start a career.
+    for (CardPtr& card : Cards(call.db, call.account->id).Records(call.master)) {
         if (card && !card->IsMaterial()) reply.deck.push_back(std::move(card));
     }
     // The level limit of each difficulty, Easy first, as the master data has it.

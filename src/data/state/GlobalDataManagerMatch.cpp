@@ -89,7 +89,7 @@ void GlobalDataManager::ClearTarget() {
 
 int GlobalDataManager::CalcMyDeckSoul() const {
     int soul = 0;
-    // A card that holds no place in the deck is not of the team.
+    // The career's list of candidates is every card the user owns: a card in no deck place is not of the team.
     for (const CardPtr& card : m_MyDeck) {
         const std::optional<Baseball::Position> position = card->CurrentPosition();
         if (card->p && position && *position != Baseball::Position::NONE) soul += card->p->SoulByPosition(*position);
