@@ -24,5 +24,25 @@ TEST_F(ChatButtonPlaceTest, TheChatButtonLiesClearOfTheStepInBandAndItsNotice) {
     }
 }
 
+/// While the manager plays, the button that leaves the match stays up with the panels of the two players at the foot
+/// of the screen and the runners' diamond of a play in the field: it lay over the name and figures of the batter or
+/// pitcher below, and over the corner of the diamond.
+TEST_F(ChatButtonPlaceTest, TheLeaveButtonLiesClearOfThePlayerPanelsAndTheRunnersDiamond) {
+    const Ref<SceneObject> stepIn = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIStepInButton"));
+    const Ref<SceneObject> scouter = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIScouter"));
+    const Ref<SceneObject> defense = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIDefense"));
+    ASSERT_TRUE(stepIn && scouter && defense);
+    const Engine::Rect exit = ::Testing::WidgetBox(stepIn, "Root/Internal/Exit");
+    const std::pair<Ref<SceneObject>, const char*> panels[] = {
+        {scouter, "Root/My/Plate"}, {scouter, "Root/Stamina/Plate"}, {defense, "Root/Plate"}};
+    for (const auto& [root, part] : panels) {
+        const Engine::Rect other = ::Testing::WidgetBox(root, part);
+        EXPECT_TRUE(::Testing::AreApart(exit, other))
+            << "the leave button " << ::Testing::Describe(exit) << " and " << part << " " << ::Testing::Describe(other);
+    }
+    EXPECT_GE(exit.XMin(), -360.0F);
+    EXPECT_LE(exit.XMax(), 360.0F);
+}
+
 }  // namespace
 }  // namespace Korvex::Testing
