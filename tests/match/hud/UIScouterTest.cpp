@@ -1,9 +1,12 @@
+#include <string>
+
 #include "engine/assets/Resources.h"
 #include "src/core/time/TimeManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/players/UIScouter.h"
 #include "tests/match/rules/RulesFixture.h"
 #include "tests/platform/PackedBundles.h"
+#include "tests/support/WidgetBoxes.h"
 
 namespace Korvex::Testing {
 namespace {
@@ -42,6 +45,21 @@ TEST_F(UIScouterTest, ANewDownMarkFollowsTheFlagFromItsFirstDrawing) {
     scouter->SetupCharacter();
     EXPECT_TRUE(scouter->My().Common.IsChangeCharacter);
     EXPECT_TRUE(scouter->Opponent().Common.IsChangeCharacter);
+}
+
+TEST_F(UIScouterTest, EveryPartOfAPlayersPanelLiesInsideItsPlate) {
+    // The four-star rarity picture stood out past the plate's right edge.
+    const Ref<SceneObject> scouter = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIScouter"));
+    ASSERT_TRUE(scouter);
+    for (const std::string half : {"Root/My", "Root/Opponent"}) {
+        const Engine::Rect plate = ::Testing::WidgetBox(scouter, half + "/Plate");
+        for (const char* part : {"Pos", "Order", "Name", "Lv", "Level", "Rarity", "SoulWord", "Soul"}) {
+            const Engine::Rect box = ::Testing::WidgetBox(scouter, half + "/" + part);
+            EXPECT_TRUE(box.XMin() >= plate.XMin() && box.XMax() <= plate.XMax() && box.YMin() >= plate.YMin() &&
+                        box.YMax() <= plate.YMax())
+                << half << "/" << part << " " << ::Testing::Describe(box) << " in " << ::Testing::Describe(plate);
+        }
+    }
 }
 
 }  // namespace
