@@ -203,7 +203,13 @@ struct Motion {
 
 std::vector<Motion> Motions() {
     const Pose base = Base();
-    const Pose armsUp = With(base, {{"RightArm", {0, 0, -25}}, {"LeftArm", {0, 0, 25}}});
+    // Both arms raised high in a cheer, well above the shoulders, so that they never read as held out level.
+    const Pose armsUp = With(base, {{"RightArm", {0, 0, 65}}, {"LeftArm", {0, 0, -65}}});
+    // Both hands up at the cheeks: the upper arms down and forward, the forearms bent up to the face.
+    const Pose handsToFace = With(base, {{"RightArm", {0, -45, -55}},
+                                         {"LeftArm", {0, 45, 55}},
+                                         {"RightForeArm", {0, -115, 0}},
+                                         {"LeftForeArm", {0, 115, 0}}});
     // Fists on the hips: the upper arms down and out, the forearms bent back in to the waist.
     const Pose akimbo = With(base, {{"RightArm", {0, 0, -45}},
                                     {"LeftArm", {0, 0, 45}},
@@ -254,8 +260,8 @@ std::vector<Motion> Motions() {
          "Surprise",
          false,
          1.0f,
-         {{0, With(armsUp, {{"Head", {-10, 0, 0}}, {"Spine2", {-8, 0, 0}}})},
-          {1.0f, With(armsUp, {{"Head", {-10, 0, 0}}, {"Spine2", {-8, 0, 0}}})}}},
+         {{0, With(handsToFace, {{"Head", {-10, 0, 0}}, {"Spine2", {-8, 0, 0}}})},
+          {1.0f, With(handsToFace, {{"Head", {-10, 0, 0}}, {"Spine2", {-8, 0, 0}}})}}},
         {10,
          "Greeting",
          true,
@@ -275,9 +281,9 @@ std::vector<Motion> Motions() {
          "Introduction",
          false,
          1.6f,
-         {{0, With(base, {{"RightArm", {0, -30, -20}}})},
-          {0.8f, With(base, {{"RightArm", {0, -35, -15}}, {"Head", {0, 8, 0}}})},
-          {1.6f, With(base, {{"RightArm", {0, -30, -20}}})}}},
+         {{0, With(base, {{"RightArm", {0, -45, -45}}, {"RightForeArm", {0, -30, 0}}})},
+          {0.8f, With(base, {{"RightArm", {0, -50, -40}}, {"RightForeArm", {0, -30, 0}}, {"Head", {0, 8, 0}}})},
+          {1.6f, With(base, {{"RightArm", {0, -45, -45}}, {"RightForeArm", {0, -30, 0}}})}}},
         {102,
          "Interview",
          false,
@@ -294,9 +300,9 @@ std::vector<Motion> Motions() {
          "Encourage",
          false,
          0.6f,
-         {{0, With(base, {{"RightArm", {0, 0, 30}}, {"RightForeArm", {0, -60, 0}}})},
-          {0.3f, With(base, {{"RightArm", {0, 0, 55}}, {"RightForeArm", {0, -30, 0}}})},
-          {0.6f, With(base, {{"RightArm", {0, 0, 30}}, {"RightForeArm", {0, -60, 0}}})}}},
+         {{0, With(base, {{"RightArm", {0, 0, 60}}, {"RightForeArm", {0, -50, 0}}})},
+          {0.3f, With(base, {{"RightArm", {0, 0, 75}}, {"RightForeArm", {0, -20, 0}}})},
+          {0.6f, With(base, {{"RightArm", {0, 0, 60}}, {"RightForeArm", {0, -50, 0}}})}}},
     };
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -9,24 +10,29 @@
 #include "tests/platform/PackedBundles.h"
 #include "tests/support/EngineTest.h"
 
-// The story characters' body motions, as the manager's packed body plays them.
+// The story characters' body motions, as the manager's and the reporter's packed bodies play them (the tutorial's
+// guide wears the reporter's body).
 namespace Korvex::Testing {
 namespace {
 
 class StoryMotionsTest : public ::Testing::EngineTest {
 protected:
     StoryMotionsTest() {
-        const bool loaded =
-            m_Content.Load({"AvatarNpc/Manager/Prefabs/body/avt_body_mng", "AvatarNpc/AnimatorController/AdvCoach"});
+        const bool loaded = m_Content.Load(
+            {"AvatarNpc/Manager/Prefabs/body/avt_body_mng", "AvatarNpc/AnimatorController/AdvCoach",
+             "AvatarNpc/Reporter/Prefabs/body/avt_body_rep_01", "AvatarNpc/AnimatorController/AdvGirl01"});
         EXPECT_TRUE(loaded);
-        if (!loaded) return;
-        m_Body = m_Content.Resources()->Instantiate(IO::Category::Npc, "Manager/Prefabs/body/avt_body_mng.prefab");
-        if (!m_Body) return;
+    }
+
+    /// Puts the body on the stage with the controller; false when either is missing.
+    bool Dress(const char* body, const char* controller) {
+        m_Body = m_Content.Resources()->Instantiate(IO::Category::Npc, body);
+        if (!m_Body) return false;
         m_Animator = m_Body->GetComponent<Engine::Animator>();
-        if (m_Animator) {
-            m_Animator->SetController(m_Content.Resources()->Load<Engine::AnimatorController>(
-                IO::Category::NpcAnimatorController, "AdvCoach.controller"));
-        }
+        if (!m_Animator) return false;
+        m_Animator->SetController(
+            m_Content.Resources()->Load<Engine::AnimatorController>(IO::Category::NpcAnimatorController, controller));
+        return m_Animator->Controller() != nullptr;
     }
 
     /// The bone's place relative to the hips, after the state has played for the time.
@@ -45,7 +51,7 @@ protected:
 // Angry stands with the fists on the hips: an arm held out from the shoulder, the fists above the chest's sides, read
 // as a body left in its rest pose on the digest's instruction panel.
 TEST_F(StoryMotionsTest, AngryPutsTheFistsOnTheHips) {
-    ASSERT_TRUE(m_Body && m_Animator && m_Animator->Controller());
+    ASSERT_TRUE(Dress("Manager/Prefabs/body/avt_body_mng.prefab", "AdvCoach.controller"));
     m_Animator->Play(Engine::AnimationId("Base.Angry"), 0);
     m_Animator->Step(0.5f);
     for (const char* side : {"Right", "Left"}) {
@@ -57,6 +63,33 @@ TEST_F(StoryMotionsTest, AngryPutsTheFistsOnTheHips) {
         EXPECT_LT(std::abs(hand.y - hip.y), 0.12f) << side << " fist at the height of the hips";
         EXPECT_LT(std::abs(hand.x), std::abs(elbow.x)) << side << " forearm bent in toward the body";
         EXPECT_LT(std::abs(hand.x), std::abs(shoulder.x) + 0.08f) << side << " fist at the body's side";
+    }
+}
+
+// No motion of the guide holds an arm out level to the side: with the hand about as high as the shoulder and far out
+// from it, the small figure of the talk window reads as a body standing in its rest pose.
+TEST_F(StoryMotionsTest, NoMotionHoldsAnArmOutLevel) {
+    ASSERT_TRUE(Dress("Reporter/Prefabs/body/avt_body_rep_01.prefab", "AdvGirl01.controller"));
+    // The length of the arm, from the shoulder to the hand as it hangs nearly straight at rest.
+    m_Animator->Play(Engine::AnimationId("Base.Idle"), 0);
+    m_Animator->Step(0);
+    const float arm = std::sqrt((Bone("RightHand") - Bone("RightArm")).SqrLength());
+    // The motions that a talk holds for as long as it stands; the one-shots pass by in a moment.
+    for (const char* motion : {"Idle", "Speak", "Happy", "Sad", "Angry", "Bummed", "Surprise", "Touch", "Introduction",
+                               "Interview", "Think", "Encourage"}) {
+        for (const float at : {0.0f, 0.3f, 0.6f}) {
+            m_Animator->Play(Engine::AnimationId(std::string("Base.") + motion), 0);
+            m_Animator->Step(at);
+            for (const char* side : {"Right", "Left"}) {
+                const std::string s = side;
+                const Vector3 shoulder = Bone(s + "Arm");
+                const Vector3 hand = Bone(s + "Hand");
+                const float out = std::abs(hand.x) - std::abs(shoulder.x);
+                const float rise = hand.y - shoulder.y;
+                EXPECT_FALSE(out > 0.55f * arm && std::abs(rise) < 0.45f * arm)
+                    << motion << " at " << at << " s holds the " << side << " arm out level";
+            }
+        }
     }
 }
 
