@@ -24,6 +24,27 @@ TEST_F(ChatButtonPlaceTest, TheChatButtonLiesClearOfTheStepInBandAndItsNotice) {
     }
 }
 
+/// The badge of a pitch's speed shows for a moment after every pitch, whatever the step-in switch shows then: the
+/// manager's band with the button that opens the instructions, the list of them, or the notice that the player steps
+/// in at the next play. It lay over the button.
+TEST_F(ChatButtonPlaceTest, TheSpeedBadgeLiesClearOfTheStepInSwitchAndTheChatButton) {
+    const Ref<SceneObject> badge =
+        Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIInGameBallSpeedType"));
+    const Ref<SceneObject> stepIn = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIStepInButton"));
+    const Ref<SceneObject> chat = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIButtonChat"));
+    ASSERT_TRUE(badge && stepIn && chat);
+    const Engine::Rect plate = ::Testing::WidgetBox(badge, "Root/Plate");
+    const std::pair<Ref<SceneObject>, const char*> parts[] = {
+        {stepIn, "Root/Internal/Belt/Plate"}, {stepIn, "Root/Internal/Belt/Open"},
+        {stepIn, "Root/Internal/List/Plate"}, {stepIn, "Root/Internal/Description/Plate"},
+        {stepIn, "Root/Internal/Reserve"},    {chat, "Root/Body"}};
+    for (const auto& [root, part] : parts) {
+        const Engine::Rect other = ::Testing::WidgetBox(root, part);
+        EXPECT_TRUE(::Testing::AreApart(plate, other))
+            << "the speed badge " << ::Testing::Describe(plate) << " and " << part << " " << ::Testing::Describe(other);
+    }
+}
+
 /// While the manager plays, the button that leaves the match stays up with the panels of the two players at the foot
 /// of the screen and the runners' diamond of a play in the field: it lay over the name and figures of the batter or
 /// pitcher below, and over the corner of the diamond.
