@@ -1,7 +1,11 @@
+#include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "src/outgame/gacha/UICardPackGet.h"
 #include "src/outgame/gacha/UICardPackGetBase.h"
 #include "src/outgame/gacha/packs/CardPackGetEffectHelper.h"
 #include "tests/support/EngineTest.h"
+#include "tests/ui/UiKit.h"
 
 namespace Korvex {
 namespace {
@@ -42,7 +46,7 @@ public:
     REFLECT(TestResultScreen, UICardPackGetBase)
 };
 
-using CardPackGetQueueTest = Testing::EngineTest;
+using CardPackGetQueueTest = ::Testing::EngineTest;
 
 TEST_F(CardPackGetQueueTest, MismatchedPackArraysQueueNothingAndTheQueueEndsAtOnce) {
     const Ref<TestResultScreen> screen = SceneObject::Create("Result")->AddComponent<TestResultScreen>();
@@ -76,6 +80,31 @@ TEST_F(CardPackGetQueueTest, PacksAreQueuedInTheOrderWonAndAMissingRootOrEndActi
     ExpectError("null == m_SceneRootTransform");
     screen->CardPackGet();
     EXPECT_EQ(screen->Queue().size(), 4U);
+}
+
+/// The get screen as a result screen makes it, under an interface root.
+class CardPackGetScreenTest : public Testing::UiTest {
+protected:
+    CardPackGetScreenTest() {
+        Instantiate(Engine::Resources::Load<SceneObject>("System/MessageManager"));
+        m_Screen = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UICardPackGet"), m_Root)
+                       ->GetComponent<UICardPackGet>();
+    }
+
+    Ref<UICardPackGet> m_Screen;
+};
+
+// The longest of the clubs' pack names stands on one line in the stored layout's heading, at a readable size: it
+// wrapped and left 「た！」 alone under it.
+TEST_F(CardPackGetScreenTest, TheHeadingNamesTheLongestPackOnOneLine) {
+    ASSERT_TRUE(m_Screen);
+    m_Screen->Setup({.id = 211, .name = "瀬戸フェニックスパック", .rarity = 2}, false, m_Root, {}, {});
+    RunSeconds(2.5f);
+    const Ref<Engine::Label> heading = m_Screen->Object().Find("Root/Window/Get/Text")->GetComponent<Engine::Label>();
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->Text(), "瀬戸フェニックスパックを獲得しました！");
+    EXPECT_EQ(heading->LineCount(), 1);
+    EXPECT_GE(heading->PrintedFontSize(), 22);
 }
 
 }  // namespace
