@@ -1,6 +1,7 @@
 // The stroke font of the match's banners: each glyph is a few polylines on a grid 4 wide and 6 high, y downward.
 #include "pack/generators/StrokeFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -147,6 +148,36 @@ std::string WordSvg(std::string_view word, const Palette& palette) {
            "stroke-linejoin=\"round\"/>";
     svg += "</g></svg>";
     return svg;
+}
+
+std::string WordGroup(std::string_view word, const char* face, const char* edge, float x, float y, float width,
+                      float height) {
+    float steps = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+        steps += word[i] == ' ' ? kSpace : (i + 1 < word.size() ? kAdvance : 4);
+    }
+    // The edge reaches one grid step beyond the strokes on every side; the slant leans the top a little further.
+    const float slant = 6 * 0.18f;
+    const float unit = std::min(height / 8, width / (steps + slant + 2));
+    const float left = x - steps * unit / 2;
+    const float top = y - 3 * unit;
+    std::string path;
+    float at = 0;
+    for (const char letter : word) {
+        if (letter == ' ') {
+            at += kSpace;
+            continue;
+        }
+        if (const Glyph* glyph = FindGlyph(letter)) AppendStrokes(path, glyph->strokes, left, top, unit, at);
+        at += kAdvance;
+    }
+    std::string group = "<g transform=\"translate(" + Num(x) + " " + Num(y) + ") skewX(-10) translate(" + Num(-x) +
+                        " " + Num(-y) + ")\">";
+    group += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + edge + "\" stroke-width=\"" + Num(unit * 2) +
+             "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
+    group += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + face + "\" stroke-width=\"" + Num(unit * 20 / 18) +
+             "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
+    return group + "</g>";
 }
 
 }  // namespace Pack::StrokeFont

@@ -39,4 +39,9 @@ float FitHeight(std::string_view word, float height, float maxWidth);
 /// A word in thick slanted strokes: a dark edge, then the colour running from top to bottom.
 std::string WordSvg(std::string_view word, const Palette& palette);
 
+/// The same word as a group of another picture, as large as fits in the box of `width` by `height` pixels centred on
+/// (`x`, `y`), slanted about that centre: a dark `edge`, then the `face` in one colour.
+std::string WordGroup(std::string_view word, const char* face, const char* edge, float x, float y, float width,
+                      float height);
+
 }  // namespace Pack::StrokeFont

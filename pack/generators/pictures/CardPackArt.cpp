@@ -8,6 +8,8 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/Format.h"
@@ -41,8 +43,20 @@ constexpr Look kRarityLooks[] = {
     {"#dfe9ff", "#5b4bd1", "#ffffff", "#b6a8ff"},
 };
 
-/// A foil wrapper: crimped ends, a gradient, diagonal stripes, a burst behind a ball and a rim.
-std::string PackSvg(const Look& look) {
+/// The colour "#rrggbb" with each channel scaled by `factor` (below 1 darkens), kept for the life of the generator.
+const char* Scaled(const char* colour, float factor) {
+    static std::deque<std::string> kept;
+    const auto channel = [&](int at) {
+        const int value = std::stoi(std::string(colour + at, 2), nullptr, 16);
+        return std::clamp(static_cast<int>(std::lround(static_cast<float>(value) * factor)), 0, 255);
+    };
+    kept.push_back(Format("#{0:X2}{1:X2}{2:X2}", channel(1), channel(3), channel(5)));
+    return kept.back().c_str();
+}
+
+/// A foil wrapper: crimped ends, a gradient, diagonal stripes, a burst behind a ball, a rim, and the pack's word on
+/// the plate at its foot.
+std::string PackSvg(const Look& look, std::string_view word) {
     return Format(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"
         R"svg(<defs><linearGradient id="foil" x1="0" y1="0" x2="1" y2="1">)svg"
@@ -61,19 +75,23 @@ std::string PackSvg(const Look& look) {
         R"svg(<circle cx="200" cy="250" r="92" fill="#ffffff" stroke="{4}" stroke-width="6"/>)svg"
         R"svg(<path d="M140 190 Q175 250 140 310 M260 190 Q225 250 260 310" fill="none" stroke="#d62839" stroke-width="7"/>)svg"
         R"svg(<rect x="40" y="420" width="320" height="70" rx="14" fill="{3}" fill-opacity="0.85" stroke="{4}" stroke-width="4"/>)svg"
-        R"svg(</svg>)svg",
-        kPackWidth, kPackHeight, look.light, look.dark, look.trim, kPackWidth - 16, kPackHeight - 52, kPackHeight - 26);
+        R"svg({8}</svg>)svg",
+        kPackWidth, kPackHeight, look.light, look.dark, look.trim, kPackWidth - 16, kPackHeight - 52, kPackHeight - 26,
+        Pack::StrokeFont::WordGroup(word, "#ffffff", Scaled(look.dark, 0.6f), 200, 455, 290, 58));
 }
 
-/// The colour "#rrggbb" with each channel scaled by `factor` (below 1 darkens), kept for the life of the generator.
-const char* Scaled(const char* colour, float factor) {
-    static std::deque<std::string> kept;
-    const auto channel = [&](int at) {
-        const int value = std::stoi(std::string(colour + at, 2), nullptr, 16);
-        return std::clamp(static_cast<int>(std::lround(static_cast<float>(value) * factor)), 0, 255);
-    };
-    kept.push_back(Format("#{0:X2}{1:X2}{2:X2}", channel(1), channel(3), channel(5)));
-    return kept.back().c_str();
+/// The word on a pack's plate: a league pack's metal, a club pack's club (whose name begins the pack's), or the
+/// plain pack's own.
+std::string PackWord(int packId, int rarity, const std::string& name, const Engine::Value& clubs) {
+    constexpr const char* kMetals[] = {"BRONZE", "SILVER", "GOLD", "PLATINUM"};
+    if (packId > 100 && packId < 200) return kMetals[std::clamp(rarity, 1, 4) - 1];
+    if (const Engine::Value* teams = clubs.Find("teams")) {
+        for (const Engine::Value& team : teams->Items()) {
+            const std::string club = team["name"].ToText();
+            if (!club.empty() && name.starts_with(club)) return team["id"].ToText();
+        }
+    }
+    return "CARD PACK";
 }
 
 Look LookOf(int packId, int rarity) {
@@ -212,8 +230,9 @@ std::string ProductionYaml() {
     yaml += "    /burst: {pos: [0, 0, -60], " + Front(Glow("#fff0c080", 600, "Disc"), 20).substr(1) + "\n";
     yaml += "    /first:\n      /pack: {" + surface + "}\n";
     yaml += "      /shine: {pos: [0, 0, -2], " + Front(Glow("#ffffff30", 300, "Beam"), 11).substr(1) + "\n";
+    // The stage's heading floats above the pack, whose own plate names its kind.
     yaml +=
-        "      /word: {pos: [0, -200, -4], SpriteRenderer: {sortingOrder: 12, texture: \"@word-cardpack\", size: [300, "
+        "      /word: {pos: [0, 340, -4], SpriteRenderer: {sortingOrder: 12, texture: \"@word-cardpack\", size: [300, "
         "56]}}\n";
     yaml += "    /second:\n";
     yaml += "      /pack_root: {pos: [0, -150, -80], scale: [1, 0.5, 1], " + surface + "}\n";
@@ -374,17 +393,18 @@ constexpr Pack::StrokeFont::Palette kWhite{"#ffffff", "#c9dcff", "#13264d"};
 static Pack::Generator s_CardPackArt{
     "CardPackArt", [](Pack::Output& out) {
         const Engine::Value table = out.Table("master/cardpacks.yaml");
+        const Engine::Value clubs = out.Table("master/clubs.yaml");
         // Pack 0 is the plain pack that an opening without a pack of its own shows (the developers' preview).
-        std::vector<std::pair<int, int>> looks = {{0, 1}};
+        std::vector<std::tuple<int, int, std::string>> looks = {{0, 1, ""}};
         if (const Engine::Value* packs = table.Find("cardPacks")) {
             for (const Engine::Value& pack : packs->Items()) {
                 looks.emplace_back(static_cast<int>(pack["id"].ToInt().value_or(0)),
-                                   static_cast<int>(pack["rarity"].ToInt().value_or(1)));
+                                   static_cast<int>(pack["rarity"].ToInt().value_or(1)), pack["name"].ToText());
             }
         }
         {
-            for (const auto& [id, rarity] : looks) {
-                const std::string svg = PackSvg(LookOf(id, rarity));
+            for (const auto& [id, rarity, name] : looks) {
+                const std::string svg = PackSvg(LookOf(id, rarity), PackWord(id, rarity, name, clubs));
                 const std::string folder = Format("bundles/CardPack/Materials/{0}/", id);
                 out.AddSvg(folder + Format("pack_{0}", id), svg);
                 out.AddYaml(
