@@ -201,6 +201,14 @@ TEST_F(ScoutBoardTest, TheReservedPoolTakesTheArrangementForItsScoutMenUpToFive)
         const Ref<SceneObject> place = five->Find(Format("Place{0}", k));
         ASSERT_TRUE(place && place->ChildCount() == 1) << k;
         EXPECT_TRUE(place->Child(0)->ActiveSelf());
+        // Each scout man and the count of his uses stand on the pool's backing.
+        const Engine::Rect back = ::Testing::WidgetBox(pool, "Back");
+        for (const char* part : {"Select", "Count"}) {
+            const Engine::Rect box = ::Testing::WidgetBox(place->Child(0), part);
+            EXPECT_TRUE(box.XMin() >= back.XMin() && box.XMax() <= back.XMax() && box.YMin() >= back.YMin() &&
+                        box.YMax() <= back.YMax())
+                << k << " " << part << " " << ::Testing::Describe(box) << " off " << ::Testing::Describe(back);
+        }
     }
 }
 

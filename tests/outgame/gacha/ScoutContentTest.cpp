@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/PackedContent.h"
@@ -26,6 +27,7 @@
 #include "src/platform/assets/AssetBundleManager.h"
 #include "tests/platform/PackedBundles.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/WidgetBoxes.h"
 
 namespace Korvex {
 namespace {
@@ -191,6 +193,25 @@ TEST_F(ScoutContentTest, TheGainedPointsReadOnTheWindowsLightPlate) {
         const float contrast =
             std::max(Contrast(count->GetColor(), plate), outlined ? Contrast(count->EffectColor(), plate) : 1.0f);
         EXPECT_GE(contrast, 3.0f) << path;
+    }
+}
+
+// Each window's OK stands on its light plate, which lies some 18 units inside the frame, and clear of the pool of
+// scout men above it: the small window's OK lay over the plate's lower edge.
+TEST_F(ScoutContentTest, TheOkButtonsStandOnTheirWindowsPlateBelowThePool) {
+    const Ref<SceneObject> board = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UICardPackSpGet"));
+    ASSERT_TRUE(board);
+    constexpr float kPlateInset = 18;
+    // The board puts the pool at these heights in the small and the large window.
+    for (const auto& [window, poolY] : {std::pair{"Window/Normal", -210.0f}, std::pair{"Window/Max", -376.0f}}) {
+        board->Find("Window/Pool")->SetLocalPosition({0, poolY, 0});
+        const Engine::Rect frame = ::Testing::WidgetBox(board, std::string(window) + "/Frame");
+        const Engine::Rect ok = ::Testing::WidgetBox(board, std::string(window) + "/Ok");
+        const Engine::Rect pool = ::Testing::WidgetBox(board, "Window/Pool/Back");
+        EXPECT_GE(ok.YMin(), frame.YMin() + kPlateInset) << window << ": " << ::Testing::Describe(ok);
+        EXPECT_GE(ok.XMin(), frame.XMin() + kPlateInset) << window;
+        EXPECT_LE(ok.XMax(), frame.XMax() - kPlateInset) << window;
+        EXPECT_LE(ok.YMax(), pool.YMin()) << window << ": the pool " << ::Testing::Describe(pool);
     }
 }
 
