@@ -9,7 +9,6 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/ball/shot/ShotManagerServices.h"
 #include "src/match/ball/zone/SwingZone.h"
@@ -42,8 +41,6 @@ struct Sample {
     std::optional<float> icon;
     std::optional<float> ballZ;
     std::optional<float> zoneZ;
-    /// Where the pitcher's throwing hand holds the ball, as the figure is drawn.
-    std::optional<Vector3> hand;
 };
 
 Sample Look() {
@@ -54,8 +51,6 @@ Sample Look() {
     if (const Ref<SceneObject> ball = shots ? shots->Ball() : nullptr) sample.ballZ = ball->Position().z;
     if (const Ref<Korvex::SwingZone> zone = Korvex::ShotServices::GetSwingZone())
         sample.zoneZ = zone->Object().Position().z;
-    // The point the pitch is released from: the ball bone of the pitcher's throwing hand.
-    sample.hand = Korvex::ShotServices::ReleaseStartPosition();
     return sample;
 }
 
@@ -87,24 +82,6 @@ void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
             pitch.ringClosed = at;
         if (pitch.ballAtZone < 0 && frame.ballZ && frame.zoneZ && *frame.ballZ <= *frame.zoneZ) pitch.ballAtZone = at;
     }
-    // The hand lets the ball go in the frame in which the ball first flies, moving toward the plate (down the z axis)
-    // as fast as it ever does in the delivery.
-    int shot = -1;
-    for (size_t i = 0; i < frames.size() && shot < 0; ++i)
-        if (frames[i].ballZ) shot = static_cast<int>(i);
-    if (shot < 1) return;
-    float fastest = 0;
-    for (size_t i = 1; i < frames.size(); ++i) {
-        const std::optional<Vector3>& before = frames[i - 1].hand;
-        const std::optional<Vector3>& now = frames[i].hand;
-        if (!before || !now) continue;
-        const float speed = (before->z - now->z) * static_cast<float>(Time::TargetFrameRate());
-        if (speed > fastest) {
-            fastest = speed;
-            pitch.handFastest = static_cast<int>(i) - shot;
-        }
-        if (static_cast<int>(i) == shot) pitch.handSpeed = speed;
-    }
 }
 
 }  // namespace
@@ -116,9 +93,7 @@ std::string RingPitch::ToJson() const {
            "\",\"kmh\":" + speed + ",\"timing\":\"" + timing + "\",\"ring_closed\":" + std::to_string(ringClosed) +
            ",\"ball_at_zone\":" + std::to_string(ballAtZone) +
            ",\"closed_before_release\":" + (closedBeforeRelease ? "true" : "false") +
-           ",\"hand_fastest\":" + std::to_string(handFastest) +
-           ",\"hand_speed\":" + Engine::Format("{0:0.0}", handSpeed) + ",\"holds\":" + (Holds() ? "true" : "false") +
-           "}";
+           ",\"holds\":" + (Holds() ? "true" : "false") + "}";
 }
 
 int CheckRing(const Options& options, int maxPitches, std::ostream& out, const std::filesystem::path& shotsDir) {
