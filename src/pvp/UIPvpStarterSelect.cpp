@@ -1,6 +1,7 @@
 #include "src/pvp/UIPvpStarterSelect.h"
 
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
@@ -32,12 +33,26 @@
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
 #include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 #include "src/ui/widgets/helpers/UIHelper.h"
+#include "src/ui/widgets/rewards/UIExperienceIncentiveDialog.h"
 
 namespace Korvex {
 
 REGISTER(UIPlayerSelectItem)
 REGISTER(UIPvpStarterSelectItem)
 REGISTER(UIPvpStarterSelect)
+
+// The note after a rank-up shows the starters recovering through this panel.
+[[maybe_unused]] static const bool kShowsRankUpRecovery = [] {
+    UIExperienceIncentivePicherRecoverDialog::PitcherList() = [](Ref<SceneObject> parent, int depth,
+                                                                 Action onClosing) -> Ref<SceneObject> {
+        const Ref<UIPvpStarterSelect> select = UIPvpStarterSelect::InstantiateUIPvpStarterSelect(parent);
+        if (!select) return nullptr;
+        if (const Ref<Engine::Panel> panel = select->GetComponent<Engine::Panel>()) panel->SetDepth(depth);
+        select->ShowRecoverEvent(std::move(onClosing));
+        return Ref<SceneObject>(&select->Object());
+    };
+    return true;
+}();
 
 namespace {
 
@@ -48,6 +63,8 @@ constexpr float kSlideFrom = 1000.0f;
 constexpr int kRecoverTalkAnimation = 101;
 constexpr int kOrderTalkAnimation = 12;
 constexpr float kNoBreakingAlpha = 0.2f;
+/// How long the recovered rows stay in view before the panel that only shows them closes.
+constexpr float kRecoverEventHoldSeconds = 2.0f;
 
 bool IsPracticeOver() {
     return MatchTutorial::IsPast(TutorialId::Practice);
@@ -375,6 +392,26 @@ Routine UIPvpStarterSelect::_PlayRecoverImpl(bool isAll, size_t index) {
     if (!isAll && !(saved && saved->IsDuringGameInterval())) co_return;
     row->PlayRecover(isAll, card, [] {});
     co_await Seconds(0.2f);
+}
+
+void UIPvpStarterSelect::ShowRecoverEvent(Action onComplete) {
+    ReadyForRecoverEvent(true);
+    Show(true, {}, std::move(onComplete));
+    SetActiveFrontMask(true);
+    StartRoutine(_ShowRecoverEvent());
+}
+
+Routine UIPvpStarterSelect::_ShowRecoverEvent() {
+    co_await Until(Bind(this, [this] { return m_isAllShow; }));
+    auto refreshed = std::make_shared<bool>(false);
+    Refresh(true, [refreshed] { *refreshed = true; });
+    co_await Until([refreshed] { return *refreshed; });
+    co_await Seconds(kRecoverEventHoldSeconds);
+    OnClick_Return();
+    Hide(Bind(this, [this] {
+        UnReadyForRecoverEvent();
+        Destroy(Object());
+    }));
 }
 
 void UIPvpStarterSelect::UnReadyForRecoverEvent() {

@@ -149,6 +149,9 @@ public:
         m_isAll = isAll;
     }
     void UnReadyForRecoverEvent();
+    /// Opens the panel only to show the end of every starter's rest: the rows as they stood before, each playing its
+    /// recovery, and two seconds later the panel closes and destroys itself. `onComplete` runs as it begins to close.
+    void ShowRecoverEvent(Action onComplete);
 
     void OnClick_Player(CardPtr ucdm);
     void OnClick_Return();
@@ -164,6 +167,7 @@ private:
     Routine _Show();
     Routine _Refresh(bool isAll, Action onComplete);
     Routine _PlayRecoverImpl(bool isAll, size_t index);
+    Routine _ShowRecoverEvent();
     void SetupPlayer(const Starters& ucdms, bool isUseableAll);
     bool Validate(const Starters& ucdms, bool isFullUseStarterPitcher, int refreshItemGold);
     void GotoRecover(int refreshItemGold);

@@ -143,10 +143,19 @@ void UIExperienceIncentivePicherRecoverDialog::Close() {
     StartRoutine(PitcherListRoutine());
 }
 
+UIExperienceIncentivePicherRecoverDialog::PitcherListHook& UIExperienceIncentivePicherRecoverDialog::PitcherList() {
+    static PitcherListHook hook;
+    return hook;
+}
+
 Routine UIExperienceIncentivePicherRecoverDialog::PitcherListRoutine() {
-    // The starting-pitcher list cannot yet refresh itself after a recovery, so it is not shown recovering.
-    Engine::Log::Warning("the starting pitchers' list cannot show their recovery yet; it is left out");
-    co_await NextFrame();
+    auto closing = std::make_shared<bool>(false);
+    const Ref<SceneObject> list =
+        PitcherList() ? PitcherList()(Object().Parent(), Depth() + UIExperienceIncentiveDialog::kDepthStep,
+                                      [closing] { *closing = true; })
+                      : nullptr;
+    // The note closes as the list begins to, or at once when there is no list to watch.
+    co_await Until([list, closing] { return *closing || !list; });
     Finish();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "src/data/records/AccountRecords.h"
@@ -56,10 +57,18 @@ private:
             m_dialogAnimationHelper, m_DistributeLabel, OnClickOk)
 };
 
-/// The note after a rank-up reward that every pitcher's rest was refreshed.
+/// The note after a rank-up reward that every pitcher's rest was refreshed. Its OK shows the starting pitchers' list
+/// recovering over it, and the note closes as the list begins to.
 class UIExperienceIncentivePicherRecoverDialog final : public KuiPanel {
 public:
     static constexpr const char* kTemplate = "UIExperienceIncentivePicherRecoverDialog";
+
+    /// Shows the starting pitchers' list recovering, only to be watched: under `parent`, at panel depth `depth`, it
+    /// plays the end of the rest over every row, calls `onClosing` as it begins to close and then destroys itself. It
+    /// answers the list's object, or none when there is no list. The real-time screens set it from a static
+    /// initialiser, so that this layer names nothing of them.
+    using PitcherListHook = std::function<Ref<SceneObject>(Ref<SceneObject> parent, int depth, Action onClosing)>;
+    static PitcherListHook& PitcherList();
 
     static Ref<UIExperienceIncentivePicherRecoverDialog> Instantiate(Ref<SceneObject> root);
     void Open(Action onComplete);
