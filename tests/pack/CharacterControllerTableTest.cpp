@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationTrack.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "pack/generators/figures/CharacterControllerTable.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/MotionPoses.h"
 #include "tests/pack/GeneratedControllers.h"
 #include "tests/support/EngineTest.h"
 
@@ -282,6 +286,53 @@ TEST_F(CharacterControllerTableTest, ALeftHandersMotionsAreTheMirrorOfARightHand
     const Vector3 running = HandAt(right, "player", "BaseLayer.Batter.Running.Run", 0.25f, true);
     const Vector3 leftRunning = HandAt(left, "player_l_l", "BaseLayer.Batter.Running.Run", 0.25f, true);
     EXPECT_NEAR((running - leftRunning).Length(), 0.0f, 1e-3f);
+}
+
+TEST_F(CharacterControllerTableTest, ThePitchersHandDrivesTowardThePlateFastestAsTheBallLeavesIt) {
+    // Frame by frame through the delivery, as a batter times it: the throwing hand comes forward (+z, the way the
+    // figure faces) fastest in the frame after the pose that the ball leaves from, not in the lift or the stride.
+    const Ref<SceneObject> pitcher = Arms("Pitcher");
+    constexpr float kLength = 2.0f;
+    constexpr int kRelease = 72;  // 1.2 s, the controller's release time
+    const auto handAt = [&pitcher](int frame) {
+        return HandAt(pitcher, "player", "BaseLayer.Pitcher.Release", static_cast<float>(frame) / 60 / kLength, true);
+    };
+    int fastest = -1;
+    float top = 0;
+    float atRelease = 0;
+    Vector3 before = handAt(0);
+    for (int frame = 1; frame < 108; ++frame) {
+        const Vector3 hand = handAt(frame);
+        const float forward = (hand.z - before.z) * 60;
+        if (forward > top) {
+            top = forward;
+            fastest = frame;
+        }
+        if (frame == kRelease + 1) atRelease = (hand - before).Length() * 60;
+        before = hand;
+    }
+    EXPECT_NEAR(fastest, kRelease + 1, 1);
+    EXPECT_GT(atRelease, 8.0f);
+}
+
+TEST_F(CharacterControllerTableTest, CarriedThroughTheWindUpHoldsTheSamePoseWhenTheBallLeavesTheHand) {
+    // The ball's release point is read from the hand: carrying the arm through must not move it by a bit.
+    for (const float length : {2.0f, 1.6f}) {
+        Engine::ClipDefinition plain{.name = "plain", .length = length};
+        Engine::ClipDefinition carried{.name = "carried", .length = length};
+        const float release = length * 0.6f;
+        MotionPoses::WindUp(plain, release);
+        MotionPoses::WindUp(carried, release, true);
+        ASSERT_EQ(plain.tracks.size(), carried.tracks.size());
+        for (size_t i = 0; i < plain.tracks.size(); ++i) {
+            const Vector4 was = Engine::AnimationTrack(plain.tracks[i], false).Sample(release);
+            const Vector4 now = Engine::AnimationTrack(carried.tracks[i], false).Sample(release);
+            for (int part = 0; part < 4; ++part) {
+                EXPECT_EQ(std::bit_cast<uint32_t>(now[part]), std::bit_cast<uint32_t>(was[part]))
+                    << plain.tracks[i].path << " of a clip of " << length << " s";
+            }
+        }
+    }
 }
 
 }  // namespace

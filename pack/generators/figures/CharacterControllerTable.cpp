@@ -595,6 +595,10 @@ CharacterController PitchingMachine() {
             {{"Pitcher.Idle"}, "Pitcher.Release", {"PitchingFlg"}, false, 0.0f},
             {{"Pitcher.Release"}, "Pitcher.Idle", {}, true},
         });
+    // The machine has no arm to carry through its release: its throw keeps the plain wind-up, which only keeps time.
+    for (ClipDefinition& clip : machine.Definition().clips) {
+        if (clip.name == "BaseLayer.Pitcher.Release") Korvex::MotionPoses::WindUp(clip, kMachineReleaseSeconds);
+    }
     return machine.Done();
 }
 
@@ -668,7 +672,10 @@ void Dress(ControllerDefinition& definition) {
             const std::string_view path = state.name;
             const float length = clip.length > 0 ? clip.length : 1.0f;
             if (Has(path, "Release")) {
-                MotionPoses::WindUp(clip, EventTime(clip, "OnBallReleaseFromAnimation", length * 0.6f));
+                // The quick delivery's ball is let go a frame before its clip's release key, so that where it
+                // leaves the hand hangs on the keys on both sides of that key: those stay as they are.
+                MotionPoses::WindUp(clip, EventTime(clip, "OnBallReleaseFromAnimation", length * 0.6f),
+                                    !Has(path, "QuickRelease"));
             } else if (Has(path, "Batting.Swing") && !Has(path, "SwingBegin")) {
                 MotionPoses::Swing(clip, EventTime(clip, "OnBallTouchFromEvent", length * 0.3f));
             } else if (Has(path, "Bunt")) {

@@ -182,11 +182,15 @@ void MotionPoses::Throw(ClipDefinition& clip, float releaseTime) {
         .Key(length, Vector3::Zero);
 }
 
-void MotionPoses::WindUp(ClipDefinition& clip, float releaseTime) {
+void MotionPoses::WindUp(ClipDefinition& clip, float releaseTime, bool carryThrough) {
     const float length = Length(clip);
     const float release = Inside(releaseTime, length);
     const float lift = release * 0.45f;
     const float stride = release * 0.8f;
+    // Carried through, the throwing side keeps turning past the release at the pace it came in with: the spline
+    // through the keys slows at a key as much as the slower of its two sides, and a follow-through spread evenly to
+    // the end of the clip brings the arm nearly to rest in the very moment the ball leaves the hand.
+    const float through = release + (length - release) * 0.1f;
     clip.Track("LeftUpLeg", "rotation", KeyBlend::Smooth)
         .Key(0, Vector3::Zero)
         .Key(lift, Vector3(-85, 0, 0))
@@ -202,22 +206,25 @@ void MotionPoses::WindUp(ClipDefinition& clip, float releaseTime) {
         .Key(lift, Vector3(15, 0, 0))
         .Key(release, Vector3(40, 0, 0))
         .Key(length, Vector3(60, 0, 0));
-    clip.Track("Spine", "rotation", KeyBlend::Smooth)
-        .Key(0, Vector3::Zero)
-        .Key(lift, Vector3(-10, 70, 0))
-        .Key(release, Vector3(30, -20, 0))
-        .Key(length, Vector3(40, -30, 0));
-    clip.Track("RightArm", "rotation", KeyBlend::Smooth)
-        .Key(0, Vector3(0, 60, -30))
-        .Key(lift, Vector3(0, 70, -20))
-        .Key(stride, Vector3(0, 40, 60))
-        .Key(release, Vector3(0, -40, 60))
-        .Key(length, Vector3(0, -80, -kArmDown));
-    clip.Track("RightForeArm", "rotation", KeyBlend::Smooth)
-        .Key(0, Vector3::Zero)
-        .Key(stride, Vector3(0, 0, 100))
-        .Key(release, Vector3(0, 0, 10))
-        .Key(length, Vector3::Zero);
+    Engine::TrackDefinition& spine = clip.Track("Spine", "rotation", KeyBlend::Smooth)
+                                         .Key(0, Vector3::Zero)
+                                         .Key(lift, Vector3(-10, 70, 0))
+                                         .Key(release, Vector3(30, -20, 0));
+    if (carryThrough) spine.Key(through, Vector3(40, -40, 0));
+    spine.Key(length, Vector3(40, -30, 0));
+    Engine::TrackDefinition& arm = clip.Track("RightArm", "rotation", KeyBlend::Smooth)
+                                       .Key(0, Vector3(0, 60, -30))
+                                       .Key(lift, Vector3(0, 70, -20))
+                                       .Key(stride, Vector3(0, 40, 60))
+                                       .Key(release, Vector3(0, -40, 60));
+    if (carryThrough) arm.Key(through, Vector3(0, -80, 30));
+    arm.Key(length, Vector3(0, -80, -kArmDown));
+    Engine::TrackDefinition& foreArm = clip.Track("RightForeArm", "rotation", KeyBlend::Smooth)
+                                           .Key(0, Vector3::Zero)
+                                           .Key(stride, Vector3(0, 0, 100))
+                                           .Key(release, Vector3(0, 0, 10));
+    if (carryThrough) foreArm.Key(through, Vector3(0, 0, -20));
+    foreArm.Key(length, Vector3::Zero);
     clip.Track("LeftArm", "rotation", KeyBlend::Smooth)
         .Key(0, Vector3(0, -60, 30))
         .Key(lift, Vector3(0, -70, 20))

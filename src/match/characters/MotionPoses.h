@@ -15,8 +15,10 @@ struct MotionPoses {
     static void Catch(Engine::ClipDefinition& clip, float height, float catchTime);
     /// The throwing arm back, over the top at `releaseTime` and through, with a turn of the trunk.
     static void Throw(Engine::ClipDefinition& clip, float releaseTime);
-    /// The pitcher's leg lift and stride, released at `releaseTime`.
-    static void WindUp(Engine::ClipDefinition& clip, float releaseTime);
+    /// The pitcher's leg lift and stride, released at `releaseTime`. With `carryThrough` the arm and trunk keep their
+    /// pace through the release, so that the arm moves fastest as the ball leaves the hand; without it they slow
+    /// into the release and swing down across the body over the rest of the clip.
+    static void WindUp(Engine::ClipDefinition& clip, float releaseTime, bool carryThrough = false);
     /// The batter's stance.
     static void BattingStance(Engine::ClipDefinition& clip);
     /// A level swing through the ball at `contactTime`.

@@ -6,13 +6,18 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/ball/shot/ShotManagerServices.h"
 #include "src/match/ball/zone/SwingZone.h"
+#include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "tests/support/drive/ScreenLook.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptCommands.h"
@@ -35,12 +40,18 @@ constexpr int kShotPitches = 4;
 /// The circle is sized in whole units: drawn no wider than the icon and this much, it has closed onto it.
 constexpr float kWholeUnit = 0.5F;
 
+constexpr const char* kQuickDelivery = "Pitcher.QuickRelease";
+
 /// What one frame showed of the pitch.
 struct Sample {
     std::optional<float> ring;
     std::optional<float> icon;
     std::optional<float> ballZ;
     std::optional<float> zoneZ;
+    /// Where the pitcher's throwing hand holds the ball, as the figure is drawn.
+    std::optional<Vector3> hand;
+    /// The pitcher is in his quick delivery, with runners on.
+    bool quick = false;
 };
 
 Sample Look() {
@@ -51,6 +62,12 @@ Sample Look() {
     if (const Ref<SceneObject> ball = shots ? shots->Ball() : nullptr) sample.ballZ = ball->Position().z;
     if (const Ref<Korvex::SwingZone> zone = Korvex::ShotServices::GetSwingZone())
         sample.zoneZ = zone->Object().Position().z;
+    // The point the pitch is released from: the ball bone of the pitcher's throwing hand.
+    sample.hand = Korvex::ShotServices::ReleaseStartPosition();
+    const Ref<Korvex::GameCharacterController> pitcher = Korvex::CurrentPlayers::Pitcher();
+    const Ref<Korvex::GameCharacterAvatar> avatar = pitcher ? pitcher->MyAvatar() : nullptr;
+    if (const Ref<Animator> animator = avatar ? avatar->MyAnimator() : nullptr)
+        sample.quick = animator->CurrentState().IsName(kQuickDelivery);
     return sample;
 }
 
@@ -82,6 +99,25 @@ void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
             pitch.ringClosed = at;
         if (pitch.ballAtZone < 0 && frame.ballZ && frame.zoneZ && *frame.ballZ <= *frame.zoneZ) pitch.ballAtZone = at;
     }
+    // The hand lets the ball go in the frame in which the ball first flies, moving toward the plate (down the z axis)
+    // as fast as it ever does in the delivery.
+    int shot = -1;
+    for (size_t i = 0; i < frames.size() && shot < 0; ++i)
+        if (frames[i].ballZ) shot = static_cast<int>(i);
+    if (shot < 1) return;
+    pitch.quick = frames[static_cast<size_t>(shot) - 1].quick;
+    float fastest = 0;
+    for (size_t i = 1; i < frames.size(); ++i) {
+        const std::optional<Vector3>& before = frames[i - 1].hand;
+        const std::optional<Vector3>& now = frames[i].hand;
+        if (!before || !now) continue;
+        const float speed = (before->z - now->z) * static_cast<float>(Time::TargetFrameRate());
+        if (speed > fastest) {
+            fastest = speed;
+            pitch.handFastest = static_cast<int>(i) - shot;
+        }
+        if (static_cast<int>(i) == shot) pitch.handSpeed = speed;
+    }
 }
 
 }  // namespace
@@ -92,8 +128,10 @@ std::string RingPitch::ToJson() const {
     return "{\"seed\":" + std::to_string(seed) + ",\"pitch\":" + std::to_string(pitch) + ",\"kind\":\"" + kind +
            "\",\"kmh\":" + speed + ",\"timing\":\"" + timing + "\",\"ring_closed\":" + std::to_string(ringClosed) +
            ",\"ball_at_zone\":" + std::to_string(ballAtZone) +
-           ",\"closed_before_release\":" + (closedBeforeRelease ? "true" : "false") +
-           ",\"holds\":" + (Holds() ? "true" : "false") + "}";
+           ",\"closed_before_release\":" + (closedBeforeRelease ? "true" : "false") + ",\"delivery\":\"" +
+           (quick ? "quick" : "normal") + "\",\"hand_fastest\":" + std::to_string(handFastest) +
+           ",\"hand_speed\":" + Engine::Format("{0:0.0}", handSpeed) + ",\"holds\":" + (Holds() ? "true" : "false") +
+           "}";
 }
 
 int CheckRing(const Options& options, int maxPitches, std::ostream& out, const std::filesystem::path& shotsDir) {

@@ -8,7 +8,10 @@
 
 namespace Testing::Drive {
 
-/// How the timing circle of one pitch met the ball, as drawn frame by frame.
+/// How far from the release the drawn throwing hand may move fastest toward the plate, in frames.
+constexpr int kHandFrames = 2;
+
+/// How the timing circle of one pitch met the ball, and the pitcher's hand let it go, as drawn frame by frame.
 struct RingPitch {
     uint64_t seed = 0;
     int pitch = 0;
@@ -20,16 +23,28 @@ struct RingPitch {
     int ballAtZone = -1;
     /// The circle was already drawn as small as the icon before the release.
     bool closedBeforeRelease = false;
+    /// The frame in which the drawn throwing hand moves fastest toward the plate, counted from the one in which the
+    /// ball first flies; and how fast it moves in that one, in metres a second.
+    int handFastest = -1000;
+    float handSpeed = 0;
+    /// Thrown from the quick delivery. Its ball leaves the hand a frame before that clip's release key, so that the
+    /// clip cannot be keyed anew without moving where every such pitch starts: the hand is judged in the wind-up only.
+    bool quick = false;
 
-    bool Holds() const { return !closedBeforeRelease && ringClosed >= 0 && ringClosed == ballAtZone; }
+    bool Holds() const {
+        const bool handHolds = quick || (handFastest >= -kHandFrames && handFastest <= kHandFrames);
+        return !closedBeforeRelease && ringClosed >= 0 && ringClosed == ballAtZone && handHolds;
+    }
     std::string ToJson() const;
 };
 
 /// Starts a solo match from the set-up screen and lets the pitches of the top of the first inning go by, watching
 /// each one as it is drawn: the frame in which the timing circle has closed onto the ball icon (drawn no wider than
 /// the icon, to the whole unit that sizes it) must be the frame in which the pitched ball reaches the swing zone's
-/// depth. Writes a JSON line a pitch to `out` and gives how many pitches broke that. With `shotsDir` set, writes
-/// pictures of the last frames of each of the first pitches' circle, and of the frame after it, there.
+/// depth; and, from the wind-up, the drawn pitcher's throwing hand must move fastest toward the plate within
+/// `kHandFrames` of the frame in which the ball first flies, as a real arm whips through its release. Writes a JSON
+/// line a pitch to `out` and gives how many pitches broke either. With `shotsDir` set, writes pictures of the last
+/// frames of each of the first pitches' circle, and of the frame after it, there.
 int CheckRing(const Options& options, int maxPitches, std::ostream& out, const std::filesystem::path& shotsDir = {});
 
 }  // namespace Testing::Drive

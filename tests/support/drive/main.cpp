@@ -156,7 +156,8 @@ int PlayMonkeys(const Options& options, const MonkeyArguments& arguments) {
 }
 
 /// One JSON line a pitch, from the seed upward, and a last line with the totals. Fails when any pitch's timing circle
-/// did not close onto its ball icon in the frame in which the ball reached the swing zone, or a run stalled.
+/// did not close onto its ball icon in the frame in which the ball reached the swing zone, or its drawn pitcher's hand
+/// moved fastest toward the plate away from the release of a wind-up, or a run stalled.
 int CheckRings(const Options& options, const RingArguments& arguments) {
     int pitches = 0;
     int broken = 0;
@@ -370,7 +371,8 @@ int main(int argc, char** argv) {
     CLI::App* rings = app.add_subcommand(
         "ring",
         "Let the pitches of the top of the first inning of a solo match go by and check, frame by frame as drawn, "
-        "that each timing circle closes onto its ball icon in the frame in which the ball reaches the swing zone; "
+        "that each timing circle closes onto its ball icon in the frame in which the ball reaches the swing zone, "
+        "and that the pitcher's throwing hand moves fastest toward the plate as it lets the ball go from the wind-up; "
         "print a JSON line a pitch");
     rings->add_option("--runs", ring.runs, "How many matches, from the seed upward")->check(CLI::PositiveNumber);
     rings->add_option("--pitches", ring.pitches, "At most this many pitches a match")->check(CLI::PositiveNumber);
