@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pack/generators/Numbers.h"
@@ -108,12 +109,47 @@ void AppendStrokes(std::string& path, const std::vector<Stroke>& strokes, float 
     }
 }
 
-float WordWidth(std::string_view word) {
+namespace {
+
+/// Grid steps from the first letter's left to the last one's right.
+float Steps(std::string_view word) {
     float steps = 0;
     for (size_t i = 0; i < word.size(); ++i) {
         steps += word[i] == ' ' ? kSpace : (i + 1 < word.size() ? kAdvance : 4);
     }
-    return std::ceil(steps * kUnit + 2 * kMargin + 6 * kUnit * 0.18f);
+    return steps;
+}
+
+/// The word's strokes as one SVG path, with the first letter's grid at (`left`, `top`).
+std::string WordPath(std::string_view word, float left, float top, float unit) {
+    std::string path;
+    float x = 0;
+    for (const char letter : word) {
+        if (letter == ' ') {
+            x += kSpace;
+            continue;
+        }
+        if (const Glyph* glyph = FindGlyph(letter)) AppendStrokes(path, glyph->strokes, left, top, unit, x);
+        x += kAdvance;
+    }
+    return path;
+}
+
+/// The two strokes of a lettering: the edge under the face.
+std::string EdgeAndFace(const std::string& path, const std::string& edge, float edgeWidth, const std::string& face,
+                        float faceWidth) {
+    std::string paths;
+    for (const auto& [colour, width] : {std::pair{edge, edgeWidth}, std::pair{face, faceWidth}}) {
+        paths += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + Num(width) +
+                 "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
+    }
+    return paths;
+}
+
+}  // namespace
+
+float WordWidth(std::string_view word) {
+    return std::ceil(Steps(word) * kUnit + 2 * kMargin + 6 * kUnit * 0.18f);
 }
 
 float FitHeight(std::string_view word, float height, float maxWidth) {
@@ -123,16 +159,6 @@ float FitHeight(std::string_view word, float height, float maxWidth) {
 
 std::string WordSvg(std::string_view word, const Palette& palette) {
     const float width = WordWidth(word);
-    std::string path;
-    float x = 0;
-    for (const char letter : word) {
-        if (letter == ' ') {
-            x += kSpace;
-            continue;
-        }
-        if (const Glyph* glyph = FindGlyph(letter)) AppendStrokes(path, glyph->strokes, kMargin, kMargin, kUnit, x);
-        x += kAdvance;
-    }
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width) + "\" height=\"" +
                       Num(kWordHeight) + "\" viewBox=\"0 0 " + Num(width) + " " + Num(kWordHeight) + "\">";
     svg += "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">";
@@ -141,43 +167,19 @@ std::string WordSvg(std::string_view word, const Palette& palette) {
     svg += "</linearGradient></defs>";
     // The slant leans the letters forward about their baseline.
     svg += "<g transform=\"translate(" + Num(6 * kUnit * 0.18f) + " 0) skewX(-10)\">";
-    svg += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + palette.edge +
-           "\" stroke-width=\"36\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
-    svg += "<path d=\"" + path +
-           "\" fill=\"none\" stroke=\"url(#g)\" stroke-width=\"20\" stroke-linecap=\"round\" "
-           "stroke-linejoin=\"round\"/>";
+    svg += EdgeAndFace(WordPath(word, kMargin, kMargin, kUnit), palette.edge, 36, "url(#g)", 20);
     svg += "</g></svg>";
     return svg;
 }
 
 std::string WordGroup(std::string_view word, const char* face, const char* edge, float x, float y, float width,
                       float height) {
-    float steps = 0;
-    for (size_t i = 0; i < word.size(); ++i) {
-        steps += word[i] == ' ' ? kSpace : (i + 1 < word.size() ? kAdvance : 4);
-    }
+    const float steps = Steps(word);
     // The edge reaches one grid step beyond the strokes on every side; the slant leans the top a little further.
-    const float slant = 6 * 0.18f;
-    const float unit = std::min(height / 8, width / (steps + slant + 2));
-    const float left = x - steps * unit / 2;
-    const float top = y - 3 * unit;
-    std::string path;
-    float at = 0;
-    for (const char letter : word) {
-        if (letter == ' ') {
-            at += kSpace;
-            continue;
-        }
-        if (const Glyph* glyph = FindGlyph(letter)) AppendStrokes(path, glyph->strokes, left, top, unit, at);
-        at += kAdvance;
-    }
-    std::string group = "<g transform=\"translate(" + Num(x) + " " + Num(y) + ") skewX(-10) translate(" + Num(-x) +
-                        " " + Num(-y) + ")\">";
-    group += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + edge + "\" stroke-width=\"" + Num(unit * 2) +
-             "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
-    group += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + face + "\" stroke-width=\"" + Num(unit * 20 / 18) +
-             "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
-    return group + "</g>";
+    const float unit = std::min(height / 8, width / (steps + 6 * 0.18f + 2));
+    const std::string path = WordPath(word, x - steps * unit / 2, y - 3 * unit, unit);
+    return "<g transform=\"translate(" + Num(x) + " " + Num(y) + ") skewX(-10) translate(" + Num(-x) + " " + Num(-y) +
+           ")\">" + EdgeAndFace(path, edge, unit * 2, face, unit * 20 / 18) + "</g>";
 }
 
 }  // namespace Pack::StrokeFont
