@@ -62,8 +62,8 @@ std::shared_ptr<TargetUserModel> TargetUserOf(const CallContext& call, const Acc
 std::optional<int> NextDeckPrice(const CallContext& call);
 /// Records tutorial steps as cleared for the caller's account; a step cleared before is harmless.
 void ClearTutorialSteps(CallContext& call, std::initializer_list<uint32_t> steps);
-/// Raises the account's rank to the highest one its experience reaches, and grants each new rank's reward once; the
-/// caller stores the account.
+/// Raises the account's rank to the highest one its experience reaches, and grants each new rank's reward once; a new
+/// rank also ends the rest of every pitcher. The caller stores the account.
 void RankUp(CallContext& call, Account& account);
 /// Writes the birthday, parental password, stopper and running boost of the caller into `user`.
 void FillPurchaseState(const CallContext& call, UserModel& user);

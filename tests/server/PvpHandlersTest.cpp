@@ -11,6 +11,7 @@
 #include "server/handlers/matches/PvpRules.h"
 #include "server/state/StateDatabase.h"
 #include "src/data/master/MasterCatalog.h"
+#include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
@@ -285,6 +286,22 @@ protected:
             db.exec(sql);
         }
         StartServer();
+    }
+
+    /// Rests every starter of the player's deck until far in the future.
+    void RestEveryStarter(const Login& player, const CardList& deck) {
+        std::string rests;
+        for (const CardPtr& card : deck) {
+            const auto place = static_cast<int>(card->d.front().position);
+            if (place < static_cast<int>(Baseball::Position::STARTER_1) ||
+                place > static_cast<int>(Baseball::Position::STARTER_5)) {
+                continue;
+            }
+            rests += "INSERT INTO pvp_card_rests VALUES (" + std::to_string(User(player)->id) + ", " +
+                     std::to_string(card->id) + ", 4102444800);";
+        }
+        ASSERT_FALSE(rests.empty());
+        InDatabase(rests);
     }
 };
 
@@ -2005,18 +2022,7 @@ TEST_F(PvpHandlersTest, WithEveryStarterRestingTheItemChargesGoldOnceAndFreesThe
     const MyDeckResponse fresh = Send(MyDeckRequest{}, player);
     EXPECT_FALSE(fresh.isFullUseStarterPitcher);
     EXPECT_EQ(fresh.refreshItemGold, 30);
-    std::string rests;
-    for (const CardPtr& card : fresh.myDeck) {
-        const auto place = static_cast<int>(card->d.front().position);
-        if (place < static_cast<int>(Baseball::Position::STARTER_1) ||
-            place > static_cast<int>(Baseball::Position::STARTER_5)) {
-            continue;
-        }
-        rests += "INSERT INTO pvp_card_rests VALUES (" + std::to_string(User(player)->id) + ", " +
-                 std::to_string(card->id) + ", 4102444800);";
-    }
-    ASSERT_FALSE(rests.empty());
-    InDatabase(rests);
+    RestEveryStarter(player, fresh.myDeck);
 
     const MyDeckResponse resting = Send(MyDeckRequest{}, player);
     EXPECT_TRUE(resting.isFullUseStarterPitcher);
@@ -2029,6 +2035,33 @@ TEST_F(PvpHandlersTest, WithEveryStarterRestingTheItemChargesGoldOnceAndFreesThe
     EXPECT_FALSE(Send(MyDeckRequest{}, player).isFullUseStarterPitcher);
     Send(UseRefreshIntervalItemRequest{.nowGold = gold - 30}, player);
     EXPECT_EQ(User(player)->gold, gold - 30) << "nothing rests, so nothing is charged again";
+}
+
+TEST_F(PvpHandlersTest, ANewRankEndsTheRestOfEveryPitcherAndExperienceWithinARankDoesNot) {
+    const Login player = Server().PrepareAccount("veteran");
+    const MyDeckResponse fresh = Send(MyDeckRequest{}, player);
+    const int level = User(player)->level;
+    const auto acceptExperience = [&](int64_t amount) {
+        ASSERT_EQ(Server().GivePresent({.type = static_cast<int>(PresentType::EXPERIENCE), .count = amount}), 1);
+        const PresentListResponse box = Send(PresentListRequest{}, player);
+        ASSERT_EQ(box.userPresents.size(), 1U);
+        ASSERT_EQ(Send(AcceptPresentRequest{.ids = {box.userPresents[0].id}}, player).Error,
+                  Network::ErrorCode::NO_ERROR);
+    };
+
+    RestEveryStarter(player, fresh.myDeck);
+    acceptExperience(1);
+    ASSERT_EQ(User(player)->level, level);
+    EXPECT_TRUE(Send(MyDeckRequest{}, player).isFullUseStarterPitcher) << "no new rank, no refresh";
+
+    const int gold = User(player)->gold;
+    acceptExperience(100'000);
+    ASSERT_GT(User(player)->level, level);
+    const MyDeckResponse refreshed = Send(MyDeckRequest{}, player);
+    EXPECT_FALSE(refreshed.isFullUseStarterPitcher);
+    EXPECT_TRUE(
+        std::ranges::none_of(refreshed.myDeck, [](const CardPtr& card) { return card->IsDuringGameInterval(); }));
+    EXPECT_EQ(User(player)->gold, gold) << "the refresh costs nothing";
 }
 
 }  // namespace

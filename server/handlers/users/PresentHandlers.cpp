@@ -11,6 +11,7 @@
 #include "server/state/holdings/Cards.h"
 #include "server/state/holdings/Items.h"
 #include "server/state/holdings/Presents.h"
+#include "server/state/progress/PvpRooms.h"
 #include "src/net/api/account/PresentMessages.h"
 
 namespace Korvex::Server {
@@ -152,6 +153,7 @@ void RankUp(CallContext& call, Account& account) {
     const std::vector<LevelUpExperienceModel>& levels = call.master.Tables().userLevels;
     // The highest rank is as far as experience goes: the rank screens find no rank for experience past it.
     if (!levels.empty()) account.experience = std::min(account.experience, int64_t{levels.back().experience});
+    const int before = account.level;
     for (const LevelUpExperienceModel& row : levels) {
         if (static_cast<int64_t>(row.experience) > account.experience || static_cast<int>(row.level) <= account.level) {
             continue;
@@ -170,6 +172,8 @@ void RankUp(CallContext& call, Account& account) {
             default: call.log(Engine::Format("rank {0} has a reward of a kind that is not granted", row.level)); break;
         }
     }
+    // A new rank refreshes every pitcher, as the rank-up's note tells the player.
+    if (account.level > before) PvpRooms(call.db).EndRests(account.id, call.now);
 }
 
 void AddPresentHandlers(Router& router) {
