@@ -1,4 +1,7 @@
+#include <string>
+
 #include "engine/assets/Resources.h"
+#include "engine/base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "src/outgame/gacha/UICardPackGet.h"
@@ -105,6 +108,22 @@ TEST_F(CardPackGetScreenTest, TheHeadingNamesTheLongestPackOnOneLine) {
     EXPECT_EQ(heading->Text(), "瀬戸フェニックスパックを獲得しました！");
     EXPECT_EQ(heading->LineCount(), 1);
     EXPECT_GE(heading->PrintedFontSize(), 22);
+}
+
+// With the slots full, the note breaks after its first sentence and the second stands whole on its own line: wrapped
+// at the window's width it left 「ください。」 alone on the last line.
+TEST_F(CardPackGetScreenTest, TheFullSlotsNoteKeepsItsSecondSentenceOnOneLine) {
+    ASSERT_TRUE(m_Screen);
+    const Ref<Engine::Label> note = m_Screen->Object().Find("Root/Window/Max/Full")->GetComponent<Engine::Label>();
+    ASSERT_TRUE(note);
+    const std::u16string text = Engine::Text::ToUtf16(note->Text());
+    const size_t second = text.find(u"今すぐ");
+    const size_t last = text.find(u"ください。");
+    ASSERT_NE(second, std::u16string::npos);
+    ASSERT_NE(last, std::u16string::npos);
+    EXPECT_EQ(note->LineCount(), 2);
+    EXPECT_LT(note->CharacterRect(second).y, note->CharacterRect(0).y);
+    EXPECT_EQ(note->CharacterRect(last + 4).y, note->CharacterRect(second).y);
 }
 
 }  // namespace
