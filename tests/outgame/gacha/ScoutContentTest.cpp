@@ -215,5 +215,24 @@ TEST_F(ScoutContentTest, TheOkButtonsStandOnTheirWindowsPlateBelowThePool) {
     }
 }
 
+// In the small window the pool's caption keeps a small space from a slot's points above it and from the pool under
+// it: it nearly touched the points.
+TEST_F(ScoutContentTest, ThePoolsCaptionStandsClearOfTheSlotsPointsAndThePool) {
+    const Ref<SceneObject> board = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UICardPackSpGet"));
+    ASSERT_TRUE(board);
+    constexpr float kSpace = 12;
+    board->Find("Window/Pool")->SetLocalPosition({0, -210.0f, 0});
+    board->Find("Window/Normal/Slots/Slot0/Set")->SetActive(true);
+    board->Find("Window/Normal/Slots/Slot0/Set/Target")->GetComponent<Engine::Label>()->SetText("/60 sp");
+    const Engine::Rect caption = ::Testing::WidgetBox(board, "Window/Pool/Label");
+    const Engine::Rect pool = ::Testing::WidgetBox(board, "Window/Pool/Back");
+    for (const char* points : {"Window/Normal/Slots/Slot0/Set/Current", "Window/Normal/Slots/Slot0/Set/Target"}) {
+        const Engine::Rect box = ::Testing::WidgetBox(board, points);
+        EXPECT_GE(box.YMin(), caption.YMax() + kSpace)
+            << points << " " << ::Testing::Describe(box) << " over " << ::Testing::Describe(caption);
+    }
+    EXPECT_GE(caption.YMin(), pool.YMax() + kSpace) << ::Testing::Describe(caption);
+}
+
 }  // namespace
 }  // namespace Korvex
