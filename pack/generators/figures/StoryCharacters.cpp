@@ -204,7 +204,7 @@ struct Motion {
 std::vector<Motion> Motions() {
     const Pose base = Base();
     // Both arms raised high in a cheer, well above the shoulders, so that they never read as held out level.
-    const Pose armsUp = With(base, {{"RightArm", {0, 0, 65}}, {"LeftArm", {0, 0, -65}}});
+    const Pose armsUp = With(base, {{"RightArm", {0, 0, 72}}, {"LeftArm", {0, 0, -72}}});
     // Both hands up at the cheeks: the upper arms down and forward, the forearms bent up to the face.
     const Pose handsToFace = With(base, {{"RightArm", {0, -45, -55}},
                                          {"LeftArm", {0, 45, 55}},
@@ -271,7 +271,7 @@ std::vector<Motion> Motions() {
          "Touch",
          false,
          1.0f,
-         {{0, With(base, {{"RightArm", {0, -60, -40}}})}, {1.0f, With(base, {{"RightArm", {0, -60, -40}}})}}},
+         {{0, With(base, {{"RightArm", {0, -70, -40}}})}, {1.0f, With(base, {{"RightArm", {0, -70, -40}}})}}},
         {12,
          "Good",
          true,
@@ -300,9 +300,9 @@ std::vector<Motion> Motions() {
          "Encourage",
          false,
          0.6f,
-         {{0, With(base, {{"RightArm", {0, 0, 60}}, {"RightForeArm", {0, -50, 0}}})},
-          {0.3f, With(base, {{"RightArm", {0, 0, 75}}, {"RightForeArm", {0, -20, 0}}})},
-          {0.6f, With(base, {{"RightArm", {0, 0, 60}}, {"RightForeArm", {0, -50, 0}}})}}},
+         {{0, With(base, {{"RightArm", {0, 0, 72}}, {"RightForeArm", {0, -50, 0}}})},
+          {0.3f, With(base, {{"RightArm", {0, 0, 82}}, {"RightForeArm", {0, -20, 0}}})},
+          {0.6f, With(base, {{"RightArm", {0, 0, 72}}, {"RightForeArm", {0, -50, 0}}})}}},
     };
 }
 

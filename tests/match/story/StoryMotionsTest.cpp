@@ -5,10 +5,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "tests/platform/PackedBundles.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/WidgetBoxes.h"
 
 // The story characters' body motions, as the manager's and the reporter's packed bodies play them (the tutorial's
 // guide wears the reporter's body).
@@ -88,6 +91,48 @@ TEST_F(StoryMotionsTest, NoMotionHoldsAnArmOutLevel) {
                 const float rise = hand.y - shoulder.y;
                 EXPECT_FALSE(out > 0.55f * arm && std::abs(rise) < 0.45f * arm)
                     << motion << " at " << at << " s holds the " << side << " arm out level";
+            }
+        }
+    }
+}
+
+// The talk window shows the guide through her camera in a picture cut to the sides of the text: every gesture keeps
+// her hands whole inside that picture, and the picture keeps inside the window's light plate. Her raised hands in the
+// cheer were cut by the picture's sides and reached over the window's top edge.
+TEST_F(StoryMotionsTest, TheGuidesHandsStayInsideHerPictureInTheTalkWindow) {
+    const Ref<SceneObject> manager = Engine::Resources::Load<SceneObject>("Manager/TutorialEventManager");
+    ASSERT_TRUE(manager);
+    const Ref<SceneObject> window = Engine::Instantiate(manager->Find("UIRoot/2DRoot/TalkWindow"));
+    const Ref<SceneObject> stage = Engine::Instantiate(manager->Find("Chara3D"));
+    ASSERT_TRUE(window && stage);
+    // The rim around the plate, and the part of the camera's square picture that the window shows across.
+    constexpr float kRim = 18;
+    const Engine::Rect frame = ::Testing::WidgetBox(window, "Frame");
+    const Engine::Rect picture = ::Testing::WidgetBox(window, "Chara");
+    EXPECT_GE(picture.XMin(), frame.XMin() + kRim) << ::Testing::Describe(picture);
+    EXPECT_LE(picture.YMax(), frame.YMax() - kRim)
+        << ::Testing::Describe(picture) << " in " << ::Testing::Describe(frame);
+    EXPECT_GE(picture.YMin(), frame.YMin() + kRim) << ::Testing::Describe(picture);
+    const float left = 0.1176f;
+    const float right = 0.1176f + 0.7647f;
+
+    ASSERT_TRUE(Dress("Reporter/Prefabs/body/avt_body_rep_01.prefab", "AdvGirl01.controller"));
+    m_Body->SetParent(stage->Find("CharaRoot"), Engine::Keep::LocalValues);
+    const Ref<Engine::Camera> camera = stage->Find("Camera")->GetComponent<Engine::Camera>();
+    ASSERT_TRUE(camera);
+    camera->SetAspect(1);  // its picture is square
+    // About half the hand's width on either side of the wrist, and its length above it, as shares of the picture.
+    constexpr float kHandSide = 0.03f;
+    constexpr float kHandLength = 0.065f;
+    for (const char* motion : {"Idle", "Speak", "Happy", "Sad", "Angry", "Bummed", "Surprise", "Touch", "Introduction",
+                               "Interview", "Think", "Encourage"}) {
+        for (const float at : {0.0f, 0.3f, 0.6f}) {
+            m_Animator->Play(Engine::AnimationId(std::string("Base.") + motion), 0);
+            m_Animator->Step(at);
+            for (const char* side : {"RightHand", "LeftHand"}) {
+                const Vector3 hand = camera->WorldToViewportPoint(m_Body->FindDescendant(side)->Position());
+                EXPECT_TRUE(hand.x >= left + kHandSide && hand.x <= right - kHandSide && hand.y <= 1 - kHandLength)
+                    << motion << " at " << at << " s: the " << side << " at " << hand.x << ", " << hand.y;
             }
         }
     }
