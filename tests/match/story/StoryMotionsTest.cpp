@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -8,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/TextureWidget.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "tests/platform/PackedBundles.h"
 #include "tests/support/EngineTest.h"
@@ -46,6 +48,19 @@ protected:
         return bone && hips ? bone->Position() - hips->Position() : Vector3{};
     }
 
+    /// Plays each motion that a talk holds for as long as it stands, at a few moments of it, and looks at the pose
+    /// each time; the one-shots pass by in a moment.
+    void ForEachHeldPose(const std::function<void(const char* motion, float at)>& look) {
+        for (const char* motion : {"Idle", "Speak", "Happy", "Sad", "Angry", "Bummed", "Surprise", "Touch",
+                                   "Introduction", "Interview", "Think", "Encourage"}) {
+            for (const float at : {0.0f, 0.3f, 0.6f}) {
+                m_Animator->Play(Engine::AnimationId(std::string("Base.") + motion), 0);
+                m_Animator->Step(at);
+                look(motion, at);
+            }
+        }
+    }
+
     ::Testing::PackedBundles m_Content;
     Ref<SceneObject> m_Body;
     Ref<Engine::Animator> m_Animator;
@@ -77,23 +92,17 @@ TEST_F(StoryMotionsTest, NoMotionHoldsAnArmOutLevel) {
     m_Animator->Play(Engine::AnimationId("Base.Idle"), 0);
     m_Animator->Step(0);
     const float arm = std::sqrt((Bone("RightHand") - Bone("RightArm")).SqrLength());
-    // The motions that a talk holds for as long as it stands; the one-shots pass by in a moment.
-    for (const char* motion : {"Idle", "Speak", "Happy", "Sad", "Angry", "Bummed", "Surprise", "Touch", "Introduction",
-                               "Interview", "Think", "Encourage"}) {
-        for (const float at : {0.0f, 0.3f, 0.6f}) {
-            m_Animator->Play(Engine::AnimationId(std::string("Base.") + motion), 0);
-            m_Animator->Step(at);
-            for (const char* side : {"Right", "Left"}) {
-                const std::string s = side;
-                const Vector3 shoulder = Bone(s + "Arm");
-                const Vector3 hand = Bone(s + "Hand");
-                const float out = std::abs(hand.x) - std::abs(shoulder.x);
-                const float rise = hand.y - shoulder.y;
-                EXPECT_FALSE(out > 0.55f * arm && std::abs(rise) < 0.45f * arm)
-                    << motion << " at " << at << " s holds the " << side << " arm out level";
-            }
+    ForEachHeldPose([&](const char* motion, float at) {
+        for (const char* side : {"Right", "Left"}) {
+            const std::string s = side;
+            const Vector3 shoulder = Bone(s + "Arm");
+            const Vector3 hand = Bone(s + "Hand");
+            const float out = std::abs(hand.x) - std::abs(shoulder.x);
+            const float rise = hand.y - shoulder.y;
+            EXPECT_FALSE(out > 0.55f * arm && std::abs(rise) < 0.45f * arm)
+                << motion << " at " << at << " s holds the " << side << " arm out level";
         }
-    }
+    });
 }
 
 // The talk window shows the guide through her camera in a picture cut to the sides of the text: every gesture keeps
@@ -105,7 +114,7 @@ TEST_F(StoryMotionsTest, TheGuidesHandsStayInsideHerPictureInTheTalkWindow) {
     const Ref<SceneObject> window = Engine::Instantiate(manager->Find("UIRoot/2DRoot/TalkWindow"));
     const Ref<SceneObject> stage = Engine::Instantiate(manager->Find("Chara3D"));
     ASSERT_TRUE(window && stage);
-    // The rim around the plate, and the part of the camera's square picture that the window shows across.
+    // The rim around the plate.
     constexpr float kRim = 18;
     const Engine::Rect frame = ::Testing::WidgetBox(window, "Frame");
     const Engine::Rect picture = ::Testing::WidgetBox(window, "Chara");
@@ -113,8 +122,10 @@ TEST_F(StoryMotionsTest, TheGuidesHandsStayInsideHerPictureInTheTalkWindow) {
     EXPECT_LE(picture.YMax(), frame.YMax() - kRim)
         << ::Testing::Describe(picture) << " in " << ::Testing::Describe(frame);
     EXPECT_GE(picture.YMin(), frame.YMin() + kRim) << ::Testing::Describe(picture);
-    const float left = 0.1176f;
-    const float right = 0.1176f + 0.7647f;
+    const Ref<Engine::TextureWidget> shown = window->Find("Chara")->GetComponent<Engine::TextureWidget>();
+    ASSERT_TRUE(shown);
+    const float left = shown->UvRect().XMin();
+    const float right = shown->UvRect().XMax();  // the part of the camera's square picture shown across
 
     ASSERT_TRUE(Dress("Reporter/Prefabs/body/avt_body_rep_01.prefab", "AdvGirl01.controller"));
     m_Body->SetParent(stage->Find("CharaRoot"), Engine::Keep::LocalValues);
@@ -124,18 +135,13 @@ TEST_F(StoryMotionsTest, TheGuidesHandsStayInsideHerPictureInTheTalkWindow) {
     // About half the hand's width on either side of the wrist, and its length above it, as shares of the picture.
     constexpr float kHandSide = 0.03f;
     constexpr float kHandLength = 0.065f;
-    for (const char* motion : {"Idle", "Speak", "Happy", "Sad", "Angry", "Bummed", "Surprise", "Touch", "Introduction",
-                               "Interview", "Think", "Encourage"}) {
-        for (const float at : {0.0f, 0.3f, 0.6f}) {
-            m_Animator->Play(Engine::AnimationId(std::string("Base.") + motion), 0);
-            m_Animator->Step(at);
-            for (const char* side : {"RightHand", "LeftHand"}) {
-                const Vector3 hand = camera->WorldToViewportPoint(m_Body->FindDescendant(side)->Position());
-                EXPECT_TRUE(hand.x >= left + kHandSide && hand.x <= right - kHandSide && hand.y <= 1 - kHandLength)
-                    << motion << " at " << at << " s: the " << side << " at " << hand.x << ", " << hand.y;
-            }
+    ForEachHeldPose([&](const char* motion, float at) {
+        for (const char* side : {"RightHand", "LeftHand"}) {
+            const Vector3 hand = camera->WorldToViewportPoint(m_Body->FindDescendant(side)->Position());
+            EXPECT_TRUE(hand.x >= left + kHandSide && hand.x <= right - kHandSide && hand.y <= 1 - kHandLength)
+                << motion << " at " << at << " s: the " << side << " at " << hand.x << ", " << hand.y;
         }
-    }
+    });
 }
 
 }  // namespace
