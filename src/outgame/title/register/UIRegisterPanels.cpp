@@ -13,6 +13,7 @@
 #include "src/core/text/MessageManager.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/game/scene/System.h"
+#include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
@@ -86,9 +87,15 @@ void UIRegisterTeamItem::SetupTeamTexture(Baseball::Team team) {
 
 void UIRegisterSelectTeam::Open(Callback<void(Baseball::Team)> onDecide) {
     Show();
-    m_openedAt = Engine::Time::Unscaled();
+    m_coveredAt = Engine::Time::Unscaled();
     m_onDecide = std::move(onDecide);
     SetupTeamSymbol();
+}
+
+void UIRegisterSelectTeam::OnUpdate() {
+    // The guide asks for the choice over the list, whose teams her talk's collider keeps from taps until it ends.
+    const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();
+    if (talk && talk->IsColliderActive()) m_coveredAt = Engine::Time::Unscaled();
 }
 
 void UIRegisterSelectTeam::SetupTeamSymbol() {
@@ -106,9 +113,9 @@ void UIRegisterSelectTeam::SetupTeamSymbol() {
 void UIRegisterSelectTeam::OnPushTeam(int index) {
     const std::vector<Baseball::Team>& order = Baseball::TeamOrder();
     if (index < 0 || static_cast<size_t>(index) >= order.size()) return;
-    // The list opens as the guide's talk ends: the second tap of a double tap that hurried her along lands on it, and
-    // picks no team.
-    if (Engine::Time::Unscaled() - m_openedAt < kSettleSeconds) return;
+    // The list comes out from under the guide's talk as a tap ends it: the second tap of a double tap that hurried her
+    // along lands on it, and picks no team.
+    if (Engine::Time::Unscaled() - m_coveredAt < kSettleSeconds) return;
     if (m_onDecide) m_onDecide(order[static_cast<size_t>(index)]);
     Close();
 }

@@ -85,12 +85,16 @@ public:
     /// Asks whether to go back to the title.
     void OnClickBack();
 
+protected:
+    void OnUpdate() override;
+
 private:
     std::vector<Ref<UIRegisterTeamItem>> m_teamItem;
     Callback<void(Baseball::Team)> m_onDecide;
     Ref<UIDialog> m_dialog;
-    /// When the list was opened, in unscaled seconds: a tap just after it is the end of the tap that showed it.
-    double m_openedAt = 0;
+    /// When the list was opened, or last stood under the guide's talk, in unscaled seconds: a tap just after it is the
+    /// end of the tap that showed it.
+    double m_coveredAt = 0;
 
     REFLECT(UIRegisterSelectTeam, UIRegisterPanel, m_teamItem, OnClickBack)
 };
