@@ -214,16 +214,18 @@ TEST_F(QuestHandlersTest, AScoreThatNoPlayOfTheStageEndsWithIsRefusedAndStoresNo
         // 499 m short of the norma and a last home run of 160 m, ten home runs in a row; or 500 m of plays that are
         // no home run.
         {"powerful, 500 m in 10", 9003, 5000, 12090, 10490},
-        // Every panel at the first pitch with twelve tries left; or the nine in six runs, the last at the twelfth
-        // pitch with its one try left.
-        {"struck-out, 9 panels", 9004, 2250, 7200, 3000},
+        // A pitch breaks at most the four panels that meet at one corner: the nine in a run of four pitches (four,
+        // two, two and one) with nine tries left; or the nine in six runs, the last at the twelfth pitch with its one
+        // try left.
+        {"struck-out, 9 panels", 9004, 2250, 6300, 3000},
         // Every pitch a hit at the targets of 300, 500 and 800 in turn; or four of the 300 and one more beside one.
         {"sniper, norma 5 of 10", 9005, 1750, 7350, 2950},
         {"perfect pitch, norma 6", 9006, 600, 600, 500},
         {"weak point, norma 6", 9007, 600, 600, 500},
         {"bunt, norma 6 of 10", 9008, 1900, 3300, 2500},
-        // Six panels of the nine, each in a run of its own.
-        {"struck-out, 6 panels of 9", 9111, 1200, 7200, 1500},
+        // Six panels of the nine, each in a run of its own, and the play goes on to its last try; or all nine in
+        // four pitches.
+        {"struck-out, 6 panels of 9", 9111, 1200, 6300, 1500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,8 +247,9 @@ TEST_F(QuestHandlersTest, AScoreThatNoPlayOfTheStageEndsWithIsRefusedAndStoresNo
         EXPECT_EQ(Server().QuestHighScore(Send(UserRequest{}, login).user->id, c.stage), c.mostClear);
     }
     // Ends that were once paid: a clear of pinball at the best panel every try, of meet at ten hits in a
-    // row, of perfect pitch at ten pitches, of the struck-out board for nothing.
-    const std::pair<uint32_t, uint32_t> claims[] = {{kPinballStage, 5000}, {kMeetStage, 7500}, {9006, 1000}, {9004, 0}};
+    // row, of perfect pitch at ten pitches, of the struck-out board for nothing or with all nine panels at one pitch.
+    const std::pair<uint32_t, uint32_t> claims[] = {
+        {kPinballStage, 5000}, {kMeetStage, 7500}, {9006, 1000}, {9004, 0}, {9004, 7200}};
     for (const auto& [stage, score] : claims) {
         EXPECT_EQ(End(login, {.stageId = stage, .cl = 1, .score = score, .questToken = Start(login, stage)}).Error,
                   Network::ErrorCode::INVALID_FORMAT)
@@ -279,12 +282,12 @@ TEST_F(QuestHandlersTest, OnePlayIsUnderWayAtATimeAndEachCountsFromItsOwnStart) 
     EXPECT_GT(Send(UserRequest{}, login).user->money, money);
 
     // A play counts its least time from its own start, not from that of the play that it ended: six hits of the
-    // meet stage take 12 s however long the pinball play before it had stood.
+    // meet stage take 30 s however long the pinball play before it had stood.
     Start(login, kPinballStage);
     Server().MoveClock(60);
     const QuestEndRequest meet{
         .stageId = kMeetStage, .cl = 1, .score = 3300, .scoreRank = 3, .questToken = Start(login, kMeetStage)};
-    Server().MoveClock(11);
+    Server().MoveClock(29);
     EXPECT_EQ(Send(meet, login).Error, Network::ErrorCode::INVALID_FORMAT);
     Server().MoveClock(1);
     EXPECT_EQ(Send(meet, login).Error, Network::ErrorCode::NO_ERROR);
@@ -337,8 +340,8 @@ TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLi
     const QuestStageDataResponse stage = Send(QuestStageDataRequest{.stageId = kMeetStage}, login);
     ASSERT_TRUE(stage.stage);
     ASSERT_LT(stage.stage->subMission.size(), 3U);
-    // The top score, with its goal of rank A, a moment after the start: the six hits that it needs take 12 s at
-    // least.
+    // The top score, with its goal of rank A, a moment after the start: the six hits that it needs take 30 s at
+    // least, 5 s a ball put in play.
     const QuestEndRequest top{
         .stageId = kMeetStage, .cl = 1, .sb1 = 1, .score = 3300, .scoreRank = 3, .questToken = token};
     struct Case {
@@ -352,7 +355,7 @@ TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLi
     rankPast.scoreRank = 4;
     const Case refused[] = {
         {"at once", 0, top},
-        {"sooner than six tries", 10, top},
+        {"sooner than six tries", 29, top},
         {"a sub-mission the stage lacks", 60, lacking},
         {"a rank past the score's", 0, rankPast},
     };
@@ -360,16 +363,16 @@ TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLi
         Server().MoveClock(c.after);
         EXPECT_EQ(Send(c.request, login).Error, Network::ErrorCode::INVALID_FORMAT) << c.what;
     }
-    EXPECT_TRUE(ServerLogged("sooner than 6 tries take"));
+    EXPECT_TRUE(ServerLogged("sooner than the 6 tries of its score take (30.0 s)"));
     EXPECT_EQ(Server().QuestHighScore(Send(UserRequest{}, login).user->id, kMeetStage), std::nullopt)
         << "the refused ends stored nothing";
     // The play's token, kept through the refusals, ends it.
     const QuestEndResponse played = Send(top, login);
     ASSERT_EQ(played.Error, Network::ErrorCode::NO_ERROR);
     EXPECT_EQ(played.userClearedQuest->score, 3300);
-    // One hit is one try: two seconds in, a play that does not clear may end with it.
+    // One hit is one try: five seconds in, a play that does not clear may end with it.
     const std::string quick = Start(login, kMeetStage);
-    Server().MoveClock(2);
+    Server().MoveClock(5);
     EXPECT_EQ(
         Send(QuestEndRequest{.stageId = kMeetStage, .score = 300, .scoreRank = 0, .questToken = quick}, login).Error,
         Network::ErrorCode::NO_ERROR);
@@ -378,7 +381,8 @@ TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLi
 TEST_F(QuestHandlersTest, AClearSoonerThanTheTriesOfItsGoalTakeIsRefused) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
     // Each try of a game counts one success at most, a home run of the derby at most its longest counted distance,
-    // and one pitch of the struck-out game may break every panel: the goal's tries, at 2 s a try.
+    // and one pitch of the struck-out game four panels: the goal's tries at the seconds of a ball of the game, 5 s a
+    // hit or a home run, 4.5 s a bunt, 3.5 s a pitch of the struck-out game.
     struct Case {
         const char* what;
         uint32_t stage;
@@ -386,12 +390,14 @@ TEST_F(QuestHandlersTest, AClearSoonerThanTheTriesOfItsGoalTakeIsRefused) {
         int64_t leastSeconds;
     };
     const Case cases[] = {
-        {"six hits in a row", kMeetStage, 3300, 12},
-        {"500 m at 160 m a play", 9003, 5000, 8},
-        {"nine panels, all of them at one pitch", 9004, 7200, 2},
+        {"six hits in a row", kMeetStage, 3300, 30},
+        {"500 m at 160 m a play", 9003, 5000, 20},
+        {"nine panels in four pitches", 9004, 6300, 14},
         // The least score of a clear asks for the twelve pitches that spread the panels out.
-        {"nine panels in six runs", 9004, 2250, 24},
-        {"four bunts of the event in a row", kBuntEventStage, 1800, 8},
+        {"nine panels in six runs", 9004, 2250, 42},
+        {"four bunts of the event in a row", kBuntEventStage, 1800, 18},
+        // The sniper's mission lasts all of its ten tries, however soon its norma is reached.
+        {"five targets of the sniper", 9005, 7350, 35},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -406,9 +412,9 @@ TEST_F(QuestHandlersTest, AClearSoonerThanTheTriesOfItsGoalTakeIsRefused) {
         ASSERT_EQ(played.Error, Network::ErrorCode::NO_ERROR);
         EXPECT_GE(played.userClearedQuest->clearCount, 1);
     }
-    // A play that does not clear may end as soon as its score allows.
+    // A play that does not clear may end as soon as its score allows: a pitch taken, 3 s.
     const std::string failed = Start(login, kMeetStage);
-    Server().MoveClock(2);
+    Server().MoveClock(3);
     EXPECT_EQ(Send(QuestEndRequest{.stageId = kMeetStage, .score = 0, .questToken = failed}, login).Error,
               Network::ErrorCode::NO_ERROR);
 }

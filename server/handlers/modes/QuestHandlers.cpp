@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/Format.h"
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
 #include "server/handlers/Handlers.h"
@@ -79,21 +80,6 @@ const MasterCatalog::QuestStageRow& StageRow(const CallContext& call, uint32_t s
     return *found;
 }
 
-/// The shortest that one try of a quest game takes, in seconds of the game: the pitch from its set to the plate and
-/// the play that it ends in. Plays of every game take 3.5 s a try or more.
-constexpr int64_t kLeastSecondsPerTry = 2;
-
-/// The fewest tries, at least one, in which a play of the stage can end so, with the score; more than the stage has
-/// when none can.
-int LeastTriesFor(const MasterCatalog::QuestStageRow& row, bool cleared, int64_t score) {
-    const int most = row.stage.mission ? std::max(0, row.stage.mission->tryMax) : 0;
-    for (int tries = 1; tries <= most; ++tries) {
-        const std::optional<QuestScoreRange> scores = QuestScores(row, tries, cleared);
-        if (scores && scores->Holds(score)) return tries;
-    }
-    return most + 1;
-}
-
 /// The extra goals that a user has reached at a stage, in the stage's order.
 using GoalFlags = std::array<int, 3>;
 
@@ -115,10 +101,11 @@ void CheckPlayed(const CallContext& call, const MasterCatalog::QuestStageRow& ro
         refuse("has a score of " + std::to_string(score) + " that no " + (cleared ? "clear" : "play") +
                " of the stage ends with");
     }
-    const int tries = LeastTriesFor(row, cleared, score);
-    if (call.now - startedAt < tries * kLeastSecondsPerTry) {
-        refuse("came " + std::to_string(call.now - startedAt) + " s after its start, sooner than " +
-               std::to_string(tries) + " tries take");
+    const std::optional<int> tries = QuestLeastTries(row, cleared, score);
+    const std::optional<double> least = QuestLeastSeconds(row, cleared, score);
+    if (tries && least && static_cast<double>(call.now - startedAt) < *least) {
+        refuse("came " + std::to_string(call.now - startedAt) + " s after its start, sooner than the " +
+               std::to_string(*tries) + " tries of its score take (" + Engine::Format("{0:0.0}", *least) + " s)");
     }
     // The rank as the game reckons it from the stage's thresholds.
     const QuestScoreRank reached = QuestMissionRecord::GetRankFromScore(row.stage.scoreThreshold, request.score);

@@ -1,7 +1,9 @@
 #include "server/handlers/modes/QuestScoreBounds.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -169,29 +171,90 @@ std::optional<QuestScoreRange> PowerfulPlays(int longest, int norma, int plays, 
     return range;
 }
 
-/// Struck-out: each panel broken scores its points and the bonus of the combo that it reaches, a pitch that breaks
-/// none ends the combo, and the pitch that breaks the last panel ends the mission with the bonus of the tries left,
-/// itself counted among them. The norma may ask for fewer panels than the board has; the play then goes on.
+/// The sets of panels that one pitch can touch on the struck-out board, each a mask of panel indices (row by row):
+/// one panel, two side by side, two one above the other, or the four around one corner where panels meet.
+std::vector<uint32_t> StruckReaches() {
+    using QuestScoring::kStruckColumns;
+    using QuestScoring::kStruckRows;
+    const auto bit = [](int row, int column) { return uint32_t{1} << (row * kStruckColumns + column); };
+    std::vector<uint32_t> reaches;
+    for (int row = 0; row < kStruckRows; ++row) {
+        for (int column = 0; column < kStruckColumns; ++column) {
+            reaches.push_back(bit(row, column));
+            if (column + 1 < kStruckColumns) reaches.push_back(bit(row, column) | bit(row, column + 1));
+            if (row + 1 < kStruckRows) reaches.push_back(bit(row, column) | bit(row + 1, column));
+            if (column + 1 < kStruckColumns && row + 1 < kStruckRows) {
+                reaches.push_back(bit(row, column) | bit(row, column + 1) | bit(row + 1, column) |
+                                  bit(row + 1, column + 1));
+            }
+        }
+    }
+    return reaches;
+}
+
+/// Struck-out: a pitch breaks the panels not yet broken of one set that it can touch (`StruckReaches`); each scores
+/// its points and the bonus of the combo that it reaches, a pitch that breaks none ends the combo, and the pitch that
+/// breaks the last panel ends the mission with the bonus of the tries left, itself counted among them. The play is
+/// cleared when the panels broken reach the norma, which may ask for fewer than the board has: the play then goes
+/// on, and ends only with the last panel or the last try. Every board and combo that `pitches` pitches can leave is
+/// followed.
 std::optional<QuestScoreRange> StruckPitches(int norma, int pitches, int tryMax, bool cleared) {
-    const auto run = RunOf(QuestScoring::kStruckPanelPoints, QuestScoring::StruckPanelComboBonus);
-    const int64_t allAtOnce = run(kStruckPanels) + QuestScoring::StruckRestScore(tryMax);
-    // Runs of panels stand apart by a pitch that breaks none.
-    const int runs = (pitches + 1) / 2;
-    if (!cleared) {
-        if (norma > kStruckPanels) return QuestScoreRange{.lowest = 0, .highest = allAtOnce};
-        return QuestScoreRange{.lowest = 0, .highest = run(norma - 1)};
+    using QuestScoring::kStruckPanels;
+    constexpr uint32_t kWhole = (uint32_t{1} << kStruckPanels) - 1;
+    constexpr int kCombos = kStruckPanels + 1;
+    const std::vector<uint32_t> reaches = StruckReaches();
+    struct Scores {
+        int64_t lowest = INT64_MAX;
+        int64_t highest = kNone;
+        void Keep(int64_t low, int64_t high) {
+            lowest = std::min(lowest, low);
+            highest = std::max(highest, high);
+        }
+    };
+    // By the panels broken and the combo standing: the scores of the plays that left them so.
+    std::vector<Scores> now(static_cast<size_t>(kWhole + 1) * kCombos);
+    now[0].Keep(0, 0);
+    QuestScoreRange range{.lowest = INT64_MAX, .highest = kNone};
+    const auto end = [&](uint32_t broken, const Scores& scores) {
+        if ((std::popcount(broken) >= norma) != cleared) return;
+        range.lowest = std::min(range.lowest, scores.lowest);
+        range.highest = std::max(range.highest, scores.highest);
+    };
+    for (int pitch = 1; pitch <= pitches; ++pitch) {
+        std::vector<Scores> next(now.size());
+        for (uint32_t broken = 0; broken < kWhole; ++broken) {
+            for (int combo = 0; combo < kCombos; ++combo) {
+                const Scores& scores = now[broken * kCombos + static_cast<uint32_t>(combo)];
+                if (scores.highest == kNone) continue;
+                next[broken * kCombos].Keep(scores.lowest, scores.highest);
+                for (const uint32_t reach : reaches) {
+                    const uint32_t fresh = reach & ~broken;
+                    if (fresh == 0) continue;
+                    const int count = std::popcount(fresh);
+                    int64_t points = QuestScoring::StruckBaseScore(count);
+                    for (int k = 1; k <= count; ++k) points += QuestScoring::StruckPanelComboBonus(combo + k);
+                    const uint32_t after = broken | fresh;
+                    if (after == kWhole) {
+                        points += QuestScoring::StruckRestScore(tryMax - pitch + 1);
+                        end(after, {scores.lowest + points, scores.highest + points});
+                        continue;
+                    }
+                    next[after * kCombos + static_cast<uint32_t>(combo + count)].Keep(scores.lowest + points,
+                                                                                      scores.highest + points);
+                }
+            }
+        }
+        now = std::move(next);
+        if (pitch < tryMax) continue;
+        for (uint32_t broken = 0; broken < kWhole; ++broken) {
+            for (int combo = 0; combo < kCombos; ++combo) {
+                const Scores& scores = now[broken * kCombos + static_cast<uint32_t>(combo)];
+                if (scores.highest != kNone) end(broken, scores);
+            }
+        }
     }
-    if (norma > kStruckPanels) return std::nullopt;
-    if (norma < kStruckPanels) {
-        const std::optional<QuestScoreRange> panels = OverRuns(norma, runs, run);
-        if (!panels) return std::nullopt;
-        return QuestScoreRange{.lowest = panels->lowest, .highest = allAtOnce};
-    }
-    // At the least, the last panel falls at the last pitch, with that one try left.
-    const std::optional<QuestScoreRange> panels = OverRuns(kStruckPanels, runs, run);
-    if (!panels) return std::nullopt;
-    return QuestScoreRange{.lowest = panels->lowest + QuestScoring::StruckRestScore(tryMax - pitches + 1),
-                           .highest = allAtOnce};
+    if (range.highest == kNone) return std::nullopt;
+    return range;
 }
 
 }  // namespace
@@ -230,6 +293,65 @@ std::optional<QuestScoreRange> QuestScores(const MasterCatalog::QuestStageRow& r
         }
     }
     return std::nullopt;
+}
+
+QuestBallSeconds QuestSecondsOfABall(QuestModeType mode) {
+    switch (mode) {
+        // A pitch taken 3.5 s; a ball in play 5.9 s and more to the panel that it hits or the ground.
+        case QuestModeType::Pinball:
+        // A pitch taken 3.5 s; a hit 6.5 s and more.
+        case QuestModeType::Meet:
+        // A pitch taken 3.5 s; a home run 11 s, a ball that lands short of the fence sooner.
+        case QuestModeType::Powerful: return {.any = 3.0, .scoring = 5.0};
+        // A pitch taken 3.5 s; a bunt rolled fair 5.1 s.
+        case QuestModeType::Bunt: return {.any = 3.0, .scoring = 4.5};
+        // A pitch 4.0 s from the board's last result to the next, whatever it breaks.
+        case QuestModeType::Struck:
+        // A pitch 4.1 s, with its result shown 0.8 s.
+        case QuestModeType::Sniper: return {.any = 3.5, .scoring = 3.5};
+        // A pitch 3.8 s, with its result shown 0.8 s.
+        case QuestModeType::PerfectPitch:
+        case QuestModeType::WeakPoint: return {.any = 3.2, .scoring = 3.2};
+    }
+    return {};
+}
+
+std::optional<int> QuestLeastTries(const MasterCatalog::QuestStageRow& row, bool cleared, int64_t score) {
+    if (!row.stage.mission) return cleared ? std::nullopt : std::optional(0);
+    const int most = std::max(0, row.stage.mission->tryMax);
+    for (int tries = 1; tries <= most; ++tries) {
+        const std::optional<QuestScoreRange> scores = QuestScores(row, tries, cleared);
+        if (!scores || !scores->Holds(score)) continue;
+        return row.stage.mission->modeType == QuestModeType::Sniper ? most : tries;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> QuestLeastSeconds(const MasterCatalog::QuestStageRow& row, bool cleared, int64_t score) {
+    const std::optional<int> tries = QuestLeastTries(row, cleared, score);
+    if (!tries) return std::nullopt;
+    if (!row.stage.mission) return 0.0;
+    const QuestModeType mode = row.stage.mission->modeType;
+    const int norma = std::max(1, row.stage.mission->achievement);
+    // The successes that the end needs at least: the norma's of a clear, one for a score short of it.
+    int successes = score > 0 ? 1 : 0;
+    if (cleared) {
+        switch (mode) {
+            case QuestModeType::Powerful: {
+                const int longest = std::max(1, row.maxDistance);
+                successes = (norma + longest - 1) / longest;
+                break;
+            }
+            case QuestModeType::Struck:
+                successes = (std::min(norma, QuestScoring::kStruckPanels) + QuestScoring::kStruckMostPanelsAPitch - 1) /
+                            QuestScoring::kStruckMostPanelsAPitch;
+                break;
+            default: successes = norma; break;
+        }
+    }
+    successes = std::min(successes, *tries);
+    const QuestBallSeconds ball = QuestSecondsOfABall(mode);
+    return *tries * ball.any + successes * (ball.scoring - ball.any);
 }
 
 }  // namespace Korvex::Server

@@ -5,6 +5,10 @@
 
 #include "src/data/master/MasterCatalog.h"
 
+// What a play of a quest stage can end with, and how soon: the server pays a quest's end only when some play of its
+// stage by the game's rules could have ended so, from what one ball can give in the stage's game and the time that
+// its balls take. The figures of the games are here, in one place, for the quest handlers and for the tests that play
+// against them.
 namespace Korvex::Server {
 
 /// The lowest and the highest score with which some play of a quest stage can end.
@@ -15,12 +19,37 @@ struct QuestScoreRange {
     bool Holds(int64_t score) const { return lowest <= score && score <= highest; }
 };
 
-/// A board of the struck-out game has 3 by 3 panels.
-inline constexpr int kStruckPanels = 9;
+/// The least game time that one ball of a quest game takes, from the moment that the game is ready for it to the
+/// moment that it is ready for the next: the pitch (the computer's delivery, or the player's pitch from his choice of
+/// button, through the pitcher's motion), the ball's flight and the game's own waits, with every skip taken. Measured
+/// with the game's own driver on its clock (a person pitching as soon as the buttons take a touch, batting every pitch
+/// or none), and taken a little short of it, so that no honest play is ever quicker.
+struct QuestBallSeconds {
+    /// A ball that scores nothing: a pitch taken or missed, a pitch that meets nothing.
+    double any = 0;
+    /// A ball that scores: in the batting games a ball put in play, which flies until it lands.
+    double scoring = 0;
+};
+
+/// The seconds of a ball of each game. Taking a pitch takes 3.5 s a ball in the batting games, a ball in play 5.1 s
+/// (a bunt) to 11 s (a home run); a pitch 3.8 s (perfect pitch, weak point) to 4.1 s (sniper), with its result shown.
+QuestBallSeconds QuestSecondsOfABall(QuestModeType mode);
 
 /// The scores of the plays of a stage that use at most `tries` of its tries (all of them when `tries` is larger) and
 /// end cleared or not, by the rules of its game as the game scores them: the points of each play, its combos, and
-/// the end of the mission as soon as its norma is reached in every game that ends so. None when no such play exists.
+/// the end of the mission as soon as its norma is reached in every game that ends so. One ball gives one panel of
+/// pinball, one hit of meet or bunt, one target of the sniper, one success of the pitching games, at most the longest
+/// counted home run of the derby, and at most the panels of the struck-out board that meet at one corner. None when
+/// no such play exists.
 std::optional<QuestScoreRange> QuestScores(const MasterCatalog::QuestStageRow& row, int tries, bool cleared);
+
+/// The fewest tries, at least one, in which a play of the stage can end so, with the score; none when none can. The
+/// sniper's mission always lasts all of its tries.
+std::optional<int> QuestLeastTries(const MasterCatalog::QuestStageRow& row, bool cleared, int64_t score);
+
+/// The least seconds from the start of a play of the stage to its end so, with the score: its fewest tries at the
+/// seconds of a ball, of which the successes that it needs at least at the seconds of a scoring ball. None when no
+/// play can end so.
+std::optional<double> QuestLeastSeconds(const MasterCatalog::QuestStageRow& row, bool cleared, int64_t score);
 
 }  // namespace Korvex::Server

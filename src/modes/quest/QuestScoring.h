@@ -42,6 +42,14 @@ inline int StruckComboBonus(const std::vector<int>& comboCounts) {
 constexpr int StruckRestScore(int rest) {
     return kStruckRestPoints * rest;
 }
+/// The struck-out board's panels stand in rows of columns, a few millimetres apart, each panel far wider and taller
+/// than the ball: a pitch that passes through the board touches one panel, two side by side or one above the other,
+/// or the four that meet at one corner, and never more.
+inline constexpr int kStruckColumns = 3;
+inline constexpr int kStruckRows = 3;
+inline constexpr int kStruckPanels = kStruckColumns * kStruckRows;
+/// The most panels that one pitch breaks.
+inline constexpr int kStruckMostPanelsAPitch = 4;
 
 /// Sniper: the target's own points, and 50 for each hit in a row after the first.
 inline constexpr int kSniperComboStep = 50;

@@ -9,6 +9,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/flight/Ball.h"
 #include "src/match/ball/pitch/PitchingBall.h"
+#include "src/modes/quest/QuestScoring.h"
 #include "src/modes/quest/objects/QuestBoardObject.h"
 #include "src/modes/quest/objects/QuestPinballBall.h"
 #include "src/modes/quest/objects/QuestPinballObject.h"
@@ -16,7 +17,9 @@
 #include "src/modes/quest/objects/QuestSniperObject.h"
 #include "src/modes/quest/objects/QuestStruckBall.h"
 #include "src/modes/quest/objects/QuestStruckObject.h"
+#include "src/platform/assets/AssetBundleManager.h"
 #include "tests/match/ball/BallFixtures.h"
+#include "tests/platform/PackedBundles.h"
 #include "tests/support/EngineTest.h"
 #include "tests/ui/UiKit.h"
 
@@ -504,6 +507,51 @@ TEST_F(QuestStruckTest, TheFrameGivesBackAQuarterAcrossItAndAllAlongIt) {
     for (const Case& c : cases) {
         EXPECT_TRUE(QuestStruckBall::Rebound(c.velocity, c.normal).Equals(c.expected)) << c.velocity.z;
     }
+}
+
+// The game's own board, pitched at over a fine grid of aims across it and its frame: a pitch breaks one panel, two
+// side by side or one above the other, or the four that meet at a corner, and never more, which is what the server
+// pays a pitch for.
+TEST_F(QuestStruckTest, APitchAtTheBoardBreaksAtMostThePanelsAroundOneCorner) {
+    ::Testing::PackedBundles content;
+    ASSERT_TRUE(content.Load({"InGame/Models/Quest/Minigame/Struck/Templates"}));
+    const Ref<SceneObject> board = Engine::Instantiate(
+        AssetBundleManager::I()->Get<SceneObject>("InGame/Models/Quest/Minigame/Struck/Templates", "StruckObject_00"));
+    ASSERT_TRUE(board);
+    const Ref<SceneObject> root = board->Find("PanelRoot");
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->ChildCount(), QuestScoring::kStruckPanels);
+    std::vector<Ref<QuestStruckObject>> panels;
+    for (int i = 0; i < root->ChildCount(); ++i) panels.push_back(root->Child(i)->AddComponent<QuestStruckObject>());
+    int most = 0;
+    for (int column = 0; column <= 60; ++column) {
+        for (int row = 0; row <= 60; ++row) {
+            const Vector3 aim(-0.36f + 0.012f * static_cast<float>(column), 0.45f + 0.0125f * static_cast<float>(row),
+                              0);
+            auto f = MakeStruckBall();
+            f->ball->OnShotSetup(Pitch(aim), 144.0f);
+            int fewestRow = QuestScoring::kStruckRows, mostRow = -1, fewestColumn = QuestScoring::kStruckColumns,
+                mostColumn = -1, count = 0;
+            for (int k = 0; k < f->ball->FrameNum(); ++k) {
+                if (!f->ball->Sample(k).hitPanel) continue;
+                for (const Ref<QuestStruckObject>& panel : *f->ball->Sample(k).hitPanel) {
+                    const auto index = static_cast<int>(std::ranges::find(panels, panel) - panels.begin());
+                    fewestRow = std::min(fewestRow, index / QuestScoring::kStruckColumns);
+                    mostRow = std::max(mostRow, index / QuestScoring::kStruckColumns);
+                    fewestColumn = std::min(fewestColumn, index % QuestScoring::kStruckColumns);
+                    mostColumn = std::max(mostColumn, index % QuestScoring::kStruckColumns);
+                    ++count;
+                }
+            }
+            most = std::max(most, count);
+            if (count > 0) {
+                EXPECT_LE(mostRow - fewestRow, 1) << aim.x << ", " << aim.y;
+                EXPECT_LE(mostColumn - fewestColumn, 1) << aim.x << ", " << aim.y;
+            }
+            DestroyImmediate(f->ball->Object());
+        }
+    }
+    EXPECT_EQ(most, QuestScoring::kStruckMostPanelsAPitch) << "a pitch at a corner breaks the four around it";
 }
 
 }  // namespace
