@@ -258,10 +258,10 @@ TEST_F(QuestHandlersTest, AScoreThatNoPlayOfTheStageEndsWithIsRefusedAndStoresNo
     EXPECT_TRUE(ServerLogged("that no clear of the stage ends with"));
 }
 
-TEST_F(QuestHandlersTest, OnePlayIsUnderWayAtATimeAndEachCountsFromItsOwnStart) {
+TEST_F(QuestHandlersTest, PlaysArePaidOneAfterAnotherAndEachCountsFromItsOwnStart) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
     // Every stage of the first stadium started at once, and each ended a minute on as cleared at its least score:
-    // only the last start's play is under way, the others ended with it and pay nothing.
+    // the first end paid ends every other play, which pays nothing.
     const std::pair<uint32_t, uint32_t> clears[] = {{kPinballStage, 1000}, {kMeetStage, 1900}, {9003, 5000},
                                                     {9004, 2250},          {9005, 1750},       {9006, 600},
                                                     {9007, 600},           {9008, 1900}};
@@ -273,15 +273,14 @@ TEST_F(QuestHandlersTest, OnePlayIsUnderWayAtATimeAndEachCountsFromItsOwnStart) 
         const auto [stage, score] = clears[i];
         const QuestEndResponse end =
             Send(QuestEndRequest{.stageId = stage, .cl = 1, .score = score, .questToken = tokens[i]}, login);
-        EXPECT_EQ(end.Error, i + 1 < std::size(clears) ? Network::ErrorCode::ERROR : Network::ErrorCode::NO_ERROR)
-            << stage;
+        EXPECT_EQ(end.Error, i == 0 ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::ERROR) << stage;
     }
     const uint32_t user = Send(UserRequest{}, login).user->id;
-    EXPECT_EQ(Server().QuestHighScore(user, kPinballStage), std::nullopt) << "a play ended by a later start";
-    EXPECT_EQ(Server().QuestHighScore(user, 9008), 1900);
+    EXPECT_EQ(Server().QuestHighScore(user, kPinballStage), 1000);
+    EXPECT_EQ(Server().QuestHighScore(user, 9008), std::nullopt) << "a play ended by the one paid before it";
     EXPECT_GT(Send(UserRequest{}, login).user->money, money);
 
-    // A play counts its least time from its own start, not from that of the play that it ended: six hits of the
+    // A play counts its least time from its own start, not from that of a play started before it: six hits of the
     // meet stage take 30 s however long the pinball play before it had stood.
     Start(login, kPinballStage);
     Server().MoveClock(60);
@@ -291,6 +290,26 @@ TEST_F(QuestHandlersTest, OnePlayIsUnderWayAtATimeAndEachCountsFromItsOwnStart) 
     EXPECT_EQ(Send(meet, login).Error, Network::ErrorCode::INVALID_FORMAT);
     Server().MoveClock(1);
     EXPECT_EQ(Send(meet, login).Error, Network::ErrorCode::NO_ERROR);
+}
+
+TEST_F(QuestHandlersTest, ALateCopyOfAnEarlierStartLeavesThePlayUnderWayAlone) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const std::string pinball = Start(login, kPinballStage);
+    const std::string meet = Start(login, kMeetStage);
+    // The first start, sent again and arriving after the second: the same play's token, and the meet play goes on.
+    EXPECT_EQ(Start(login, kPinballStage), pinball);
+    EXPECT_EQ(Start(login, kMeetStage), meet) << "a copy of the start of the play under way";
+    Server().MoveClock(30);
+    const QuestEndResponse cleared =
+        Send(QuestEndRequest{.stageId = kMeetStage, .cl = 1, .score = 3300, .scoreRank = 3, .questToken = meet}, login);
+    ASSERT_EQ(cleared.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(cleared.userClearedQuest->clearCount, 1);
+    // A play paid ends every other that was started before it: the pinball play is over with it.
+    EXPECT_EQ(
+        Send(QuestEndRequest{.stageId = kPinballStage, .cl = 1, .score = 1000, .questToken = pinball}, login).Error,
+        Network::ErrorCode::ERROR);
+    // A start after the end is a new play of the stage.
+    EXPECT_NE(Start(login, kPinballStage), pinball);
 }
 
 TEST_F(QuestHandlersTest, AForeignTokenIsRefused) {

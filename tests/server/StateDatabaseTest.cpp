@@ -91,7 +91,7 @@ TEST_F(StateDatabaseTest, KeptAnswersAndQuestPlaysOfAnOlderBuildKeepTheLastOfEac
     // A database of the build that kept every answer and every play under way.
     std::vector<Migration> older;
     for (Migration& step : Migrations::Registered()) {
-        if (step.number != 14 && step.number != 901) older.push_back(std::move(step));
+        if (step.number != 14 && step.number != 901 && step.number != 902) older.push_back(std::move(step));
     }
     SQLite::Database sql = Scratch();
     Migrations::Apply(sql, older);
@@ -103,7 +103,7 @@ TEST_F(StateDatabaseTest, KeptAnswersAndQuestPlaysOfAnOlderBuildKeepTheLastOfEac
         INSERT INTO quest_plays (user_id, stage_id, token, started_at) VALUES
             (1, 9001, 't1', 100), (1, 9002, 't2', 200), (1, 9001, 't3', 150), (2, 9003, 't4', 50);
     )");
-    EXPECT_EQ(Migrations::Apply(sql, Migrations::Registered()), (std::vector<int>{14, 901}));
+    EXPECT_EQ(Migrations::Apply(sql, Migrations::Registered()), (std::vector<int>{14, 901, 902}));
     const auto column = [&sql](const std::string& query) {
         std::vector<std::string> values;
         SQLite::Statement rows(sql, query);

@@ -146,31 +146,40 @@ QuestStageDataResponse StageData(CallContext& call, const QuestStageDataRequest&
     return reply;
 }
 
+/// A user's plays under way are one a stage at most: a start of a stage whose play is under way is a copy of the start
+/// that began it, however late it comes, and a play paid ends every other (`End`), so that plays are paid one after
+/// another. Plays under way of older builds, one a user, stay.
+const Migrations::Step kOnePlayAStage{902, "one quest play under way a stage", R"(
+    DROP INDEX IF EXISTS quest_plays_one_a_user;
+    CREATE UNIQUE INDEX quest_plays_one_a_stage ON quest_plays (user_id, stage_id);
+)"};
+
 /// Bytes of a play's token, sent as twice as many hexadecimal digits: no play of any server is given one that another
 /// was given.
 constexpr size_t kPlayTokenBytes = 16;
 
 /// Starts a play: a new token, which the end of the play must bring back, and a time from which its stage's least
-/// time counts. The play that was under way ends with no result, as one given up: the game plays one stage at a time.
+/// time counts. A start of a stage whose play is under way is a copy of the start that began it, sent again by the
+/// game's retry or arriving late after the start of another stage: it is answered with the play's token and changes
+/// nothing, and the play of the other stage goes on.
 QuestStartResponse Start(CallContext& call, const QuestStartRequest& request) {
     StageRow(call, request.stageId);
+    QuestStartResponse reply;
+    SQLite::Statement open = Sql::Query(call.db, "SELECT token FROM quest_plays WHERE user_id = ? AND stage_id = ?",
+                                        call.account->id, request.stageId);
+    if (open.executeStep()) {
+        call.log("answered a copy of the start of quest stage " + std::to_string(request.stageId) + " by user " +
+                 std::to_string(call.account->id) + " with the play under way");
+        reply.userQuest = std::make_shared<UserQuest>(UserQuest{.questToken = open.getColumn(0).getString()});
+        return reply;
+    }
     const std::string token = Secret::HexToken(kPlayTokenBytes);
-    Sql::Execute(call.db, "DELETE FROM quest_plays WHERE user_id = ?", call.account->id);
     Sql::Execute(call.db, "INSERT OR IGNORE INTO quest_stages_started (user_id, stage_id) VALUES (?, ?)",
                  call.account->id, request.stageId);
     Sql::Execute(call.db, "INSERT INTO quest_plays (user_id, stage_id, token, started_at) VALUES (?, ?, ?, ?)",
                  call.account->id, request.stageId, token, call.now);
-    QuestStartResponse reply;
     reply.userQuest = std::make_shared<UserQuest>(UserQuest{.questToken = token});
     return reply;
-}
-
-/// A start is known by the play of its stage that it began, while that play is the one under way: a start sent again
-/// keeps the play's token and the time that it began.
-std::optional<std::string> StartCopyKey(const CallContext& call, const QuestStartRequest& request) {
-    SQLite::Statement open = Sql::Query(call.db, "SELECT token FROM quest_plays WHERE user_id = ? AND stage_id = ?",
-                                        call.account->id, request.stageId);
-    return CopyKeys::Body(request) + "@" + (open.executeStep() ? open.getColumn(0).getString() : std::string());
 }
 
 /// Gives one of a stage's rewards inside the call's transaction: experience to the user, with the rewards of the
@@ -221,8 +230,8 @@ QuestEndResponse End(CallContext& call, const QuestEndRequest& request) {
     }
     CheckPlayed(call, row, request, startedAt,
                 {clear.subMission1ClearFlag, clear.subMission2ClearFlag, clear.subMission3ClearFlag});
-    Sql::Execute(call.db, "DELETE FROM quest_plays WHERE user_id = ? AND stage_id = ? AND token = ?", call.account->id,
-                 request.stageId, request.questToken);
+    // The play ends, and with it every other that the user had under way: each is paid after the one before.
+    Sql::Execute(call.db, "DELETE FROM quest_plays WHERE user_id = ?", call.account->id);
     const int rank = std::clamp(request.scoreRank.value_or(0), 0, static_cast<int>(QuestScoreRank::SS));
 
     if (cleared) ++clear.clearCount;
@@ -289,7 +298,7 @@ void AddQuestHandlers(Router& router) {
     router.Add(Master);
     router.Add(TargetDeck);
     router.Add(StageData);
-    router.Add(Start, StartCopyKey);
+    router.Add(Start);
     router.Add(End, CopyKeys::UsedUp<QuestEndRequest>);
     router.Add(EndTraining);
 }
