@@ -196,15 +196,23 @@ public:
         }
     }
 
-    /// Returns whether the server had shut the connection.
+    /// The connection's handshake is complete: whatever ends it from now on, it was no refused handshake.
+    void Handshaken(socket_t socket) {
+        const std::scoped_lock lock(m_Mutex);
+        for (Connection& each : m_Connections) {
+            if (each.socket == socket) each.handshaken = true;
+        }
+    }
+
+    /// Returns whether the connection had its line already: the server shut it, or its handshake was complete.
     bool Close(socket_t socket) {
         const std::scoped_lock lock(m_Mutex);
-        bool ended = false;
-        std::erase_if(m_Connections, [socket, &ended](const Connection& each) {
-            ended = ended || (each.socket == socket && each.ended);
+        bool accounted = false;
+        std::erase_if(m_Connections, [socket, &accounted](const Connection& each) {
+            accounted = accounted || (each.socket == socket && (each.ended || each.handshaken));
             return each.socket == socket;
         });
-        return ended;
+        return accounted;
     }
 
     void HeadersRead(int peerPort) { Expect(peerPort, kBodyDeadline, true); }
@@ -302,10 +310,14 @@ private:
     }
 
     static void OnTlsEvent(const SSL* tls, int where, int) {
+        auto* watch = static_cast<Watch*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(tls)));
+        if ((where & SSL_CB_HANDSHAKE_DONE) != 0) {
+            if (SSL_get_ex_data(tls, ConnectionIndex())) watch->Handshaken(SSL_get_fd(tls));
+            return;
+        }
         if ((where & SSL_CB_HANDSHAKE_START) == 0 || SSL_get_ex_data(tls, ConnectionIndex())) {
             return;
         }
-        auto* watch = static_cast<Watch*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(tls)));
         const socket_t socket = SSL_get_fd(tls);
         watch->Open(socket, PeerPort(socket));
         SSL_set_ex_data(const_cast<SSL*>(tls), ConnectionIndex(), watch);
@@ -317,7 +329,9 @@ private:
             return;
         }
         const auto* tls = static_cast<const SSL*>(parent);
-        // One that the server shut has had its line, and the shutting leaves its TLS state unfinished.
+        // One that the server shut has had its line, and the shutting leaves its TLS state unfinished; so does one that
+        // its client closed once its handshake was complete, after an answer or before any request, with TLS's own
+        // end or without it, which leaves the state in error.
         if (!watch->Close(SSL_get_fd(tls)) && !SSL_is_init_finished(tls)) {
             watch->Refused("a connection that did not complete its TLS handshake");
         }
@@ -333,6 +347,8 @@ private:
         bool ending = false;
         /// Shut by the server.
         bool ended = false;
+        /// Its TLS handshake is complete.
+        bool handshaken = false;
     };
 
     void Expect(int peerPort, Clock::duration within, bool reading) {

@@ -42,6 +42,10 @@ protected:
             ::close(m_Socket);
         }
         bool IsOpen() const { return m_Open; }
+        /// Ends the connection as a careful client does, with TLS's own end before the socket's.
+        void ShutDown() {
+            if (m_Tls) SSL_shutdown(m_Tls);
+        }
         bool Send(const std::string& bytes) {
             if (!m_Tls) return ::send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
             return SSL_write(m_Tls, bytes.data(), static_cast<int>(bytes.size())) > 0;
@@ -104,6 +108,50 @@ TEST_F(SlowCallerTest, EachRefusalBeforeTheRoutesIsLogged) {
         EXPECT_TRUE(logged());
         std::this_thread::sleep_for(1100ms);
     }
+}
+
+TEST_F(SlowCallerTest, AConnectionThatItsClientClosesIsNoRefusedHandshake) {
+    // Connections that completed their handshake and then ended from the client's side, after an answer or with no
+    // request at all, with TLS's own end or by the socket's alone: none is a refused handshake.
+    struct Case {
+        const char* what;
+        bool asks;
+        bool shutsDown;
+    };
+    const Case cases[] = {
+        {"answered, then the socket closed", true, false},
+        {"answered, then TLS shut down", true, true},
+        {"no request, then the socket closed", false, false},
+        {"no request, then TLS shut down", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto connection = Connect();
+        ASSERT_TRUE(connection->IsOpen());
+        if (c.asks) {
+            connection->Send("GET /help/nothing HTTP/1.1\r\nHost: a\r\n\r\n");
+            EXPECT_NE(connection->Receive().find("HTTP/1.1"), std::string::npos);
+        }
+        if (c.shutsDown) connection->ShutDown();
+    }
+    // A refused handshake beside them is still logged, and after theirs.
+    {
+        const auto plain = Connect(true);
+        ASSERT_TRUE(plain->IsOpen());
+        plain->Send("GET / HTTP/1.1\r\nHost: a\r\n\r\n");
+        plain->Receive();
+    }
+    const auto handshakes = [&] {
+        const std::vector<std::string> log = ServerLog();
+        return std::ranges::count_if(log, [](const std::string& line) {
+            return line.find("did not complete its TLS handshake") != std::string::npos;
+        });
+    };
+    for (int tries = 0; tries < 200 && handshakes() == 0; ++tries) std::this_thread::sleep_for(50ms);
+    // A refusal counted in the second after another is logged once that second is over.
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(handshakes(), 1);
+    EXPECT_FALSE(ServerLogged("did not complete its TLS handshake (")) << "no count of others beside it";
 }
 
 TEST_F(SlowCallerTest, ARefusalCountedInAFloodIsLoggedOnceItsSecondIsOver) {
