@@ -281,12 +281,12 @@ TEST_F(QuestHandlersTest, PlaysArePaidOneAfterAnotherAndEachCountsFromItsOwnStar
     EXPECT_GT(Send(UserRequest{}, login).user->money, money);
 
     // A play counts its least time from its own start, not from that of a play started before it: six hits of the
-    // meet stage take 30 s however long the pinball play before it had stood.
+    // meet stage take 24 s however long the pinball play before it had stood.
     Start(login, kPinballStage);
     Server().MoveClock(60);
     const QuestEndRequest meet{
         .stageId = kMeetStage, .cl = 1, .score = 3300, .scoreRank = 3, .questToken = Start(login, kMeetStage)};
-    Server().MoveClock(29);
+    Server().MoveClock(23);
     EXPECT_EQ(Send(meet, login).Error, Network::ErrorCode::INVALID_FORMAT);
     Server().MoveClock(1);
     EXPECT_EQ(Send(meet, login).Error, Network::ErrorCode::NO_ERROR);
@@ -299,7 +299,7 @@ TEST_F(QuestHandlersTest, ALateCopyOfAnEarlierStartLeavesThePlayUnderWayAlone) {
     // The first start, sent again and arriving after the second: the same play's token, and the meet play goes on.
     EXPECT_EQ(Start(login, kPinballStage), pinball);
     EXPECT_EQ(Start(login, kMeetStage), meet) << "a copy of the start of the play under way";
-    Server().MoveClock(30);
+    Server().MoveClock(24);
     const QuestEndResponse cleared =
         Send(QuestEndRequest{.stageId = kMeetStage, .cl = 1, .score = 3300, .scoreRank = 3, .questToken = meet}, login);
     ASSERT_EQ(cleared.Error, Network::ErrorCode::NO_ERROR);
@@ -359,8 +359,8 @@ TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLi
     const QuestStageDataResponse stage = Send(QuestStageDataRequest{.stageId = kMeetStage}, login);
     ASSERT_TRUE(stage.stage);
     ASSERT_LT(stage.stage->subMission.size(), 3U);
-    // The top score, with its goal of rank A, a moment after the start: the six hits that it needs take 30 s at
-    // least, 5 s a ball put in play.
+    // The top score, with its goal of rank A, a moment after the start: the six hits that it needs take 24 s at
+    // least, 4 s a ball put in play.
     const QuestEndRequest top{
         .stageId = kMeetStage, .cl = 1, .sb1 = 1, .score = 3300, .scoreRank = 3, .questToken = token};
     struct Case {
@@ -374,7 +374,7 @@ TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLi
     rankPast.scoreRank = 4;
     const Case refused[] = {
         {"at once", 0, top},
-        {"sooner than six tries", 29, top},
+        {"sooner than six tries", 23, top},
         {"a sub-mission the stage lacks", 60, lacking},
         {"a rank past the score's", 0, rankPast},
     };
@@ -382,16 +382,16 @@ TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLi
         Server().MoveClock(c.after);
         EXPECT_EQ(Send(c.request, login).Error, Network::ErrorCode::INVALID_FORMAT) << c.what;
     }
-    EXPECT_TRUE(ServerLogged("sooner than the 6 tries of its score take (30.0 s)"));
+    EXPECT_TRUE(ServerLogged("sooner than the 6 tries of its score take (24.0 s)"));
     EXPECT_EQ(Server().QuestHighScore(Send(UserRequest{}, login).user->id, kMeetStage), std::nullopt)
         << "the refused ends stored nothing";
     // The play's token, kept through the refusals, ends it.
     const QuestEndResponse played = Send(top, login);
     ASSERT_EQ(played.Error, Network::ErrorCode::NO_ERROR);
     EXPECT_EQ(played.userClearedQuest->score, 3300);
-    // One hit is one try: five seconds in, a play that does not clear may end with it.
+    // One hit is one try: four seconds in, a play that does not clear may end with it.
     const std::string quick = Start(login, kMeetStage);
-    Server().MoveClock(5);
+    Server().MoveClock(4);
     EXPECT_EQ(
         Send(QuestEndRequest{.stageId = kMeetStage, .score = 300, .scoreRank = 0, .questToken = quick}, login).Error,
         Network::ErrorCode::NO_ERROR);
@@ -400,8 +400,8 @@ TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLi
 TEST_F(QuestHandlersTest, AClearSoonerThanTheTriesOfItsGoalTakeIsRefused) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
     // Each try of a game counts one success at most, a home run of the derby at most its longest counted distance,
-    // and one pitch of the struck-out game four panels: the goal's tries at the seconds of a ball of the game, 5 s a
-    // hit or a home run, 4.5 s a bunt, 3.5 s a pitch of the struck-out game.
+    // and one pitch of the struck-out game four panels: the goal's tries at the seconds of a ball of the game, 4 s a
+    // ball put in play, 3.5 s a pitch of the struck-out and sniper games.
     struct Case {
         const char* what;
         uint32_t stage;
@@ -409,12 +409,12 @@ TEST_F(QuestHandlersTest, AClearSoonerThanTheTriesOfItsGoalTakeIsRefused) {
         int64_t leastSeconds;
     };
     const Case cases[] = {
-        {"six hits in a row", kMeetStage, 3300, 30},
-        {"500 m at 160 m a play", 9003, 5000, 20},
+        {"six hits in a row", kMeetStage, 3300, 24},
+        {"500 m at 160 m a play", 9003, 5000, 16},
         {"nine panels in four pitches", 9004, 6300, 14},
         // The least score of a clear asks for the twelve pitches that spread the panels out.
         {"nine panels in six runs", 9004, 2250, 42},
-        {"four bunts of the event in a row", kBuntEventStage, 1800, 18},
+        {"four bunts of the event in a row", kBuntEventStage, 1800, 16},
         // The sniper's mission lasts all of its ten tries, however soon its norma is reached.
         {"five targets of the sniper", 9005, 7350, 35},
     };

@@ -297,14 +297,12 @@ std::optional<QuestScoreRange> QuestScores(const MasterCatalog::QuestStageRow& r
 
 QuestBallSeconds QuestSecondsOfABall(QuestModeType mode) {
     switch (mode) {
-        // A pitch taken 3.5 s; a ball in play 5.9 s and more to the panel that it hits or the ground.
+        // A pitch taken 3.5 s; a ball in play 5.1 s (a bunt rolled fair, or a chopper, which lands at once) to 11 s (a
+        // home run): the play waits for the ball to land and shows its result.
         case QuestModeType::Pinball:
-        // A pitch taken 3.5 s; a hit 6.5 s and more.
         case QuestModeType::Meet:
-        // A pitch taken 3.5 s; a home run 11 s, a ball that lands short of the fence sooner.
-        case QuestModeType::Powerful: return {.any = 3.0, .scoring = 5.0};
-        // A pitch taken 3.5 s; a bunt rolled fair 5.1 s.
-        case QuestModeType::Bunt: return {.any = 3.0, .scoring = 4.5};
+        case QuestModeType::Powerful:
+        case QuestModeType::Bunt: return {.any = 3.0, .scoring = 4.0};
         // A pitch 4.0 s from the board's last result to the next, whatever it breaks.
         case QuestModeType::Struck:
         // A pitch 4.1 s, with its result shown 0.8 s.

@@ -31,8 +31,10 @@ struct QuestBallSeconds {
     double scoring = 0;
 };
 
-/// The seconds of a ball of each game. Taking a pitch takes 3.5 s a ball in the batting games, a ball in play 5.1 s
-/// (a bunt) to 11 s (a home run); a pitch 3.8 s (perfect pitch, weak point) to 4.1 s (sniper), with its result shown.
+/// The seconds of a ball of each game: 3 s a pitch of the batting games and 4 s a ball put in play, 3.5 s a pitch of
+/// the struck-out and sniper games, 3.2 s of perfect pitch and weak point. Taking a pitch took 3.5 s a ball in the
+/// batting games, a ball in play 5.1 s (a bunt) to 11 s (a home run); a pitch 3.8 s (perfect pitch, weak point) to
+/// 4.1 s (sniper), with its result shown.
 QuestBallSeconds QuestSecondsOfABall(QuestModeType mode);
 
 /// The scores of the plays of a stage that use at most `tries` of its tries (all of them when `tries` is larger) and
