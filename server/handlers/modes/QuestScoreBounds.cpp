@@ -1,11 +1,13 @@
 #include "server/handlers/modes/QuestScoreBounds.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "src/modes/quest/QuestScoring.h"
@@ -197,8 +199,9 @@ std::vector<uint32_t> StruckReaches() {
 /// breaks the last panel ends the mission with the bonus of the tries left, itself counted among them. The play is
 /// cleared when the panels broken reach the norma, which may ask for fewer than the board has: the play then goes
 /// on, and ends only with the last panel or the last try. Every board and combo that `pitches` pitches can leave is
-/// followed.
-std::optional<QuestScoreRange> StruckPitches(int norma, int pitches, int tryMax, bool cleared) {
+/// followed. The scores of the plays that end cleared and not, by the most pitches that they use, from 0 to `tryMax`.
+using StruckTable = std::vector<std::array<std::optional<QuestScoreRange>, 2>>;
+StruckTable StruckPlays(int norma, int tryMax) {
     using QuestScoring::kStruckPanels;
     constexpr uint32_t kWhole = (uint32_t{1} << kStruckPanels) - 1;
     constexpr int kCombos = kStruckPanels + 1;
@@ -214,13 +217,13 @@ std::optional<QuestScoreRange> StruckPitches(int norma, int pitches, int tryMax,
     // By the panels broken and the combo standing: the scores of the plays that left them so.
     std::vector<Scores> now(static_cast<size_t>(kWhole + 1) * kCombos);
     now[0].Keep(0, 0);
-    QuestScoreRange range{.lowest = INT64_MAX, .highest = kNone};
+    // By whether they are cleared: the scores of the plays that have ended so far.
+    std::array<Scores, 2> ended;
+    StruckTable table(static_cast<size_t>(tryMax) + 1);
     const auto end = [&](uint32_t broken, const Scores& scores) {
-        if ((std::popcount(broken) >= norma) != cleared) return;
-        range.lowest = std::min(range.lowest, scores.lowest);
-        range.highest = std::max(range.highest, scores.highest);
+        ended[std::popcount(broken) >= norma ? 1 : 0].Keep(scores.lowest, scores.highest);
     };
-    for (int pitch = 1; pitch <= pitches; ++pitch) {
+    for (int pitch = 1; pitch <= tryMax; ++pitch) {
         std::vector<Scores> next(now.size());
         for (uint32_t broken = 0; broken < kWhole; ++broken) {
             for (int combo = 0; combo < kCombos; ++combo) {
@@ -245,16 +248,32 @@ std::optional<QuestScoreRange> StruckPitches(int norma, int pitches, int tryMax,
             }
         }
         now = std::move(next);
-        if (pitch < tryMax) continue;
-        for (uint32_t broken = 0; broken < kWhole; ++broken) {
-            for (int combo = 0; combo < kCombos; ++combo) {
-                const Scores& scores = now[broken * kCombos + static_cast<uint32_t>(combo)];
-                if (scores.highest != kNone) end(broken, scores);
+        if (pitch == tryMax) {
+            for (uint32_t broken = 0; broken < kWhole; ++broken) {
+                for (int combo = 0; combo < kCombos; ++combo) {
+                    const Scores& scores = now[broken * kCombos + static_cast<uint32_t>(combo)];
+                    if (scores.highest != kNone) end(broken, scores);
+                }
             }
         }
+        for (size_t cleared = 0; cleared < ended.size(); ++cleared) {
+            if (ended[cleared].highest == kNone) continue;
+            table[static_cast<size_t>(pitch)][cleared] =
+                QuestScoreRange{.lowest = ended[cleared].lowest, .highest = ended[cleared].highest};
+        }
     }
-    if (range.highest == kNone) return std::nullopt;
-    return range;
+    return table;
+}
+
+/// The struck-out plays that use at most `pitches` pitches and end cleared or not, worked out once for each norma and
+/// number of tries that the stages have.
+std::optional<QuestScoreRange> StruckPitches(int norma, int pitches, int tryMax, bool cleared) {
+    static std::mutex lock;
+    static std::map<std::pair<int, int>, StruckTable> tables;
+    const std::scoped_lock held(lock);
+    auto found = tables.find({norma, tryMax});
+    if (found == tables.end()) found = tables.emplace(std::pair(norma, tryMax), StruckPlays(norma, tryMax)).first;
+    return found->second[static_cast<size_t>(std::clamp(pitches, 0, tryMax))][cleared ? 1 : 0];
 }
 
 }  // namespace
