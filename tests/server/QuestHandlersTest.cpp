@@ -353,6 +353,20 @@ TEST_F(QuestHandlersTest, AGoalOfARankIsReachedOnlyByAScoreOfThatRank) {
     EXPECT_EQ(again.userClearedQuest->subMission1ClearFlag, 1);
 }
 
+TEST_F(QuestHandlersTest, AGoalOfHomeRunsTakesABallInPlayForEach) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    // The derby's third goal is five home runs: five balls in play, 20 s, though the score's four tries take 16 s.
+    const QuestEndRequest clear{
+        .stageId = 9003, .cl = 1, .sb3 = 1, .score = 6500, .scoreRank = 2, .questToken = Start(login, 9003)};
+    Server().MoveClock(19);
+    EXPECT_EQ(Send(clear, login).Error, Network::ErrorCode::INVALID_FORMAT);
+    EXPECT_TRUE(ServerLogged("reaches a sub-mission of 5 home runs 19 s after its start"));
+    Server().MoveClock(1);
+    const QuestEndResponse played = Send(clear, login);
+    ASSERT_EQ(played.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(played.userClearedQuest->subMission3ClearFlag, 1);
+}
+
 TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLimitsIsRefusedAndChangesNothing) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
     const std::string token = Start(login, kMeetStage);

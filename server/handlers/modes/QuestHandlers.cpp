@@ -121,6 +121,17 @@ void CheckPlayed(const CallContext& call, const MasterCatalog::QuestStageRow& ro
             refuse("reaches a sub-mission of rank " + std::to_string(category) + " with a score of rank " +
                    std::to_string(static_cast<int>(reached)));
         }
+        // Each home run that a goal asks for is a ball put in play, and one of the stage's tries.
+        const int homeRuns = QuestHomeRunsOf(category);
+        const double homeRunSeconds =
+            homeRuns *
+            QuestSecondsOfABall(row.stage.mission ? row.stage.mission->modeType : QuestModeType::Powerful).scoring;
+        const int tryMax = row.stage.mission ? row.stage.mission->tryMax : 0;
+        if (homeRuns > 0 && reachedBefore[sub] == 0 &&
+            (homeRuns > tryMax || static_cast<double>(call.now - startedAt) < homeRunSeconds)) {
+            refuse("reaches a sub-mission of " + std::to_string(homeRuns) + " home runs " +
+                   std::to_string(call.now - startedAt) + " s after its start, sooner than they take");
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "src/modes/quest/QuestScoring.h"
+#include "src/modes/quest/QuestSubMission.h"
 
 namespace Korvex::Server {
 namespace {
@@ -331,6 +332,15 @@ QuestBallSeconds QuestSecondsOfABall(QuestModeType mode) {
         case QuestModeType::WeakPoint: return {.any = 3.2, .scoring = 3.2};
     }
     return {};
+}
+
+int QuestHomeRunsOf(int subMissionCategory) {
+    switch (static_cast<QuestSubMissionType>(subMissionCategory)) {
+        case QuestSubMissionType::HrDerbyHr_5: return 5;
+        case QuestSubMissionType::HrDerbyHr_7: return 7;
+        case QuestSubMissionType::HrDerbyHr_10: return 10;
+        default: return 0;
+    }
 }
 
 std::optional<int> QuestLeastTries(const MasterCatalog::QuestStageRow& row, bool cleared, int64_t score) {

@@ -49,6 +49,10 @@ std::optional<QuestScoreRange> QuestScores(const MasterCatalog::QuestStageRow& r
 /// sniper's mission always lasts all of its tries.
 std::optional<int> QuestLeastTries(const MasterCatalog::QuestStageRow& row, bool cleared, int64_t score);
 
+/// The home runs that a sub-mission asks for (those of the home-run derby: 5, 7 or 10), each a ball put in play; 0
+/// for any other.
+int QuestHomeRunsOf(int subMissionCategory);
+
 /// The least seconds from the start of a play of the stage to its end so, with the score: its fewest tries at the
 /// seconds of a ball, of which the successes that it needs at least at the seconds of a scoring ball. None when no
 /// play can end so.
