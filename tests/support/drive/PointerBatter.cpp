@@ -14,9 +14,14 @@
 #include "engine/widgets/pointer/Pointer.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/ScoreRecords.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/ball/zone/SwingZone.h"
+#include "src/match/characters/MitManager.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/ScreenLook.h"
 #include "tests/support/drive/Script.h"
@@ -47,15 +52,16 @@ constexpr Vector2 kClickPoint{360, 700};
 constexpr float kDragWidth = 70;
 /// Moves of the finger that bring the bat's core onto the ball icon.
 constexpr int kDragSteps = 3;
-/// How many frames before the circle closes onto the ball icon the click is aimed. A click meets the ball when its
-/// press finds the ball inside the zone that locks a swing, which it enters eight to fifteen frames before the circle
-/// closes by the pitch's speed, and the swing, judged two frames later, is still in time and ahead of the catcher's
-/// catch: a click one to four frames before the circle closes is the last. The circle narrows evenly onto the icon as
-/// drawn, and closes in the frame in which the ball reaches the swing zone.
-constexpr double kClickLeadFrames = 6;
+/// How many frames before the frame in which the circle is drawn closed onto the ball icon the click goes, unless told
+/// otherwise. A click meets the ball when its press finds the ball inside the zone that locks a swing, which it enters
+/// six to thirteen frames before the circle closes by the pitch's speed, and the swing, judged at the end of the next
+/// frame, is still in time and ahead of the catcher's catch: the circle closes two frames of the ball's flight ahead of
+/// the ball as drawn, where a press meets it best.
+constexpr double kClickLeadFrames = 3;
 /// The most frames of the circle's narrowing, from the drag onto the icon on, from which its pace is read.
 constexpr size_t kPaceFrames = 40;
-constexpr double kFrameMs = 1000.0 / 60.0;
+/// The circle is sized in whole units: drawn no wider than the icon and this much, it has closed onto it.
+constexpr float kWholeUnit = 0.5F;
 /// Frames from the press for the bunt bat to the ball in play or gone by, at the most.
 constexpr int kBuntFrames = 180;
 /// Frames after the click within which a ball in play shows the fielding diamond.
@@ -127,6 +133,22 @@ private:
     std::vector<std::pair<double, double>> m_Seen;
 };
 
+/// How the game timed the batter's swing against the ball once it has judged one, from the ball's distance from the
+/// swing zone's depth that the batter keeps as a share of the zone's fore or back length (a share of 1 or more is the
+/// ball beyond it); none before.
+Korvex::TimingType JudgedSwingTiming() {
+    const Ref<Korvex::InGameCharacterManager> characters = Korvex::InGameCharacterManager::I();
+    const Ref<Korvex::BatterControllerSkelton> batter =
+        characters ? characters->CurrentBatterController().As<Korvex::BatterControllerSkelton>() : nullptr;
+    const Ref<Korvex::MitManager> mit = Korvex::MitManager::IsValid() ? Korvex::MitManager::I() : nullptr;
+    const Ref<Korvex::SwingZone> zone = mit ? mit->SwingZone() : nullptr;
+    if (!batter || batter->LastSwingTiming() <= 0 || !zone) return Korvex::TimingType::None;
+    const float share = batter->LastSwingTimingRawValue();
+    if (std::abs(share) >= 1) return Korvex::TimingType::Miss;
+    const float length = share >= 0 ? zone->SwingZoneFore() : zone->SwingZoneBack();
+    return mit->CalcSwingTiming(zone->Object().Position().z + share * length);
+}
+
 bool IsHalfOver() {
     const Ref<InGameScoreManager> score = InGameScoreManager::I();
     return score && (score->CurrentTurn() != 0 || score->IsGameSet());
@@ -138,7 +160,8 @@ void ZoneMemory::Look() {
     if (const std::optional<Rect> frame = ScreenRectOf(kZoneFrame)) m_Zone = frame;
 }
 
-PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rect>& zone) {
+PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rect>& zone,
+                      std::optional<double> leadFrames, Korvex::TimingType* timing) {
     if (IsBuntStance()) return BuntPitch(session);
     // The bat tilts as it moves, so its core ends a little off the finger's path: as a player would, look again and
     // follow up until the core sits on the ball icon.
@@ -151,9 +174,10 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     }
     Finger(session, Input::Release, finger);
     // As a player judges it: from the pace at which the circle has been closing, how many frames are left before it
-    // closes onto the icon; the click goes when the lead is left, moved by the offset, whatever the pitch's speed. A
-    // circle gone already means the ball is there: the click goes at once.
-    const double clickAt = kClickLeadFrames - offsetMs / kFrameMs;
+    // closes onto the icon; the click goes in the next frame, when the lead is left, moved by the offset, whatever the
+    // pitch's speed. A circle seen closed, or gone already, means the ball is there: the click goes at once.
+    const double frameMs = 1000.0 / static_cast<double>(Time::TargetFrameRate());
+    const double clickAt = leadFrames.value_or(kClickLeadFrames) - offsetMs / frameMs;
     ClosingCircle circle;
     session.RunUntil(
         [&] {
@@ -161,8 +185,9 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
             const std::optional<float> icon = ScreenWidthOf(kBallIcon);
             if (!width) return true;
             if (!icon) return false;
+            if (*width <= *icon + kWholeUnit) return true;
             const std::optional<double> left = circle.Look(Time::FrameCount(), *width, *icon);
-            return left && *left <= clickAt;
+            return left && *left <= clickAt + 1;
         },
         "the ball to near the batter");
     const std::optional<Vector2> ball = Pointer::ScreenPointOf(SceneObject::FindInScenes(kBallIcon));
@@ -172,8 +197,10 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
         Finger(session, Input::Release, kClickPoint);
     }
     // A ball put in play brings up the fielding diamond within this time; a pitch that goes by does not.
+    if (timing) *timing = Korvex::TimingType::None;
     for (int frame = 0; frame < kPitchEndFrames; ++frame) {
         session.RunFrame();
+        if (swings && timing && *timing == Korvex::TimingType::None) *timing = JudgedSwingTiming();
         if (swings && IsShown(kDiamond)) return PitchOutcome::InPlay;
     }
     return swings ? PitchOutcome::Missed : PitchOutcome::Taken;
@@ -188,13 +215,15 @@ std::string BatLine::ToJson() const {
     std::snprintf(scatter, sizeof scatter, "%.0f", scatterMs);
     return "{\"seed\":" + std::to_string(seed) + ",\"scatter_ms\":" + scatter +
            ",\"clicks\":" + std::to_string(clicks) + ",\"in_play\":" + std::to_string(inPlay) +
-           ",\"takes\":" + std::to_string(takes) + ",\"pa\":" + std::to_string(pa) +
+           ",\"takes\":" + std::to_string(takes) + ",\"fast_clicks\":" + std::to_string(fastClicks) +
+           ",\"fast_in_play\":" + std::to_string(fastInPlay) + ",\"perfect\":" + std::to_string(perfect) +
+           ",\"timed\":" + std::to_string(timed) + ",\"pa\":" + std::to_string(pa) +
            ",\"hits\":" + std::to_string(hits) + ",\"walks\":" + std::to_string(walks) +
            ",\"strikeouts\":" + std::to_string(strikeouts) + ",\"outs\":" + std::to_string(outs) +
            ",\"frames\":" + std::to_string(frames) + ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
-BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches) {
+BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches, std::optional<double> leadFrames) {
     BatLine line;
     line.seed = options.seed;
     line.scatterMs = scatterMs;
@@ -230,7 +259,17 @@ BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches) {
                 "the next pitch");
             record();
             if (IsHalfOver()) break;
-            const PitchOutcome outcome = BatPitch(session, scatter(random), memory.Zone());
+            Korvex::TimingType timing = Korvex::TimingType::None;
+            const PitchOutcome outcome = BatPitch(session, scatter(random), memory.Zone(), leadFrames, &timing);
+            const Ref<Korvex::InGameBallShotManager> shots = Korvex::InGameBallShotManager::I();
+            const bool fast = shots && shots->PitchingSpeed() >= kFastKmh;
+            line.fastClicks += fast && outcome != PitchOutcome::Taken ? 1 : 0;
+            line.fastInPlay += fast && outcome == PitchOutcome::InPlay ? 1 : 0;
+            line.perfect += timing == Korvex::TimingType::Perfect ? 1 : 0;
+            line.timed += timing == Korvex::TimingType::Perfect || timing == Korvex::TimingType::Good ||
+                                  timing == Korvex::TimingType::Normal
+                              ? 1
+                              : 0;
             line.clicks += outcome == PitchOutcome::Taken ? 0 : 1;
             line.takes += outcome == PitchOutcome::Taken ? 1 : 0;
             line.inPlay += outcome == PitchOutcome::InPlay ? 1 : 0;

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "engine/math/Rect.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "tests/support/drive/Session.h"
 
 namespace Testing::Drive {
+
+/// A fast pitch, in kilometres an hour.
+constexpr float kFastKmh = 135;
 
 /// What a half-inning batted by pointer came to.
 struct BatLine {
@@ -18,6 +22,12 @@ struct BatLine {
     int clicks = 0;
     int inPlay = 0;
     int takes = 0;
+    /// Of the clicks, those at pitches of `kFastKmh` or more, and of those the ones put in play.
+    int fastClicks = 0;
+    int fastInPlay = 0;
+    /// Swings by how the game timed them against the ball: perfectly, and in time at all.
+    int perfect = 0;
+    int timed = 0;
     /// The user's side's plate appearances and their results, from the score book.
     int pa = 0;
     int hits = 0;
@@ -35,8 +45,10 @@ struct BatLine {
 /// on the screen: for each pitch it drags the bat onto the ball icon while the timing circle closes, then, at a
 /// moment judged from the circle's pace and moved by a uniform draw of up to `scatterMs` milliseconds either way,
 /// clicks when the ball icon lies inside the strike zone as last seen, and lets the pitch go by when it lies outside.
-/// It stops when the side is retired, after `maxPitches` pitches, or when the match stalls or fails.
-BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches);
+/// The click is aimed `leadFrames` frames before the circle is drawn closed, as `BatPitch` takes it. It stops when the
+/// side is retired, after `maxPitches` pitches, or when the match stalls or fails.
+BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches,
+                    std::optional<double> leadFrames = std::nullopt);
 
 /// Whether the timing circle of the next pitch has begun to close: the moment to take the bat to the ball.
 bool IsPitchComing();
@@ -59,7 +71,10 @@ enum class PitchOutcome { Taken, Missed, InPlay };
 /// Bats the pitch that is coming as a person would: drags the bat's core onto the ball icon and watches the circle
 /// close, judging from its pace when a click meets the ball, on a fast pitch or a slow one alike. `offsetMs`
 /// milliseconds from the aimed moment it looks where the ball icon is: inside `zone`, or with no zone seen yet, it
-/// clicks; outside, it lets the pitch go by.
-PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Engine::Rect>& zone);
+/// clicks; outside, it lets the pitch go by. The moment aimed at is `leadFrames` frames before the one in which the
+/// circle is drawn closed (0: in that frame), three unless given. With `timing` given, sets it to how the
+/// game timed the swing against the ball, or to none when it judged no swing.
+PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Engine::Rect>& zone,
+                      std::optional<double> leadFrames = std::nullopt, Korvex::TimingType* timing = nullptr);
 
 }  // namespace Testing::Drive

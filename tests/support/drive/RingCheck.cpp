@@ -41,6 +41,8 @@ constexpr int kShotPitches = 4;
 constexpr float kWholeUnit = 0.5F;
 
 constexpr const char* kQuickDelivery = "Pitcher.QuickRelease";
+/// The circle closes this many frames of flight before the ball is drawn at the swing zone.
+constexpr size_t kCircleLeadFrames = 2;
 
 /// What one frame showed of the pitch.
 struct Sample {
@@ -98,6 +100,13 @@ void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
         if (pitch.ringClosed < 0 && frame.ring && frame.icon && *frame.ring <= *frame.icon + kWholeUnit)
             pitch.ringClosed = at;
         if (pitch.ballAtZone < 0 && frame.ballZ && frame.zoneZ && *frame.ballZ <= *frame.zoneZ) pitch.ballAtZone = at;
+        // The ball two frames on is where this frame's ball will be drawn next but one: at the zone's depth or past
+        // it, or gone, caught in between.
+        const size_t later = i + kCircleLeadFrames;
+        if (pitch.aheadAtZone < 0 && frame.ballZ && frame.zoneZ && later < frames.size() &&
+            (!frames[later].ballZ || *frames[later].ballZ <= *frame.zoneZ)) {
+            pitch.aheadAtZone = at;
+        }
     }
     // The hand lets the ball go in the frame in which the ball first flies, moving toward the plate (down the z axis)
     // as fast as it ever does in the delivery.
@@ -127,7 +136,7 @@ std::string RingPitch::ToJson() const {
     std::snprintf(speed, sizeof speed, "%.0f", kmh);
     return "{\"seed\":" + std::to_string(seed) + ",\"pitch\":" + std::to_string(pitch) + ",\"kind\":\"" + kind +
            "\",\"kmh\":" + speed + ",\"timing\":\"" + timing + "\",\"ring_closed\":" + std::to_string(ringClosed) +
-           ",\"ball_at_zone\":" + std::to_string(ballAtZone) +
+           ",\"ball_at_zone\":" + std::to_string(ballAtZone) + ",\"ahead_at_zone\":" + std::to_string(aheadAtZone) +
            ",\"closed_before_release\":" + (closedBeforeRelease ? "true" : "false") + ",\"delivery\":\"" +
            (quick ? "quick" : "normal") + "\",\"hand_fastest\":" + std::to_string(handFastest) +
            ",\"hand_speed\":" + Engine::Format("{0:0.0}", handSpeed) + ",\"holds\":" + (Holds() ? "true" : "false") +

@@ -21,6 +21,9 @@ struct RingPitch {
     /// Frames counted from the first in which the ball icon is drawn (the release); -1 for never.
     int ringClosed = -1;
     int ballAtZone = -1;
+    /// The frame whose drawn ball is two frames of flight short of the swing zone: the first frame but two before the
+    /// ball is drawn at the zone's depth, or before it is gone, caught between two frames.
+    int aheadAtZone = -1;
     /// The circle was already drawn as small as the icon before the release.
     bool closedBeforeRelease = false;
     /// The frame in which the drawn throwing hand moves fastest toward the plate, counted from the one in which the
@@ -33,18 +36,19 @@ struct RingPitch {
 
     bool Holds() const {
         const bool handHolds = quick || (handFastest >= -kHandFrames && handFastest <= kHandFrames);
-        return !closedBeforeRelease && ringClosed >= 0 && ringClosed == ballAtZone && handHolds;
+        return !closedBeforeRelease && ringClosed >= 0 && ringClosed == aheadAtZone && handHolds;
     }
     std::string ToJson() const;
 };
 
 /// Starts a solo match from the set-up screen and lets the pitches of the top of the first inning go by, watching
 /// each one as it is drawn: the frame in which the timing circle has closed onto the ball icon (drawn no wider than
-/// the icon, to the whole unit that sizes it) must be the frame in which the pitched ball reaches the swing zone's
-/// depth; and, from the wind-up, the drawn pitcher's throwing hand must move fastest toward the plate within
-/// `kHandFrames` of the frame in which the ball first flies, as a real arm whips through its release. Writes a JSON
-/// line a pitch to `out` and gives how many pitches broke either. With `shotsDir` set, writes pictures of the last
-/// frames of each of the first pitches' circle, and of the frame after it, there.
+/// the icon, to the whole unit that sizes it) must be the one two frames before the pitched ball is drawn at the swing
+/// zone's depth, where a press meets it best, at whatever frame rate; and, from the wind-up, the drawn pitcher's
+/// throwing hand must move fastest toward the plate within `kHandFrames` of the frame in which the ball first flies, as
+/// a real arm whips through its release. Writes a JSON line a pitch to `out` and gives how many pitches broke either.
+/// With `shotsDir` set, writes pictures of the last frames of each of the first pitches' circle, and of the frame after
+/// it, there.
 int CheckRing(const Options& options, int maxPitches, std::ostream& out, const std::filesystem::path& shotsDir = {});
 
 }  // namespace Testing::Drive

@@ -52,6 +52,10 @@ struct BatArguments {
     int runs = 1;
     double scatterMs = 50;
     int pitches = 40;
+    std::optional<double> leadFrames;
+    /// The least shares, in per cent, of the clicks and of the clicks at fast pitches that must put the ball in play.
+    std::optional<double> inPlayAtLeast;
+    std::optional<double> fastInPlayAtLeast;
 };
 
 struct RingArguments {
@@ -156,7 +160,7 @@ int PlayMonkeys(const Options& options, const MonkeyArguments& arguments) {
 }
 
 /// One JSON line a pitch, from the seed upward, and a last line with the totals. Fails when any pitch's timing circle
-/// did not close onto its ball icon in the frame in which the ball reached the swing zone, or its drawn pitcher's hand
+/// did not close onto its ball icon two frames before the ball was drawn at the swing zone, or its drawn pitcher's hand
 /// moved fastest toward the plate away from the release of a wind-up, or a run stalled.
 int CheckRings(const Options& options, const RingArguments& arguments) {
     int pitches = 0;
@@ -190,11 +194,16 @@ int PlayBattings(const Options& options, const BatArguments& arguments) {
     for (int run = 0; run < arguments.runs; ++run) {
         Options runOptions = options;
         runOptions.seed = options.seed + static_cast<uint64_t>(run);
-        const BatLine line = PlayBatting(runOptions, arguments.scatterMs, arguments.pitches);
+        const BatLine line = PlayBatting(runOptions, arguments.scatterMs, arguments.pitches, arguments.leadFrames);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
         total.clicks += line.clicks;
         total.inPlay += line.inPlay;
+        total.takes += line.takes;
+        total.fastClicks += line.fastClicks;
+        total.fastInPlay += line.fastInPlay;
+        total.perfect += line.perfect;
+        total.timed += line.timed;
         total.pa += line.pa;
         total.hits += line.hits;
         total.walks += line.walks;
@@ -206,7 +215,18 @@ int PlayBattings(const Options& options, const BatArguments& arguments) {
         total.outcome = "total of " + std::to_string(arguments.runs) + " runs";
         std::cout << total.ToJson() << std::endl;
     }
-    return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
+    // The shares asked for, of all the runs together.
+    const auto falls = [](const char* what, int part, int whole, const std::optional<double>& least) {
+        if (!least) return false;
+        const double share = whole > 0 ? 100.0 * part / whole : 0.0;
+        if (share >= *least) return false;
+        std::cout << what << " in play: " << part << " of " << whole << ", fewer than " << *least << " %" << std::endl;
+        return true;
+    };
+    const bool fellShort = falls("swings", total.inPlay, total.clicks, arguments.inPlayAtLeast);
+    const bool fastFellShort =
+        falls("swings at fast pitches", total.fastInPlay, total.fastClicks, arguments.fastInPlayAtLeast);
+    return isClean && !fellShort && !fastFellShort ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 /// One JSON line a match played by pointer, from the seed upward. Fails when any match stalled or failed.
@@ -367,11 +387,26 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     batting->add_option("--pitches", bat.pitches, "At most this many pitches a run")->check(CLI::PositiveNumber);
+    batting
+        ->add_option("--lead-frames", bat.leadFrames,
+                     "Click this many frames before the one in which the timing circle is drawn closed; 0 clicks in "
+                     "that frame (default: 3)")
+        ->check(CLI::NonNegativeNumber);
+    batting
+        ->add_option("--in-play-at-least", bat.inPlayAtLeast,
+                     "Fail unless this share of the clicks, in per cent, puts the ball in play")
+        ->check(CLI::Range(0.0, 100.0));
+    batting
+        ->add_option(
+            "--fast-in-play-at-least", bat.fastInPlayAtLeast,
+            "Fail unless this share of the clicks at pitches of 135 km/h or more, in per cent, puts the ball in play")
+        ->check(CLI::Range(0.0, 100.0));
 
     CLI::App* rings = app.add_subcommand(
         "ring",
         "Let the pitches of the top of the first inning of a solo match go by and check, frame by frame as drawn, "
-        "that each timing circle closes onto its ball icon in the frame in which the ball reaches the swing zone, "
+        "that each timing circle closes onto its ball icon two frames of flight before the ball reaches the swing "
+        "zone, where a press meets it best, "
         "and that the pitcher's throwing hand moves fastest toward the plate as it lets the ball go from the wind-up; "
         "print a JSON line a pitch");
     rings->add_option("--runs", ring.runs, "How many matches, from the seed upward")->check(CLI::PositiveNumber);

@@ -224,6 +224,9 @@ public:
     }
     /// Seconds that the pitched ball takes from its release to `progress` (0 to 1) of its path, at its speed.
     float PitchFlightSeconds(float progress) const;
+    /// The point of the pitch's path that the pitched ball reaches `seconds` of flight after the point it was last
+    /// moved to, at its speed: the catch point beyond the path's end, the zero vector with no path.
+    Vector3 PitchPointAhead(float seconds) const;
     int CurrentTimingIndex() const { return m_CurrentTimingIndex; }
     float PredictionSwingTimingBallPositionAditionalZ() const { return m_PredictionSwingTimingBallPositionAdditionalZ; }
     Vector3 PointOnCatcherCatch() const;

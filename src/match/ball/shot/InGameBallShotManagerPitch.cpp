@@ -162,6 +162,12 @@ float InGameBallShotManager::PitchFlightSeconds(float progress) const {
     return Math::Clamp(progress, 0.0f, 1.0f) * m_LastPathLength / metresPerSecond;
 }
 
+Vector3 InGameBallShotManager::PitchPointAhead(float seconds) const {
+    if (!m_ball || !(m_LastPathLength > 0.0f)) return Vector3::Zero;
+    const float metresPerSecond = m_PitchingSpeed * 1000.0f / 3600.0f;
+    return m_ball->GetPointAt(Math::Min(1.0f, m_PitchProgress + seconds * metresPerSecond / m_LastPathLength));
+}
+
 Vector3 InGameBallShotManager::GetPredictionPoint(int predictionFrame, float nowValue, float, float) const {
     if (!m_ball) return Vector3::Zero;
     const float totalFrame = static_cast<float>(m_ball->GetTotalFrame());

@@ -431,9 +431,10 @@ void BattingBallCursor::OnFrame() {
     if (!pitched) return;
     const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
     const Ref<PitchingBallBehaviour> ball = pitcher ? pitcher->Ball() : nullptr;
-    // The circle follows the ball where it is drawn, so that it closes in the very frame in which the ball reaches
-    // the swing zone; the look-ahead of the swing's timing would close it up to three frames late, unevenly.
-    const float r = ball ? ball->GetDrawnRestLengthRate() : 0.0F;
+    // The circle closes where a press meets the ball best: a press swings at once, the swing is judged at the end of
+    // the next frame and the body moves at the fixed step after it, so it follows the point of the path that the ball
+    // reaches two frames of flight after where it is drawn.
+    const float r = ball ? ball->GetRestLengthRateAhead(kCircleLeadFrames * Time::Delta()) : 0.0F;
     if (m_Playing) {
         if (shots->PitchProgress() >= 1) m_Playing = false;
         const Ref<MitManager> mit = MitManager::IsValid() ? MitManager::I() : nullptr;
@@ -448,7 +449,8 @@ void BattingBallCursor::OnFrame() {
     }
     if (!m_Circle) return;
     // The icon is drawn scaled by the pitch's timing and area, while the circle keeps its size in UI units: it closes
-    // onto the icon as drawn. It stays a unit wider until the ball is there, is drawn closed in that frame, and goes.
+    // onto the icon as drawn. It stays a unit wider until the point ahead is there, is drawn closed in that frame, and
+    // goes.
     const float closed = BallAutoAimSize() * Object().LocalScale().x;
     const int closedSize = static_cast<int>(std::lround(closed));
     if (r >= 1) {

@@ -21,8 +21,9 @@ struct GameParameterConfigData;
 /// The batter's picture of the coming pitch on the batting panel. Before the release a timing circle fades in where
 /// the pitch is aimed; at the release a spinning ball icon appears there, sized by the pitcher's timing and the zone
 /// area it goes to; while the ball flies the icon slides from the aimed point to where the pitch really crosses the
-/// zone and the circle closes onto it, exactly when the ball reaches the swing zone; after the call it shows a strike
-/// or ball mark. The bat cursor measures contact against the icon's circle collider.
+/// zone and the circle closes onto it when a press meets the ball best, two frames of flight before the ball reaches
+/// the swing zone; after the call it shows a strike or ball mark. The bat cursor measures contact against the icon's
+/// circle collider.
 ///
 /// Positions are world positions of the interface; the cursor always sits at the depth of the batting strike area.
 class BattingBallCursor final : public Component {
@@ -31,6 +32,8 @@ public:
     static constexpr float BallDefaultSize = 32;
     static constexpr float kTimingCircleSizeMin = 32;
     static constexpr float kTimingCircleSizeMax = 96;
+    /// The timing circle closes this many frames of the ball's flight ahead of the ball as drawn.
+    static constexpr float kCircleLeadFrames = 2;
 
     /// The collider's radius times the cursor's scale: the icon's hit size.
     float Size() const;
