@@ -20,6 +20,8 @@ REGISTER(UICareerMonthCommentary)
 void UICareerMonthCommentary::Initialize() {
     m_Commentaries.clear();
     KuiTools::SetAlpha(m_TextLabel, 0);
+    // The intro of the career's end report plays its comment with no headline: no empty band stands over it.
+    KuiTools::SetActive(m_NewsBand, m_TextLabel && !m_TextLabel->Text().empty());
 }
 
 void UICareerMonthCommentary::Add(std::string message, SoundId::Announcer soundKey) {
@@ -42,6 +44,7 @@ void UICareerMonthCommentary::SetName(const std::string& name) {
 
 void UICareerMonthCommentary::SetNewsText(const std::string& text) {
     KuiTools::SetLabelText(m_TextLabel, text);
+    KuiTools::SetActive(m_NewsBand, !text.empty());
 }
 
 Ref<AdventureCharaAvatar> UICareerMonthCommentary::Speaker() const {
@@ -170,6 +173,7 @@ void UICareerMonthCommentary::HideNews() {
     ReportEffects::Hide(ReportEffects::Kind::News);
     KuiTools::SetActive(m_NewsEffectRoot, false);
     KuiTools::SetActive(m_TextLabel, false);
+    KuiTools::SetActive(m_NewsBand, false);
 }
 
 void UICareerMonthCommentary::Hide() {

@@ -84,6 +84,8 @@ private:
     Ref<AppUITalkLabel> m_commentaryLabel;
     Ref<SceneObject> m_NewsEffectRoot;
     Ref<Engine::Label> m_TextLabel;
+    /// The band under the headline, shown only while there is a headline on it.
+    Ref<SceneObject> m_NewsBand;
     Ref<AdventureCharaAvatar> m_Avatar;
     State m_state = State::Idle;
     std::deque<CommentData> m_Commentaries;
@@ -96,7 +98,7 @@ private:
     Action m_onComplete;
 
     REFLECT(UICareerMonthCommentary, KuiPanel, m_arrowSprite, m_nameLabel, m_commentaryLabel, m_NewsEffectRoot,
-            m_TextLabel, OnPushWindow)
+            m_TextLabel, m_NewsBand, OnPushWindow)
 };
 
 }  // namespace Korvex
