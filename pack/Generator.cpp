@@ -46,9 +46,11 @@ void Output::AddSvg(std::string_view path, std::string svg) {
 }
 
 void Output::AddFile(std::string_view path, Engine::Bytes bytes) {
-    const bool isKnownFolder = path.starts_with("resources/") || path.starts_with("bundles/");
+    const bool isKnownFolder =
+        path.starts_with("resources/") || path.starts_with("bundles/") || path.starts_with("web/");
     if (!IsSafe(path) || !isKnownFolder) {
-        Diagnostics::FileError(m_Generator, "can write only under resources/ or bundles/, not " + std::string(path));
+        Diagnostics::FileError(m_Generator,
+                               "can write only under resources/, bundles/ or web/, not " + std::string(path));
         return;
     }
     if (!m_Files.emplace(std::string(path), std::move(bytes)).second) {

@@ -12,8 +12,8 @@
 namespace Pack {
 
 /// What a generator reads and writes. Paths are those of content/: "master/clubs.yaml" to read,
-/// "bundles/Common/Logos/01/primary128" or "resources/Prefabs/Logo" to write. What it writes is packed as if it lay
-/// in content/, and is never committed.
+/// "bundles/Common/Logos/01/primary128", "resources/Prefabs/Logo" or "web/help/chara-list.html" to write. What it
+/// writes is packed as if it lay in content/, and is never committed.
 class Expander;
 
 class Output {

@@ -98,14 +98,17 @@ void Packer::WriteTables(const fs::path& root, std::string_view file) {
 }
 
 void Packer::CopyWeb() {
-    const fs::path root = m_Options.project / "content" / "web";
-    if (!fs::exists(root)) {
-        return;
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file()) {
-            if (const std::optional<Engine::Bytes> bytes = Engine::Files::Read(entry.path())) {
-                Write(m_Options.output / Engine::PackedContent::kWebFolder / fs::relative(entry.path(), root), *bytes);
+    // The pages of content/, then those that the generators write from the master data.
+    for (const fs::path& root : {m_Options.project / "content" / "web", m_Options.output / ".generated" / "web"}) {
+        if (!fs::exists(root)) {
+            continue;
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_regular_file()) {
+                if (const std::optional<Engine::Bytes> bytes = Engine::Files::Read(entry.path())) {
+                    Write(m_Options.output / Engine::PackedContent::kWebFolder / fs::relative(entry.path(), root),
+                          *bytes);
+                }
             }
         }
     }

@@ -60,8 +60,10 @@ std::vector<CardLook> ReadCards(const Output& out) {
             if (const Engine::Value* rarity = chara->Find("rarity"))
                 look.rarity = static_cast<int>(rarity->ToInt().value_or(1));
             if (const Engine::Value* number = chara->Find("uniformNumber")) look.number = number->Text();
+            if (const Engine::Value* name = chara->Find("name")) look.name = name->Text();
             if (const Engine::Value* position = chara->Find("mainPosition")) {
                 const std::string& text = position->Text();
+                look.position = text;
                 look.isPitcher = text == "PITCHER" || text == "STARTER" || text == "RELIEVER" || text == "CLOSER" ||
                                  text == "PITCHER_CLOSER";
             }

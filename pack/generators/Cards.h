@@ -21,6 +21,8 @@ struct CardLook {
     int rarity = 1;
     std::string number;  ///< The uniform number as printed.
     bool isPitcher = false;
+    std::string name;      ///< The full name as the card shows it.
+    std::string position;  ///< The main position's name of the tables, "SHORT" or "PITCHER".
 };
 
 /// Every card of the clubs' tables and of the staff's, in the order of the tables.
