@@ -317,17 +317,18 @@ std::optional<QuestScoreRange> QuestScores(const MasterCatalog::QuestStageRow& r
 
 QuestBallSeconds QuestSecondsOfABall(QuestModeType mode) {
     switch (mode) {
-        // A pitch taken 3.5 s; a ball in play 5.1 s (a bunt rolled fair, or a chopper, which lands at once) to 11 s (a
-        // home run): the play waits for the ball to land and shows its result.
+        // A pitch taken 3.5 s; a ball in play 5.1 s (a bunt rolled fair, which lands at once) to 11 s (a home run):
+        // the play waits for the ball to land, or to hit a panel, and shows its result, and a swung ball that lands at
+        // once ends its play as soon as a bunt.
         case QuestModeType::Pinball:
         case QuestModeType::Meet:
         case QuestModeType::Powerful:
         case QuestModeType::Bunt: return {.any = 3.0, .scoring = 4.0};
-        // A pitch 4.0 s from the board's last result to the next, whatever it breaks.
+        // A pitch some 4.0 s from the board's last result to the next, whatever it breaks.
         case QuestModeType::Struck:
-        // A pitch 4.1 s, with its result shown 0.8 s.
+        // A pitch some 4.1 s, with its result shown 0.8 s.
         case QuestModeType::Sniper: return {.any = 3.5, .scoring = 3.5};
-        // A pitch 3.8 s, with its result shown 0.8 s.
+        // A pitch some 3.8 s, with its result shown 0.8 s.
         case QuestModeType::PerfectPitch:
         case QuestModeType::WeakPoint: return {.any = 3.2, .scoring = 3.2};
     }

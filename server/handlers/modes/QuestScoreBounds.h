@@ -22,8 +22,9 @@ struct QuestScoreRange {
 /// The least game time that one ball of a quest game takes, from the moment that the game is ready for it to the
 /// moment that it is ready for the next: the pitch (the computer's delivery, or the player's pitch from his choice of
 /// button, through the pitcher's motion), the ball's flight and the game's own waits, with every skip taken. Measured
-/// with the game's own driver on its clock (a person pitching as soon as the buttons take a touch, batting every pitch
-/// or none), and taken a little short of it, so that no honest play is ever quicker.
+/// with the game's own driver on its clock, batting every pitch or none, and pitching a third of a second after the
+/// buttons and again after the pad come up (4.7 s a struck-out pitch; 5.3 s after two thirds of a second each, so
+/// some 4.0 s with no pause at all), and taken short of it, so that no honest play is ever quicker.
 struct QuestBallSeconds {
     /// A ball that scores nothing: a pitch taken or missed, a pitch that meets nothing.
     double any = 0;
