@@ -50,6 +50,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect text", {2, 2, true}},
     {"expect error", {1, 1, true}},
     {"expect shown", {2, 2, true}},
+    {"expect lines", {2, 2, true}},
     {"expect absent", {2, 2, true}},
     {"expect rows", {2, 2}},
     {"expect lazy", {1, 1}},

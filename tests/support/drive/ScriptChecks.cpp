@@ -1,7 +1,10 @@
+#include <utf8.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -15,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/text/TextLayout.h"
 #include "src/audio/SoundId.h"
 #include "src/audio/SoundManager.h"
 #include "src/audio/table/SoundTableData.h"
@@ -52,6 +56,24 @@ void ExpectText(const std::string& path, const std::string& written) {
     if (label->Text() != expected) {
         throw Failure{path + " shows \"" + label->Text() + "\", not \"" + expected + "\""};
     }
+}
+
+/// The label at `path` breaks its text into these lines, joined by "/", as it prints them (the label's own markup is
+/// left out).
+void ExpectLines(const std::string& path, const std::string& expected) {
+    const Ref<Label> label = FindOrFail(path)->GetComponent<Label>();
+    if (!label) throw Failure{path + " has no label"};
+    const StyledText styled = ParseText(label->Text(), true);
+    std::string lines;
+    float row = 0;
+    for (size_t i = 0; i < styled.chars.size(); ++i) {
+        if (styled.chars[i].code == U'\n') continue;
+        const float top = label->CharacterRect(i).y;
+        if (!lines.empty() && top != row) lines += '/';
+        row = top;
+        utf8::append(styled.chars[i].code, std::back_inserter(lines));
+    }
+    if (lines != expected) throw Failure{path + " prints \"" + lines + "\", not \"" + expected + "\""};
 }
 
 void ExpectShown(const std::string& path, const std::string& expected) {

@@ -125,6 +125,7 @@ struct RunState {
 // Checks (ScriptChecks.cpp).
 void ExpectText(const std::string& path, const std::string& expected);
 void ExpectShown(const std::string& path, const std::string& expected);
+void ExpectLines(const std::string& path, const std::string& expected);
 /// No label under the object, active in the hierarchy, shows the text.
 void ExpectNotShown(const std::string& path, const std::string& unexpected);
 void ExpectPicture(const std::string& path, const std::string& expected);

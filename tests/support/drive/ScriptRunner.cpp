@@ -870,6 +870,10 @@ const std::map<std::string_view, Runner>& Runners() {
             const std::vector<std::string>& arguments = command.arguments;
             if (IsOnScreen(arguments[0])) throw Failure{arguments[0] + " is shown"};
         }},
+        {"expect lines", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectLines(arguments[0], arguments[1]);
+        }},
         {"expect inside", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
             ExpectInside(arguments[0]);
