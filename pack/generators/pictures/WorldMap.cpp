@@ -418,6 +418,34 @@ Engine::Bytes TitlePlatePng(const std::string& colour, const std::string& words,
     return image.EncodePng();
 }
 
+/// A region's logo for the status header and the profiles: the region's own outline, white on the frame, north up, so
+/// that each region's logo is its shape on the map.
+std::string RegionLogoSvg(const Loop& cell) {
+    constexpr float kSide = 96;
+    constexpr float kInner = 76;
+    float minX = cell.front().x;
+    float maxX = minX;
+    float minZ = cell.front().z;
+    float maxZ = minZ;
+    for (const P& p : cell) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minZ = std::min(minZ, p.z);
+        maxZ = std::max(maxZ, p.z);
+    }
+    const float scale = kInner / std::max({maxX - minX, maxZ - minZ, 1e-3f});
+    const float midX = (minX + maxX) / 2;
+    const float midZ = (minZ + maxZ) / 2;
+    std::string path;
+    for (const P& p : cell) {
+        path += (path.empty() ? "M" : " L") + Num(kSide / 2 + (p.x - midX) * scale) + " " +
+                Num(kSide / 2 - (p.z - midZ) * scale);
+    }
+    return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">)svg"
+           R"svg(<path d=")svg" +
+           path + R"svg( Z" fill="#ffffff" stroke="#14213d" stroke-width="4" stroke-linejoin="round"/></svg>)svg";
+}
+
 std::string EmblemSvg() {
     return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">)svg"
            R"svg(<defs><radialGradient id="g" cx="50%" cy="40%" r="60%"><stop offset="0" stop-color="#fff6c2"/>)svg"
@@ -444,6 +472,10 @@ static Pack::Generator s_WorldMap{
             if (Sites()[i].id == 48) models += RegionModelYaml(49, cells[i], centre);
         }
         out.AddYaml("bundles/Home/Map/Prefabs/RegionParts/RegionParts", models);
+        for (size_t i = 0; i < Sites().size(); ++i) {
+            out.AddSvg(Engine::Format("bundles/Home/Map/Textures/RegionLogo/logo_region_{0:D2}", Sites()[i].id),
+                       RegionLogoSvg(cells[i]));
+        }
 
         out.AddSvg("bundles/Home/Map/Materials/WorldMapStripes", StripesSvg());
         out.AddYaml("bundles/Home/Map/Materials/Materials", MaterialsYaml());
