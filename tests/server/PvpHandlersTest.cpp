@@ -23,6 +23,7 @@
 #include "src/pvp/NetPackets.h"
 #include "src/pvp/net/WebSocket.h"
 #include "tests/server/MasterFixture.h"
+#include "tests/server/ReportWriter.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/support/RelayProbe.h"
 
@@ -143,62 +144,21 @@ protected:
         return matched;
     }
 
-    /// The pitches of three outs in each half of the first `innings` innings, as a client reports the at-bats of two
-    /// decks' lead-off men, a pitch and an out each, the visitors' from `visitors` and from `battingId`; with
-    /// `lastRuns`, the last at-bat of all is the home side's home run of that many runs.
-    static std::vector<BattleSaveDigestRequest> OutsPitches(const CardList& visitors, const CardList& homes,
-                                                            int innings, int battingId, int lastRuns = 0) {
+    /// The pitches of a match of `innings` innings played in order, each at-bat of one pitch: `singles` stranded
+    /// singles open it, then the visitors win by their next batter's home run and outs after it, or the home side by
+    /// its lead-off man's home run in the last inning's bottom half, after outs before it.
+    static std::vector<BattleSaveDigestRequest> WonBy(const CardList& visitors, const CardList& homes, int innings,
+                                                      bool visitorsWin, int singles = 0) {
+        Testing::ReportWriter writer(visitors, homes);
         std::vector<BattleSaveDigestRequest> pitches;
-        std::array<int, 2> ids{battingId, 1};
-        for (int inning = 0; inning < innings; ++inning) {
-            for (const bool visitorsBat : {true, false}) {
-                const CardPtr& batter = (visitorsBat ? visitors : homes).front();
-                const CardPtr& pitcher = (visitorsBat ? homes : visitors).front();
-                for (int out = 1; out <= 3; ++out) {
-                    // The home side's runs of the last half come on a home run in place of its third out, which
-                    // ends the match; more than one are more than a play with the bases empty can score.
-                    const bool homer = inning + 1 == innings && !visitorsBat && out == 3 && lastRuns > 0;
-                    BattleSaveDigestRequest& pitch =
-                        pitches.emplace_back(BattleSaveDigestRequest{.pitcherId = pitcher->id});
-                    pitch.stepInBattingData = std::make_shared<BattingData>(
-                        BattingData{.BattingId = ids[visitorsBat ? 0 : 1]++,
-                                    .BatterId = batter->id,
-                                    .PitcherId = pitcher->id,
-                                    .Inning = inning,
-                                    .BattingResultType =
-                                        homer ? BattingResultType::LeftHomeRun : BattingResultType::GrounderToShort,
-                                    .AddedOut = homer ? 0 : 1,
-                                    .PitchingCount = 1});
-                    pitch.stepInBattingData->AfterRunnerIds = {0, 0, 0};
-                    if (homer) {
-                        pitch.stepInBattingData->HomeinRunnerIds.assign(static_cast<size_t>(lastRuns), batter->id);
-                    }
-                }
-            }
-        }
+        const auto add = [&pitches](Testing::ReportWriter::Reports reports) {
+            for (BattleSaveDigestRequest& report : reports) pitches.push_back(std::move(report));
+        };
+        for (int single = 0; single < singles; ++single) add(writer.Single());
+        if (visitorsWin) add(writer.HomeRun());
+        while (writer.Inning() + 1 < innings || writer.Half() == 0) add(writer.EndHalf());
+        add(visitorsWin ? writer.EndHalf() : writer.HomeRun());
         return pitches;
-    }
-
-    /// The pitch of a visitors' hit in the first inning's top half, by `visitors[slot]` as the at-bat `battingId`,
-    /// that scores him, or else leaves him on first.
-    static BattleSaveDigestRequest VisitorsHit(const CardList& visitors, const CardList& homes, size_t slot,
-                                               int battingId, bool scores) {
-        const uint64_t batter = visitors[slot]->id;
-        BattleSaveDigestRequest hit{.pitcherId = homes.front()->id};
-        hit.stepInBattingData = std::make_shared<BattingData>(BattingData{
-            .BattingId = battingId, .BatterId = batter, .PitcherId = homes.front()->id, .PitchingCount = 1});
-        hit.stepInBattingData->SetLineup(static_cast<int>(slot) + 1);
-        hit.stepInBattingData->AfterRunnerIds = {scores ? 0 : batter, 0, 0};
-        if (scores) hit.stepInBattingData->HomeinRunnerIds = {batter};
-        return hit;
-    }
-
-    /// Reports the pitches of `OutsPitches` for the member.
-    void ReportOuts(const Login& member, const CardList& visitors, const CardList& homes, int innings, int battingId,
-                    int lastRuns = 0) {
-        for (const BattleSaveDigestRequest& pitch : OutsPitches(visitors, homes, innings, battingId, lastRuns)) {
-            ASSERT_EQ(Send(pitch, member).Error, Network::ErrorCode::NO_ERROR);
-        }
     }
 
     /// Sends `frames` greetings each way between two members' clients of the relay and waits until each has heard
@@ -854,14 +814,21 @@ TEST_F(PvpHandlersTest, AResultAgainstTheComputerIsTakenOnlyForAMatchPlayedToIts
         EXPECT_EQ(reply.Error, c.taken ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT) << c.what;
         if (c.taken) {
             // A loss pays the loss's money, but a match given up before any at-bat was not played: it only counts.
+            // One given up later pays once the rest of it could have been played.
             const bool unplayed = c.innings == 0;
+            const bool later = !unplayed && c.result.giveup != 0;
+            EXPECT_EQ(reply.coinDetail.at("MATCH_RESULT")[1],
+                      unplayed || later ? "0" : std::to_string(Server().Money(id) - money))
+                << c.what;
+            if (later) {
+                EXPECT_EQ(Server().Money(id), money) << c.what;
+                Server().MoveClock(60 * 60);
+                Bare<BattleCheckDigestResponse>(player);
+            }
             EXPECT_EQ(Server().Money(id), money + (unplayed           ? 0
                                                    : c.result.win > 0 ? 3000
                                                    : c.result.win < 0 ? 1000
                                                                       : 1500))
-                << c.what;
-            EXPECT_EQ(reply.coinDetail.at("MATCH_RESULT")[1],
-                      unplayed ? "0" : std::to_string(Server().Money(id) - money))
                 << c.what;
             const std::array<int, 3> record = Server().LeagueRecord(id);
             EXPECT_EQ(record[0] + record[1] + record[2], 1) << c.what << ": it counts";
@@ -874,195 +841,42 @@ TEST_F(PvpHandlersTest, AResultAgainstTheComputerIsTakenOnlyForAMatchPlayedToIts
     EXPECT_TRUE(ServerLogged("sooner than its"));
 }
 
-TEST_F(PvpHandlersTest, AMatchEndsOnlyAsItsHalvesArePlayedInOrderWithNoMoreOutsThanAtBats) {
-    // Made-up matches against the computer: a home run in the last inning's bottom half with nothing before it, and
-    // one at-bat a half, each putting out three men with the bases empty, a third of the at-bats, and of the pitches
-    // that the result's time is reckoned from.
-    for (const bool walkOff : {true, false}) {
-        const Login player = Server().PrepareAccount("veteran");
-        const uint32_t id = User(player)->id;
-        const int64_t money = Server().Money(id);
+TEST_F(PvpHandlersTest, AGiveUpPaysOnlyForAnAtBatPlayedAndOnlyOnceTheRestOfTheMatchCouldHaveBeenPlayed) {
+    // Against the computer: the lead-off man's at-bat cut off as if by the half's end, three seconds after the room
+    // formed, then a give-up; and in the next room one real out, then a give-up.
+    const Login player = Server().PrepareAccount("veteran");
+    const uint32_t id = User(player)->id;
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "after a cut-off at-bat" : "after an out");
         const BattleMatchingAutoResponse room = PollUntilRoom(player);
         ASSERT_TRUE(room.quickRoom);
-        const BattleDeckResponse decks = Send(BattleDeckRequest{.target = room.quickRoom->targetCpuUserId}, player);
-        ASSERT_FALSE(decks.myDeck.empty() || decks.targetDeck.empty());
+        const uint32_t target = room.quickRoom->targetCpuUserId;
+        const BattleDeckResponse decks = Send(BattleDeckRequest{.target = target}, player);
         const bool playerAway = room.quickRoom->battingFirst == 1;
-        const int innings = static_cast<int>(room.quickRoom->inning);
-        int battingId = 0;
-        for (int inning = walkOff ? innings - 1 : 0; inning < innings; ++inning) {
-            for (const bool playerBats : {playerAway, !playerAway}) {
-                if (walkOff && playerBats == playerAway) continue;  // only the home side bats
-                const CardList& batters = playerBats ? decks.myDeck : decks.targetDeck;
-                const CardList& pitchers = playerBats ? decks.targetDeck : decks.myDeck;
-                BattleSaveDigestRequest pitch{.pitcherId = pitchers.front()->id};
-                pitch.stepInBattingData = std::make_shared<BattingData>(BattingData{.BattingId = ++battingId,
-                                                                                    .BatterId = batters.front()->id,
-                                                                                    .PitcherId = pitchers.front()->id,
-                                                                                    .Inning = inning,
-                                                                                    .AddedOut = walkOff ? 0 : 3});
-                pitch.stepInBattingData->BeforeRunnerIds = pitch.stepInBattingData->AfterRunnerIds = {0, 0, 0};
-                if (walkOff || (playerBats && inning == 0)) {
-                    pitch.stepInBattingData->HomeinRunnerIds = {batters.front()->id};
-                }
-                ASSERT_EQ(Send(pitch, player).Error, Network::ErrorCode::NO_ERROR);
-            }
+        Testing::ReportWriter writer(playerAway ? decks.myDeck : decks.targetDeck,
+                                     playerAway ? decks.targetDeck : decks.myDeck);
+        BattleSaveDigestRequest report = writer.Out().front();
+        if (cut) {
+            report.stepInBattingData->BattingResultType = BattingResultType::MidstreamEnd;
+            report.stepInBattingData->AddedOut = 0;
         }
-        Server().MoveClock(60 * 60);
-        // The result that the at-bats would give: a walk-off is the home side's win.
-        const int win = walkOff && playerAway ? -1 : 1;
-        EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = room.quickRoom->targetCpuUserId, .win = win}}, player).Error,
-                  Network::ErrorCode::INVALID_RESULT)
-            << walkOff;
-        EXPECT_EQ(Server().Money(id), money) << walkOff;
-    }
-    EXPECT_TRUE(ServerLogged("is of a match whose at-bats have not reached its end"));
-}
-
-TEST_F(PvpHandlersTest, AResultIsRefusedWhenNoPlayCanGiveItsAtBats) {
-    // One at-bat as the client reports it: its result, outs, pitches and the runners it leaves on; `skipped`
-    // at-bats before it that the reporter never sent; `caught` a steal before it that puts out that many runners; the
-    // men who come home on it, 0 for its batter and the runners by the bases they stood on before it (1 to 3), or
-    // by a number past them for one who was not on.
-    struct AtBat {
-        BattingResultType result;
-        int outs;
-        int pitches;
-        int runnersAfter = 0;
-        int skipped = 0;
-        int caught = 0;
-        std::vector<uint64_t> scored = {};
-    };
-    using R = BattingResultType;
-    const AtBat out{R::GrounderToShort, 1, 1};
-    const AtBat single{R::LeftHit, 0, 1, 1};
-    struct Case {
-        const char* what;
-        std::vector<AtBat> half;  // every half of the match, the player's side scoring once in the first
-        int secondsPerPitch;      // for each report sent, an at-bat or a steal
-        bool taken;
-        const char* logged;
-    };
-    const Case cases[] = {
-        {"three outs in one pitch", {{R::ShortTriplePlay, 3, 1}}, 4, false, "made 3 outs with 0 on base"},
-        {"a double play with nobody on", {out, {R::ShortDoublePlay, 2, 1}}, 4, false, "made 2 outs with 0 on base"},
-        {"runners that no at-bat put on",
-         {{R::LeftHit, 0, 1, 3}, {R::ShortTriplePlay, 3, 1}},
-         4,
-         false,
-         "made 3 outs with 1 on base"},
-        {"a strike-out in one pitch", {{R::StruckOutSwinging, 1, 1}, out, out}, 20, false, "fewer than its result"},
-        {"a walk in three pitches", {{R::FourBall, 0, 3, 1}, out, out, out}, 20, false, "fewer than its result"},
-        {"an out on a cut at-bat with nobody on", {{R::MidstreamEnd, 1, 0}, out, out}, 20, false, "made 1 outs"},
-        {"a runner caught with nobody on",
-         {{R::GrounderToShort, 1, 1, 0, 0, 1}, out},
-         20,
-         false,
-         "put out or brought home more"},
-        {"three quick outs", {out, out, out}, 7, true, nullptr},
-        {"single, single and a triple play",
-         {single, {R::RightHit, 0, 1, 2}, {R::ShortTriplePlay, 3, 1}},
-         7,
-         true,
-         nullptr},
-        {"a runner caught stealing", {single, {R::StruckOutSwinging, 2, 3, 0, 0, 1}, out}, 7, true, nullptr},
-        {"strike-outs sent a pitch apart", {{R::CalledOutOnStrikes, 1, 3}, out, out}, 4, false, "sooner than its"},
-        {"strike-outs in their time", {{R::CalledOutOnStrikes, 1, 3}, out, out}, 9, true, nullptr},
-        {"a double play after at-bats the reporter missed", {{R::ShortDoublePlay, 2, 1, 0, 1}, out}, 11, true, nullptr},
-        {"one-pitch outs sooner than their plate appearances", {out, out, out}, 6, false, "plate appearances take"},
-        {"twenty runs on one home run",
-         {{R::LeftHomeRun, 0, 1, 0, 0, 0, {0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
-          out,
-          out,
-          out},
-         20,
-         false,
-         "who was not on base"},
-        {"a run with the bases empty on an out",
-         {{R::SacrificeFly, 1, 1, 0, 0, 0, {0}}, out, out},
-         20,
-         false,
-         "scored 1 runs and made 1 outs with 0 on base"},
-        {"a runner who scores twice",
-         {single, {R::LeftDouble, 0, 1, 1, 0, 0, {1, 1}}, out, out, out},
-         20,
-         false,
-         "not on"},
-        {"a grand slam",
-         {single,
-          {R::RightHit, 0, 1, 2},
-          {R::CenterHit, 0, 1, 3},
-          {R::LeftHomeRun, 0, 1, 0, 0, 0, {0, 1, 2, 3}},
-          out,
-          out,
-          out},
-         8,
-         true,
-         nullptr},
-        {"a sacrifice fly with a runner on third",
-         {{R::LeftTriple, 0, 1, 1}, {R::LeftSacrificeFly, 1, 1, 0, 0, 0, {1}}, out, out},
-         8,
-         true,
-         nullptr},
-    };
-    for (const Case& c : cases) {
-        const Login player = Server().PrepareAccount("veteran");
-        const BattleMatchingAutoResponse room = PollUntilRoom(player);
-        ASSERT_TRUE(room.quickRoom) << c.what;
-        const BattleDeckResponse decks = Send(BattleDeckRequest{.target = room.quickRoom->targetCpuUserId}, player);
-        ASSERT_GE(decks.myDeck.size(), 3U);
-        const bool playerAway = room.quickRoom->battingFirst == 1;
-        int sent = 0;
-        std::array<int, 2> ids{};  // the last at-bat's id of each side, the player's first
-        for (int inning = 0; inning < static_cast<int>(room.quickRoom->inning); ++inning) {
-            for (const bool playerBats : {playerAway, !playerAway}) {
-                const CardList& batters = playerBats ? decks.myDeck : decks.targetDeck;
-                const CardList& pitchers = playerBats ? decks.targetDeck : decks.myDeck;
-                std::array<uint64_t, 3> bases{};
-                // The player's side scores once, by its lead-off man's home run in its first half.
-                std::vector<AtBat> half = c.half;
-                if (inning == 0 && playerBats) half.insert(half.begin(), {R::CenterHomeRun, 0, 1, 0, 0, 0, {0}});
-                for (size_t i = 0; i < half.size(); ++i) {
-                    const AtBat& atBat = half[i];
-                    if (atBat.caught > 0) {
-                        BattleSaveDigestRequest steal{.pitcherId = pitchers.front()->id};
-                        steal.stepInStealData = std::make_shared<StealData>(StealData{.BatterId = batters.front()->id,
-                                                                                      .PitcherId = pitchers.front()->id,
-                                                                                      .Inning = inning,
-                                                                                      .AddedOut = atBat.caught});
-                        ASSERT_EQ(Send(steal, player).Error, Network::ErrorCode::NO_ERROR) << c.what;
-                        ++sent;
-                    }
-                    int& id = ids[playerBats ? 0 : 1];
-                    id += 1 + atBat.skipped;
-                    BattleSaveDigestRequest pitch{.pitcherId = pitchers.front()->id};
-                    auto data = std::make_shared<BattingData>(BattingData{.BattingId = id,
-                                                                          .BatterId = batters.front()->id,
-                                                                          .PitcherId = pitchers.front()->id,
-                                                                          .Inning = inning,
-                                                                          .BattingResultType = atBat.result,
-                                                                          .AddedOut = atBat.outs - atBat.caught,
-                                                                          .AddedOutWithoutBatting = atBat.caught,
-                                                                          .PitchingCount = atBat.pitches});
-                    data->SetLineup(static_cast<int>(i) + 1);
-                    data->BeforeRunnerIds = {bases.begin(), bases.end()};
-                    for (const uint64_t man : atBat.scored) {
-                        data->HomeinRunnerIds.push_back(man == 0 ? batters.front()->id : man);
-                    }
-                    // The runners each stand for an id of their own, the one on first 1.
-                    bases = {};
-                    for (int base = 0; base < atBat.runnersAfter; ++base) bases[static_cast<size_t>(base)] = base + 1;
-                    data->AfterRunnerIds = {bases.begin(), bases.end()};
-                    pitch.stepInBattingData = data;
-                    ASSERT_EQ(Send(pitch, player).Error, Network::ErrorCode::NO_ERROR) << c.what;
-                    ++sent;
-                }
-            }
-        }
-        Server().MoveClock(sent * c.secondsPerPitch);
+        EXPECT_EQ(Send(report, player).Error,
+                  cut ? Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID : Network::ErrorCode::NO_ERROR);
+        Server().MoveClock(cut ? 3 : 8);
+        const int64_t money = Server().Money(id);
+        const std::array<int, 3> record = Server().LeagueRecord(id);
         const BattlePvpResultResponse reply =
-            Send(BattlePvpResultRequest{{.toUserId = room.quickRoom->targetCpuUserId, .win = 1}}, player);
-        EXPECT_EQ(reply.Error, c.taken ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT) << c.what;
-        if (c.logged) EXPECT_TRUE(ServerLogged(c.logged)) << c.what;
+            Send(BattlePvpResultRequest{{.toUserId = target, .win = -1, .giveup = 1}}, player);
+        ASSERT_EQ(reply.Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(reply.coinDetail.at("MATCH_RESULT")[1], "0") << "nothing is paid with the answer";
+        EXPECT_EQ(Server().LeagueRecord(id), (std::array<int, 3>{record[0], record[1], record[2] + 1}))
+            << "the loss counts at once";
+        Server().MoveClock(5 * 60);
+        Bare<BattleCheckDigestResponse>(player);
+        EXPECT_EQ(Server().Money(id), money) << "the rest of the match takes longer";
+        Server().MoveClock(60 * 60);
+        Bare<BattleCheckDigestResponse>(player);
+        EXPECT_EQ(Server().Money(id), money + (cut ? 0 : 1000)) << "a loss of a match played pays as one";
     }
 }
 
@@ -1161,58 +975,31 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsFarAsThePlayer
     const BattleDeckResponse decks = Send(BattleDeckRequest{.target = target}, player);
     ASSERT_FALSE(decks.myDeck.empty() || decks.targetDeck.empty());
     const bool playerAway = room.quickRoom->battingFirst == 1;
-    using R = BattingResultType;
-    // One at-bat of the first inning: its result, outs, pitches, the bases before and after it, its runs, and whether
-    // they are earned.
-    struct AtBat {
-        R result;
-        int outs;
-        int pitches;
-        std::array<uint64_t, 3> before;
-        std::array<uint64_t, 3> after;
-        int runs = 0;
-        bool earned = false;
-    };
     // The player's side: a single, a walk, a three-run home run and three outs; five official at-bats and two hits.
-    const std::vector<AtBat> batting = {{R::LeftHit, 0, 1, {}, {1, 0, 0}},
-                                        {R::FourBall, 0, 4, {1, 0, 0}, {2, 1, 0}},
-                                        {R::LeftHomeRun, 0, 1, {2, 1, 0}, {}, 3, true},
-                                        {R::GrounderToShort, 1, 1, {}, {}},
-                                        {R::GrounderToShort, 1, 1, {}, {}},
-                                        {R::GrounderToShort, 1, 1, {}, {}}};
     // The other side: a home run off the player's pitcher, an earned run, and three outs.
-    const std::vector<AtBat> pitching = {{R::CenterHomeRun, 0, 1, {}, {}, 1, true},
-                                         {R::GrounderToShort, 1, 1, {}, {}},
-                                         {R::GrounderToShort, 1, 1, {}, {}},
-                                         {R::GrounderToShort, 1, 1, {}, {}}};
+    Testing::ReportWriter writer(playerAway ? decks.myDeck : decks.targetDeck,
+                                 playerAway ? decks.targetDeck : decks.myDeck);
     int pitches = 0;
-    for (const bool playerBats : {playerAway, !playerAway}) {
-        const CardList& batters = playerBats ? decks.myDeck : decks.targetDeck;
-        const CardList& pitchers = playerBats ? decks.targetDeck : decks.myDeck;
-        const std::vector<AtBat>& half = playerBats ? batting : pitching;
-        for (size_t i = 0; i < half.size(); ++i) {
-            const AtBat& atBat = half[i];
-            BattleSaveDigestRequest pitch{.pitcherId = pitchers.front()->id};
-            auto data = std::make_shared<BattingData>(BattingData{.BattingId = static_cast<int>(i) + 1,
-                                                                  .BatterId = batters.front()->id,
-                                                                  .PitcherId = pitchers.front()->id,
-                                                                  .Inning = 0,
-                                                                  .BattingResultType = atBat.result,
-                                                                  .AddedOut = atBat.outs,
-                                                                  .PitchingCount = atBat.pitches});
-            data->SetLineup(static_cast<int>(i) + 1);
-            data->BeforeRunnerIds = {atBat.before.begin(), atBat.before.end()};
-            data->AfterRunnerIds = {atBat.after.begin(), atBat.after.end()};
-            // The batter scores first, then the runners on base before him.
-            for (const uint64_t man : {batters.front()->id, atBat.before[0], atBat.before[1], atBat.before[2]}) {
-                if (man != 0 && data->AddedScore() < atBat.runs) data->HomeinRunnerIds.push_back(man);
+    const auto send = [&](Testing::ReportWriter::Reports reports, bool earned) {
+        for (BattleSaveDigestRequest& report : reports) {
+            if (earned && report.stepInBattingData) {
+                BattingData& data = *report.stepInBattingData;
+                data.RunsAllowedPitcherIds.assign(data.HomeinRunnerIds.size(), data.PitcherId);
+                data.ErPitcherIds = data.RunsAllowedPitcherIds;
             }
-            data->RunsAllowedPitcherIds.assign(static_cast<size_t>(atBat.runs), pitchers.front()->id);
-            if (atBat.earned) data->ErPitcherIds = data->RunsAllowedPitcherIds;
-            pitch.stepInBattingData = data;
-            ASSERT_EQ(Send(pitch, player).Error, Network::ErrorCode::NO_ERROR);
-            pitches += atBat.pitches;
+            ASSERT_EQ(Send(report, player).Error, Network::ErrorCode::NO_ERROR);
+            ++pitches;
         }
+    };
+    for (const bool playerBats : {playerAway, !playerAway}) {
+        if (playerBats) {
+            send(writer.Single(), false);
+            send(writer.Walk(), false);
+            send(writer.HomeRun(), true);
+        } else {
+            send(writer.HomeRun(), true);
+        }
+        send(writer.EndHalf(), false);
     }
     Server().MoveClock(pitches * 8);
     ASSERT_TRUE(User(player)->teamRecord);
@@ -1258,31 +1045,31 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerIsPlayedOnOnlyFromReportsThatItsT
     const std::array<int, 3> record = Server().LeagueRecord(id);
     EXPECT_EQ(record[0] + record[1] + record[2], 1);
 
-    // One at-bat of a pitch whose batter brings twenty men home, left after the time of its pitch.
+    // One at-bat of a pitch in the last inning whose batter brings twenty men home, as the first report of the match,
+    // and a leave a few seconds after the room formed: the report is no step of the match's score book, so the
+    // match left is one given up before its first at-bat, a loss that pays nothing.
     const BattleMatchingAutoResponse next = PollUntilRoom(player);
     ASSERT_TRUE(next.quickRoom);
     const BattleDeckResponse decks = Send(BattleDeckRequest{.target = next.quickRoom->targetCpuUserId}, player);
     ASSERT_FALSE(decks.myDeck.empty() || decks.targetDeck.empty());
     const bool playerAway = next.quickRoom->battingFirst == 1;
-    const CardList& batters = playerAway ? decks.myDeck : decks.targetDeck;
-    const CardList& pitchers = playerAway ? decks.targetDeck : decks.myDeck;
-    BattleSaveDigestRequest pitch{.pitcherId = pitchers.front()->id};
-    pitch.stepInBattingData =
-        std::make_shared<BattingData>(BattingData{.BattingId = 1,
-                                                  .BatterId = batters.front()->id,
-                                                  .PitcherId = pitchers.front()->id,
-                                                  .BattingResultType = BattingResultType::LeftHomeRun,
-                                                  .PitchingCount = 1});
-    pitch.stepInBattingData->AfterRunnerIds = {0, 0, 0};
-    for (uint64_t man = 1; man <= 20; ++man) pitch.stepInBattingData->HomeinRunnerIds.push_back(man);
-    ASSERT_EQ(Send(pitch, player).Error, Network::ErrorCode::NO_ERROR);
-    Server().MoveClock(7);
+    Testing::ReportWriter writer(playerAway ? decks.myDeck : decks.targetDeck,
+                                 playerAway ? decks.targetDeck : decks.myDeck);
+    BattleSaveDigestRequest pitch = writer.HomeRun().front();
+    BattingData& homer = *pitch.stepInBattingData;
+    homer.Inning = static_cast<int>(next.quickRoom->inning);
+    for (uint64_t man = 1; man <= 20; ++man) homer.HomeinRunnerIds.push_back(man);
+    EXPECT_EQ(Send(pitch, player).Error, Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+    EXPECT_TRUE(ServerLogged("that came in inning 1"));
+    Server().MoveClock(3);
+    const int64_t before = Server().Money(id);
     EXPECT_EQ(Send(BattleLeaveRequest{.toUserId = next.quickRoom->targetCpuUserId}, player).Error,
-              Network::ErrorCode::INVALID_RESULT);
-    EXPECT_TRUE(ServerLogged("brought home a runner who was not on base"));
+              Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(Server().LeagueRecord(id), (std::array<int, 3>{record[0], record[1], record[2] + 1})) << "a loss";
     Server().MoveClock(60 * 60);
     Bare<BattleCheckDigestResponse>(player);
-    EXPECT_EQ(Server().LeagueRecord(id), record);
+    EXPECT_EQ(Server().Money(id), before);
+    EXPECT_EQ(Server().LeagueRecord(id), (std::array<int, 3>{record[0], record[1], record[2] + 1}));
 }
 
 TEST_F(PvpHandlersTest, AMatchCalledByItsLeadEndsBeforeItsLastInningAsTheCalledGameRuleSetsIt) {
@@ -1479,10 +1266,8 @@ TEST_F(PvpHandlersTest, AResultIsTakenOnlyWhenTheRelayCarriedFromEachMemberTheFr
         const CardList visitors = Send(MyDeckRequest{}, visitor).myDeck;
         const CardList homes = Send(MyDeckRequest{}, home).myDeck;
         ASSERT_FALSE(visitors.empty() || homes.empty());
-        std::vector<BattleSaveDigestRequest> pitches{VisitorsHit(visitors, homes, 0, 1, true)};
-        for (BattleSaveDigestRequest& out : OutsPitches(visitors, homes, static_cast<int>(hostRoom.inning), 2)) {
-            pitches.push_back(std::move(out));
-        }
+        const std::vector<BattleSaveDigestRequest> pitches =
+            WonBy(visitors, homes, static_cast<int>(hostRoom.inning), true);
         const int least = static_cast<int>(kLeastFramesPerPitch);
         for (size_t pitch = 0; pitch < pitches.size(); ++pitch) {
             for (const Login* member : {&first, &second}) {
@@ -1509,7 +1294,34 @@ TEST_F(PvpHandlersTest, AResultIsTakenOnlyWhenTheRelayCarriedFromEachMemberTheFr
         EXPECT_EQ(User(visitor)->money > money, c.paid);
     }
     EXPECT_TRUE(ServerLogged("more pitches than the relay carried"));
-    EXPECT_TRUE(ServerLogged("is of a match whose at-bats have not reached its end"));
+    EXPECT_TRUE(ServerLogged("has records that came before the relay carried the pitches before them"));
+}
+
+TEST_F(PvpHandlersTest, WhatTheRelayMustHaveCarriedForAMemberComesFromHisOwnPitchesAlone) {
+    // The honest host plays his match to his win pitch by pitch, and the relay carries its frames each way; the cheat
+    // sends 170 pitches of his own beside it, fouls that no frame went with.
+    Probed probed = ProbedRoom();
+    ASSERT_TRUE(probed.host && probed.guest);
+    const QuickRoomModel& hostRoom = *probed.hostRoom;
+    const bool hostAway = hostRoom.battingFirst == 1;
+    const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+    const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+    const std::vector<BattleSaveDigestRequest> real =
+        WonBy(visitors, homes, static_cast<int>(hostRoom.inning), hostAway);
+    for (const BattleSaveDigestRequest& pitch : real) {
+        ASSERT_EQ(Send(pitch, probed.first).Error, Network::ErrorCode::NO_ERROR);
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch));
+    }
+    const uint64_t pitcher = Testing::ReportWriter(visitors, homes).Pitcher();
+    for (int pitch = 1; pitch <= 170; ++pitch) {
+        const BattleSaveDigestRequest foul{.strike = std::min(pitch, 2), .pitchingCount = pitch, .pitcherId = pitcher};
+        ASSERT_EQ(Send(foul, probed.second).Error, Network::ErrorCode::NO_ERROR);
+    }
+    Server().MoveClock(60 * 60);
+    const int64_t money = User(probed.first)->money;
+    EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = probed.guestRoom->clientUserId, .win = 1}}, probed.first).Error,
+              Network::ErrorCode::NO_ERROR);
+    EXPECT_GT(User(probed.first)->money, money);
 }
 
 TEST_F(PvpHandlersTest, AMemberWhoReportsAMatchThatTheOtherMemberSitsOutSilentOnTheRelayIsNotPaidNorIsTheOther) {
@@ -1531,12 +1343,8 @@ TEST_F(PvpHandlersTest, AMemberWhoReportsAMatchThatTheOtherMemberSitsOutSilentOn
         const CardList visitors = Send(MyDeckRequest{}, hostAway ? first : second).myDeck;
         const CardList homes = Send(MyDeckRequest{}, hostAway ? second : first).myDeck;
         ASSERT_FALSE(visitors.empty() || homes.empty());
-        std::vector<BattleSaveDigestRequest> pitches;
-        if (hostAway) pitches.push_back(VisitorsHit(visitors, homes, 0, 1, true));
-        for (BattleSaveDigestRequest& out :
-             OutsPitches(visitors, homes, static_cast<int>(hostRoom.inning), hostAway ? 2 : 1, hostAway ? 0 : 1)) {
-            pitches.push_back(std::move(out));
-        }
+        const std::vector<BattleSaveDigestRequest> pitches =
+            WonBy(visitors, homes, static_cast<int>(hostRoom.inning), hostAway);
         for (const BattleSaveDigestRequest& pitch : pitches) {
             Server().MoveClock(7);
             ASSERT_EQ(Send(pitch, first).Error, Network::ErrorCode::NO_ERROR);
@@ -1596,22 +1404,9 @@ TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseRepor
             ASSERT_GE(visitors.size(), 4U);
             ASSERT_FALSE(homes.empty());
             const int innings = static_cast<int>(hostRoom.inning);
-            const auto wonBy = [&](bool visitorsWin, int firstId) {
-                std::vector<BattleSaveDigestRequest> pitches;
-                if (visitorsWin) pitches.push_back(VisitorsHit(visitors, homes, 0, firstId++, true));
-                for (BattleSaveDigestRequest& out :
-                     OutsPitches(visitors, homes, innings, firstId, visitorsWin ? 0 : 1)) {
-                    pitches.push_back(std::move(out));
-                }
-                return pitches;
-            };
-            const std::vector<BattleSaveDigestRequest> real = wonBy(honestAway, 1);
-            // Three singles stranded in the first inning's top half pad the made-up match.
-            std::vector<BattleSaveDigestRequest> madeUp;
-            for (int id = 1; id <= 3; ++id) {
-                madeUp.push_back(VisitorsHit(visitors, homes, static_cast<size_t>(id), id, false));
-            }
-            for (BattleSaveDigestRequest& pitch : wonBy(!honestAway, 4)) madeUp.push_back(std::move(pitch));
+            const std::vector<BattleSaveDigestRequest> real = WonBy(visitors, homes, innings, honestAway);
+            // Three singles that load the bases in the first inning's top half pad the made-up match.
+            const std::vector<BattleSaveDigestRequest> madeUp = WonBy(visitors, homes, innings, !honestAway, 3);
 
             // Each member's client tells the score after its pitch, then reports it.
             std::array<std::array<int, 2>, 2> scores{};  // the honest member's, the cheat's; the visitors' first
@@ -1703,42 +1498,45 @@ TEST_F(PvpHandlersTest, TheRunningRoomStandsWhereTheFirstReportersAtBatsLeftIt) 
     const CardList homes = Send(MyDeckRequest{}, home).myDeck;
     ASSERT_GE(visitors.size(), 3U);
     ASSERT_FALSE(homes.empty());
-    // The visitor's second batter doubles in his first with one out, reported by both members.
-    BattleSaveDigestRequest report{.strike = 1, .ball = 2, .pitcherId = homes.front()->id};
-    report.stepInBattingData = std::make_shared<BattingData>(BattingData{
-        .BatterId = visitors[1]->id, .PitcherId = homes.front()->id, .Inning = 0, .Lineup = 2, .AddedOut = 1});
-    report.stepInBattingData->AfterRunnerIds = {0, visitors[1]->id, 0};
-    report.stepInBattingData->HomeinRunnerIds = {visitors[0]->id};
-    ASSERT_EQ(Send(report, home).Error, Network::ErrorCode::NO_ERROR);
-    ASSERT_EQ(Send(report, visitor).Error, Network::ErrorCode::NO_ERROR);
+    // The visitors' lead-off man homers and the second batter doubles, reported by both members.
+    Testing::ReportWriter writer(visitors, homes);
+    const auto both = [&](const Testing::ReportWriter::Reports& reports) {
+        for (const BattleSaveDigestRequest& report : reports) {
+            ASSERT_EQ(Send(report, home).Error, Network::ErrorCode::NO_ERROR);
+            ASSERT_EQ(Send(report, visitor).Error, Network::ErrorCode::NO_ERROR);
+        }
+    };
+    both(writer.HomeRun());
+    both(writer.Hit(2));
 
     const BattleCheckDigestResponse running = Bare<BattleCheckDigestResponse>(first);
     ASSERT_TRUE(running.stepInCondition);
     const StepInConditionModel& c = *running.stepInCondition;
     EXPECT_EQ(c.topBottom, 0);
-    EXPECT_EQ(c.out, 1);
+    EXPECT_EQ(c.out, 0);
     EXPECT_EQ(c.totalScore, (std::vector<int>{1, 0})) << "counted once, though both reported it";
-    EXPECT_EQ(c.runnerIds, (std::vector<uint64_t>{0, visitors[1]->id, 0}));
+    const auto inSlot = [&visitors](int slot) {
+        const auto card = std::ranges::find_if(
+            visitors, [slot](const CardPtr& card) { return !card->d.empty() && card->d.front().lineup == slot; });
+        return card != visitors.end() ? (*card)->id : 0;
+    };
+    EXPECT_EQ(c.runnerIds, (std::vector<uint64_t>{0, inSlot(2), 0}));
     ASSERT_TRUE(c.batter && c.pitcher);
-    const auto third = std::ranges::find_if(
-        visitors, [](const CardPtr& card) { return !card->d.empty() && card->d.front().lineup == 3; });
-    ASSERT_NE(third, visitors.end());
-    EXPECT_EQ(c.batter->id, (*third)->id) << "the batter due up after the double";
-    EXPECT_EQ(c.pitcher->id, homes.front()->id);
+    EXPECT_EQ(c.batter->id, inSlot(3)) << "the batter due up after the double";
+    EXPECT_EQ(c.pitcher->id, writer.Pitcher());
     EXPECT_EQ(c.lineup, 3);
     EXPECT_EQ(c.ball, 0) << "the at-bat has ended: the next batter's count starts afresh";
-    ASSERT_EQ(Send(BattleSaveDigestRequest{.strike = 1, .ball = 2, .pitcherId = homes.front()->id}, home).Error,
-              Network::ErrorCode::NO_ERROR);
+    both(writer.Count(1, 2));
     const BattleCheckDigestResponse pitched = Bare<BattleCheckDigestResponse>(first);
     ASSERT_TRUE(pitched.stepInCondition);
     EXPECT_EQ(pitched.stepInCondition->ball, 2) << "the count of the at-bat under way";
     EXPECT_EQ(pitched.stepInCondition->strike, 1);
-    // The home member leaves in that at-bat; the visitor plays on and reports two more pitches of it, which the
-    // home member, who rejoins, must step in at.
-    for (const int ball : {1, 2}) {
-        ASSERT_EQ(
-            Send(BattleSaveDigestRequest{.strike = 2, .ball = ball, .pitcherId = homes.front()->id}, visitor).Error,
-            Network::ErrorCode::NO_ERROR);
+    // The home member leaves in that at-bat; the visitor plays on and reports two more pitches of it, a strike and a
+    // foul, which the home member, who rejoins, must step in at.
+    for (const BattleSaveDigestRequest& report : writer.Count(1, 0)) {
+        ASSERT_EQ(Send(report, visitor).Error, Network::ErrorCode::NO_ERROR);
+        ASSERT_EQ(Send(BattleSaveDigestRequest{.strike = 2, .ball = 2, .pitcherId = writer.Pitcher()}, visitor).Error,
+                  Network::ErrorCode::NO_ERROR);
     }
     const BattleCheckDigestResponse playedOn = Bare<BattleCheckDigestResponse>(home);
     ASSERT_TRUE(playedOn.stepInCondition);
@@ -1810,20 +1608,6 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftRunningIsOfferedLoadedWhereItStandsAnd
     const CardList& visitors = playerAway ? decks.myDeck : decks.targetDeck;
     const CardList& homes = playerAway ? decks.targetDeck : decks.myDeck;
     using Status = BattingData::OperationStatus;
-    const auto atBat = [](const CardPtr& batter, const CardPtr& pitcher, int id, int inning, int lineup, int outs,
-                          Status batting, Status pitching) {
-        auto data = std::make_shared<BattingData>(BattingData{.BattingId = id,
-                                                              .BatterId = batter->id,
-                                                              .PitcherId = pitcher->id,
-                                                              .Inning = inning,
-                                                              .AddedOut = outs,
-                                                              .PitchingCount = 1,
-                                                              .BatterStatus = batting,
-                                                              .PitcherStatus = pitching});
-        data->SetLineup(lineup);
-        data->AfterRunnerIds = {0, 0, 0};
-        return data;
-    };
     // The player bats by hand and leaves his pitching to the computer, as a manager: the visitors' first three go
     // out, the home lead-off man singles, and the second home batter has a count of one and two when the player
     // leaves. The computer-run user's side is played by nobody.
@@ -1833,19 +1617,22 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftRunningIsOfferedLoadedWhereItStandsAnd
     const Status homesPitch = playerAway ? Status::Offline : byManager;
     const Status homesBat = playerAway ? Status::Offline : byPlayer;
     const Status visitorsPitch = playerAway ? byManager : Status::Offline;
+    Testing::ReportWriter writer(visitors, homes);
     std::vector<BattleSaveDigestRequest> pitches;
-    for (int slot = 1; slot <= 3; ++slot) {
-        BattleSaveDigestRequest out{.strike = 2, .pitcherId = homes.front()->id};
-        out.stepInBattingData =
-            atBat(visitors[static_cast<size_t>(slot)], homes.front(), slot, 0, slot, 1, visitorsBat, homesPitch);
-        pitches.push_back(out);
-    }
-    pitches.push_back(pitches.front());  // a report retried after a lost answer
-    BattleSaveDigestRequest single{.ball = 1, .pitcherId = visitors.front()->id};
-    single.stepInBattingData = atBat(homes[1], visitors.front(), 1, 0, 1, 0, homesBat, visitorsPitch);
-    single.stepInBattingData->AfterRunnerIds = {homes[1]->id, 0, 0};
-    pitches.push_back(single);
-    pitches.push_back(BattleSaveDigestRequest{.strike = 1, .ball = 2, .pitcherId = visitors.front()->id});
+    const auto add = [&pitches](Testing::ReportWriter::Reports reports, Status batting, Status pitching) {
+        for (BattleSaveDigestRequest& report : reports) {
+            if (report.stepInBattingData) {
+                report.stepInBattingData->BatterStatus = batting;
+                report.stepInBattingData->PitcherStatus = pitching;
+            }
+            pitches.push_back(std::move(report));
+        }
+    };
+    add(writer.EndHalf(), visitorsBat, homesPitch);
+    pitches.push_back(pitches.front());  // a report retried after a lost answer, late
+    const uint64_t leadOff = writer.NextBatter();
+    add(writer.Single(), homesBat, visitorsPitch);
+    add(writer.Count(1, 2), homesBat, visitorsPitch);
     for (const BattleSaveDigestRequest& pitch : pitches) {
         ASSERT_EQ(Send(pitch, player).Error, Network::ErrorCode::NO_ERROR);
     }
@@ -1853,7 +1640,7 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftRunningIsOfferedLoadedWhereItStandsAnd
     const BattleCheckDigestResponse running = Bare<BattleCheckDigestResponse>(player);
     ASSERT_TRUE(running.quickRoom && running.userList && running.stepInCondition) << "the match runs, to rejoin";
     EXPECT_EQ(running.stepInCondition->topBottom, 1);
-    EXPECT_EQ(running.stepInCondition->runnerIds, (std::vector<uint64_t>{homes[1]->id, 0, 0}));
+    EXPECT_EQ(running.stepInCondition->runnerIds, (std::vector<uint64_t>{leadOff, 0, 0}));
     const BattleMatchingDigestResponse digest = Bare<BattleMatchingDigestResponse>(player);
     ASSERT_TRUE(digest.quickRoom);
     EXPECT_EQ(digest.quickRoom->type, 3) << "the computer's room, which the client opens without the relay";
@@ -1868,7 +1655,7 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftRunningIsOfferedLoadedWhereItStandsAnd
     EXPECT_EQ(result.status, BattleResultModel::BattleStatus::RUNNING);
     EXPECT_EQ(result.visitorBattingDataList.size(), 3U) << "each at-bat once, though one was reported twice";
     ASSERT_EQ(result.homeBattingDataList.size(), 1U);
-    EXPECT_EQ(result.homeBattingDataList.front().BatterId, homes[1]->id);
+    EXPECT_EQ(result.homeBattingDataList.front().BatterId, leadOff);
     const StepInConditionModel& step = *result.stepInCondition;
     EXPECT_EQ(step.inning, 0);
     EXPECT_EQ(step.topBottom, 1) << "the home side bats after the visitors' third out";
@@ -1876,7 +1663,7 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftRunningIsOfferedLoadedWhereItStandsAnd
     EXPECT_EQ(step.lineup, 2) << "the batter after the lead-off man";
     EXPECT_EQ(step.strike, 1) << "at the count of his at-bat";
     EXPECT_EQ(step.ball, 2);
-    EXPECT_EQ(step.runnerIds, (std::vector<uint64_t>{homes[1]->id, 0, 0}));
+    EXPECT_EQ(step.runnerIds, (std::vector<uint64_t>{leadOff, 0, 0}));
 
     // The player comes back to it and gives it up.
     Server().MoveClock(60);
@@ -1975,22 +1762,20 @@ TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerW
     std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guest.quickRoom, 2);
     ASSERT_TRUE(hostSocket && guestSocket);
     Exchange(*hostSocket, *guestSocket, static_cast<int>(kLeastFramesPerPitch));
-    for (int id = 1; id <= 2; ++id) {
-        BattleSaveDigestRequest report{.pitcherId = homes.front()->id};
-        report.stepInBattingData =
-            std::make_shared<BattingData>(BattingData{.BattingId = id,
-                                                      .BatterId = visitors[static_cast<size_t>(id - 1)]->id,
-                                                      .PitcherId = homes.front()->id,
-                                                      .PitchingCount = 1});
-        report.stepInBattingData->SetLineup(id);
-        report.stepInBattingData->AfterRunnerIds = {0, 0, 0};
-        report.stepInBattingData->HomeinRunnerIds = {visitors[static_cast<size_t>(id - 1)]->id};
-        ASSERT_EQ(Send(report, first).Error, Network::ErrorCode::NO_ERROR);
-        if (id == 1) ASSERT_EQ(Send(report, second).Error, Network::ErrorCode::NO_ERROR);
+    Testing::ReportWriter writer(visitors, homes);
+    for (int homer = 1; homer <= 2; ++homer) {
+        for (const BattleSaveDigestRequest& report : writer.HomeRun()) {
+            ASSERT_EQ(Send(report, first).Error, Network::ErrorCode::NO_ERROR);
+            if (homer == 1) ASSERT_EQ(Send(report, second).Error, Network::ErrorCode::NO_ERROR);
+        }
         guestSocket.reset();
     }
     // Then three outs in each half to the game set.
-    ReportOuts(first, visitors, homes, static_cast<int>(host.quickRoom->inning), 3);
+    while (writer.Inning() < static_cast<int>(host.quickRoom->inning)) {
+        for (const BattleSaveDigestRequest& report : writer.EndHalf()) {
+            ASSERT_EQ(Send(report, first).Error, Network::ErrorCode::NO_ERROR);
+        }
+    }
     Server().MoveClock(60 * 60);
     const uint32_t secondId = guest.quickRoom->clientUserId;
     const uint32_t firstId = host.quickRoom->hostUserId;

@@ -10,6 +10,7 @@
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/transport/Envelope.h"
 #include "tests/server/MasterFixture.h"
+#include "tests/server/ReportWriter.h"
 
 namespace Testing {
 
@@ -39,31 +40,19 @@ void ServerTest::PlayAgainstComputer(const Korvex::Server::LocalServer::Login& l
     const BattleDeckResponse decks = Send(BattleDeckRequest{.target = target}, login);
     ASSERT_FALSE(decks.myDeck.empty() || decks.targetDeck.empty());
     const bool playerAway = (room.battingFirst == 1) == host;
+    ReportWriter writer(playerAway ? decks.myDeck : decks.targetDeck, playerAway ? decks.targetDeck : decks.myDeck);
     int pitches = 0;
-    std::array<int, 2> battingIds{};  // the player's side's, the opponent's
     const uint32_t played = innings < 0 ? room.inning : static_cast<uint32_t>(innings);
     for (uint32_t inning = 0; inning < played; ++inning) {
         for (const bool playerBats : {playerAway, !playerAway}) {
-            const CardList& batters = playerBats ? decks.myDeck : decks.targetDeck;
-            const CardList& pitchers = playerBats ? decks.targetDeck : decks.myDeck;
             // In the first inning the side's runs come as solo home runs, one a run, before its three outs.
-            const int homers = inning == 0 ? (playerBats ? runs : opponentRuns) : 0;
-            for (int slot = 1; slot <= homers + 3; ++slot) {
-                const bool homer = slot <= homers;
-                BattleSaveDigestRequest pitch{.strike = 2, .pitcherId = pitchers.front()->id};
-                auto data = std::make_shared<BattingData>(BattingData{
-                    .BattingId = ++battingIds[playerBats ? 0 : 1],
-                    .BatterId = batters.front()->id,
-                    .PitcherId = pitchers.front()->id,
-                    .Inning = static_cast<int>(inning),
-                    .BattingResultType = homer ? BattingResultType::LeftHomeRun : BattingResultType::GrounderToShort,
-                    .AddedOut = homer ? 0 : 1,
-                    .PitchingCount = 1});
-                data->SetLineup((slot - 1) % 9 + 1);
-                data->AfterRunnerIds = {0, 0, 0};
-                if (homer) data->HomeinRunnerIds = {batters.front()->id};
-                pitch.stepInBattingData = data;
-                ASSERT_EQ(Send(pitch, login).Error, Network::ErrorCode::NO_ERROR);
+            ReportWriter::Reports reports;
+            for (int homer = 0; homer < (inning == 0 ? (playerBats ? runs : opponentRuns) : 0); ++homer) {
+                for (BattleSaveDigestRequest& report : writer.HomeRun()) reports.push_back(std::move(report));
+            }
+            for (BattleSaveDigestRequest& report : writer.EndHalf()) reports.push_back(std::move(report));
+            for (const BattleSaveDigestRequest& report : reports) {
+                ASSERT_EQ(Send(report, login).Error, Network::ErrorCode::NO_ERROR);
                 ++pitches;
             }
         }

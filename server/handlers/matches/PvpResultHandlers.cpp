@@ -223,17 +223,14 @@ int64_t ReportedId(const PvpRoom& room, int win) {
     return room.id * 3 + win + 1;
 }
 
-/// Whether the relay has carried from each member of a room between two players the frames that the pitches played
-/// through it take: those that either member reported while the other was on the relay, whatever the other reported
-/// (a member whom the other left plays on against the computer, alone), and no fewer than `claimed`, the plate
-/// appearances that a result says were played there.
-bool CarriedItsPitches(const CallContext& call, const PvpRoom& room, uint64_t claimed) {
+/// Whether the relay has carried, each way between the two members of a room, the frames that the pitches of the
+/// member `user` played through it take: those that he reported while the other was on the relay (one whom the other
+/// left plays on against the computer, alone), and no fewer than `claimed`, the plate appearances that his result
+/// says were played there. What the other member reported raises nothing of it.
+bool CarriedItsPitches(const CallContext& call, const PvpRoom& room, uint32_t user, uint64_t claimed) {
     const PvpRooms rooms(call.db);
-    const auto reported = [&](uint32_t user) {
-        return static_cast<uint64_t>(std::max(rooms.PitchesTogether(room.id, user), 0));
-    };
-    const uint64_t together = std::max({reported(room.hostUser), reported(room.guestUser), claimed});
-    const uint64_t least = together * kLeastFramesPerPitch;
+    const auto together = static_cast<uint64_t>(std::max(rooms.PitchesTogether(room.id, user), 0));
+    const uint64_t least = std::max(together, claimed) * kLeastFramesPerPitch;
     return rooms.CarriedFrames(room.id, room.hostUser) >= least &&
            rooms.CarriedFrames(room.id, room.guestUser) >= least;
 }
@@ -266,11 +263,12 @@ void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
         throw Refusal{Network::ErrorCode::INVALID_RESULT};
     };
     const bool met = room.kind != PvpRoom::Kind::Computer && PvpRooms(call.db).CarriedBoth(room);
-    if (met && !CarriedItsPitches(call, room, 0)) refuse("has more pitches than the relay carried");
     const PlayedMatch played = PlayedMatchOf(call, room, user);
-    if (!played.impossible.empty()) refuse(played.impossible);
-    // Its pitches as reported, and no fewer than its at-bats' results take, and its plate appearances.
-    const int64_t pitches = std::max<int64_t>(played.pitches, played.leastPitches);
+    // The relay must have carried the pitches of the score book that judges the result.
+    if (met && !CarriedItsPitches(call, room, played.reporter, 0)) refuse("has more pitches than the relay carried");
+    if (played.unbacked) refuse("has records that came before the relay carried the pitches before them");
+    // The pitches and plate appearances of its score book.
+    const int64_t pitches = played.pitches;
     if (call.now - room.formedAt < LeastSecondsOf(pitches, played.plateAppearances)) {
         refuse("came " + std::to_string(call.now - room.formedAt) + " s after the room was formed, sooner than its " +
                std::to_string(pitches) + " pitches in " + std::to_string(played.plateAppearances) +
@@ -302,6 +300,34 @@ void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     }
 }
 
+/// The given-up matches whose pay is due once the rest of them could have been played, and whether it has been paid.
+const Migrations::Step kGivenUpPaysTable{1078, "the pay of league matches given up", R"(
+    CREATE TABLE pvp_given_up_pays (
+        room_id INTEGER NOT NULL REFERENCES pvp_rooms (id),
+        user_id INTEGER NOT NULL REFERENCES accounts (id),
+        win INTEGER NOT NULL, -- the result that the member reported: 1 a win, 0 a draw, -1 a loss
+        due_at INTEGER NOT NULL,
+        booked INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
+    CREATE INDEX pvp_given_up_pays_by_user ON pvp_given_up_pays (user_id, booked, due_at);
+)"};
+
+/// When the user's match in the room, left or given up now, could have been played to its end: the pitches and plate
+/// appearances of its score book after the room was formed, and then those of the rest as the server has played it
+/// on to `finished`, and not before the rest of the last match that he left or gave up has been played too.
+int64_t PlayedOnDue(CallContext& call, const PvpRoom& room, uint32_t user, const FinishedMatch& finished) {
+    const PlayedMatch played = PlayedMatchOf(call, room, user);
+    const int64_t playedOn = LeastSecondsOf(finished.playedOnPitches, finished.playedOnAppearances);
+    SQLite::Statement last = Sql::Query(call.db,
+                                        "SELECT MAX(due) FROM (SELECT MAX(due_at) AS due FROM pvp_left_matches WHERE "
+                                        "user_id = ? UNION ALL SELECT MAX(due_at) FROM pvp_given_up_pays WHERE "
+                                        "user_id = ?)",
+                                        user, user);
+    const int64_t lastDue = last.executeStep() && !last.getColumn(0).isNull() ? last.getColumn(0).getInt64() : 0;
+    return std::max(room.formedAt + LeastSecondsOf(played.pitches, played.plateAppearances) + playedOn,
+                    lastDue + playedOn);
+}
+
 /// The answer of a real-time result; the rewards and the standing are applied the first time only.
 template <class Reply, class Request>
 Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
@@ -320,9 +346,12 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     const bool met = room.kind != PvpRoom::Kind::Computer && PvpRooms(call.db).CarriedBoth(room);
     const bool unplayed = !tutorialRoom && ((request.giveup != 0 && PlayedMatchOf(call, room, user).atBats == 0) ||
                                             (met && PvpRooms(call.db).DigestOf(room.id, user).atBats == 0));
-    const Rewards rewards = unplayed ? Rewards{} : LeagueRewards(PvpRuleOf(call.master), win);
+    // A match given up after it was played in part pays no sooner than the rest of it could have been played: its
+    // result counts at once, and its pay is the server's to book when that time has come.
+    const bool deferred = !tutorialRoom && !unplayed && request.giveup != 0;
+    const Rewards rewards = unplayed || deferred ? Rewards{} : LeagueRewards(PvpRuleOf(call.master), win);
     Reply reply;
-    const int point = unplayed ? 0 : MatchPoint(call, win);
+    const int point = unplayed || deferred ? 0 : MatchPoint(call, win);
     const bool first = FirstTime(call.db, user, kResultKind, room.id);
     if (first && tutorialRoom && !FirstTime(call.db, user, kTutorialPaidKind, 0)) {
         call.log("the tutorial match of user " + std::to_string(user) + " has been paid");
@@ -338,15 +367,25 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
             PvpRooms(call.db).CountResult(call.account->id, win);
             TeamLines(call.db, call.account->id).Add(room.id, TeamLineOf(request));
         }
-        if (!unplayed) {
+        if (deferred) {
+            const int64_t due = PlayedOnDue(call, room, user, FinishedMatchOf(call, room, user));
+            Sql::Execute(call.db, "INSERT INTO pvp_given_up_pays (room_id, user_id, win, due_at) VALUES (?, ?, ?, ?)",
+                         room.id, user, win, due);
+            if (due > call.now) {
+                call.log("user " + std::to_string(user) + " gave up room " + std::to_string(room.id) +
+                         ", which is paid once the rest has been played, " + std::to_string(due - call.now) +
+                         " s from now");
+            }
+        } else if (!unplayed) {
             MatchPacks packs = GiveMatchPacks(call, win);
             reply.newCardPacks = std::move(packs.newCardPacks);
             reply.newUserCardPacks = std::move(packs.newUserCardPacks);
         }
         EndRoom(call, room);
+        if (deferred) BookLeftMatches(call);
     }
     // A repeated result answers as the first did, without giving the bonus again.
-    reply.highlightPoint = unplayed ? -1 : HighlightPoint(call, request, first);
+    reply.highlightPoint = unplayed || deferred ? -1 : HighlightPoint(call, request, first);
     reply.isFollowTargetUser = FollowsUser(call, call.account->id, request.toUserId);
     reply.userCardPacks = UserPackRecords(call);
     reply.userPackOpeners = UserOpenerRecords(call);
@@ -418,7 +457,7 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
     if (!Applied(call.db, call.account->id, kResultKind, room.id)) {
         if (!PvpRooms(call.db).CarriedBoth(room)) {
             CheckPlayed(call, room, request, win);
-        } else if (!CarriedItsPitches(call, room, PlateAppearancesOf(request))) {
+        } else if (!CarriedItsPitches(call, room, call.account->id, PlateAppearancesOf(request))) {
             // A friend match ends when a member leaves it, so that its lines are of what went through the relay.
             call.log("friend room " + std::to_string(room.id) + " was reported with more pitches than the relay " +
                      "carried");
@@ -493,6 +532,21 @@ void BookLeftMatches(CallContext& call) {
         Sql::Execute(call.db, "UPDATE pvp_left_matches SET booked = 1 WHERE room_id = ?", match.roomId);
         if (room) BookLeftMatch(call, *room, match.score);
     }
+    // The given-up matches whose time has come are paid as their results pay; their results counted already.
+    std::vector<std::pair<int64_t, int>> pays;
+    SQLite::Statement given = Sql::Query(call.db,
+                                         "SELECT room_id, win FROM pvp_given_up_pays WHERE user_id = ? AND booked = 0 "
+                                         "AND due_at <= ? ORDER BY due_at, room_id",
+                                         user, call.now);
+    while (given.executeStep()) pays.emplace_back(given.getColumn(0).getInt64(), given.getColumn(1).getInt());
+    for (const auto& [roomId, win] : pays) {
+        Sql::Execute(call.db, "UPDATE pvp_given_up_pays SET booked = 1 WHERE room_id = ? AND user_id = ?", roomId,
+                     user);
+        call.log("user " + std::to_string(user) + " is paid room " + std::to_string(roomId) + ", given up, as " +
+                 std::to_string(win));
+        Grant(call, LeagueRewards(PvpRuleOf(call.master), win));
+        GiveMatchPacks(call, win);
+    }
 }
 
 namespace {
@@ -516,14 +570,13 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
     reply.user = UserOf(call);
     if (room->kind != PvpRoom::Kind::Computer || Applied(call.db, user, kTutorialRoomKind, room->id)) return reply;
     if (Applied(call.db, user, kResultKind, room->id)) return reply;
-    // The server plays on only from a situation that a play can reach in the time that it has had: reports that no
-    // play can give, or more pitches than the time since the room was formed allows, are no match to finish.
+    // The server plays on only from a situation that its score book can reach in the time that it has had: more
+    // pitches than the time since the room was formed allows are no match to finish.
     const PlayedMatch played = PlayedMatchOf(call, *room, user);
-    const int64_t pitches = std::max<int64_t>(played.pitches, played.leastPitches);
-    if (!played.impossible.empty() || call.now - room->formedAt < LeastSecondsOf(pitches, played.plateAppearances)) {
+    const int64_t pitches = played.pitches;
+    if (call.now - room->formedAt < LeastSecondsOf(pitches, played.plateAppearances)) {
         call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) + " to the computer " +
-                 "from reports that its time cannot give" +
-                 (played.impossible.empty() ? std::string() : ": " + played.impossible));
+                 "from reports that its time cannot give");
         throw Refusal{Network::ErrorCode::INVALID_RESULT};
     }
     FirstTime(call.db, user, kResultKind, room->id);
@@ -536,12 +589,7 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
         TeamLines(call.db, user).Add(room->id, {});
     } else {
         const FinishedMatch finished = FinishedMatchOf(call, *room, user);
-        const int64_t playedOn = LeastSecondsOf(finished.playedOnPitches, finished.playedOnAppearances);
-        SQLite::Statement last =
-            Sql::Query(call.db, "SELECT MAX(due_at) FROM pvp_left_matches WHERE user_id = ?", user);
-        const int64_t lastDue = last.executeStep() && !last.getColumn(0).isNull() ? last.getColumn(0).getInt64() : 0;
-        const int64_t due =
-            std::max(room->formedAt + LeastSecondsOf(pitches, played.plateAppearances) + playedOn, lastDue + playedOn);
+        const int64_t due = PlayedOnDue(call, *room, user, finished);
         Sql::Execute(call.db,
                      "INSERT INTO pvp_left_matches (room_id, user_id, visitor_runs, home_runs, due_at) "
                      "VALUES (?, ?, ?, ?, ?)",
@@ -593,41 +641,10 @@ BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
                                                              UserOf(call, hostAway ? *guest : *host)};
     reply.teamSoulList = {0, 0};
     reply.totalScore = {0, 0};
-    auto condition = std::make_shared<StepInConditionModel>();
-    // Before any at-bat: the count and the pitcher as the last pitch left them, the rest as the stored situation has
-    // it.
-    const std::optional<PvpRooms::Situation> situation = PvpRooms(call.db).SituationOf(room->id);
-    const uint32_t reporter = situation ? situation->reporter : user;
-    const PvpRooms::Digest digest = PvpRooms(call.db).DigestOf(room->id, reporter);
-    // A pitch that ended an at-bat leaves the next batter's count to start afresh.
-    condition->strike = digest.atBatEnded ? 0 : digest.strike;
-    condition->ball = digest.atBatEnded ? 0 : digest.ball;
-    CardList cards = RoomDeck(call, *room, room->hostUser, 0);
-    const CardList guests = RoomDeck(call, *room, room->guestUser, 0);
-    cards.insert(cards.end(), guests.begin(), guests.end());
-    const auto card = [&cards](uint64_t id) {
-        const auto found = std::ranges::find_if(cards, [id](const CardPtr& c) { return c && c->id == id; });
-        return found != cards.end() ? *found : CardPtr();
-    };
-    condition->pitcher = card(digest.pitcherId);
-    condition->runnerIds = {0, 0, 0};
-    if (situation) {
-        condition->inning = situation->inning;
-        condition->topBottom = situation->topBottom;
-        condition->out = situation->outs;
-        condition->batter = card(situation->batter);
-        condition->lineup = situation->lineup;
-        condition->runnerIds = {situation->runners.begin(), situation->runners.end()};
-        reply.totalScore = {situation->awayScore, situation->homeScore};
-    }
-    condition->totalScore = reply.totalScore;
-    reply.stepInCondition = condition;
-    // Once at-bats have been reported, the match stands where a rejoining player would step in: the batter due up
-    // against the pitcher who faces him, in the next half after a third out.
-    if (std::shared_ptr<StepInConditionModel> stepIn = RunningStepIn(call, *room)) {
-        reply.stepInCondition = stepIn;
-        reply.totalScore = stepIn->totalScore;
-    }
+    // The match stands where a rejoining player would step in: the batter due up against the pitcher who faces him,
+    // in the next half after a third out, with the count of the at-bat under way.
+    reply.stepInCondition = StandingStepIn(call, *room);
+    reply.totalScore = reply.stepInCondition->totalScore;
     auto model = std::make_shared<QuickRoomModel>();
     model->quickRoomId = room->kind == PvpRoom::Kind::Friend ? room->number : static_cast<uint32_t>(room->id);
     model->type =

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "server/handlers/matches/ScoreBook.h"
 #include "server/state/progress/TeamLines.h"
 #include "src/data/baseball/BattingResultType.h"
 #include "src/data/master/MasterCatalog.h"
@@ -55,57 +56,61 @@ std::string RelayNode(const CallContext& call);
 std::string RelayMemberToken(const CallContext& call, const PvpRoom& room, uint8_t peer);
 /// The room as one of its members is given it: his role, the rules, the keys and his own address of the relay.
 std::shared_ptr<QuickRoomModel> RoomFor(const CallContext& call, const PvpRoom& room, uint32_t user);
-/// Where a player who rejoins the room's running match steps in, with its batter and pitcher; none before the first
-/// at-bat has been reported.
+/// Where a player who rejoins the room's running match steps in, with its batter and pitcher, by the score book that
+/// has gone furthest; none before the first at-bat has been reported.
 std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, const PvpRoom& room);
+/// The same from the match's first pitch on: before the first at-bat, its first batter with the count of the pitches
+/// thrown to him.
+std::shared_ptr<StepInConditionModel> StandingStepIn(const CallContext& call, const PvpRoom& room);
 /// A member's deck in play as both members of a room see it, with the starter he chose marked (none for 0): the
 /// line-up that the match began with, kept by the room at the first look, and the cards' records as they are now.
 CardList RoomDeck(const CallContext& call, const PvpRoom& room, uint32_t userId, uint64_t starter);
 /// Keeps one pitch of the caller's running match with the records that it ends, as the save-digest call does for
 /// his client. Throws Refusal as that call answers it.
 void SavePitch(CallContext& call, const BattleSaveDigestRequest& request);
-/// The final score of the room's match as its members reported it, the visitors' first.
+/// Where the member's score book of the room's match stands after his last kept report, a fresh book's before his
+/// first: its score, the count, the outs, the runners and what it has counted.
+ScoreBook::State BookStateOf(const CallContext& call, const PvpRoom& room, uint32_t member);
+/// The final score of the room's match by the score book that has gone furthest, the visitors' first.
 std::vector<int> ReportedScore(const CallContext& call, const PvpRoom& room);
 /// The caller's latest league match between two players when the other member's result has ended it and the caller
 /// has not reported his own: he is to see it end and take his result.
 std::optional<PvpRoom> EndedMatchOf(const CallContext& call);
-/// How the room's match went as the member whose reports count tells it: the player against a computer-run user, and
-/// the user himself in a room whose match the relay did not carry both ways (he played it alone, against the computer
-/// or to a win by default). Between two players, of the reports that the relay stands behind: the member who has
-/// reported the more at-bats (he played on while the other was away), the host on a tie; but where the two members'
-/// records tell a play differently, the member whose records alone agree with the views of the match that the relay
-/// carried from him, or else the user himself.
+/// How the room's match went as the score book of the member whose reports count tells it: the player against a
+/// computer-run user, and the user himself in a room whose match the relay did not carry both ways (he played it
+/// alone, against the computer or to a win by default). Between two players, of the books that the relay stands
+/// behind: the member whose book has more at-bats (he played on while the other was away), the host on a tie; but
+/// where the two members' records tell a play differently, the member whose records alone agree with the views of the
+/// match that the relay carried from him, or else the user himself.
 struct PlayedMatch {
     uint32_t reporter = 0;
     int atBats = 0;
-    int pitches = 0;
+    /// The pitches of the book: every at-bat took one at the least.
+    int64_t pitches = 0;
     /// The two members' records tell a play that both reported differently.
     bool disputed = false;
     /// The runs of the user asked about, and of his opponent.
     int runs = 0;
     int opponentRuns = 0;
-    /// The at-bats and steals, one after the other, end the match as its score book ends it: at the last inning's
-    /// end, at once when the home side leads in the last inning's bottom half or after its top half, or earlier by
-    /// the called-game rule of the master data's configuration.
+    /// The book has reached the match's end: the last inning's, at once when the home side leads in the last
+    /// inning's bottom half or after its top half, or earlier by the called-game rule of the master data's
+    /// configuration.
     bool finished = false;
-    /// The fewest pitches that its at-bats take by their results, with one for each at-bat that the reporter missed.
-    int64_t leastPitches = 0;
-    /// Its plate appearances: the at-bats that came to an end, and those that the reporter missed.
+    /// Its plate appearances: every at-bat, one cut off by the half's end too.
     int64_t plateAppearances = 0;
-    /// Why no play can give the at-bats, empty when one can: an at-bat that put out or brought home more men than its
-    /// batter and the runners on base before it, a runner brought home who was not on base, or an at-bat that took
-    /// fewer pitches than its result needs.
-    std::string impossible;
+    /// Between two players, the reporter sent records of the match before the relay had carried from him the frames
+    /// of the pitches that came before them, while the other member was there: they were not played through it.
+    bool unbacked = false;
 };
 PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user);
-/// The fewest pitches that an at-bat of the result takes: three for a strike-out, four for a walk on balls, none
-/// for one cut off by the half's end (its batter bats again), one for any other.
+/// The fewest pitches that an at-bat of the result takes: three for a strike-out, four for a walk on balls, one for
+/// any other, one cut off by the half's end too.
 int LeastPitchesOf(BattingResultType result);
-/// The user's team line of the room's match as far as his own reports of its at-bats and steals go: his batters'
-/// official at-bats and hits, and his pitchers' outs and earned runs.
+/// The user's team line of the room's match as far as his score book goes: his batters' official at-bats and hits,
+/// and his pitchers' outs and earned runs.
 TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, uint32_t user);
-/// The end of the user's running match that he has left to the computer: the score, the visitors' first, as his
-/// reports give it when they reach the end, or else as the server's own simulation plays it on from where they stand,
+/// The end of the user's running match that he has left to the computer: the score, the visitors' first, as the score
+/// book that judges it gives it at its end, or else as the server's own simulation plays it on from where it stands,
 /// with the plate appearances that the simulation played and the fewest pitches that their results take.
 struct FinishedMatch {
     std::array<int, 2> score{};

@@ -137,6 +137,15 @@ const Migrations::Step kPvpToldTable{754, "the views of running matches that the
         PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
 )"};
 
+const Migrations::Step kPvpBookTable{1077, "the score books of running matches", R"(
+    CREATE TABLE pvp_books (
+        room_id INTEGER NOT NULL,
+        user_id INTEGER NOT NULL,
+        state TEXT NOT NULL, -- where the member's kept reports leave the match, as the score book encodes it
+        last_report TEXT NOT NULL, -- the body of his last kept report, which a retry repeats
+        PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
+)"};
+
 /// The ids of `FirstTime` for the rooms that the relay has carried a member's packets of.
 constexpr const char* kCarriedKind = "relay-carried";
 
@@ -324,38 +333,6 @@ PvpRooms::Digest PvpRooms::DigestOf(int64_t roomId, uint32_t user) const {
             row.getColumn(3).getInt(), row.getColumn(4).getInt(), row.getColumn(5).getInt() != 0};
 }
 
-std::optional<PvpRooms::Situation> PvpRooms::SituationOf(int64_t roomId) const {
-    SQLite::Statement row = Sql::Query(m_Database,
-                                       "SELECT reporter, inning, top_bottom, outs, away_score, home_score, runner1, "
-                                       "runner2, runner3, batter, lineup FROM pvp_situations WHERE room_id = ?",
-                                       roomId);
-    if (!row.executeStep()) return std::nullopt;
-    Situation situation{.reporter = static_cast<uint32_t>(row.getColumn(0).getInt64()),
-                        .inning = row.getColumn(1).getInt(),
-                        .topBottom = row.getColumn(2).getInt(),
-                        .outs = row.getColumn(3).getInt(),
-                        .awayScore = row.getColumn(4).getInt(),
-                        .homeScore = row.getColumn(5).getInt()};
-    for (int base = 0; base < 3; ++base)
-        situation.runners[base] = static_cast<uint64_t>(row.getColumn(6 + base).getInt64());
-    situation.batter = static_cast<uint64_t>(row.getColumn(9).getInt64());
-    situation.lineup = row.getColumn(10).getInt();
-    return situation;
-}
-
-void PvpRooms::SetSituation(int64_t roomId, const Situation& s) {
-    Sql::Execute(m_Database,
-                 "INSERT INTO pvp_situations (room_id, reporter, inning, top_bottom, outs, away_score, home_score, "
-                 "runner1, runner2, runner3, batter, lineup) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                 "ON CONFLICT (room_id) DO UPDATE SET inning = excluded.inning, top_bottom = excluded.top_bottom, "
-                 "outs = excluded.outs, away_score = excluded.away_score, home_score = excluded.home_score, "
-                 "runner1 = excluded.runner1, runner2 = excluded.runner2, runner3 = excluded.runner3, "
-                 "batter = excluded.batter, lineup = excluded.lineup",
-                 roomId, static_cast<int64_t>(s.reporter), s.inning, s.topBottom, s.outs, s.awayScore, s.homeScore,
-                 static_cast<int64_t>(s.runners[0]), static_cast<int64_t>(s.runners[1]),
-                 static_cast<int64_t>(s.runners[2]), static_cast<int64_t>(s.batter), s.lineup);
-}
-
 bool PvpRooms::AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record, int pitch, bool backed,
                        bool vouched) {
     return Sql::Execute(m_Database,
@@ -377,6 +354,37 @@ std::vector<PvpRooms::Step> PvpRooms::StepsOf(int64_t roomId, uint32_t user) con
                          rows.getColumn(2).getInt(), rows.getColumn(3).getInt() != 0, rows.getColumn(4).getInt() != 0});
     }
     return steps;
+}
+
+bool PvpRooms::HasStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record) const {
+    SQLite::Statement row =
+        Sql::Query(m_Database, "SELECT 1 FROM pvp_steps WHERE room_id = ? AND user_id = ? AND kind = ? AND record = ?",
+                   roomId, user, static_cast<int>(kind), record);
+    return row.executeStep();
+}
+
+void PvpRooms::CopySteps(int64_t roomId, uint32_t from, uint32_t to) {
+    Sql::Execute(m_Database, "DELETE FROM pvp_steps WHERE room_id = ? AND user_id = ?", roomId, to);
+    Sql::Execute(m_Database,
+                 "INSERT INTO pvp_steps (room_id, user_id, seq, kind, record, pitch, backed, vouched) "
+                 "SELECT room_id, ?, seq, kind, record, pitch, 1, vouched FROM pvp_steps "
+                 "WHERE room_id = ? AND user_id = ?",
+                 to, roomId, from);
+}
+
+PvpRooms::Book PvpRooms::BookOf(int64_t roomId, uint32_t user) const {
+    SQLite::Statement row = Sql::Query(
+        m_Database, "SELECT state, last_report FROM pvp_books WHERE room_id = ? AND user_id = ?", roomId, user);
+    if (!row.executeStep()) return {};
+    return {row.getColumn(0).getString(), row.getColumn(1).getString()};
+}
+
+void PvpRooms::KeepBook(int64_t roomId, uint32_t user, const Book& book) {
+    Sql::Execute(m_Database,
+                 "INSERT INTO pvp_books (room_id, user_id, state, last_report) VALUES (?, ?, ?, ?) "
+                 "ON CONFLICT (room_id, user_id) DO UPDATE SET state = excluded.state, "
+                 "last_report = excluded.last_report",
+                 roomId, user, book.state, book.lastReport);
 }
 
 int PvpRooms::JudgeCountOf(int64_t roomId) const {

@@ -122,26 +122,6 @@ public:
     /// The running state of the member's reports; zero before his first.
     Digest DigestOf(int64_t roomId, uint32_t user) const;
 
-    /// Where a room's match stands as one member's at-bat records tell it: for the screen that offers to rejoin it.
-    struct Situation {
-        /// The member whose reports are folded in: the first who reported an at-bat.
-        uint32_t reporter = 0;
-        int inning = 0;
-        /// 0 in the top half, 1 in the bottom half.
-        int topBottom = 0;
-        int outs = 0;
-        int awayScore = 0;
-        int homeScore = 0;
-        /// Card ids of the runners on first, second and third; 0 for an empty base.
-        std::array<uint64_t, 3> runners{};
-        /// The batter of the last at-bat and his batting slot.
-        uint64_t batter = 0;
-        int lineup = 0;
-    };
-    /// None before the first at-bat's record.
-    std::optional<Situation> SituationOf(int64_t roomId) const;
-    void SetSituation(int64_t roomId, const Situation& situation);
-
     /// A record of a running match that a member reported with a pitch, in the JSON form of its message record.
     enum class StepKind { AtBat = 1, Steal = 2, Change = 3 };
     struct Step {
@@ -161,6 +141,20 @@ public:
                  bool vouched);
     /// The member's records, oldest first.
     std::vector<Step> StepsOf(int64_t roomId, uint32_t user) const;
+    /// Whether the member has reported the record before.
+    bool HasStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record) const;
+    /// Gives the member `to` the records of `from` in place of his own, as the score book that he goes on from: they
+    /// stand on what the relay carried from `from`, not from him.
+    void CopySteps(int64_t roomId, uint32_t from, uint32_t to);
+
+    /// The member's score book of the room's match as his kept reports have written it (the encoded state of
+    /// `ScoreBook`), with the body of the last report kept; both empty before his first.
+    struct Book {
+        std::string state;
+        std::string lastReport;
+    };
+    Book BookOf(int64_t roomId, uint32_t user) const;
+    void KeepBook(int64_t roomId, uint32_t user, const Book& book);
     /// The highest judgement number that the room has been given a seed for; 0 before the first.
     int JudgeCountOf(int64_t roomId) const;
 
