@@ -1543,6 +1543,12 @@ TEST_F(PvpHandlersTest, TheRunningRoomStandsWhereTheFirstReportersAtBatsLeftIt) 
     EXPECT_EQ(playedOn.stepInCondition->strike, 2) << "the count of the member who played on";
     EXPECT_EQ(playedOn.stepInCondition->ball, 2);
     EXPECT_EQ(playedOn.stepInCondition->lineup, 3) << "the same at-bat";
+    // His own reports stopped at one and two: the next pitch, a ball, follows the book of the one who played on only
+    // once he has loaded the match to rejoin it.
+    const BattleSaveDigestRequest ball{.strike = 2, .ball = 3, .pitchingCount = 1, .pitcherId = writer.Pitcher()};
+    EXPECT_EQ(Send(ball, home).Error, Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+    ASSERT_EQ(Bare<BattleLoadDigestResponse>(home).Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(Send(ball, home).Error, Network::ErrorCode::NO_ERROR);
 }
 
 TEST_F(PvpHandlersTest, APreparedMatchLeftRunningIsTheRoomThatCheckDigestOffersToRejoin) {
