@@ -332,9 +332,9 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
         throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
     }
     const uint32_t user = call.account->id;
+    const CardList mine = RoomDeck(call, *room, user, 0);
+    const CardList theirs = RoomDeck(call, *room, room->OtherOf(user), 0);
     if (room->kind != PvpRoom::Kind::Computer) {
-        const CardList mine = RoomDeck(call, *room, user, 0);
-        const CardList theirs = RoomDeck(call, *room, room->OtherOf(user), 0);
         if (const auto& batting = request.stepInBattingData) {
             std::vector<uint64_t> ids = {batting->BatterId, batting->PitcherId, batting->ErrorPlayerId};
             ids.insert(ids.end(), batting->BeforeRunnerIds.begin(), batting->BeforeRunnerIds.end());
@@ -376,7 +376,9 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
                                    .steal = request.stepInStealData.get(),
                                    .change = request.stepInChangeData.get()};
     const bool pitch = report.pitcherId != 0 || report.batting || report.steal;
-    ScoreBook book = BookOf(call, *room, user);
+    const bool away = SideOf(*room, user) == HomeAway::AWAY;
+    ScoreBook book({BookClubOf(away ? mine : theirs), BookClubOf(away ? theirs : mine)}, BookRulesOf(call, *room),
+                   BookStateOf(call, *room, user));
     if (!Applied(call.db, user, kTutorialRoomKind, room->id)) {
         const ScoreBook::Verdict verdict = book.Judge(report);
         if (verdict.kind == ScoreBook::Verdict::Kind::AfterEnd) return {};
