@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include "server/handlers/matches/ScoreBook.h"
 #include "src/data/records/ScoreRecords.h"
@@ -200,6 +201,87 @@ TEST_F(ReportedBookTest, TheMatchEndsWithThePlayThatEndsItAndReportsAfterItAreNo
     EXPECT_EQ(ScoreBook::Encode(decoded), ScoreBook::Encode(m_Book.Now()));
     EXPECT_TRUE(decoded.finished);
     EXPECT_EQ(ScoreBook::Encode(ScoreBook::Decode("not a book")), ScoreBook::Encode({}));
+}
+
+TEST_F(ReportedBookTest, NoStreamOfMadeUpReportsLeavesTheBookWithMoreThanItsPlaysCouldGive) {
+    // Seeded streams of reports made up from where the book stands, or at random: whatever the book takes leaves it
+    // sound, with no more runs on a step than the men on base and the batter, and as it encodes it.
+    std::mt19937 random(20270102);
+    const auto pick = [&random](int count) { return static_cast<int>(random() % static_cast<uint32_t>(count)); };
+    const R results[] = {R::GrounderToShort, R::LeftHit,         R::LeftDouble,   R::RightTriple,
+                         R::CenterHomeRun,   R::FourBall,        R::DeadBall,     R::StruckOutSwinging,
+                         R::ShortDoublePlay, R::ShortTriplePlay, R::SacrificeFly, R::MidstreamEnd,
+                         R::LeftError};
+    int taken = 0;
+    for (int stream = 0; stream < 300; ++stream) {
+        m_Book = ScoreBook({ClubFrom(101), ClubFrom(201)}, {.innings = 1 + pick(9)}, {});
+        for (int step = 0; step < 200 && !m_Book.Now().finished; ++step) {
+            const ScoreBook::State& now = m_Book.Now();
+            const int side = now.half;
+            const uint64_t base = side == 0 ? 100 : 200;
+            const auto someone = [&]() -> uint64_t {
+                switch (pick(4)) {
+                    case 0: return 0;
+                    case 1: return now.runners[static_cast<size_t>(pick(3))];
+                    case 2: return base + 1 + static_cast<uint64_t>(pick(11));
+                    default: return static_cast<uint64_t>(1 + pick(30));
+                }
+            };
+            const auto someRunners = [&](size_t count) {
+                std::vector<uint64_t> ids;
+                for (size_t i = 0; i < count; ++i) ids.push_back(someone());
+                return ids;
+            };
+            Sent sent;
+            const int kind = pick(3);
+            if (kind == 0) {
+                sent = Pitch(now.strike + pick(2), now.ball + pick(2), pick(8) == 0 ? kAwayPitcher : kHomePitcher);
+                if (side == 1) sent.pitcher = pick(8) == 0 ? kHomePitcher : kAwayPitcher;
+            } else {
+                const int slot = pick(4) == 0 ? 1 + pick(9) : now.nextSlot[static_cast<size_t>(side)];
+                const uint64_t batter =
+                    pick(6) == 0 ? base + 1 + static_cast<uint64_t>(pick(11)) : m_Book.SlotPlayer(side, slot);
+                std::vector<uint64_t> before(now.runners.begin(), now.runners.end());
+                if (pick(6) == 0) before = someRunners(3);
+                sent = AtBat(now.lastBattingId[static_cast<size_t>(side)] + (pick(6) == 0 ? 2 : 1), batter, slot,
+                             pick(8) == 0 ? pick(10) : now.inning, results[pick(std::size(results))], pick(4), before,
+                             someRunners(3), someRunners(static_cast<size_t>(pick(6))));
+                sent.batting->AddedOutWithoutBatting = pick(4) == 0 ? pick(3) : 0;
+                if (kind == 2) {
+                    sent.steal = std::make_shared<StealData>(StealData{.BatterId = batter,
+                                                                       .PitcherId = sent.pitcher,
+                                                                       .Inning = now.inning,
+                                                                       .AddedOut = pick(3),
+                                                                       .IsBattingEnd = pick(2) == 0});
+                    sent.steal->BeforeRunnerIds = before;
+                    sent.steal->AfterRunnerIds = someRunners(3);
+                    sent.steal->HomeinRunnerIds = someRunners(static_cast<size_t>(pick(4)));
+                    if (pick(2) == 0) sent.batting.reset();
+                }
+            }
+            const ScoreBook::State before = now;
+            if (Send(sent).kind != Kind::Next) continue;
+            ++taken;
+            const ScoreBook::State& after = m_Book.Now();
+            const std::string at = "stream " + std::to_string(stream) + " step " + std::to_string(step);
+            ASSERT_LE(after.score[0] + after.score[1] - before.score[0] - before.score[1], 4) << at;
+            ASSERT_GE(after.score[static_cast<size_t>(before.half)], before.score[static_cast<size_t>(before.half)]);
+            ASSERT_EQ(after.score[static_cast<size_t>(1 - before.half)],
+                      before.score[static_cast<size_t>(1 - before.half)])
+                << at << ": only the side at bat scores";
+            if (!after.finished) ASSERT_LT(after.outs, 3) << at;
+            std::vector<uint64_t> on;
+            for (const uint64_t id : after.runners) {
+                if (id == 0) continue;
+                ASSERT_EQ(std::ranges::count(on, id), 0) << at << ": one runner on two bases";
+                on.push_back(id);
+            }
+            ASSERT_GE(after.pitches, after.atBats) << at;
+            ASSERT_EQ(after.plateAppearances, after.atBats) << at;
+            ASSERT_EQ(ScoreBook::Encode(ScoreBook::Decode(ScoreBook::Encode(after))), ScoreBook::Encode(after)) << at;
+        }
+    }
+    EXPECT_GT(taken, 3000) << "the streams reach far into their matches";
 }
 
 }  // namespace

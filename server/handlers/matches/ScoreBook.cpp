@@ -418,7 +418,11 @@ ScoreBook::State ScoreBook::Decode(const std::string& text) {
     in >> state.lastPitcherId >> ended >> finished >> state.pitches >> state.atBats >> state.plateAppearances;
     state.atBatEnded = ended != 0;
     state.finished = finished != 0;
-    if (version != 1 || in.fail()) return {};
+    // A state that no book can reach is none that this book wrote.
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    const bool sound = within(state.half, 0, 1) && within(state.outs, 0, 3) && within(state.nextSlot[0], 1, kSlots) &&
+                       within(state.nextSlot[1], 1, kSlots) && within(state.strike, 0, 2) && within(state.ball, 0, 3);
+    if (version != 1 || in.fail() || !sound) return {};
     return state;
 }
 
