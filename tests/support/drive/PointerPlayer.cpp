@@ -80,6 +80,12 @@ constexpr int kAimSteps = 3;
 /// Frames from the cursor's entry into the Perfect band to the aimed tap: the band's middle, for a gauge that runs
 /// 1.5 s with its Perfect band from 1.2 s to 1.425 s.
 constexpr int kEntryToTapFrames = 6;
+/// The batter's click goes in the frame in which the timing circle is drawn closed onto the ball icon, as a person
+/// presses: the circle closes where a press meets the ball best. A click three frames before the close, the batting
+/// driver's own default, met the ball 0.39 of the swing zone's front reach early on average, which turns a drive some
+/// 29 degrees toward the batter's pull side: half of them went to the left third of the field, where the left fielder's
+/// throw to third is short and no triple is run, and one in sixteen to centre (at the close, 0.19 early, one in four).
+constexpr double kPressAtTheClose = 0;
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 /// Frames a screen must stand unchanged, with a button a person would press, before the player presses it.
@@ -265,7 +271,7 @@ public:
         if (ChooseSwing()) return;
         if (IsPitchComing()) {
             const bool isFull = IsOnScreen(kFullSwingOn);
-            const PitchOutcome outcome = BatPitch(m_Session, m_Scatter(m_Random), m_Zone.Zone());
+            const PitchOutcome outcome = BatPitch(m_Session, m_Scatter(m_Random), m_Zone.Zone(), kPressAtTheClose);
             m_Line.fullSwings += outcome != PitchOutcome::Taken && isFull ? 1 : 0;
             m_Line.swings += outcome == PitchOutcome::Taken ? 0 : 1;
             m_Line.takes += outcome == PitchOutcome::Taken ? 1 : 0;

@@ -46,7 +46,8 @@ struct PlayLine {
 };
 
 /// Boots the game, sets up a solo match of `innings` innings on the set-up screen and plays it by pointer from what is
-/// on the screen alone: it bats each pitch as `PlayBatting` does, pitches by choosing a pitch button, aiming on the
+/// on the screen alone: it bats each pitch as `PlayBatting` does, its click aimed at the frame in which the timing
+/// circle is drawn closed onto the ball icon, as a person presses, pitches by choosing a pitch button, aiming on the
 /// trackpad and tapping while the gauge's cursor runs through its Perfect band, and taps its way through the screens
 /// between. After the game set it watches the replay from the result screen, exits, and starts another match from
 /// the set-up screen. Each click and tap is moved by a uniform draw of up to `scatterMs` milliseconds either way.
