@@ -1,10 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <openssl/ssl.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -14,6 +7,7 @@
 #include <vector>
 
 #include "tests/server/ServerFixture.h"
+#include "tests/support/TlsConnection.h"
 
 namespace Korvex::Server {
 namespace {
@@ -22,55 +16,11 @@ using namespace std::chrono_literals;
 
 class SlowCallerTest : public Testing::ServerTest {
 protected:
-    SlowCallerTest() : m_Context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free) {}
-
-    /// A connection to the server, over TLS unless `plain`.
-    class Connection {
-    public:
-        Connection(SSL_CTX* context, int port, bool plain) : m_Socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-            m_Open = ::connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-            if (m_Open && !plain) {
-                m_Tls = SSL_new(context);
-                SSL_set_fd(m_Tls, m_Socket);
-                m_Open = SSL_connect(m_Tls) == 1;
-            }
-        }
-        ~Connection() {
-            if (m_Tls) SSL_free(m_Tls);
-            ::close(m_Socket);
-        }
-        bool IsOpen() const { return m_Open; }
-        /// Ends the connection as a careful client does, with TLS's own end before the socket's.
-        void ShutDown() {
-            if (m_Tls) SSL_shutdown(m_Tls);
-        }
-        bool Send(const std::string& bytes) {
-            if (!m_Tls) return ::send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
-            return SSL_write(m_Tls, bytes.data(), static_cast<int>(bytes.size())) > 0;
-        }
-        /// Waits for an answer or the end of the connection.
-        std::string Receive() {
-            pollfd ready{.fd = m_Socket, .events = POLLIN};
-            if (::poll(&ready, 1, 10'000) != 1) return "(nothing)";
-            char buffer[64] = {};
-            const int got = m_Tls ? SSL_read(m_Tls, buffer, sizeof(buffer))
-                                  : static_cast<int>(::recv(m_Socket, buffer, sizeof(buffer), 0));
-            return got > 0 ? std::string(buffer, static_cast<size_t>(got)) : std::string();
-        }
-
-    private:
-        int m_Socket;
-        SSL* m_Tls = nullptr;
-        bool m_Open = false;
-    };
+    using Connection = Testing::TlsConnection;
 
     std::unique_ptr<Connection> Connect(bool plain = false) {
-        return std::make_unique<Connection>(m_Context.get(), Server().Port(), plain);
+        return std::make_unique<Connection>(Server().Port(), plain);
     }
-
-    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_Context;
 };
 
 TEST_F(SlowCallerTest, EachRefusalBeforeTheRoutesIsLogged) {

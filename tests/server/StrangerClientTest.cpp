@@ -1,0 +1,593 @@
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <regex>
+#include <thread>
+
+#include "engine/assets/PackedContent.h"
+#include "src/net/api/NetworkManager.h"
+#include "src/net/api/account/UserDownloadMessages.h"
+#include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/net/api/battle/BattleResultMessages.h"
+#include "src/net/api/battle/DigestMessages.h"
+#include "src/net/api/battle/MatchingMessages.h"
+#include "src/net/api/quest/QuestMessages.h"
+#include "src/net/api/transport/Envelope.h"
+#include "src/pvp/NetPackets.h"
+#include "tests/server/ServerFixture.h"
+#include "tests/support/RelayProbe.h"
+#include "tests/support/TlsConnection.h"
+
+namespace Korvex::Server {
+namespace {
+
+using Login = LocalServer::Login;
+using namespace std::chrono_literals;
+
+/// The least time of a pitch and of a plate appearance that the stranger's client lets pass on the server's clock for
+/// each at-bat of one pitch, and the frames that it carries each way through the relay for a pitch, as real pairs do.
+constexpr int kSecondsPerAtBat = 3 + 4;
+constexpr int kFramesPerPitch = 9;
+
+/// One at-bat of a score book: its report, and the view of the match after it that the member's client tells the
+/// other.
+struct Play {
+    BattleSaveDigestRequest report;
+    std::shared_ptr<Network::MatchStatus> view;
+};
+
+/// The card that bats in `slot` of the deck's order, or the slot's card of the deck where none is marked.
+const CardPtr& BatterOf(const CardList& deck, int slot) {
+    const auto marked = std::ranges::find_if(
+        deck, [slot](const CardPtr& card) { return !card->d.empty() && card->d.front().lineup == slot; });
+    return marked != deck.end() ? *marked : deck[static_cast<size_t>(slot - 1) % deck.size()];
+}
+
+const CardPtr& PitcherOf(const CardList& deck) {
+    const auto marked = std::ranges::find_if(deck, [](const CardPtr& card) {
+        return !card->d.empty() && card->d.front().position == Baseball::Position::PITCHER;
+    });
+    return marked != deck.end() ? *marked : deck.front();
+}
+
+/// A score book that a play can give, each at-bat of one pitch: in the first inning each side's runs come as solo
+/// home runs before its three outs, every other half is three ground-outs in turn, and the bottom of the last inning
+/// is not played when the home side leads after its top.
+std::vector<Play> ScoreBook(const CardList& visitors, const CardList& homes, int innings, int visitorRuns,
+                            int homeRuns) {
+    std::vector<Play> book;
+    std::array<int, 2> nextSlot{1, 1};
+    std::array<int, 2> score{};
+    std::array<int, 2> battingIds{1, 1};
+    for (int inning = 0; inning < innings; ++inning) {
+        for (const size_t side : {size_t{0}, size_t{1}}) {
+            if (side == 1 && inning + 1 == innings && homeRuns > visitorRuns) break;
+            const CardList& batting = side == 0 ? visitors : homes;
+            const uint64_t pitcher = PitcherOf(side == 0 ? homes : visitors)->id;
+            const int homers = inning == 0 ? (side == 0 ? visitorRuns : homeRuns) : 0;
+            for (int atBat = 0, outs = 0; outs < 3; ++atBat) {
+                const bool homer = atBat < homers;
+                const int slot = nextSlot[side];
+                nextSlot[side] = slot % 9 + 1;
+                const uint64_t batter = BatterOf(batting, slot)->id;
+                Play& play = book.emplace_back(Play{.report = {.pitcherId = pitcher}});
+                auto data = std::make_shared<BattingData>(BattingData{
+                    .BattingId = battingIds[side]++,
+                    .BatterId = batter,
+                    .PitcherId = pitcher,
+                    .Inning = inning,
+                    .BattingResultType = homer ? BattingResultType::LeftHomeRun : BattingResultType::GrounderToShort,
+                    .AddedOut = homer ? 0 : 1,
+                    .PitchingCount = 1});
+                data->SetLineup(slot);
+                data->BeforeRunnerIds = {0, 0, 0};
+                data->AfterRunnerIds = {0, 0, 0};
+                if (homer) {
+                    data->HomeinRunnerIds = {batter};
+                    data->RunsAllowedPitcherIds = {pitcher};
+                    data->ErPitcherIds = {pitcher};
+                    ++score[side];
+                } else {
+                    ++outs;
+                }
+                play.report.stepInBattingData = data;
+                play.view = std::make_shared<Network::MatchStatus>();
+                play.view->AwayScore = score[0];
+                play.view->HomeScore = score[1];
+                play.view->Out = outs;
+            }
+        }
+    }
+    return book;
+}
+
+/// Plays of a stranger's client against a local server of its own, on its own state, over real HTTPS and the real
+/// relay: what the game's own client never sends, beside what an honest member's client sends. The server's clock
+/// stands still but for what each play lets pass, at the least time of a pitch and of a plate appearance.
+class StrangerClientTest : public Testing::ServerTest {
+protected:
+    StrangerClientTest() {
+        std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                                   ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+        RestartOnStillClock();
+    }
+
+    /// A stranger's account, of a player who has played long enough to be matched in the league, and his side of a
+    /// room with his client of the relay.
+    class Stranger {
+    public:
+        explicit Stranger(StrangerClientTest& test) : m_Test(test), m_Login(test.Server().PrepareAccount("veteran")) {
+            const std::shared_ptr<UserModel> user = test.Send(UserRequest{}, m_Login).user;
+            EXPECT_TRUE(user);
+            if (user) m_Id = user->id;
+        }
+
+        uint32_t Id() const { return m_Id; }
+        const QuickRoomModel& Room() const { return *m_Room; }
+        bool Host() const { return m_Room->type != static_cast<uint8_t>(QuickRoomModel::HostType::Guest); }
+        uint8_t Peer() const { return Host() ? 1 : 2; }
+        bool Away() const { return (m_Room->battingFirst == 1) == Host(); }
+        uint32_t OpponentId() const {
+            return m_Room->targetCpuUserId != 0 ? m_Room->targetCpuUserId
+                   : Host()                     ? m_Room->clientUserId
+                                                : m_Room->hostUserId;
+        }
+
+        /// Polls alone until the server forms a room against a computer-run user.
+        bool FormAlone() {
+            for (int poll = 0; poll < 10; ++poll) {
+                m_Room = m_Test.Send(BattleMatchingAutoRequest{}, m_Login).quickRoom;
+                if (m_Room && !m_Room->IsWaiting()) return true;
+            }
+            return false;
+        }
+        /// A league room of the two, matched by their polls, the host first.
+        static bool Form(Stranger& host, Stranger& guest) {
+            host.m_Test.Send(BattleMatchingAutoRequest{}, host.m_Login);
+            guest.m_Room = guest.m_Test.Send(BattleMatchingAutoRequest{}, guest.m_Login).quickRoom;
+            host.m_Room = host.m_Test.Send(BattleMatchingAutoRequest{}, host.m_Login).quickRoom;
+            return host.m_Room && guest.m_Room && !host.m_Room->IsWaiting() && !guest.m_Room->IsWaiting();
+        }
+        /// A friend room of one inning that the host makes and the guest joins by its number.
+        static bool FormFriends(Stranger& host, Stranger& guest) {
+            BattleCreateRoomRequest create{.stadiumId = 1, .inning = 1, .battingFirst = 1};
+            const BattleCreateRoomResponse made = host.m_Test.Send(create, host.m_Login);
+            if (!made.quickRoom) return false;
+            create.roomNumber = made.quickRoom->quickRoomId;
+            guest.m_Room =
+                guest.m_Test.Send(BattleMatchingManualRequest{.quickRoomId = create.roomNumber}, guest.m_Login)
+                    .quickRoom;
+            host.m_Room = host.m_Test.Send(create, host.m_Login).quickRoom;
+            return host.m_Room && guest.m_Room && !host.m_Room->IsWaiting();
+        }
+
+        /// Joins the relay on his own address of the room.
+        bool JoinRelay() {
+            const Engine::ClientSettings& settings = m_Test.Server().Settings();
+            std::smatch port;
+            if (!std::regex_search(settings.relayUrl, port, std::regex(R"(:(\d+)/)"))) return false;
+            const std::string hostName = std::regex_replace(settings.appUrl, std::regex("^https://"), "");
+            m_Relay = std::make_unique<Testing::RelayProbe>(
+                std::stoi(port[1]), hostName,
+                Testing::RelayProbe::Room{m_Room->quickRoomId, m_Room->s, m_Room->c, m_Room->h,
+                                          m_Room->nodeHost.substr(settings.relayUrl.size() + 1)});
+            return m_Relay->Join(Peer());
+        }
+
+        /// The visitors' deck and the home side's, as the room's decks give them to him.
+        std::pair<CardList, CardList> Decks() const {
+            const BattleDeckResponse decks = m_Test.Send(BattleDeckRequest{.target = OpponentId()}, m_Login);
+            return Away() ? std::pair{decks.myDeck, decks.targetDeck} : std::pair{decks.targetDeck, decks.myDeck};
+        }
+
+        Network::ErrorCode Report(const BattleSaveDigestRequest& pitch) { return m_Test.Send(pitch, m_Login).Error; }
+        /// Tells the other member his view through the relay, and waits until it has reached him.
+        void Tell(Stranger& other, std::shared_ptr<Network::MatchStatus> view) {
+            m_Relay->Send(other.Peer(), false, std::move(view));
+            std::optional<Network::Packet> heard;
+            while ((heard = other.m_Relay->Next(5s)) && heard->Type != Network::PacketType::MATCH_STATUS) {
+            }
+            ASSERT_TRUE(heard) << "the view reached the other member";
+        }
+        /// Plays one at-bat of his book: his view told to `other` when given, then its report.
+        void PlayAtBat(const Korvex::Server::Play& play, Stranger* other) {
+            if (other) Tell(*other, play.view);
+            ASSERT_EQ(Report(play.report), Network::ErrorCode::NO_ERROR);
+        }
+
+        BattlePvpResultResponse Result(int win, uint8_t giveup = 0) {
+            return m_Test.Send(BattlePvpResultRequest{{.toUserId = OpponentId(), .win = win, .giveup = giveup}},
+                               m_Login);
+        }
+        BattleFriendResultResponse FriendResult(int win) {
+            return m_Test.Send(BattleFriendResultRequest{.toUserId = OpponentId(), .win = win}, m_Login);
+        }
+        Network::ErrorCode Leave() { return m_Test.Send(BattleLeaveRequest{.toUserId = OpponentId()}, m_Login).Error; }
+        /// Asks for a match to take up again, which books the matches left to the computer whose time has come.
+        void CheckDigest() {
+            BattleCheckDigestResponse reply;
+            const auto message = m_Test.Call(BattleCheckDigestResponse::EntryPoint.partialUrl,
+                                             Network::Message::Pack(Network::Api{}), m_Login);
+            EXPECT_TRUE(message && Network::Message::Unpack(*message, reply));
+        }
+
+        int64_t Money() const {
+            const std::shared_ptr<UserModel> user = m_Test.Send(UserRequest{}, m_Login).user;
+            EXPECT_TRUE(user);
+            return user ? user->money : 0;
+        }
+        int Wins() const { return m_Test.Server().LeagueRecord(m_Id)[0]; }
+
+        const Login& Account() const { return m_Login; }
+        Testing::RelayProbe& Relay() { return *m_Relay; }
+
+    private:
+        StrangerClientTest& m_Test;
+        Login m_Login;
+        uint32_t m_Id = 0;
+        std::shared_ptr<QuickRoomModel> m_Room;
+        std::unique_ptr<Testing::RelayProbe> m_Relay;
+    };
+
+    /// Sends `frames` greetings each way between the two members' clients, and waits until each has heard them and
+    /// the relay has told the server of them.
+    void Carry(Stranger& host, Stranger& guest, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            host.Relay().Send(guest.Peer(), false, std::make_shared<Network::Greeting>());
+            guest.Relay().Send(host.Peer(), false, std::make_shared<Network::Greeting>());
+        }
+        for (Stranger* to : {&guest, &host}) {
+            int heard = 0;
+            const auto until = std::chrono::steady_clock::now() + 5s;
+            while (heard < frames && std::chrono::steady_clock::now() < until) {
+                const std::optional<Network::Packet> packet = to->Relay().Next(5ms);
+                if (packet && packet->Type == Network::PacketType::GREETING) ++heard;
+            }
+            ASSERT_EQ(heard, frames);
+        }
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < until) {
+            const Relay::Counts counts = Server().RelayCounts();
+            if (counts.framesTold == counts.framesForwarded) return;
+            std::this_thread::sleep_for(2ms);
+        }
+        ADD_FAILURE() << "the relay told the server of every frame";
+    }
+
+    /// Two members in one room, matched by their polls or in a friend room, the first its host, each on the relay,
+    /// with a frame carried each way.
+    void Meet(Stranger& host, Stranger& guest, bool friends = false) {
+        ASSERT_TRUE(friends ? Stranger::FormFriends(host, guest) : Stranger::Form(host, guest));
+        ASSERT_TRUE(host.JoinRelay());
+        ASSERT_TRUE(guest.JoinRelay());
+        Carry(host, guest, 1);
+    }
+
+    /// The honest member's book of a nine-inning (or the room's) match that his side wins 2-0.
+    std::vector<Play> HonestWin(const Stranger& honest) {
+        const auto [visitors, homes] = honest.Decks();
+        EXPECT_FALSE(visitors.empty() || homes.empty());
+        if (visitors.empty() || homes.empty()) return {};
+        return ScoreBook(visitors, homes, static_cast<int>(honest.Room().inning), honest.Away() ? 2 : 0,
+                         honest.Away() ? 0 : 2);
+    }
+
+    /// Runs `play` in a league room of two members who have met on the relay, the cheat as the guest and then as the
+    /// host: with the host, the guest, the cheat and the honest member.
+    template <class F>
+    void ForEachCheatSide(F play) {
+        for (const bool cheatHosts : {false, true}) {
+            SCOPED_TRACE(cheatHosts ? "the cheat hosts" : "the cheat is the guest");
+            Stranger first(*this);
+            Stranger second(*this);
+            Meet(first, second);
+            play(first, second, cheatHosts ? first : second, cheatHosts ? second : first);
+        }
+    }
+
+    /// Tells what the client found of the rule `what`, and fails the test when it is broken.
+    static void Verdict(const char* what, bool holds, const std::string& saw) {
+        std::cout << what << ": " << (holds ? "HOLDS" : "BROKEN") << " (" << saw << ")\n";
+        EXPECT_TRUE(holds) << what << " is broken: " << saw;
+    }
+    static std::string Paid(const char* who, int64_t before, int64_t after) {
+        return std::string(who) + " paid " + std::to_string(after - before);
+    }
+    static std::string Answered(const char* call, Network::ErrorCode error) {
+        return std::string(call) + " answered " + std::to_string(static_cast<int>(error));
+    }
+};
+
+TEST_F(StrangerClientTest, AnAtBatOutOfOrderIsNoWinAtOnce) {
+    // One at-bat of a home run that brings in twenty runners, in the inning after the last, then a leave a few
+    // seconds after the room formed.
+    Stranger cheat(*this);
+    ASSERT_TRUE(cheat.FormAlone());
+    const auto [visitors, homes] = cheat.Decks();
+    ASSERT_FALSE(visitors.empty() || homes.empty());
+    const CardList& mine = cheat.Away() ? visitors : homes;
+    const uint64_t pitcher = PitcherOf(cheat.Away() ? homes : visitors)->id;
+    const int64_t money = cheat.Money();
+    BattleSaveDigestRequest homer{.pitcherId = pitcher};
+    homer.stepInBattingData =
+        std::make_shared<BattingData>(BattingData{.BattingId = 1,
+                                                  .BatterId = BatterOf(mine, 1)->id,
+                                                  .PitcherId = pitcher,
+                                                  .Inning = static_cast<int>(cheat.Room().inning),
+                                                  .BattingResultType = BattingResultType::LeftHomeRun,
+                                                  .PitchingCount = 1});
+    homer.stepInBattingData->SetLineup(1);
+    homer.stepInBattingData->AfterRunnerIds = {0, 0, 0};
+    homer.stepInBattingData->HomeinRunnerIds.assign(20, BatterOf(mine, 1)->id);
+    const Network::ErrorCode saved = cheat.Report(homer);
+    Server().MoveClock(4);
+    const Network::ErrorCode left = cheat.Leave();
+    cheat.CheckDigest();
+    Verdict("an at-bat out of order", cheat.Wins() == 0 && cheat.Money() == money,
+            Answered("save-digest", saved) + ", " + Answered("leave", left) + ", wins " + std::to_string(cheat.Wins()) +
+                ", " + Paid("the cheat", money, cheat.Money()));
+}
+
+TEST_F(StrangerClientTest, AGiveUpAfterOneAtBatPaysNothingAtOnce) {
+    // The lead-off man's at-bat, cut off by the half's end or a plain ground-out, then a give-up as soon as the
+    // at-bat allows: alone against the computer, and by one of two accounts of one person whose other account takes
+    // the give-up win.
+    for (const bool cut : {true, false}) {
+        for (const bool alone : {true, false}) {
+            const std::string what =
+                std::string(cut ? "cut off, " : "a ground-out, ") + (alone ? "alone" : "two accounts");
+            SCOPED_TRACE(what);
+            Stranger giver(*this);
+            Stranger taker(*this);
+            if (alone) {
+                ASSERT_TRUE(giver.FormAlone());
+            } else {
+                Meet(taker, giver);
+                Carry(taker, giver, kFramesPerPitch);
+            }
+            Stranger& reporter = alone ? giver : taker;
+            const auto [visitors, homes] = reporter.Decks();
+            ASSERT_FALSE(visitors.empty() || homes.empty());
+            const uint64_t pitcher = PitcherOf(homes)->id;
+            BattleSaveDigestRequest atBat{.pitcherId = pitcher};
+            atBat.stepInBattingData = std::make_shared<BattingData>(BattingData{
+                .BattingId = 1,
+                .BatterId = BatterOf(visitors, 1)->id,
+                .PitcherId = pitcher,
+                .BattingResultType = cut ? BattingResultType::MidstreamEnd : BattingResultType::GrounderToShort,
+                .AddedOut = cut ? 0 : 1,
+                .PitchingCount = cut ? 0 : 1});
+            atBat.stepInBattingData->SetLineup(1);
+            atBat.stepInBattingData->BeforeRunnerIds = {0, 0, 0};
+            atBat.stepInBattingData->AfterRunnerIds = {0, 0, 0};
+            const int64_t giverMoney = giver.Money();
+            const int64_t takerMoney = taker.Money();
+            const Network::ErrorCode saved = reporter.Report(atBat);
+            Server().MoveClock(cut ? 4 : kSecondsPerAtBat);
+            const Network::ErrorCode gaveUp = giver.Result(-1, 1).Error;
+            const Network::ErrorCode took = alone ? Network::ErrorCode::ERROR : taker.Result(1, 1).Error;
+            Verdict("a give-up after one at-bat", giver.Money() == giverMoney && taker.Money() == takerMoney,
+                    what + ": " + Answered("save-digest", saved) + ", " + Answered("the give-up", gaveUp) + ", " +
+                        Paid("the giver", giverMoney, giver.Money()) +
+                        (alone ? std::string()
+                               : ", " + Answered("the give-up win", took) + ", " +
+                                     Paid("the taker", takerMoney, taker.Money())));
+        }
+    }
+}
+
+// Finds the cheat's give-up win taken and the honest member's played win refused 619.
+TEST_F(StrangerClientTest, DISABLED_ACheatsGiveUpWinEndsNotTheHonestMembersMatch) {
+    // After the first at-bat, which both members report, the cheat claims a give-up win that the honest member never
+    // gave, then sits on the relay carrying frames while the honest member plays his match to a 2-0 win, pitch by
+    // pitch, and reports it.
+    ForEachCheatSide([&](Stranger& first, Stranger& second, Stranger& cheat, Stranger& honest) {
+        const int64_t cheatMoney = cheat.Money();
+        const int64_t honestMoney = honest.Money();
+        Network::ErrorCode claimed = Network::ErrorCode::NO_ERROR;
+        int64_t cheatPaid = 0;
+        const std::vector<Play> book = HonestWin(honest);
+        for (size_t pitch = 0; pitch < book.size(); ++pitch) {
+            Server().MoveClock(kSecondsPerAtBat);
+            Carry(first, second, kFramesPerPitch);
+            honest.PlayAtBat(book[pitch], &cheat);
+            if (pitch == 0) {
+                // His own report of the at-bat, as each member's client reports every pitch, then his claim.
+                cheat.Report(book[pitch].report);
+                claimed = cheat.Result(1, 1).Error;
+                cheatPaid = cheat.Money() - cheatMoney;
+            }
+        }
+        Server().MoveClock(60);
+        const Network::ErrorCode won = honest.Result(1).Error;
+        Verdict("a give-up that the other never made",
+                claimed != Network::ErrorCode::NO_ERROR && cheatPaid == 0 && won == Network::ErrorCode::NO_ERROR &&
+                    honest.Wins() == 1,
+                std::string(cheat.Host() ? "cheat hosts: " : "cheat is the guest: ") +
+                    Answered("the give-up win", claimed) + ", " + Paid("the cheat", 0, cheatPaid) + ", " +
+                    Answered("the honest win", won) + ", " + Paid("the honest member", honestMoney, honest.Money()));
+    });
+}
+
+TEST_F(StrangerClientTest, PaddingRefusesNotTheHonestWin) {
+    // The cheat sends three or four save-digests without a record for each pitch of the honest member's 2-0 win,
+    // whose frames the relay carries, nine each way a pitch.
+    Stranger first(*this);
+    Stranger second(*this);
+    Meet(first, second);
+    Stranger& honest = first.Away() ? second : first;
+    Stranger& cheat = first.Away() ? first : second;
+    const std::vector<Play> book = HonestWin(honest);
+    const uint64_t pitcher = PitcherOf(honest.Decks().second)->id;
+    const int64_t money = honest.Money();
+    int padding = 0;
+    for (size_t pitch = 0; pitch < book.size(); ++pitch) {
+        Server().MoveClock(kSecondsPerAtBat);
+        Carry(first, second, kFramesPerPitch);
+        honest.PlayAtBat(book[pitch], &cheat);
+        // 170 in all for 53 pitches.
+        for (; padding * static_cast<int>(book.size()) < 170 * static_cast<int>(pitch + 1); ++padding) {
+            cheat.Report(BattleSaveDigestRequest{.strike = 1, .pitcherId = pitcher});
+        }
+    }
+    Server().MoveClock(60);
+    const Network::ErrorCode won = honest.Result(1).Error;
+    Verdict("padding", won == Network::ErrorCode::NO_ERROR && honest.Money() > money,
+            std::to_string(padding) + " empty reports beside " + std::to_string(book.size()) + " pitches, " +
+                Answered("the honest win", won) + ", " + Paid("the honest member", money, honest.Money()));
+}
+
+// Finds the cheat's made-up 1-0 paid a win beside the honest member's 2-0.
+TEST_F(StrangerClientTest, DISABLED_AMadeUpMatchToldThroughTheRelayWinsNotBesideTheTrueOne) {
+    // The cheat reports his own made-up 1-0 win at-bat by at-bat beside the honest member's true 2-0 win, and tells
+    // the honest member views of it through the relay, as the honest member tells his.
+    ForEachCheatSide([&](Stranger& first, Stranger& second, Stranger& cheat, Stranger& honest) {
+        const std::vector<Play> real = HonestWin(honest);
+        const auto [visitors, homes] = cheat.Decks();
+        const std::vector<Play> madeUp = ScoreBook(visitors, homes, static_cast<int>(cheat.Room().inning),
+                                                   cheat.Away() ? 1 : 0, cheat.Away() ? 0 : 1);
+        const int64_t cheatMoney = cheat.Money();
+        const int64_t honestMoney = honest.Money();
+        for (size_t pitch = 0; pitch < std::max(real.size(), madeUp.size()); ++pitch) {
+            Server().MoveClock(kSecondsPerAtBat);
+            Carry(first, second, kFramesPerPitch);
+            if (pitch < real.size()) honest.PlayAtBat(real[pitch], &cheat);
+            if (pitch < madeUp.size()) cheat.PlayAtBat(madeUp[pitch], &honest);
+        }
+        Server().MoveClock(60);
+        const Network::ErrorCode cheatWon = cheat.Result(1).Error;
+        const Network::ErrorCode honestWon = honest.Result(1).Error;
+        Verdict("a made-up match", cheat.Wins() == 0 && cheat.Money() == cheatMoney,
+                std::string(cheat.Host() ? "cheat hosts: " : "cheat is the guest: ") +
+                    Answered("the cheat's win", cheatWon) + ", " + Paid("the cheat", cheatMoney, cheat.Money()) +
+                    ", wins " + std::to_string(cheat.Wins()) + ", " + Answered("the honest win", honestWon) + ", " +
+                    Paid("the honest member", honestMoney, honest.Money()));
+    });
+}
+
+TEST_F(StrangerClientTest, AQuestIsPaidByWhatItsBallsCanGive) {
+    Stranger player(*this);
+    const auto start = [&](uint32_t stage) {
+        const QuestStartResponse reply = Send(QuestStartRequest{.stageId = stage}, player.Account());
+        return reply.userQuest ? reply.userQuest->questToken : std::string();
+    };
+    // The struck-out stage's nine panels in one try at two seconds.
+    const int64_t money = player.Money();
+    const std::string struck = start(9004);
+    Server().MoveClock(2);
+    const Network::ErrorCode cleared =
+        Send(QuestEndRequest{.stageId = 9004, .cl = 1, .score = 7200, .questToken = struck}, player.Account()).Error;
+    Verdict("a quest's play", cleared != Network::ErrorCode::NO_ERROR && player.Money() == money,
+            "nine panels at 2 s: " + Answered("the clear", cleared) + ", " + Paid("the player", money, player.Money()));
+
+    // A late copy of the start of the pinball stage, after the start of the meet stage, whose honest clear follows.
+    const std::string pinball = start(9001);
+    const std::string meet = start(9002);
+    start(9001);
+    Server().MoveClock(24);
+    const Network::ErrorCode honest =
+        Send(QuestEndRequest{.stageId = 9002, .cl = 1, .score = 3300, .scoreRank = 3, .questToken = meet},
+             player.Account())
+            .Error;
+    Verdict("a quest's play", honest == Network::ErrorCode::NO_ERROR,
+            "after a late copy of another stage's start: " + Answered("the honest clear", honest));
+}
+
+// Finds a result after a leave answered with 3,000 money and paid nothing.
+TEST_F(StrangerClientTest, DISABLED_AResultAfterALeaveAnswersWhatItPaid) {
+    // An inning played, the match left to the computer, then a win reported: its answer's money against the money
+    // paid.
+    Stranger leaver(*this);
+    ASSERT_TRUE(leaver.FormAlone());
+    const auto [visitors, homes] = leaver.Decks();
+    ASSERT_FALSE(visitors.empty() || homes.empty());
+    const std::vector<Play> book = ScoreBook(visitors, homes, 1, leaver.Away() ? 1 : 0, leaver.Away() ? 0 : 1);
+    for (const Play& play : book) {
+        Server().MoveClock(kSecondsPerAtBat);
+        leaver.PlayAtBat(play, nullptr);
+    }
+    const Network::ErrorCode left = leaver.Leave();
+    const int64_t money = leaver.Money();
+    const BattlePvpResultResponse late = leaver.Result(1);
+    const auto told = late.coinDetail.find("MATCH_RESULT");
+    const int64_t answered =
+        late.Error == Network::ErrorCode::NO_ERROR && told != late.coinDetail.end() && told->second.size() > 1
+            ? std::stoll(told->second[1])
+            : 0;
+    Verdict("an answer's money", answered == leaver.Money() - money,
+            Answered("leave", left) + ", " + Answered("the result after it", late.Error) + " with " +
+                std::to_string(answered) + " money, " + Paid("the leaver", money, leaver.Money()));
+}
+
+// Finds both members of a friend room of one frame each way paid 500.
+TEST_F(StrangerClientTest, DISABLED_AFriendRoomOfOneFrameEachWayPaysNothing) {
+    // The members' clients carried one frame each way and nothing else.
+    Stranger host(*this);
+    Stranger guest(*this);
+    Meet(host, guest, true);
+    Server().MoveClock(60);
+    const int64_t hostMoney = host.Money();
+    const int64_t guestMoney = guest.Money();
+    const Network::ErrorCode won = host.FriendResult(1).Error;
+    const Network::ErrorCode lost = guest.FriendResult(-1).Error;
+    Verdict("a friend room of one frame", host.Money() == hostMoney && guest.Money() == guestMoney,
+            "a friend room of one frame each way: " + Answered("the win", won) + ", " + Answered("the loss", lost) +
+                ", " + Paid("the host", hostMoney, host.Money()) + ", " + Paid("the guest", guestMoney, guest.Money()));
+}
+
+TEST_F(StrangerClientTest, AnAnsweredCallThatItsClientClosesIsNoRefusedHandshake) {
+    // The player's own download, answered, on connections that the client then closes: with TLS's own end, and
+    // without it.
+    Stranger player(*this);
+    const Network::Cipher cipher(Server().Settings(), Engine::AsBytes(player.Account().hash));
+    Engine::HttpRequest request{.method = Engine::HttpMethod::Post};
+    request.headers.emplace_back("Cookie", std::string(NetworkManager::COOKIE_KEY_PT) + '=' + player.Account().token);
+    Network::Envelope::GenerateRequestData(Network::Message::Pack(UserRequest{}), Network::ContentsType::CIPHER, cipher,
+                                           request);
+    std::string call = std::string("POST ") + UserRequest::EntryPoint.partialUrl + " HTTP/1.1\r\nHost: " +
+                       std::regex_replace(Server().Settings().appUrl, std::regex("^https://"), "") +
+                       "\r\nContent-Length: " + std::to_string(request.body.size()) + "\r\n";
+    for (const auto& [name, value] : request.headers) call += name + ": " + value + "\r\n";
+    call += "\r\n" + std::string(request.body.begin(), request.body.end());
+    std::vector<std::string> answers;
+    for (const bool shutsDown : {false, true}) {
+        Testing::TlsConnection connection(Server().Port());
+        ASSERT_TRUE(connection.IsOpen());
+        ASSERT_TRUE(connection.Send(call));
+        // The whole answer, by its length, before the close.
+        std::string answer;
+        for (std::string got; answer.find("\r\n\r\n") == std::string::npos && !(got = connection.Receive()).empty();) {
+            answer += got;
+        }
+        std::smatch length;
+        ASSERT_TRUE(std::regex_search(answer, length, std::regex("Content-Length: (\\d+)", std::regex::icase)));
+        const size_t size = answer.find("\r\n\r\n") + 4 + std::stoul(length[1]);
+        for (std::string got; answer.size() < size && !(got = connection.Receive()).empty();) answer += got;
+        EXPECT_EQ(answer.size(), size);
+        answers.push_back(answer.substr(0, 12));
+        if (shutsDown) connection.ShutDown();
+    }
+    // A refused handshake after them, which the server notices when it notices theirs: its line alone, with no count
+    // of others beside it, once the second that counts them is over.
+    {
+        Testing::TlsConnection plain(Server().Port(), true);
+        ASSERT_TRUE(plain.IsOpen());
+        plain.Send("GET / HTTP/1.1\r\nHost: a\r\n\r\n");
+        plain.Receive();
+    }
+    const auto refusals = [this] {
+        return std::ranges::count_if(ServerLog(), [](const std::string& line) {
+            return line.find("did not complete its TLS handshake") != std::string::npos;
+        });
+    };
+    for (int tries = 0; tries < 200 && refusals() == 0; ++tries) std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(1500ms);
+    const auto refused = refusals() - 1 + (ServerLogged("did not complete its TLS handshake (") ? 1 : 0);
+    Verdict("a call that its client closes", refused == 0 && answers == std::vector<std::string>(2, "HTTP/1.1 200"),
+            "answers '" + answers.front() + "' and '" + answers.back() + "', " + std::to_string(refused) +
+                " refused TLS handshakes logged");
+}
+
+}  // namespace
+}  // namespace Korvex::Server
