@@ -347,8 +347,19 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     const bool unplayed = !tutorialRoom && ((request.giveup != 0 && PlayedMatchOf(call, room, user).atBats == 0) ||
                                             (met && PvpRooms(call.db).DigestOf(room.id, user).atBats == 0));
     // A match given up after it was played in part pays no sooner than the rest of it could have been played: its
-    // result counts at once, and its pay is the server's to book when that time has come.
-    const bool deferred = !tutorialRoom && !unplayed && request.giveup != 0;
+    // result counts at once, and its pay, when that time is still to come, is the server's to book then.
+    bool deferred = false;
+    int64_t due = 0;
+    if (!tutorialRoom && !unplayed && request.giveup != 0) {
+        if (!Applied(call.db, user, kResultKind, room.id)) {
+            due = PlayedOnDue(call, room, user, FinishedMatchOf(call, room, user));
+            deferred = due > call.now;
+        } else {
+            SQLite::Statement row =
+                Sql::Query(call.db, "SELECT 1 FROM pvp_given_up_pays WHERE room_id = ? AND user_id = ?", room.id, user);
+            deferred = row.executeStep();
+        }
+    }
     const Rewards rewards = unplayed || deferred ? Rewards{} : LeagueRewards(PvpRuleOf(call.master), win);
     Reply reply;
     const int point = unplayed || deferred ? 0 : MatchPoint(call, win);
@@ -368,21 +379,17 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
             TeamLines(call.db, call.account->id).Add(room.id, TeamLineOf(request));
         }
         if (deferred) {
-            const int64_t due = PlayedOnDue(call, room, user, FinishedMatchOf(call, room, user));
             Sql::Execute(call.db, "INSERT INTO pvp_given_up_pays (room_id, user_id, win, due_at) VALUES (?, ?, ?, ?)",
                          room.id, user, win, due);
-            if (due > call.now) {
-                call.log("user " + std::to_string(user) + " gave up room " + std::to_string(room.id) +
-                         ", which is paid once the rest has been played, " + std::to_string(due - call.now) +
-                         " s from now");
-            }
+            call.log("user " + std::to_string(user) + " gave up room " + std::to_string(room.id) +
+                     ", which is paid once the rest has been played, " + std::to_string(due - call.now) +
+                     " s from now");
         } else if (!unplayed) {
             MatchPacks packs = GiveMatchPacks(call, win);
             reply.newCardPacks = std::move(packs.newCardPacks);
             reply.newUserCardPacks = std::move(packs.newUserCardPacks);
         }
         EndRoom(call, room);
-        if (deferred) BookLeftMatches(call);
     }
     // A repeated result answers as the first did, without giving the bonus again.
     reply.highlightPoint = unplayed || deferred ? -1 : HighlightPoint(call, request, first);
