@@ -17,6 +17,7 @@
 #include "server/state/holdings/StartingState.h"
 #include "server/state/progress/LeagueProgress.h"
 #include "server/state/progress/PvpRooms.h"
+#include "server/state/progress/TeamLines.h"
 #include "server/state/progress/TutorialSteps.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/RegisterMessages.h"
@@ -276,6 +277,12 @@ std::array<int, 3> ApiService::LeagueRecord(uint32_t accountId) {
         record = {stored.wins, stored.draws, stored.losses};
     });
     return record;
+}
+
+TeamLines::Sum ApiService::TeamLine(uint32_t accountId, int matches) {
+    TeamLines::Sum line;
+    m_State.Transact([&](SQLite::Database& database) { line = TeamLines(database, accountId).Latest(matches); });
+    return line;
 }
 
 int64_t ApiService::Gold(uint32_t accountId) {

@@ -61,6 +61,7 @@ public:
     void MemberTold(const std::vector<uint8_t>& sessionKey, uint8_t peer, int awayScore, int homeScore);
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
+    TeamLines::Sum TeamLine(uint32_t accountId, int matches);
     /// The account's gold, given and paid.
     int64_t Gold(uint32_t accountId);
     int64_t Money(uint32_t accountId);

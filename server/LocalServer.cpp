@@ -253,6 +253,10 @@ std::array<int, 3> LocalServer::LeagueRecord(uint32_t accountId) {
     return m_Impl->api.LeagueRecord(accountId);
 }
 
+TeamLines::Sum LocalServer::TeamLine(uint32_t accountId, int matches) {
+    return m_Impl->api.TeamLine(accountId, matches);
+}
+
 int64_t LocalServer::Gold(uint32_t accountId) {
     return m_Impl->api.Gold(accountId);
 }

@@ -11,6 +11,7 @@
 #include "engine/host/ClientSettings.h"
 #include "engine/net/HttpMessage.h"
 #include "server/relay/Relay.h"
+#include "server/state/progress/TeamLines.h"
 
 namespace Korvex::Server {
 
@@ -106,6 +107,8 @@ public:
     int64_t CardCount(uint32_t accountId);
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
+    /// The sums of the account's team lines of his latest league matches, as the league screen's record reads them.
+    TeamLines::Sum TeamLine(uint32_t accountId, int matches);
     /// The account's gold, given and paid.
     int64_t Gold(uint32_t accountId);
     /// The account's money.

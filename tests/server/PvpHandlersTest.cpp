@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <regex>
 #include <thread>
+#include <tuple>
 
 #include "engine/assets/PackedContent.h"
+#include "engine/base/Format.h"
 #include "engine/reflect/Codec.h"
 #include "server/handlers/matches/PvpRules.h"
 #include "server/state/StateDatabase.h"
@@ -997,7 +999,7 @@ TEST_F(PvpHandlersTest, MatchesLeftToTheComputerOneAfterAnotherArePlayedOnOneAft
     EXPECT_GE((booked[1] - booked[0]) * 60, 48 * 7) << booked[0] << " and " << booked[1] << " minutes";
 }
 
-TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsFarAsThePlayerReportedIt) {
+TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsTheServerPlayedIt) {
     const Login player = Server().PrepareAccount("veteran");
     const BattleMatchingAutoResponse room = PollUntilRoom(player);
     ASSERT_TRUE(room.quickRoom);
@@ -1006,42 +1008,49 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsFarAsThePlayer
     ASSERT_FALSE(decks.myDeck.empty() || decks.targetDeck.empty());
     const bool playerAway = room.quickRoom->battingFirst == 1;
     // The player's side: a single, a walk, a three-run home run and three outs; five official at-bats and two hits.
-    // The other side: a home run off the player's pitcher, an earned run, and three outs.
+    // The other side: a home run off the player's pitcher, an earned run, and three outs. As a client's records do,
+    // they name no pitcher charged with the runs.
     Testing::ReportWriter writer(playerAway ? decks.myDeck : decks.targetDeck,
                                  playerAway ? decks.targetDeck : decks.myDeck);
     int pitches = 0;
-    const auto send = [&](Testing::ReportWriter::Reports reports, bool earned) {
-        for (BattleSaveDigestRequest& report : reports) {
-            if (earned && report.stepInBattingData) {
-                BattingData& data = *report.stepInBattingData;
-                data.RunsAllowedPitcherIds.assign(data.HomeinRunnerIds.size(), data.PitcherId);
-                data.ErPitcherIds = data.RunsAllowedPitcherIds;
-            }
+    const auto send = [&](const Testing::ReportWriter::Reports& reports) {
+        for (const BattleSaveDigestRequest& report : reports) {
             ASSERT_EQ(Send(report, player).Error, Network::ErrorCode::NO_ERROR);
             ++pitches;
         }
     };
     for (const bool playerBats : {playerAway, !playerAway}) {
         if (playerBats) {
-            send(writer.Single(), false);
-            send(writer.Walk(), false);
-            send(writer.HomeRun(), true);
-        } else {
-            send(writer.HomeRun(), true);
+            send(writer.Single());
+            send(writer.Walk());
         }
-        send(writer.EndHalf(), false);
+        send(writer.HomeRun());
+        send(writer.EndHalf());
     }
     Server().MoveClock(pitches * 8);
     ASSERT_TRUE(User(player)->teamRecord);
     EXPECT_EQ(User(player)->teamRecord->era, "-.--") << "before any match";
     ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR);
+    const uint32_t id = User(player)->id;
+    EXPECT_EQ(Server().TeamLine(id, 5).matches, 0) << "while the server plays the rest";
     // Once the server has played the rest as long as it takes, the user's download has the match booked.
     Server().MoveClock(60 * 60);
     const std::shared_ptr<UserModel> booked = Send(UserRequest{}, player).user;
-    // The season has the inning that the player played; the server's own innings after it keep no lines.
+    // The season has the inning that the player played, with the home run off his pitcher an earned run, and the
+    // eight that the server played after it.
+    const TeamLines::Sum line = Server().TeamLine(id, 5);
+    EXPECT_EQ(line.matches, 1);
+    EXPECT_GT(line.atBats, 5);
+    EXPECT_GE(line.hits, 2);
+    EXPECT_LE(line.hits, line.atBats);
+    EXPECT_GE(line.outs, 3 + 3 * 7) << "the player's pitchers pitch at least seven more innings";
+    EXPECT_LE(line.outs, 3 * 9);
+    EXPECT_GE(line.earnedRuns, 1);
     ASSERT_TRUE(booked && booked->teamRecord);
-    EXPECT_NEAR(booked->teamRecord->battingAverage, 2.0F / 5.0F, 1e-6F);
-    EXPECT_EQ(booked->teamRecord->era, "9.00");
+    EXPECT_NEAR(booked->teamRecord->battingAverage, static_cast<float>(line.hits) / static_cast<float>(line.atBats),
+                1e-6F);
+    EXPECT_EQ(booked->teamRecord->era,
+              Engine::Format("{0:0.00}", static_cast<double>(line.earnedRuns) * 27.0 / static_cast<double>(line.outs)));
     // Its win, draw or loss is in the battle record that the profile dialogs show beside the averages.
     ASSERT_TRUE(booked->battleRecord);
     const BattleRecordModel& battle = *booked->battleRecord;
@@ -1049,8 +1058,10 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsFarAsThePlayer
               Server().LeagueRecord(User(player)->id));
     EXPECT_EQ(battle.winCount + battle.drawCount + battle.loseCount, 1);
     ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR);
-    EXPECT_NEAR(User(player)->teamRecord->battingAverage, 2.0F / 5.0F, 1e-6F) << "a copy of the leave counts once";
-    EXPECT_EQ(User(player)->teamRecord->era, "9.00");
+    const TeamLines::Sum again = Server().TeamLine(id, 5);
+    EXPECT_EQ(std::tie(again.matches, again.atBats, again.hits, again.outs, again.earnedRuns),
+              std::tie(line.matches, line.atBats, line.hits, line.outs, line.earnedRuns))
+        << "a copy of the leave counts once";
 }
 
 TEST_F(PvpHandlersTest, AMatchLeftToTheComputerIsPlayedOnOnlyFromReportsThatItsTimeCanGive) {

@@ -190,6 +190,35 @@ TEST_F(ReportedBookTest, EveryAtBatTakesAPitchAndAPlateAppearanceAndAThirdOutEnd
     Take({AtBat(5, 104, 4, 1, R::GrounderToShort, 1)});
 }
 
+TEST_F(ReportedBookTest, TheLineCountsEachOutOnceAndTheRunsThatNoErrorGaveAsEarned) {
+    // The top of the first, reported as a client reports it, with no pitcher charged with a run: 101 reaches on an
+    // error and scores on 102's home run, which is earned; 103 singles and is caught stealing on the first pitch to
+    // 104, who grounds out on the next (the record of his at-bat has the steal's out among those made without
+    // batting); 105 reaches on an error and 106 doubles him home with the half's third out already due.
+    Sent caught = Pitch(0, 1);
+    caught.steal = std::make_shared<StealData>(StealData{.BatterId = 104, .PitcherId = kHomePitcher, .AddedOut = 1});
+    caught.steal->BeforeRunnerIds = {103, 0, 0};
+    caught.steal->AfterRunnerIds = {0, 0, 0};
+    Sent grounder = AtBat(4, 104, 4, 0, R::GrounderToShort, 1);
+    grounder.batting->AddedOutWithoutBatting = 1;
+    Take({AtBat(1, 101, 1, 0, R::ShortError, 0, {0, 0, 0}, {101, 0, 0}),
+          AtBat(2, 102, 2, 0, R::LeftHomeRun, 0, {101, 0, 0}, {0, 0, 0}, {101, 102}),
+          AtBat(3, 103, 3, 0, R::LeftHit, 0, {0, 0, 0}, {103, 0, 0}), caught, grounder,
+          AtBat(5, 105, 5, 0, R::ThirdError, 0, {0, 0, 0}, {105, 0, 0}),
+          AtBat(6, 106, 6, 0, R::LeftDouble, 0, {105, 0, 0}, {0, 106, 0}, {105}),
+          AtBat(7, 107, 7, 0, R::GrounderToShort, 1, {0, 106, 0}, {0, 0, 0})});
+    const ScoreBook::State& now = m_Book.Now();
+    EXPECT_EQ(now.half, 1);
+    EXPECT_EQ(now.score[0], 3);
+    const ScoreBook::Line& pitchers = now.lines[ScoreBook::kHome];
+    EXPECT_EQ(pitchers.outs, 3);
+    EXPECT_EQ(pitchers.earnedRuns, 1);
+    EXPECT_EQ(now.lines[ScoreBook::kAway].atBats, 7);
+    EXPECT_EQ(now.lines[ScoreBook::kAway].hits, 3);
+    // The book's state keeps the reckoning of the half under way, as a stored book does.
+    EXPECT_EQ(ScoreBook::Decode(ScoreBook::Encode(now)).reckoning.half, now.reckoning.half);
+}
+
 TEST_F(ReportedBookTest, TheMatchEndsWithThePlayThatEndsItAndReportsAfterItAreNoStep) {
     m_Book = ScoreBook({ClubFrom(101), ClubFrom(201)}, {.innings = 1}, {});
     Take(ThreeOuts(true, 0, 1, 1));

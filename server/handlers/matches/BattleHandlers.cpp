@@ -662,10 +662,34 @@ float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user) 
     return static_cast<float>(byHand) / static_cast<float>(total);
 }
 
-TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, uint32_t user) {
-    const ScoreBook::Line& line =
-        BookStateOf(call, room, user).lines[SideOf(room, user) == HomeAway::AWAY ? ScoreBook::kAway : ScoreBook::kHome];
-    return {.atBats = line.atBats, .hits = line.hits, .outs = line.outs, .earnedRuns = line.earnedRuns};
+TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, uint32_t user,
+                                const FinishedMatch& playedOn) {
+    const ScoreBook::State state = BookStateOf(call, room, user);
+    const int own = SideOf(room, user) == HomeAway::AWAY ? ScoreBook::kAway : ScoreBook::kHome;
+    const ScoreBook::Line& booked = state.lines[static_cast<size_t>(own)];
+    TeamLines::Sum line{
+        .atBats = booked.atBats, .hits = booked.hits, .outs = booked.outs, .earnedRuns = booked.earnedRuns};
+    // What the server played on after the book, each side's at-bats in their order: the earned runs against the
+    // user's pitchers are reckoned on from where the book's reckoning of the half under way stands.
+    TeamLines::EarnedRunReckoner reckoning = state.reckoning;
+    for (const int side : {ScoreBook::kAway, ScoreBook::kHome}) {
+        for (const BattingData& data : side == ScoreBook::kAway ? playedOn.visitorAtBats : playedOn.homeAtBats) {
+            if (side == own) {
+                if (!InGameExtension::IsAnOfficialAtBat(data.BattingResultType)) continue;
+                ++line.atBats;
+                if (InGameExtension::IsHit(data.BattingResultType)) ++line.hits;
+                continue;
+            }
+            const int outs = std::max(data.AddedOut + data.AddedOutWithoutBatting, 0);
+            line.outs += outs;
+            line.earnedRuns += reckoning.Add({.half = ScoreBook::HalfOf(data.Inning, side),
+                                              .outs = outs,
+                                              .scored = data.HomeinRunnerIds,
+                                              .batterId = data.BatterId,
+                                              .reachedOnError = InGameExtension::IsError(data.BattingResultType)});
+        }
+    }
+    return line;
 }
 
 FinishedMatch FinishedMatchOf(CallContext& call, const PvpRoom& room, uint32_t user) {
@@ -702,7 +726,7 @@ FinishedMatch FinishedMatchOf(CallContext& call, const PvpRoom& room, uint32_t u
         call.random, visitors, home, from, innings, [&](int inning, bool top, bool threeOuts, int homeRuns, int away) {
             return ScoreBook::IsGameOver(inning, top, threeOuts, homeRuns, away, innings, margin);
         });
-    FinishedMatch finished{.score = on.runs};
+    FinishedMatch finished{.score = on.runs, .visitorAtBats = on.visitorAtBats, .homeAtBats = on.homeAtBats};
     // Every at-bat takes a pitch and a plate appearance at the least, one cut off by the half's end too.
     for (const std::vector<BattingData>* side : {&on.visitorAtBats, &on.homeAtBats}) {
         for (const BattingData& atBat : *side) {

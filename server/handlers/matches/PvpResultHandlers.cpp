@@ -498,10 +498,20 @@ const Migrations::Step kLeftMatchesTable{1068, "league matches left to the compu
         booked INTEGER NOT NULL DEFAULT 0);
     CREATE INDEX pvp_left_matches_by_user ON pvp_left_matches (user_id, booked, due_at);
 )"};
+/// The team line of each left match, the player's reports and the server's play after them; none for the matches left
+/// before it was kept, whose line is the reports' alone.
+const Migrations::Step kLeftMatchLinesColumns{1091, "team lines of league matches left to the computer", R"(
+    ALTER TABLE pvp_left_matches ADD COLUMN at_bats INTEGER;
+    ALTER TABLE pvp_left_matches ADD COLUMN hits INTEGER;
+    ALTER TABLE pvp_left_matches ADD COLUMN outs INTEGER;
+    ALTER TABLE pvp_left_matches ADD COLUMN earned_runs INTEGER;
+)"};
 
 /// Books the match of the room that the caller left to the computer, as the score that the server played it to: the
-/// money and experience, the standing, the rating, the team line of his own reports and the scout points.
-void BookLeftMatch(CallContext& call, const PvpRoom& room, const std::array<int, 2>& score) {
+/// money and experience, the standing, the rating, the team line of the match as the server played it, and the scout
+/// points.
+void BookLeftMatch(CallContext& call, const PvpRoom& room, const std::array<int, 2>& score,
+                   const std::optional<TeamLines::Sum>& line) {
     const uint32_t user = call.account->id;
     const bool away = (user == room.hostUser) == (room.battingFirst == 1);
     const int own = score[away ? 0 : 1];
@@ -513,8 +523,9 @@ void BookLeftMatch(CallContext& call, const PvpRoom& room, const std::array<int,
     ChangeStanding(call, win);
     ChangeRating(call, win);
     PvpRooms(call.db).CountResult(user, win);
-    // The season's team line has what the player's own reports give of the match; the rest was the server's to play.
-    TeamLines(call.db, user).Add(room.id, ReportedTeamLine(call, room, user));
+    // The season's team line has the match as the server played it: the player's reports and the server's play after
+    // them; a match left before the line was kept has the reports' alone.
+    TeamLines(call.db, user).Add(room.id, line ? *line : ReportedTeamLine(call, room, user));
     GiveMatchPacks(call, win);
 }
 
@@ -525,19 +536,28 @@ void BookLeftMatches(CallContext& call) {
     struct Due {
         int64_t roomId;
         std::array<int, 2> score;
+        std::optional<TeamLines::Sum> line;
     };
     std::vector<Due> due;
-    SQLite::Statement rows = Sql::Query(call.db,
-                                        "SELECT room_id, visitor_runs, home_runs FROM pvp_left_matches "
-                                        "WHERE user_id = ? AND booked = 0 AND due_at <= ? ORDER BY due_at, room_id",
-                                        user, call.now);
+    SQLite::Statement rows =
+        Sql::Query(call.db,
+                   "SELECT room_id, visitor_runs, home_runs, at_bats, hits, outs, earned_runs FROM pvp_left_matches "
+                   "WHERE user_id = ? AND booked = 0 AND due_at <= ? ORDER BY due_at, room_id",
+                   user, call.now);
     while (rows.executeStep()) {
-        due.push_back({rows.getColumn(0).getInt64(), {rows.getColumn(1).getInt(), rows.getColumn(2).getInt()}});
+        Due match{rows.getColumn(0).getInt64(), {rows.getColumn(1).getInt(), rows.getColumn(2).getInt()}, {}};
+        if (!rows.getColumn(3).isNull()) {
+            match.line = TeamLines::Sum{.atBats = rows.getColumn(3).getInt64(),
+                                        .hits = rows.getColumn(4).getInt64(),
+                                        .outs = rows.getColumn(5).getInt64(),
+                                        .earnedRuns = rows.getColumn(6).getInt64()};
+        }
+        due.push_back(match);
     }
     for (const Due& match : due) {
         const std::optional<PvpRoom> room = PvpRooms(call.db).Find(match.roomId);
         Sql::Execute(call.db, "UPDATE pvp_left_matches SET booked = 1 WHERE room_id = ?", match.roomId);
-        if (room) BookLeftMatch(call, *room, match.score);
+        if (room) BookLeftMatch(call, *room, match.score, match.line);
     }
     // The given-up matches whose time has come are paid as their results pay; their results counted already.
     std::vector<std::pair<int64_t, int>> pays;
@@ -597,10 +617,13 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
     } else {
         const FinishedMatch finished = FinishedMatchOf(call, *room, user);
         const int64_t due = PlayedOnDue(call, *room, user, finished);
+        // The team line is drawn now with the rest of the match, and counts when the match is booked.
+        const TeamLines::Sum line = ReportedTeamLine(call, *room, user, finished);
         Sql::Execute(call.db,
-                     "INSERT INTO pvp_left_matches (room_id, user_id, visitor_runs, home_runs, due_at) "
-                     "VALUES (?, ?, ?, ?, ?)",
-                     room->id, user, finished.score[0], finished.score[1], due);
+                     "INSERT INTO pvp_left_matches (room_id, user_id, visitor_runs, home_runs, due_at, at_bats, hits, "
+                     "outs, earned_runs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     room->id, user, finished.score[0], finished.score[1], due, line.atBats, line.hits, line.outs,
+                     line.earnedRuns);
         if (due > call.now) {
             call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) + " to the computer, " +
                      "which plays it on until " + std::to_string(due - call.now) + " s from now");

@@ -12,6 +12,7 @@
 #include "src/data/baseball/BattingResultType.h"
 #include "src/data/master/MasterCatalog.h"
 #include "src/data/records/RecordsFwd.h"
+#include "src/data/records/ScoreRecords.h"
 
 namespace Korvex {
 struct BattleSaveDigestRequest;
@@ -106,18 +107,22 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
 /// The fewest pitches that an at-bat of the result takes: three for a strike-out, four for a walk on balls, one for
 /// any other, one cut off by the half's end too.
 int LeastPitchesOf(BattingResultType result);
-/// The user's team line of the room's match as far as his score book goes: his batters' official at-bats and hits,
-/// and his pitchers' outs and earned runs.
-TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, uint32_t user);
 /// The end of the user's running match that he has left to the computer: the score, the visitors' first, as the score
 /// book that judges it gives it at its end, or else as the server's own simulation plays it on from where it stands,
-/// with the plate appearances that the simulation played and the fewest pitches that their results take.
+/// with the plate appearances that the simulation played, the fewest pitches that their results take, and its at-bats
+/// of each side in order.
 struct FinishedMatch {
     std::array<int, 2> score{};
     int64_t playedOnPitches = 0;
     int64_t playedOnAppearances = 0;
+    std::vector<BattingData> visitorAtBats;
+    std::vector<BattingData> homeAtBats;
 };
 FinishedMatch FinishedMatchOf(CallContext& call, const PvpRoom& room, uint32_t user);
+/// The user's team line of the room's match as far as his score book goes, and then as the server played it on: his
+/// batters' official at-bats and hits, and his pitchers' outs and earned runs.
+TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, uint32_t user,
+                                const FinishedMatch& playedOn = {});
 
 /// Books, once each, the matches that the caller left to the computer whose time has come: the server has played
 /// them on as long as the same matches played would take.

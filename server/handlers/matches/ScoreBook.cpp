@@ -286,15 +286,19 @@ void ScoreBook::ApplySteal(const StealData& steal) {
             if (!Has(now.atBatMen, before[base])) now.atBatMen.push_back(before[base]);
         }
     }
+    std::vector<uint64_t> scored;
     for (const uint64_t id : steal.HomeinRunnerIds) {
         if (Has(now.runners, id) && !Has(now.atBatScored, id)) {
             now.atBatScored.push_back(id);
+            scored.push_back(id);
             ++now.score[static_cast<size_t>(side)];
         }
     }
+    Line& fielders = now.lines[static_cast<size_t>(FieldingSide())];
+    fielders.earnedRuns +=
+        now.reckoning.Add({.half = HalfOf(now.inning, side), .outs = steal.AddedOut, .scored = std::move(scored)});
     now.outs += steal.AddedOut;
-    now.lines[static_cast<size_t>(FieldingSide())].outs += steal.AddedOut;
-    now.lines[static_cast<size_t>(FieldingSide())].earnedRuns += static_cast<int64_t>(steal.ErPitcherIds.size());
+    fielders.outs += steal.AddedOut;
     now.runners = Bases(steal.AfterRunnerIds);
     AfterPlay();
 }
@@ -304,13 +308,23 @@ void ScoreBook::ApplyAtBat(const BattingData& batting) {
     const int side = BattingSide();
     const auto at = static_cast<size_t>(side);
     const bool cut = batting.BattingResultType == BattingResultType::MidstreamEnd;
+    std::vector<uint64_t> scored;
     for (const uint64_t id : batting.HomeinRunnerIds) {
         if (!Has(now.atBatScored, id)) {
             now.atBatScored.push_back(id);
+            scored.push_back(id);
             ++now.score[at];
         }
     }
     const int outs = batting.AddedOut + batting.AddedOutWithoutBatting;
+    // The outs that steals made on the at-bat's earlier pitches are among those made without batting, and counted
+    // with their steals already.
+    const int newOuts = std::max(0, outs - (now.outs - now.atBatStartOuts));
+    const int64_t earned = now.reckoning.Add({.half = HalfOf(now.inning, side),
+                                              .outs = newOuts,
+                                              .scored = std::move(scored),
+                                              .batterId = batting.BatterId,
+                                              .reachedOnError = InGameExtension::IsError(batting.BattingResultType)});
     now.outs = std::min(3, now.atBatStartOuts + outs);
     now.runners = Bases(batting.AfterRunnerIds);
     now.lastBattingId[at] = batting.BattingId;
@@ -327,8 +341,8 @@ void ScoreBook::ApplyAtBat(const BattingData& batting) {
         if (InGameExtension::IsHit(batting.BattingResultType)) ++now.lines[at].hits;
     }
     Line& fielders = now.lines[static_cast<size_t>(FieldingSide())];
-    fielders.outs += outs;
-    fielders.earnedRuns += static_cast<int64_t>(batting.ErPitcherIds.size());
+    fielders.outs += newOuts;
+    fielders.earnedRuns += earned;
     AfterPlay();
     StartAtBat();
 }
@@ -368,7 +382,7 @@ std::string ScoreBook::Encode(const State& state) {
         for (const uint64_t id : ids) out << ' ' << id;
         out << ' ';
     };
-    out << "1 " << state.inning << ' ' << state.half << ' ' << state.outs << ' ' << state.score[0] << ' '
+    out << "2 " << state.inning << ' ' << state.half << ' ' << state.outs << ' ' << state.score[0] << ' '
         << state.score[1] << ' ';
     for (const uint64_t id : state.runners) out << id << ' ';
     out << state.strike << ' ' << state.ball << ' ' << state.atBatPitches << ' ' << state.atBatStartOuts << ' '
@@ -383,7 +397,9 @@ std::string ScoreBook::Encode(const State& state) {
         out << line.atBats << ' ' << line.hits << ' ' << line.outs << ' ' << line.earnedRuns << ' ';
     }
     out << state.lastPitcherId << ' ' << (state.atBatEnded ? 1 : 0) << ' ' << (state.finished ? 1 : 0) << ' '
-        << state.pitches << ' ' << state.atBats << ' ' << state.plateAppearances;
+        << state.pitches << ' ' << state.atBats << ' ' << state.plateAppearances << ' ';
+    out << state.reckoning.half << ' ' << state.reckoning.outsWithoutErrors << ' ';
+    list(state.reckoning.onByError);
     return out.str();
 }
 
@@ -418,11 +434,16 @@ ScoreBook::State ScoreBook::Decode(const std::string& text) {
     in >> state.lastPitcherId >> ended >> finished >> state.pitches >> state.atBats >> state.plateAppearances;
     state.atBatEnded = ended != 0;
     state.finished = finished != 0;
+    // A book of the first version has no reckoning of earned runs: its half starts one afresh.
+    if (version == 2) {
+        in >> state.reckoning.half >> state.reckoning.outsWithoutErrors;
+        list(state.reckoning.onByError);
+    }
     // A state that no book can reach is none that this book wrote.
     const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
     const bool sound = within(state.half, 0, 1) && within(state.outs, 0, 3) && within(state.nextSlot[0], 1, kSlots) &&
                        within(state.nextSlot[1], 1, kSlots) && within(state.strike, 0, 2) && within(state.ball, 0, 3);
-    if (version != 1 || in.fail() || !sound) return {};
+    if ((version != 1 && version != 2) || in.fail() || !sound) return {};
     return state;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "server/state/progress/TeamLines.h"
 #include "src/core/base/ErrorCode.h"
 
 namespace Korvex {
@@ -98,6 +99,9 @@ public:
         int64_t atBats = 0;
         int64_t plateAppearances = 0;
         std::array<Line, 2> lines{};
+        /// The earned runs against the side in the field, reckoned through the half under way: the clients' records
+        /// name no pitcher charged with a run.
+        TeamLines::EarnedRunReckoner reckoning;
     };
 
     /// What becomes of a report: taken as the next step, answered as kept and dropped (the match has ended), or
@@ -131,6 +135,9 @@ public:
     /// in its bottom half, the visitors ahead or a tie at the last inning's end, or before the last inning a game
     /// called by the lead that counts at that moment, the home side's after a top half or during a bottom half, the
     /// visitors' after a bottom half.
+    /// A number for the half inning `inning` (from 0) of the side that bats in it: twice the inning, one more for the
+    /// bottom half.
+    static int HalfOf(int inning, int side) { return 2 * inning + side; }
     static bool IsGameOver(int inning, bool top, bool threeOuts, int home, int away, int innings,
                            std::optional<float> margin);
 
