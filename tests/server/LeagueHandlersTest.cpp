@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "engine/assets/PackedContent.h"
 #include "src/net/api/account/UserDownloadMessages.h"
@@ -82,6 +83,24 @@ TEST_F(LeagueHandlersTest, EachGroupListsItsHighestTitleWon) {
         // Hokkaido's second title in place of its first; the first of every other group.
         const bool expected = masters[i].targetAreaId == 1 ? masters[i].id == 12 : masters[i].dominationWinCount == 1;
         EXPECT_EQ(titles.visibleInList[i], expected) << masters[i].id;
+    }
+}
+
+TEST_F(LeagueHandlersTest, TheProfilesRegionRecordsCountTheRegionsByTheirBestWinStreak) {
+    struct Case {
+        const char* key;
+        std::array<int, 5> counts;  // regions whose best streak is one to five and more
+    };
+    const Case cases[] = {
+        {"rookie", {0, 0, 0, 0, 0}}, {"regionleague", {1, 1, 1, 0, 0}}, {"fivestreak", {0, 0, 0, 0, 1}}};
+    for (const Case& c : cases) {
+        const std::shared_ptr<UserModel> user = User(Server().PrepareAccount(c.key));
+        ASSERT_TRUE(user && user->battleRecord) << c.key;
+        const BattleRecordModel& battle = *user->battleRecord;
+        EXPECT_EQ((std::array{battle.leagueVictoryCount1, battle.leagueVictoryCount2, battle.leagueVictoryCount3,
+                              battle.leagueVictoryCount4, battle.leagueVictoryCount5}),
+                  c.counts)
+            << c.key;
     }
 }
 

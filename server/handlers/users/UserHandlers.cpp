@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/base/Text.h"
@@ -11,6 +12,7 @@
 #include "server/state/holdings/Cards.h"
 #include "server/state/holdings/Items.h"
 #include "server/state/holdings/Presents.h"
+#include "server/state/progress/LeagueProgress.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/battle/LeagueMessages.h"
 
@@ -90,9 +92,20 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& accoun
     FillPvpRecord(call, account.id, *user->pvp);
     // The profile dialogs read the season's wins and draws from the battle record.
     if (user->battleRecord) {
-        user->battleRecord->winCount = static_cast<int>(user->pvp->winCount);
-        user->battleRecord->drawCount = static_cast<int>(user->pvp->drawCount);
-        user->battleRecord->loseCount = static_cast<int>(user->pvp->loseCount);
+        BattleRecordModel& battle = *user->battleRecord;
+        battle.winCount = static_cast<int>(user->pvp->winCount);
+        battle.drawCount = static_cast<int>(user->pvp->drawCount);
+        battle.loseCount = static_cast<int>(user->pvp->loseCount);
+        // The five region records: how many regions of the map stand at each frame of the region logo, a best win
+        // streak of one to five and more.
+        std::array<int*, 5> counts{&battle.leagueVictoryCount1, &battle.leagueVictoryCount2,
+                                   &battle.leagueVictoryCount3, &battle.leagueVictoryCount4,
+                                   &battle.leagueVictoryCount5};
+        for (const UserLeagueRecordModel& region : LeagueProgress(call.db, account.id).Regions()) {
+            const auto id = static_cast<int>(region.regionId);
+            if (id < static_cast<int>(RegionId::Start) || id > static_cast<int>(RegionId::End)) continue;
+            if (region.bestWinStreak > 0) ++*counts[std::min<uint32_t>(region.bestWinStreak, 5) - 1];
+        }
     }
     FillTeamRecord(call, account.id, *user);
     user->level = static_cast<uint16_t>(std::clamp(account.level, 1, int{std::numeric_limits<uint16_t>::max()}));
