@@ -739,9 +739,23 @@ void FillTeamRecord(const CallContext& call, uint32_t userId, UserModel& user) {
     const auto& config = call.master.Tables().config;
     const auto row = std::ranges::find(config, ConfigParameter::LeagueTeamRecordCount, &MasterCatalog::ConfigRow::id);
     const int count = row != config.end() && !row->values.empty() ? Engine::Math::ToInt(row->values[0]) : 0;
+    // The matches that he left to the computer count once the server has played them: until then the record says so.
+    SQLite::Statement running =
+        Sql::Query(call.db, "SELECT MAX(due_at) FROM pvp_left_matches WHERE user_id = ? AND booked = 0", userId);
+    std::optional<Engine::DateTime> autoMatchEndAt;
+    if (running.executeStep() && !running.getColumn(0).isNull()) {
+        autoMatchEndAt = Engine::DateTime::FromUnixSeconds(running.getColumn(0).getInt64());
+    }
     const TeamLines::Sum sum = TeamLines(call.db, userId).Latest(count);
-    if (sum.matches == 0) return;
+    if (sum.matches == 0) {
+        if (user.teamRecord) {
+            user.teamRecord = std::make_shared<TeamRecordModel>(*user.teamRecord);
+            user.teamRecord->autoMatchEndAt = autoMatchEndAt;
+        }
+        return;
+    }
     auto record = std::make_shared<TeamRecordModel>();
+    record->autoMatchEndAt = autoMatchEndAt;
     record->battingAverage =
         sum.atBats > 0 ? static_cast<float>(static_cast<double>(sum.hits) / static_cast<double>(sum.atBats)) : 0.0F;
     // Earned runs over nine innings of outs, as the box score reckons it; none before an out.

@@ -50,6 +50,8 @@ Reply DescribeRegion(const CallContext& call) {
 }
 
 UserRegionResponse Region(CallContext& call, const UserRegionRequest&) {
+    // The regions' records have the matches that he left to the computer, once their time has come.
+    BookLeftMatches(call);
     auto reply = DescribeRegion<UserRegionResponse>(call);
     reply.leagueGroupFlowList = call.master.Tables().groupFlow;
     FillLeague(call, reply);

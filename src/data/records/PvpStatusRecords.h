@@ -89,8 +89,11 @@ struct BattleRecordModel {
 struct TeamRecordModel {
     float battingAverage = 0.0f;
     std::string era;  ///< team earned-run average, already formatted as text by the server
+    /// While the server still plays matches that the user left to the computer: when the last of them ends and
+    /// counts in these averages and in the season's wins and draws. None when he has none under way.
+    std::optional<Engine::DateTime> autoMatchEndAt;
 
-    REFLECT_RECORD(TeamRecordModel, void, battingAverage, era)
+    REFLECT_RECORD(TeamRecordModel, void, battingAverage, era, autoMatchEndAt)
 };
 
 }  // namespace Korvex

@@ -2,7 +2,9 @@
 
 #include "engine/host/Host.h"
 #include "src/core/scene/HomeSceneParam.h"
+#include "src/core/time/TimeManager.h"
 #include "src/data/baseball/InGameExtension.h"
+#include "src/data/records/PvpStatusRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
@@ -105,6 +107,18 @@ void HomeScene::OnAfterEnterGame() {
     OutGameScene::OnAfterEnterGame();
 }
 
+namespace {
+
+/// Whether the server has ended a match that the user left to the computer since his record came: its result and
+/// his team record wait for him there.
+bool AutoMatchHasEnded(const GlobalDataManager& global) {
+    const std::shared_ptr<UserModel>& user = global.User();
+    if (!user || !user->teamRecord || !user->teamRecord->autoMatchEndAt || !TimeManager::IsValid()) return false;
+    return user->teamRecord->autoMatchEndAt->UnixSeconds() <= TimeManager::I()->unixTimestamp();
+}
+
+}  // namespace
+
 void HomeScene::OnDownload() {
     StartRoutine(Download());
 }
@@ -114,10 +128,12 @@ Routine HomeScene::Download() {
     const Ref<AppNetworkManager> network = AppNetworkManager::I();
     const Ref<HomeNetworkManager> home = HomeNetworkManager::I();
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
-    if (network && global && global->IsFriendMatchUnsettled()) {
+    if (network && global && (global->IsFriendMatchUnsettled() || AutoMatchHasEnded(*global))) {
         // A friend match ended without a result's answer: the server may have settled it (the opponent left it under
-        // way, and it is the user's win), so the user's record and items are asked for again, and the header shows
-        // the money, gold and rank that the server holds. The master tables of the answer stay those of the sign-in.
+        // way, and it is the user's win); or a match that the user left to the computer has ended since the user
+        // record came, and the server has booked it. So the user's record and items are asked for again, and the
+        // header shows the money, gold and rank that the server holds. The master tables of the answer stay those
+        // of the sign-in.
         ++*outstanding;
         network->Request<UserResponse>(UserRequest(), [outstanding](std::shared_ptr<UserResponse> reply) {
             --*outstanding;

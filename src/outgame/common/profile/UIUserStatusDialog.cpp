@@ -96,7 +96,11 @@ void UIUserStatusDialog::SetupUser(const std::shared_ptr<UserModel>& user) {
     KuiTools::SetLabelText(m_rankFont, Format("{0}", user->level));
     if (m_experienceSliderHelper) m_experienceSliderHelper->Setup(*user);
     KuiTools::SetLabelText(m_userIdLabel, user->playerCode);
-    KuiTools::SetLabelText(m_seasonRecordLabel, SeasonRecordText(user->battleRecord.get(), user->teamRecord.get()));
+    // A match that the server still plays for the user would be missing from the record: the notice says so.
+    const std::string autoMatch = UIHelper::AutoMatchRecordNotice(user->teamRecord.get());
+    KuiTools::SetLabelText(m_seasonRecordLabel, autoMatch.empty()
+                                                    ? SeasonRecordText(user->battleRecord.get(), user->teamRecord.get())
+                                                    : autoMatch);
     KuiTools::SetLabelText(m_ratingLabel, Format("{0}", user->pvp ? user->pvp->ratingPoint : 0));
     KuiTools::SetSpriteName(m_teamSymbolSprite, UIHelper::GetCommonSymbolLogoName(user->teamId));
 

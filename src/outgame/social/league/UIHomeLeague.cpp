@@ -246,6 +246,17 @@ void UIHomeLeague::SetRatingPoint() {
 void UIHomeLeague::SetTeamRecord() {
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
     const std::shared_ptr<UserModel> user = data ? data->User() : nullptr;
+    // While the server still plays a match that the user left to the computer, the recent matches lack it: the board
+    // says so in their place.
+    const std::string autoMatch = UIHelper::AutoMatchRecordNotice(user ? user->teamRecord.get() : nullptr);
+    if (!autoMatch.empty()) {
+        const std::string playing =
+            MessageManager::I() ? MessageManager::I()->GetMessage("LEAGUE_AUTO_MATCH_PLAYING") : "";
+        SetText(m_recordAvgLabel, playing);
+        SetText(m_recordEraLabel, playing);
+        SetText(m_nearRecordLabel, autoMatch);
+        return;
+    }
     if (user && user->teamRecord) {
         SetText(m_recordAvgLabel, Baseball::Logic::Format::ToRateString(user->teamRecord->battingAverage));
         SetText(m_recordEraLabel, user->teamRecord->era);

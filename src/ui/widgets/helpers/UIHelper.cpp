@@ -9,10 +9,13 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/ScrollView.h"
+#include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
+#include "src/core/time/TimeManager.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/LeagueRecords.h"
+#include "src/data/records/PvpStatusRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/text/NameText.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -224,6 +227,16 @@ Color UIHelper::GetRankColor(Baseball::Rank rank) {
         case Rank::SS: return RANK_COLOR_S;
         default: return Color::White;
     }
+}
+
+std::string UIHelper::AutoMatchRecordNotice(const TeamRecordModel* record) {
+    if (!record || !record->autoMatchEndAt) return {};
+    // The whole minutes until it ends, as the server's clock stands now.
+    const int64_t now = TimeManager::IsValid() ? TimeManager::I()->unixTimestamp() : 0;
+    const int64_t minutes = (record->autoMatchEndAt->UnixSeconds() - now + 59) / 60;
+    if (!MessageManager::IsValid()) return "-";
+    return minutes > 0 ? MessageManager::I()->GetMessage(MessageId::LEAGUE_AUTO_MATCH_RECORD, minutes)
+                       : MessageManager::I()->GetMessage(MessageId::LEAGUE_AUTO_MATCH_RECORD_SOON);
 }
 
 std::string UIHelper::ConvertInputString(const std::string& input) {

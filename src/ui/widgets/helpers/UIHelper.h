@@ -20,6 +20,7 @@ namespace Korvex {
 
 class AppUITexture;
 struct CharaModel;
+struct TeamRecordModel;
 
 /// Shared looks of screens: colour tables, sprite names of logos, cards and button texts, the standard buttons'
 /// look, the league map's title pictures and win badge, and cleaning of typed text.
@@ -63,6 +64,9 @@ public:
     static void SetRankIcon(Ref<Engine::Sprite> sprite, Baseball::Rank rank);
     /// Without white space of any kind, characters that show nothing, and characters outside the basic plane.
     static std::string ConvertInputString(const std::string& input);
+    /// What stands in for a team record while the server still plays a match that the user left to the computer:
+    /// that it is under way, and in how many minutes it counts. Empty when none is.
+    static std::string AutoMatchRecordNotice(const TeamRecordModel* record);
     static std::string CommonTeamIconString(Baseball::Team team);
     static std::string RarityIconString(int rarity);
     static std::string RarityIconLargeString(int rarity);
