@@ -1,5 +1,9 @@
+#include "engine/assets/Resources.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/ProgressBar.h"
+#include "src/core/text/MessageManager.h"
+#include "src/core/time/TimeManager.h"
+#include "src/data/records/PvpStatusRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/MasterTables.h"
@@ -10,6 +14,7 @@
 #include "src/outgame/social/FriendUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 #include "src/ui/widgets/rewards/UIExperienceIncentiveDialog.h"
 #include "src/ui/widgets/rewards/UIExperienceSliderHelper.h"
 #include "src/ui/widgets/rewards/UIIncentiveDialog.h"
@@ -177,6 +182,23 @@ TEST_F(ProfileDialogsTest, TheSeasonRecordShowsDashesForWhatIsMissing) {
     EXPECT_EQ(UIUserStatusDialog::SeasonRecordText(nullptr, nullptr), "- 勝 - 分 / - / -");
     EXPECT_EQ(UIUserStatusDialog::SeasonRecordText(nullptr, &team), "0勝 0分 / .285 / 3.12");
     EXPECT_EQ(UIUserStatusDialog::SeasonRecordText(&battle, nullptr), "30勝 2分 / - / -");
+}
+
+TEST_F(ProfileDialogsTest, AMatchThatTheServerStillPlaysStandsInForTheRecordWithTheMinutesLeft) {
+    ASSERT_TRUE(Instantiate(Engine::Resources::Load<SceneObject>("System/MessageManager")) && MessageManager::I());
+    const Ref<TimeManager> time = SceneObject::Create("Time")->AddComponent<TimeManager>();
+    time->ParseServerNow(1'000'000);
+    const auto notice = [](std::optional<int64_t> endsIn) {
+        TeamRecordModel record{.battingAverage = 0.25F, .era = "3.00"};
+        if (endsIn) record.autoMatchEndAt = Engine::DateTime::FromUnixSeconds(1'000'000 + *endsIn);
+        return UIHelper::AutoMatchRecordNotice(&record);
+    };
+    EXPECT_EQ(notice(std::nullopt), "") << "no match under way: the record shows";
+    EXPECT_EQ(UIHelper::AutoMatchRecordNotice(nullptr), "");
+    EXPECT_EQ(notice(540), "オート対戦中（あと9分ほどで反映）");
+    EXPECT_EQ(notice(541), "オート対戦中（あと10分ほどで反映）") << "a minute begun counts whole";
+    EXPECT_EQ(notice(0), "オート対戦中（まもなく反映）");
+    EXPECT_EQ(notice(-300), "オート対戦中（まもなく反映）") << "ended, and the record not yet asked for again";
 }
 
 }  // namespace
