@@ -1815,7 +1815,15 @@ TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerW
             ASSERT_EQ(Send(report, first).Error, Network::ErrorCode::NO_ERROR);
             if (homer == 1) ASSERT_EQ(Send(report, second).Error, Network::ErrorCode::NO_ERROR);
         }
+        if (!guestSocket) continue;
+        // The first plays on alone only once the relay has told the server that the second has gone: the host
+        // hears of the departure after the server.
+        const uint64_t heard = hostSocket->ReceiveCount();
         guestSocket.reset();
+        ASSERT_TRUE(PumpUntil([&] {
+            hostSocket->OnUpdate(m_RelayClock);
+            return hostSocket->ReceiveCount() > heard;
+        })) << "the host hears that the second player has gone";
     }
     // Then three outs in each half to the game set.
     while (writer.Inning() < static_cast<int>(host.quickRoom->inning)) {
