@@ -882,34 +882,43 @@ TEST_F(PvpHandlersTest, AGiveUpPaysOnlyForAnAtBatPlayedAndOnlyOnceTheRestOfTheMa
     }
 }
 
-TEST_F(PvpHandlersTest, AMatchThatOneOfTwoPlayersGivesUpPaysBothOnlyOnceTheRestCouldHaveBeenPlayed) {
-    // One out reported by both members with its frames carried, then the guest gives up and the host takes the win.
-    Probed probed = ProbedRoom();
-    ASSERT_TRUE(probed.host && probed.guest);
-    const bool hostAway = probed.hostRoom->battingFirst == 1;
-    const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
-    const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
-    Testing::ReportWriter writer(visitors, homes);
-    for (const BattleSaveDigestRequest& report : writer.Out()) {
-        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch));
-        for (const Login* member : {&probed.first, &probed.second}) {
-            ASSERT_EQ(Send(report, *member).Error, Network::ErrorCode::NO_ERROR);
+TEST_F(PvpHandlersTest, AMatchThatOneOfTwoPlayersGivesUpCountsItsWinAndPaysOnlyOnceTheRestCouldHaveBeenPlayed) {
+    // The guest gives up, before any at-bat or after one out that both members reported with its frames carried, and
+    // the host takes the win: the loss counts at once, the win and the pay of a match played once the rest of it
+    // could have been played.
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "after an out" : "before any at-bat");
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        const bool hostAway = probed.hostRoom->battingFirst == 1;
+        const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+        Testing::ReportWriter writer(visitors, homes);
+        for (const BattleSaveDigestRequest& report : played ? writer.Out() : Testing::ReportWriter::Reports{}) {
+            Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch));
+            for (const Login* member : {&probed.first, &probed.second}) {
+                ASSERT_EQ(Send(report, *member).Error, Network::ErrorCode::NO_ERROR);
+            }
         }
+        Server().MoveClock(8);
+        const uint32_t hostId = probed.hostRoom->hostUserId;
+        const uint32_t guestId = probed.guestRoom->clientUserId;
+        const int64_t hostMoney = User(probed.first)->money;
+        const int64_t guestMoney = User(probed.second)->money;
+        const BattlePvpResultRequest gaveUp{{.toUserId = hostId, .win = -1, .giveup = 1}};
+        ASSERT_EQ(Send(gaveUp, probed.second).Error, Network::ErrorCode::NO_ERROR);
+        const BattlePvpResultRequest won{{.toUserId = guestId, .win = 1, .giveup = 1}};
+        ASSERT_EQ(Send(won, probed.first).Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(Server().LeagueRecord(guestId), (std::array<int, 3>{0, 0, 1})) << "the loss counts at once";
+        EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 0}));
+        EXPECT_EQ(User(probed.first)->money, hostMoney);
+        EXPECT_EQ(User(probed.second)->money, guestMoney);
+        Server().MoveClock(60 * 60);
+        for (const Login* member : {&probed.first, &probed.second}) Bare<BattleCheckDigestResponse>(*member);
+        EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{1, 0, 0}));
+        EXPECT_EQ(User(probed.first)->money, hostMoney + (played ? 3000 : 0));
+        EXPECT_EQ(User(probed.second)->money, guestMoney + (played ? 1000 : 0));
     }
-    Server().MoveClock(8);
-    const int64_t hostMoney = User(probed.first)->money;
-    const int64_t guestMoney = User(probed.second)->money;
-    const BattlePvpResultRequest gaveUp{{.toUserId = probed.hostRoom->hostUserId, .win = -1, .giveup = 1}};
-    ASSERT_EQ(Send(gaveUp, probed.second).Error, Network::ErrorCode::NO_ERROR);
-    const BattlePvpResultRequest won{{.toUserId = probed.guestRoom->clientUserId, .win = 1, .giveup = 1}};
-    ASSERT_EQ(Send(won, probed.first).Error, Network::ErrorCode::NO_ERROR);
-    EXPECT_EQ(Server().LeagueRecord(User(probed.first)->id), (std::array<int, 3>{1, 0, 0})) << "counted at once";
-    EXPECT_EQ(User(probed.first)->money, hostMoney);
-    EXPECT_EQ(User(probed.second)->money, guestMoney);
-    Server().MoveClock(60 * 60);
-    for (const Login* member : {&probed.first, &probed.second}) Bare<BattleCheckDigestResponse>(*member);
-    EXPECT_EQ(User(probed.first)->money, hostMoney + 3000);
-    EXPECT_EQ(User(probed.second)->money, guestMoney + 1000);
 }
 
 TEST_F(PvpHandlersTest, AComputerMatchLeftToTheComputerIsPlayedOnByTheServerAndBookedOnceItsTimeHasCome) {

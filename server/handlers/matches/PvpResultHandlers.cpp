@@ -312,6 +312,14 @@ const Migrations::Step kGivenUpPaysTable{1078, "the pay of league matches given 
     CREATE INDEX pvp_given_up_pays_by_user ON pvp_given_up_pays (user_id, booked, due_at);
 )"};
 
+/// Whether the user played none of the room's match: he gave it up before its first at-bat ended, or between two
+/// players he reported none of its at-bats himself.
+bool PlayedNone(const CallContext& call, const PvpRoom& room, uint32_t user, bool givenUp) {
+    const bool met = room.kind != PvpRoom::Kind::Computer && PvpRooms(call.db).CarriedBoth(room);
+    return (givenUp && PlayedMatchOf(call, room, user).atBats == 0) ||
+           (met && PvpRooms(call.db).DigestOf(room.id, user).atBats == 0);
+}
+
 /// When the user's match in the room, left or given up now, could have been played to its end: the pitches and plate
 /// appearances of its score book after the room was formed, and then those of the rest as the server has played it
 /// on to `finished`, and not before the rest of the last match that he left or gave up has been played too.
@@ -343,14 +351,12 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     if (!tutorialRoom && !Applied(call.db, user, kResultKind, room.id)) CheckPlayed(call, room, request, win);
     // A match given up before its first at-bat ended was not played: its win or loss counts, and it pays nothing. Nor
     // was one between two players by a member who reported none of its at-bats himself.
-    const bool met = room.kind != PvpRoom::Kind::Computer && PvpRooms(call.db).CarriedBoth(room);
-    const bool unplayed = !tutorialRoom && ((request.giveup != 0 && PlayedMatchOf(call, room, user).atBats == 0) ||
-                                            (met && PvpRooms(call.db).DigestOf(room.id, user).atBats == 0));
-    // A match given up after it was played in part pays no sooner than the rest of it could have been played: its
-    // result counts at once, and its pay, when that time is still to come, is the server's to book then.
+    const bool unplayed = !tutorialRoom && PlayedNone(call, room, user, request.giveup != 0);
+    // A given-up match pays no sooner than the rest of it could have been played, nor does a win or draw by a give-up
+    // count sooner: when that time is still to come, the server books them then. A loss counts at once.
     bool deferred = false;
     int64_t due = 0;
-    if (!tutorialRoom && !unplayed && request.giveup != 0) {
+    if (!tutorialRoom && request.giveup != 0 && (!unplayed || win >= 0)) {
         if (!Applied(call.db, user, kResultKind, room.id)) {
             due = PlayedOnDue(call, room, user, FinishedMatchOf(call, room, user));
             deferred = due > call.now;
@@ -360,6 +366,7 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
             deferred = row.executeStep();
         }
     }
+    const bool countLater = deferred && win >= 0;
     const Rewards rewards = unplayed || deferred ? Rewards{} : LeagueRewards(PvpRuleOf(call.master), win);
     Reply reply;
     const int point = unplayed || deferred ? 0 : MatchPoint(call, win);
@@ -372,7 +379,7 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
         Grant(call, rewards);
         // Any room but the tutorial's was a league match, whichever of the two results reports it: it counts in the
         // standing, the rating and the season.
-        if (!tutorialRoom) {
+        if (!tutorialRoom && !countLater) {
             ChangeStanding(call, win);
             ChangeRating(call, win);
             PvpRooms(call.db).CountResult(call.account->id, win);
@@ -382,7 +389,7 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
             Sql::Execute(call.db, "INSERT INTO pvp_given_up_pays (room_id, user_id, win, due_at) VALUES (?, ?, ?, ?)",
                          room.id, user, win, due);
             call.log("user " + std::to_string(user) + " gave up room " + std::to_string(room.id) +
-                     ", which is paid once the rest has been played, " + std::to_string(due - call.now) +
+                     ", whose result is booked once the rest has been played, " + std::to_string(due - call.now) +
                      " s from now");
         } else if (!unplayed) {
             MatchPacks packs = GiveMatchPacks(call, win);
@@ -569,8 +576,18 @@ void BookLeftMatches(CallContext& call) {
     for (const auto& [roomId, win] : pays) {
         Sql::Execute(call.db, "UPDATE pvp_given_up_pays SET booked = 1 WHERE room_id = ? AND user_id = ?", roomId,
                      user);
-        call.log("user " + std::to_string(user) + " is paid room " + std::to_string(roomId) + ", given up, as " +
+        const std::optional<PvpRoom> room = PvpRooms(call.db).Find(roomId);
+        if (!room) continue;
+        call.log("user " + std::to_string(user) + " is booked room " + std::to_string(roomId) + ", given up, as " +
                  std::to_string(win));
+        // A loss counted as it came; a win or draw counts now, with the team line of the user's own book.
+        if (win >= 0) {
+            ChangeStanding(call, win);
+            ChangeRating(call, win);
+            PvpRooms(call.db).CountResult(user, win);
+            TeamLines(call.db, user).Add(roomId, ReportedTeamLine(call, *room, user));
+        }
+        if (PlayedNone(call, *room, user, true)) continue;
         Grant(call, LeagueRewards(PvpRuleOf(call.master), win));
         GiveMatchPacks(call, win);
     }
