@@ -275,7 +275,12 @@ int64_t Report(std::vector<Event>& events, int who, const std::vector<AtBat>& bo
             if (sends.views && pitch.stepInBattingData) {
                 events.push_back({.at = at, .who = who, .kind = Event::Kind::View, .view = atBat.after});
             }
-            if (sends.digests) events.push_back(CallOf(at, who, pitch));
+            if (sends.digests) {
+                // The at-bat's last pitch carries its record as the mutations left it.
+                BattleSaveDigestRequest sent = pitch;
+                if (sent.stepInBattingData) sent.stepInBattingData = std::make_shared<BattingData>(atBat.record);
+                events.push_back(CallOf(at, who, sent));
+            }
         }
     }
     return at;
