@@ -1,15 +1,12 @@
 // The stadium pictures behind the league entry, one for each ground a league match can be played at: a sky over
 // stands and a diamond, the stands in a tone of the ground's own, so that the grounds tell apart.
-#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
 
 namespace {
-
-/// The club grounds 1 to 12, and the prefectural, riverbed, municipal, town and high-school grounds.
-constexpr std::array kStadiums{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 101, 102, 103, 104, 105};
 
 std::string StadiumSvg(int id) {
     const int hue = (id * 47) % 360;
@@ -27,8 +24,14 @@ std::string StadiumSvg(int id) {
     return svg + "</svg>";
 }
 
+// Every ground of the master's stadiums, the clubs' and the regions' own alike: a region's league shows its
+// ground's picture behind the entry and its result.
 static Pack::Generator s_LeagueStadiums{"LeagueStadiums", [](Pack::Output& out) {
-                                            for (const int id : kStadiums) {
+                                            constexpr std::string_view kClubTable = "master/clubs.yaml";
+                                            if (!out.HasTable(kClubTable)) return;
+                                            const Engine::Value master = out.Table(kClubTable);
+                                            for (const Engine::Value& row : master["stadiums"].Items()) {
+                                                const int id = static_cast<int>(row["id"].ToInt().value_or(0));
                                                 out.AddSvg(Engine::Format("bundles/UI/HomeLeague/Background/"
                                                                           "outgame_leagueentry_bg_{0:D2}",
                                                                           id),
