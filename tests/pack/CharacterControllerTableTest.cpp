@@ -1,15 +1,12 @@
 #include <algorithm>
-#include <bit>
-#include <cstdint>
+#include <cmath>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/AnimationTrack.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "pack/generators/figures/CharacterControllerTable.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/GameCharacterAvatar.h"
-#include "src/match/characters/MotionPoses.h"
 #include "tests/pack/GeneratedControllers.h"
 #include "tests/support/EngineTest.h"
 
@@ -289,47 +286,91 @@ TEST_F(CharacterControllerTableTest, ALeftHandersMotionsAreTheMirrorOfARightHand
 }
 
 TEST_F(CharacterControllerTableTest, ThePitchersHandDrivesTowardThePlateFastestAsTheBallLeavesIt) {
-    // Frame by frame through the delivery, as a batter times it: the throwing hand comes forward (+z, the way the
+    // Frame by frame through each delivery, as a batter times it: the throwing hand comes forward (+z, the way the
     // figure faces) fastest in the frame after the pose that the ball leaves from, not in the lift or the stride.
     const Ref<SceneObject> pitcher = Arms("Pitcher");
-    constexpr float kLength = 2.0f;
-    constexpr int kRelease = 72;  // 1.2 s, the controller's release time
-    const auto handAt = [&pitcher](int frame) {
-        return HandAt(pitcher, "player", "BaseLayer.Pitcher.Release", static_cast<float>(frame) / 60 / kLength, true);
+    struct Case {
+        const char* state;
+        float length;
+        int release;  // the controller's release time, in frames
     };
-    int fastest = -1;
-    float top = 0;
-    float atRelease = 0;
-    Vector3 before = handAt(0);
-    for (int frame = 1; frame < 108; ++frame) {
-        const Vector3 hand = handAt(frame);
-        const float forward = (hand.z - before.z) * 60;
-        if (forward > top) {
-            top = forward;
-            fastest = frame;
+    for (const Case& c :
+         {Case{"BaseLayer.Pitcher.Release", 2.0f, 72}, Case{"BaseLayer.Pitcher.QuickRelease", 1.6f, 54}}) {
+        const auto handAt = [&](int frame) {
+            return HandAt(pitcher, "player", c.state, static_cast<float>(frame) / 60 / c.length, true);
+        };
+        int fastest = -1;
+        float top = 0;
+        float atRelease = 0;
+        Vector3 before = handAt(0);
+        for (int frame = 1; frame < c.release * 3 / 2; ++frame) {
+            const Vector3 hand = handAt(frame);
+            const float forward = (hand.z - before.z) * 60;
+            if (forward > top) {
+                top = forward;
+                fastest = frame;
+            }
+            if (frame == c.release + 1) atRelease = (hand - before).Length() * 60;
+            before = hand;
         }
-        if (frame == kRelease + 1) atRelease = (hand - before).Length() * 60;
-        before = hand;
+        EXPECT_NEAR(fastest, c.release + 1, 1) << c.state;
+        EXPECT_GT(atRelease, 8.0f) << c.state;
     }
-    EXPECT_NEAR(fastest, kRelease + 1, 1);
-    EXPECT_GT(atRelease, 8.0f);
 }
 
-TEST_F(CharacterControllerTableTest, CarriedThroughTheWindUpHoldsTheSamePoseWhenTheBallLeavesTheHand) {
-    // The ball's release point is read from the hand: carrying the arm through must not move it by a bit.
-    for (const float length : {2.0f, 1.6f}) {
-        Engine::ClipDefinition plain{.name = "plain", .length = length};
-        Engine::ClipDefinition carried{.name = "carried", .length = length};
-        const float release = length * 0.6f;
-        MotionPoses::WindUp(plain, release);
-        MotionPoses::WindUp(carried, release, true);
-        ASSERT_EQ(plain.tracks.size(), carried.tracks.size());
-        for (size_t i = 0; i < plain.tracks.size(); ++i) {
-            const Vector4 was = Engine::AnimationTrack(plain.tracks[i], false).Sample(release);
-            const Vector4 now = Engine::AnimationTrack(carried.tracks[i], false).Sample(release);
-            for (int part = 0; part < 4; ++part) {
-                EXPECT_EQ(std::bit_cast<uint32_t>(now[part]), std::bit_cast<uint32_t>(was[part]))
-                    << plain.tracks[i].path << " of a clip of " << length << " s";
+/// The legs of the players' skeleton under hips at their rest height, as the body generator places them.
+Ref<SceneObject> Legs(const char* name) {
+    const Ref<SceneObject> root = SceneObject::Create(name);
+    const Ref<SceneObject> hips = SceneObject::Create("Hips", root);
+    hips->SetLocalPosition({0, 0.95f, 0});
+    for (const float side : {1.0f, -1.0f}) {
+        const std::string prefix = side > 0 ? "Right" : "Left";
+        const Ref<SceneObject> thigh = SceneObject::Create(prefix + "UpLeg", hips);
+        thigh->SetLocalPosition({0.1f * side, -0.05f, 0});
+        const Ref<SceneObject> knee = SceneObject::Create(prefix + "Leg", thigh);
+        knee->SetLocalPosition({0, -0.4f, 0});
+        SceneObject::Create(prefix + "Foot", knee)->SetLocalPosition({0, -0.41f, 0});
+    }
+    return root;
+}
+
+TEST_F(CharacterControllerTableTest, ThePitchersLegLiftIsSeenFromHomeAndHisStrideLandsTowardThePlate) {
+    // Seen from home, the lifted knee stands out to the side, up near the hips; from the stride to the release the
+    // front foot stays planted well toward the plate and the pivot foot on the rubber. An ankle 0.09 m up, as the
+    // skeleton stands, is on the ground.
+    const Ref<SceneObject> pitcher = Legs("Pitcher");
+    const Ref<Engine::Animator> animator = pitcher->AddComponent<Engine::Animator>();
+    animator->SetController(::Testing::GeneratedController("player"));
+    animator->SetPaused(true);
+    const auto show = [&animator](const char* state, float seconds, float length) {
+        animator->Play(Engine::NameHash(state), seconds / length);
+        animator->Step(0);
+    };
+    const auto place = [&pitcher](const std::string& path) {
+        return pitcher->Find(path)->Position() - pitcher->Position();
+    };
+    struct Case {
+        const char* state;
+        float length;
+        float release;
+        float kneeHeight;
+    };
+    for (const Case& c : {Case{"BaseLayer.Pitcher.Release", 2.0f, 1.2f, 0.85f},
+                          Case{"BaseLayer.Pitcher.QuickRelease", 1.6f, 0.9f, 0.6f}}) {
+        show(c.state, c.release * 0.45f, c.length);
+        const Vector3 knee = place("Hips/LeftUpLeg/LeftLeg");
+        EXPECT_GT(std::abs(knee.x), 0.25f) << c.state;
+        EXPECT_GT(knee.y, c.kneeHeight) << c.state;
+        show(c.state, c.release * 0.8f, c.length);
+        const Vector3 planted = place("Hips/LeftUpLeg/LeftLeg/LeftFoot");
+        EXPECT_GT(planted.z, 0.6f) << c.state;
+        for (const float share : {0.8f, 0.9f, 1.0f}) {
+            show(c.state, c.release * share, c.length);
+            const Vector3 front = place("Hips/LeftUpLeg/LeftLeg/LeftFoot");
+            EXPECT_NEAR(front.y, 0.09f, 0.02f) << c.state << " at " << share;
+            EXPECT_NEAR((front - planted).Length(), 0.0f, 0.05f) << c.state << " at " << share;
+            if (share < 1.0f) {
+                EXPECT_NEAR(place("Hips/RightUpLeg/RightLeg/RightFoot").y, 0.09f, 0.02f) << c.state << " at " << share;
             }
         }
     }

@@ -13,6 +13,8 @@ namespace Pack::Ballpark {
 inline constexpr float kPi = 3.14159265f;
 /// From one base to the next, in metres.
 inline constexpr float kBaseDistance = 27.431f;
+/// The height of the mound's flat top, on which the pitcher stands, over the rest of the field.
+inline constexpr float kMoundTop = 0.24f;
 
 struct P2 {
     float x = 0;

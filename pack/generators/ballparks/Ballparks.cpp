@@ -23,7 +23,6 @@ using namespace Pack::Ballpark;
 
 constexpr float kRubberZ = 18.44f;
 constexpr float kMoundZ = 17.98f;
-constexpr float kMoundTop = 0.24f;
 constexpr float kMoundFlatRadius = 0.9f;
 constexpr float kMoundRadius = 2.74f;
 constexpr float kFenceHeight = 3.5f;

@@ -84,7 +84,8 @@ std::string LayoutYaml(const InfieldShape& shape) {
             infield[k] = Polar(distance, degrees);
         }
         if (first && !second) infield[0] = kHoldingFirst;
-        text += "          - vecs: [" + V3(0, 0, 18.3f) + ", " + V3(0, 0, -1.1f);
+        // The pitcher stands on the mound's top, where the ground is under him once he moves.
+        text += "          - vecs: [" + V3(0, kMoundTop, 18.3f) + ", " + V3(0, 0, -1.1f);
         for (const P2& point : infield) text += ", " + V3(point);
         text += "]\n";
     }

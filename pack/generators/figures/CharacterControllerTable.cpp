@@ -672,10 +672,8 @@ void Dress(ControllerDefinition& definition) {
             const std::string_view path = state.name;
             const float length = clip.length > 0 ? clip.length : 1.0f;
             if (Has(path, "Release")) {
-                // The quick delivery's ball is let go a frame before its clip's release key, so that where it
-                // leaves the hand hangs on the keys on both sides of that key: those stay as they are.
-                MotionPoses::WindUp(clip, EventTime(clip, "OnBallReleaseFromAnimation", length * 0.6f),
-                                    !Has(path, "QuickRelease"));
+                MotionPoses::Delivery(clip, EventTime(clip, "OnBallReleaseFromAnimation", length * 0.6f),
+                                      Has(path, "QuickRelease"));
             } else if (Has(path, "Batting.Swing") && !Has(path, "SwingBegin")) {
                 MotionPoses::Swing(clip, EventTime(clip, "OnBallTouchFromEvent", length * 0.3f));
             } else if (Has(path, "Bunt")) {

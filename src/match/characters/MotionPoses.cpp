@@ -15,6 +15,8 @@ using Engine::Vector3;
 // Arms hang along the body: the right arm, out along +x, turns down about z by a negative angle, the left by a
 // positive.
 constexpr float kArmDown = 75.0f;
+/// The hips' place over the figure's feet in its rest pose, where a track of their position starts and ends.
+constexpr float kHipsHeight = 0.95f;
 
 float Length(const ClipDefinition& clip) {
     return clip.length > 0.0f ? clip.length : 1.0f;
@@ -32,6 +34,21 @@ float Inside(float t, float length) {
 
 float Clamp01(float t) {
     return std::clamp(t, 0.0f, 1.0f);
+}
+
+/// The arms of a wind-up from the set to the stride, the glove arm on to the end of the clip; the throwing arm's and
+/// forearm's tracks go on from the stride with the release and the follow-through.
+void ArmsToTheStride(ClipDefinition& clip, float lift, float stride) {
+    clip.Track("RightArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, 60, -30))
+        .Key(lift, Vector3(0, 70, -20))
+        .Key(stride, Vector3(0, 40, 60));
+    clip.Track("RightForeArm", "rotation", KeyBlend::Smooth).Key(0, Vector3::Zero).Key(stride, Vector3(0, 0, 100));
+    clip.Track("LeftArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, -60, 30))
+        .Key(lift, Vector3(0, -70, 20))
+        .Key(stride, Vector3(0, 30, 0))
+        .Key(Length(clip), Vector3(0, 0, kArmDown));
 }
 
 /// "LeftArm" for "RightArm" and the reverse, in every part of a path.
@@ -182,15 +199,11 @@ void MotionPoses::Throw(ClipDefinition& clip, float releaseTime) {
         .Key(length, Vector3::Zero);
 }
 
-void MotionPoses::WindUp(ClipDefinition& clip, float releaseTime, bool carryThrough) {
+void MotionPoses::WindUp(ClipDefinition& clip, float releaseTime) {
     const float length = Length(clip);
     const float release = Inside(releaseTime, length);
     const float lift = release * 0.45f;
     const float stride = release * 0.8f;
-    // Carried through, the throwing side keeps turning past the release at the pace it came in with: the spline
-    // through the keys slows at a key as much as the slower of its two sides, and a follow-through spread evenly to
-    // the end of the clip brings the arm nearly to rest in the very moment the ball leaves the hand.
-    const float through = release + (length - release) * 0.1f;
     clip.Track("LeftUpLeg", "rotation", KeyBlend::Smooth)
         .Key(0, Vector3::Zero)
         .Key(lift, Vector3(-85, 0, 0))
@@ -206,30 +219,95 @@ void MotionPoses::WindUp(ClipDefinition& clip, float releaseTime, bool carryThro
         .Key(lift, Vector3(15, 0, 0))
         .Key(release, Vector3(40, 0, 0))
         .Key(length, Vector3(60, 0, 0));
-    Engine::TrackDefinition& spine = clip.Track("Spine", "rotation", KeyBlend::Smooth)
-                                         .Key(0, Vector3::Zero)
-                                         .Key(lift, Vector3(-10, 70, 0))
-                                         .Key(release, Vector3(30, -20, 0));
-    if (carryThrough) spine.Key(through, Vector3(40, -40, 0));
-    spine.Key(length, Vector3(40, -30, 0));
-    Engine::TrackDefinition& arm = clip.Track("RightArm", "rotation", KeyBlend::Smooth)
-                                       .Key(0, Vector3(0, 60, -30))
-                                       .Key(lift, Vector3(0, 70, -20))
-                                       .Key(stride, Vector3(0, 40, 60))
-                                       .Key(release, Vector3(0, -40, 60));
-    if (carryThrough) arm.Key(through, Vector3(0, -80, 30));
-    arm.Key(length, Vector3(0, -80, -kArmDown));
-    Engine::TrackDefinition& foreArm = clip.Track("RightForeArm", "rotation", KeyBlend::Smooth)
-                                           .Key(0, Vector3::Zero)
-                                           .Key(stride, Vector3(0, 0, 100))
-                                           .Key(release, Vector3(0, 0, 10));
-    if (carryThrough) foreArm.Key(through, Vector3(0, 0, -20));
-    foreArm.Key(length, Vector3::Zero);
-    clip.Track("LeftArm", "rotation", KeyBlend::Smooth)
-        .Key(0, Vector3(0, -60, 30))
-        .Key(lift, Vector3(0, -70, 20))
-        .Key(stride, Vector3(0, 30, 0))
-        .Key(length, Vector3(0, 0, kArmDown));
+    clip.Track("Spine", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(lift, Vector3(-10, 70, 0))
+        .Key(release, Vector3(30, -20, 0))
+        .Key(length, Vector3(40, -30, 0));
+    ArmsToTheStride(clip, lift, stride);
+    clip.Track("RightArm", "rotation").Key(release, Vector3(0, -40, 60)).Key(length, Vector3(0, -80, -kArmDown));
+    clip.Track("RightForeArm", "rotation").Key(release, Vector3(0, 0, 10)).Key(length, Vector3::Zero);
+}
+
+void MotionPoses::Delivery(ClipDefinition& clip, float releaseTime, bool quick) {
+    const float length = Length(clip);
+    const float release = Inside(releaseTime, length);
+    const float turn = release * 0.25f;
+    const float lift = release * 0.45f;
+    const float stride = release * 0.8f;
+    // The arm and trunk keep turning past the release at the pace they came in with: the spline through the keys
+    // slows at a key as much as the slower of its two sides, and a follow-through spread evenly to the end of the
+    // clip would bring the arm nearly to rest in the very moment the ball leaves the hand.
+    const float through = release + (length - release) * 0.06f;
+    // The hips turn the glove side to the plate, so that the lifted knee is seen side on from home, then drop and
+    // drive toward the plate with the stride, opening as the front foot lands; the trunk turns after them. The quick
+    // delivery lifts the knee lower and sooner gives it up.
+    const float liftThigh = quick ? -55.0f : -90.0f;
+    const float liftKnee = quick ? 70.0f : 95.0f;
+    const float sideOn = quick ? 80.0f : 85.0f;
+    clip.Track("Hips", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(turn, Vector3(0, sideOn * 0.7f, 0))
+        .Key(lift, Vector3(0, sideOn, 0))
+        .Key(stride, Vector3::Zero)
+        .Key(release, Vector3::Zero)
+        .Key(through, Vector3(0, -10, 0))
+        .Key(length, Vector3(0, -25, 0));
+    // Up over the pivot foot at the lift, then low and forward: the feet stay where the stride plants them, the
+    // front one some 0.75 m ahead of the rubber and the pivot foot on it until it drags after the release.
+    clip.Track("Hips", "position", KeyBlend::Smooth)
+        .Key(0, Vector3(0, kHipsHeight, 0))
+        .Key(lift, Vector3(0, kHipsHeight + 0.01f, -0.04f))
+        .Key(stride, Vector3(0, kHipsHeight - 0.15f, 0.3f))
+        .Key(release, Vector3(0, kHipsHeight - 0.15f, 0.4f))
+        .Key(through, Vector3(0, kHipsHeight - 0.15f, 0.44f))
+        .Key(length, Vector3(0, kHipsHeight - 0.09f, 0.55f));
+    clip.Track("LeftUpLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(lift, Vector3(liftThigh, 0, 0))
+        .Key(stride, Vector3(-41, 0, 0))
+        .Key(release, Vector3(-50, 0, 0))
+        .Key(through, Vector3(-51, 0, 0))
+        .Key(length, Vector3(-38, 0, 0));
+    clip.Track("LeftLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(lift, Vector3(liftKnee, 0, 0))
+        .Key(stride, Vector3(14, 0, 0))
+        .Key(release, Vector3(42, 0, 0))
+        .Key(through, Vector3(53, 0, 0))
+        .Key(length, Vector3(45, 0, 0));
+    clip.Track("RightUpLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(lift, Vector3(-3, 0, 0))
+        .Key(stride, Vector3(-2, 0, 0))
+        .Key(release, Vector3(15, 0, 0))
+        .Key(through, Vector3(25, 0, 0))
+        .Key(length, Vector3(10, 0, 0));
+    clip.Track("RightLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(lift, Vector3(5, 0, 0))
+        .Key(stride, Vector3(53, 0, 0))
+        .Key(release, Vector3(45, 0, 0))
+        .Key(through, Vector3(55, 0, 0))
+        .Key(length, Vector3(70, 0, 0));
+    // The trunk, on the turning hips: closed at the lift, still closed as they open at the stride, then square to the
+    // plate and bent over it at the release.
+    clip.Track("Spine", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(lift, Vector3(-10, -10, 0))
+        .Key(stride, Vector3(5, 15, 0))
+        .Key(release, Vector3(25, -5, 0))
+        .Key(through, Vector3(40, -30, 0))
+        .Key(length, Vector3(40, -5, 0));
+    ArmsToTheStride(clip, lift, stride);
+    clip.Track("RightArm", "rotation")
+        .Key(release, Vector3(0, -20, 60))
+        .Key(through, Vector3(0, -80, 30))
+        .Key(length, Vector3(0, -80, -kArmDown));
+    clip.Track("RightForeArm", "rotation")
+        .Key(release, Vector3(0, 0, 40))
+        .Key(through, Vector3(0, 0, -15))
+        .Key(length, Vector3::Zero);
 }
 
 void MotionPoses::BattingStance(ClipDefinition& clip) {

@@ -15,10 +15,13 @@ struct MotionPoses {
     static void Catch(Engine::ClipDefinition& clip, float height, float catchTime);
     /// The throwing arm back, over the top at `releaseTime` and through, with a turn of the trunk.
     static void Throw(Engine::ClipDefinition& clip, float releaseTime);
-    /// The pitcher's leg lift and stride, released at `releaseTime`. With `carryThrough` the arm and trunk keep their
-    /// pace through the release, so that the arm moves fastest as the ball leaves the hand; without it they slow
-    /// into the release and swing down across the body over the rest of the clip.
-    static void WindUp(Engine::ClipDefinition& clip, float releaseTime, bool carryThrough = false);
+    /// The leg lift and stride of a wind-up in place, released at `releaseTime`, the arm swinging down across the
+    /// body over the rest of the clip.
+    static void WindUp(Engine::ClipDefinition& clip, float releaseTime);
+    /// The match pitcher's delivery toward the plate, released at `releaseTime`: the hips turn side on for the leg
+    /// lift, so that it reads from home, then drop and drive forward with the stride, and the arm whips through the
+    /// release, moving fastest as the ball leaves the hand. The `quick` one, with runners on, lifts the knee lower.
+    static void Delivery(Engine::ClipDefinition& clip, float releaseTime, bool quick);
     /// The batter's stance.
     static void BattingStance(Engine::ClipDefinition& clip);
     /// A level swing through the ball at `contactTime`.

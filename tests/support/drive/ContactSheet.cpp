@@ -261,7 +261,10 @@ Image Shoot(Session& session, GameCharacterController& character, const Pose& po
     const Vector3 right = Vector3(body.Right().x, 0, body.Right().z).Normalized();
     const float radians = (isLeft ? -pose.view : pose.view) * 3.14159265f / 180;
     const Vector3 toCamera = forward * std::cos(radians) + right * std::sin(radians);
-    const Vector3 centre = body.Position() + Vector3(0, pose.distance < 3 ? 1.15f : 0.9f, 0);
+    // Framed on the hips where they stand: a stride carries them well ahead of the feet' place.
+    const Ref<SceneObject> hips = avatar->GetBone(KorvexBodyBones::Hips);
+    const Vector3 middle = hips ? Vector3(hips->Position().x, body.Position().y, hips->Position().z) : body.Position();
+    const Vector3 centre = middle + Vector3(0, pose.distance < 3 ? 1.15f : 0.9f, 0);
     const Ref<SceneObject> holder = SceneObject::Create("ContactSheetCamera");
     holder->SetPosition(centre + toCamera * pose.distance + Vector3(0, pose.distance * 0.06f, 0));
     holder->LookAt(centre);

@@ -1,5 +1,7 @@
 #include "tests/support/drive/RingCheck.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/ball/shot/ShotManagerServices.h"
 #include "src/match/ball/zone/SwingZone.h"
+#include "src/match/characters/FieldState.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/rules/score/InGameScoreManager.h"
@@ -54,6 +57,8 @@ struct Sample {
     std::optional<Vector3> hand;
     /// The pitcher is in his quick delivery, with runners on.
     bool quick = false;
+    /// How far the pitcher's feet, the foot of his figure, stand above the ground under him.
+    std::optional<float> aboveGround;
 };
 
 Sample Look() {
@@ -70,6 +75,10 @@ Sample Look() {
     const Ref<Korvex::GameCharacterAvatar> avatar = pitcher ? pitcher->MyAvatar() : nullptr;
     if (const Ref<Animator> animator = avatar ? avatar->MyAnimator() : nullptr)
         sample.quick = animator->CurrentState().IsName(kQuickDelivery);
+    if (pitcher) {
+        const Vector3 feet = pitcher->Object().Position();
+        sample.aboveGround = feet.y - Korvex::FieldState::GroundHeightAt(feet);
+    }
     return sample;
 }
 
@@ -85,6 +94,9 @@ bool IsPitchOver() {
 
 /// Reads the frames of one pitch: from the release on, when the circle closed and when the ball reached the zone.
 void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
+    for (const Sample& frame : frames) {
+        if (frame.aboveGround) pitch.offGround = std::max(pitch.offGround, std::abs(*frame.aboveGround));
+    }
     int release = -1;
     for (size_t i = 0; i < frames.size() && release < 0; ++i)
         if (frames[i].icon) release = static_cast<int>(i);
@@ -139,7 +151,8 @@ std::string RingPitch::ToJson() const {
            ",\"ball_at_zone\":" + std::to_string(ballAtZone) + ",\"ahead_at_zone\":" + std::to_string(aheadAtZone) +
            ",\"closed_before_release\":" + (closedBeforeRelease ? "true" : "false") + ",\"delivery\":\"" +
            (quick ? "quick" : "normal") + "\",\"hand_fastest\":" + std::to_string(handFastest) +
-           ",\"hand_speed\":" + Engine::Format("{0:0.0}", handSpeed) + ",\"holds\":" + (Holds() ? "true" : "false") +
+           ",\"hand_speed\":" + Engine::Format("{0:0.0}", handSpeed) +
+           ",\"off_ground\":" + Engine::Format("{0:0.000}", offGround) + ",\"holds\":" + (Holds() ? "true" : "false") +
            "}";
 }
 

@@ -10,6 +10,8 @@ namespace Testing::Drive {
 
 /// How far from the release the drawn throwing hand may move fastest toward the plate, in frames.
 constexpr int kHandFrames = 2;
+/// How far the pitcher may stand from the ground under him, in metres.
+constexpr float kGroundTolerance = 0.01F;
 
 /// How the timing circle of one pitch met the ball, and the pitcher's hand let it go, as drawn frame by frame.
 struct RingPitch {
@@ -30,13 +32,15 @@ struct RingPitch {
     /// ball first flies; and how fast it moves in that one, in metres a second.
     int handFastest = -1000;
     float handSpeed = 0;
-    /// Thrown from the quick delivery. Its ball leaves the hand a frame before that clip's release key, so that the
-    /// clip cannot be keyed anew without moving where every such pitch starts: the hand is judged in the wind-up only.
+    /// Thrown from the quick delivery, with runners on.
     bool quick = false;
+    /// The farthest that the pitcher's feet stood above or below the ground under him in any frame, in metres.
+    float offGround = 0;
 
     bool Holds() const {
-        const bool handHolds = quick || (handFastest >= -kHandFrames && handFastest <= kHandFrames);
-        return !closedBeforeRelease && ringClosed >= 0 && ringClosed == aheadAtZone && handHolds;
+        const bool handHolds = handFastest >= -kHandFrames && handFastest <= kHandFrames;
+        return !closedBeforeRelease && ringClosed >= 0 && ringClosed == aheadAtZone && handHolds &&
+               offGround <= kGroundTolerance;
     }
     std::string ToJson() const;
 };
@@ -44,11 +48,12 @@ struct RingPitch {
 /// Starts a solo match from the set-up screen and lets the pitches of the top of the first inning go by, watching
 /// each one as it is drawn: the frame in which the timing circle has closed onto the ball icon (drawn no wider than
 /// the icon, to the whole unit that sizes it) must be the one two frames before the pitched ball is drawn at the swing
-/// zone's depth, where a press meets it best, at whatever frame rate; and, from the wind-up, the drawn pitcher's
-/// throwing hand must move fastest toward the plate within `kHandFrames` of the frame in which the ball first flies, as
-/// a real arm whips through its release. Writes a JSON line a pitch to `out` and gives how many pitches broke either.
-/// With `shotsDir` set, writes pictures of the last frames of each of the first pitches' circle, and of the frame after
-/// it, there.
+/// zone's depth, where a press meets it best, at whatever frame rate; the drawn pitcher's throwing hand must move
+/// fastest toward the plate within `kHandFrames` of the frame in which the ball first flies, as a real arm whips
+/// through its release, in the wind-up and in the quick delivery alike; and the pitcher must stand on the mound,
+/// neither sunk into it nor above it, in every frame. Writes a JSON line a pitch to `out` and gives how many pitches
+/// broke any of these. With `shotsDir` set, writes pictures of the last frames of each of the first pitches' circle,
+/// and of the frame after it, there.
 int CheckRing(const Options& options, int maxPitches, std::ostream& out, const std::filesystem::path& shotsDir = {});
 
 }  // namespace Testing::Drive
