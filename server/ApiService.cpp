@@ -237,16 +237,20 @@ void ApiService::MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t p
     }
 }
 
-void ApiService::MemberTold(const std::vector<uint8_t>& sessionKey, uint8_t peer, int awayScore, int homeScore) {
+void ApiService::MemberTold(const std::vector<uint8_t>& sessionKey, uint8_t peer, const RelayTold& told) {
     try {
         m_State.Transact([&](SQLite::Database& db) {
             const std::optional<PvpRoom> room = PvpRooms(db).FindBySession(sessionKey);
-            if (room) {
-                PvpRooms(db).MarkTold(room->id, peer == 1 ? room->hostUser : room->guestUser, awayScore, homeScore);
+            if (!room) return;
+            const uint32_t member = peer == 1 ? room->hostUser : room->guestUser;
+            if (told.givesUp) {
+                PvpRooms(db).MarkGaveUp(room->id, member);
+                return;
             }
+            PvpRooms(db).MarkTold(room->id, member, told.view);
         });
     } catch (const std::exception& failure) {
-        m_Log(std::string("a view of a match that the relay carried was not kept: ") + failure.what());
+        m_Log(std::string("what a member told through the relay was not kept: ") + failure.what());
     }
 }
 

@@ -57,8 +57,8 @@ public:
     void MemberLeft(const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays);
     /// The relay has carried `frames` more frames of a member of the room of a session key to the other member.
     void MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames);
-    /// The relay forwarded a member's view of the match, with its score, to the other member.
-    void MemberTold(const std::vector<uint8_t>& sessionKey, uint8_t peer, int awayScore, int homeScore);
+    /// The relay forwarded a member's view of the match, or his give-up, to the other member.
+    void MemberTold(const std::vector<uint8_t>& sessionKey, uint8_t peer, const RelayTold& told);
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     TeamLines::Sum TeamLine(uint32_t accountId, int matches);

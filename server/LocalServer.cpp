@@ -139,8 +139,8 @@ public:
                   api.MemberCarried(sessionKey, peer, frames);
               },
               {},
-              [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, int awayScore, int homeScore) {
-                  api.MemberTold(sessionKey, peer, awayScore, homeScore);
+              [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, const RelayTold& told) {
+                  api.MemberTold(sessionKey, peer, told);
               }) {}
 
     ~Impl() { faults.EndDelays(); }

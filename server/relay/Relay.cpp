@@ -363,10 +363,9 @@ private:
                 continue;
             }
             if (packet->Promise) room->pending[packet->Sequence] = {member->peer, to};
-            // The server hears of a view of the match before the other member does.
-            if (packet->Type == PacketType::MATCH_STATUS && m_Statuses) {
-                const auto& status = static_cast<const Network::MatchStatus&>(*packet->Body);
-                m_Statuses(room->keys.sessionKey, member->peer, status.AwayScore, status.HomeScore);
+            // The server hears of a view of the match, or of a give-up, before the other member does.
+            if (const std::optional<RelayTold> told = ToldOf(*packet); told && m_Statuses) {
+                m_Statuses(room->keys.sessionKey, member->peer, *told);
             }
             Forward(target, frame);
             ++room->untold[member->peer];
@@ -381,6 +380,31 @@ private:
                     for (uint8_t peer = 1; peer <= 2; ++peer) self->TellCarried(*room, peer);
                 });
             }
+        }
+    }
+
+    /// What the server keeps of a packet that a member sends the other: his view of the match or his give-up.
+    static std::optional<RelayTold> ToldOf(const Packet& packet) {
+        switch (packet.Type) {
+            case PacketType::MATCH_STATUS: {
+                const auto& status = static_cast<const Network::MatchStatus&>(*packet.Body);
+                return RelayTold{.view = {.awayScore = status.AwayScore,
+                                          .homeScore = status.HomeScore,
+                                          .strike = status.Strike,
+                                          .ball = status.Ball,
+                                          .outs = status.Out,
+                                          .runners = {status.FirstId, status.SecondId, status.ThirdId}}};
+            }
+            case PacketType::GIVE_UP:
+                // The answer that accepts the other's give-up is no give-up of the sender's.
+                if (static_cast<const Network::GiveUp&>(*packet.Body).IsAccept) return std::nullopt;
+                return RelayTold{.givesUp = true};
+            case PacketType::REALTIME_BATTLE_PARTICIPANT: {
+                const auto& participant = static_cast<const Network::RealtimeBattleParticipant&>(*packet.Body);
+                if (participant.Status != Network::RealtimeBattleParticipant::StatusKind::GiveUp) return std::nullopt;
+                return RelayTold{.givesUp = true};
+            }
+            default: return std::nullopt;
         }
     }
 

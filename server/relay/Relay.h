@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "server/relay/MatchView.h"
+
 namespace boost::asio {
 class io_context;
 }
@@ -29,6 +31,15 @@ struct RelayRoom {
     /// guest): both members hold the keys, so only this lets a member join as himself and no other. An empty token
     /// lets nobody join in that place.
     std::array<std::string, 3> memberTokens{};
+};
+
+/// What a member says of the match through the relay that the server keeps.
+struct RelayTold {
+    /// He gives the match up: his give-up, not the answer that accepts the other's, or his word that he gives it up
+    /// before he takes part in it. Nothing else of it is said.
+    bool givesUp = false;
+    /// Otherwise his view of the match after a play.
+    MatchView view;
 };
 
 /// Mishaps for the frames that the relay forwards to one member. For tests; nothing on the wire can ask for them.
@@ -84,12 +95,12 @@ public:
     /// leaves or the relay stops. The match that the server pays for is one that went through here, and no longer than
     /// what went through.
     using CarriageHandler = std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames)>;
-    /// Told, on the relay's thread, of the score, the visitors' first, that a view of the match sent by the member
-    /// `peer` of the room of a session tag gives, as it forwards it to the other member: a client sends its view
-    /// after every play. The server takes a member's reports of a match for what they say only where they agree with
-    /// what he told the other member.
+    /// Told, on the relay's thread, of what the member `peer` of the room of a session tag says of the match to the
+    /// other member, as it forwards it: his view of the match, which a client sends after every play, or his give-up.
+    /// The server takes a member's reports of a match for what they say only where they agree with what he told the
+    /// other member, and a give-up only from the member who gives up.
     using StatusHandler =
-        std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, int awayScore, int homeScore)>;
+        std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, const RelayTold& told)>;
 
     /// What the relay has done, for tests and the bench.
     struct Counts {

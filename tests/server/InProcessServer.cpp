@@ -75,8 +75,8 @@ InProcessServer::InProcessServer(const std::filesystem::path& stateDir, const st
             api.MemberCarried(session, peer, frames);
         },
         Korvex::Server::RelayLimits{.tellingDelay = std::chrono::milliseconds(1)},
-        [&api](const std::vector<uint8_t>& session, uint8_t peer, int awayScore, int homeScore) {
-            api.MemberTold(session, peer, awayScore, homeScore);
+        [&api](const std::vector<uint8_t>& session, uint8_t peer, const Korvex::Server::RelayTold& told) {
+            api.MemberTold(session, peer, told);
         });
     api.SetRelayUrl(m_Relay->Url(kHostName));
 }
@@ -157,7 +157,13 @@ void InProcessServer::Told(const std::vector<uint8_t>& session, uint8_t peer,
                            const Korvex::Network::MatchStatus& view) {
     if (!m_Relay) {
         // The relay hears of the view as it forwards it, and carries it as a frame.
-        m_Api->MemberTold(session, peer, view.AwayScore, view.HomeScore);
+        m_Api->MemberTold(session, peer,
+                          {.view = {.awayScore = view.AwayScore,
+                                    .homeScore = view.HomeScore,
+                                    .strike = view.Strike,
+                                    .ball = view.Ball,
+                                    .outs = view.Out,
+                                    .runners = {view.FirstId, view.SecondId, view.ThirdId}}});
         m_Api->MemberCarried(session, peer, 1);
         return;
     }

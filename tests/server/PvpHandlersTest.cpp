@@ -163,6 +163,32 @@ protected:
         return pitches;
     }
 
+    /// A client's view of the match after the pitches, as it tells it the other member: the score, the count of the
+    /// last pitch, the outs of the half under way and the runners that its last at-bat left.
+    static Network::MatchStatus ViewAfter(const std::vector<BattleSaveDigestRequest>& pitches,
+                                          const CardList& visitors) {
+        Network::MatchStatus view;
+        int half = -1;
+        for (const BattleSaveDigestRequest& pitch : pitches) {
+            view.Strike = pitch.strike;
+            view.Ball = pitch.ball;
+            if (!pitch.stepInBattingData) continue;
+            const BattingData& batting = *pitch.stepInBattingData;
+            const bool visitorsBat =
+                std::ranges::any_of(visitors, [&batting](const CardPtr& card) { return card->id == batting.BatterId; });
+            const int playHalf = 2 * batting.Inning + (visitorsBat ? 0 : 1);
+            if (playHalf != half) view.Out = 0;
+            half = playHalf;
+            view.Out += batting.AddedOut + batting.AddedOutWithoutBatting;
+            (visitorsBat ? view.AwayScore : view.HomeScore) += batting.AddedScore();
+            const std::vector<uint64_t>& after = batting.AfterRunnerIds;
+            view.FirstId = after.size() > 0 ? after[0] : 0;
+            view.SecondId = after.size() > 1 ? after[1] : 0;
+            view.ThirdId = after.size() > 2 ? after[2] : 0;
+        }
+        return view;
+    }
+
     /// Sends `frames` greetings each way between two members' clients of the relay and waits until each has heard
     /// them and the relay has told the server of them.
     void Carry(Testing::RelayProbe& host, Testing::RelayProbe& guest, int frames) {
@@ -510,7 +536,7 @@ TEST_F(PvpHandlersTest, AFriendMatchThatOneMemberLeavesIsTheWinOfTheOtherThoughH
         std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*formed.quickRoom, 1);
         std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*joined.quickRoom, 2);
         ASSERT_TRUE(hostSocket && guestSocket);
-        if (carried) Exchange(*hostSocket, *guestSocket);
+        if (carried) Exchange(*hostSocket, *guestSocket, static_cast<int>(kLeastFramesPerPitch));
         guestSocket.reset();  // gone without a close
         EXPECT_TRUE(PumpUntil([&] {
             hostSocket->OnUpdate(m_RelayClock);
@@ -563,20 +589,24 @@ TEST_F(PvpHandlersTest, AFriendResultPaysForAMatchThroughTheRelayAndAsManyADayAs
     Bare<BattleInvalidResultResponse>(guest);
 
     // Five played matches a day give their rewards, and each answer tells how many more will; the sixth gives none.
-    for (int match = 1; match <= 6; ++match) {
+    // Before them, a match with fewer frames each way through the relay than an at-bat takes is taken and pays
+    // nothing.
+    for (int match = 0; match <= 6; ++match) {
         const auto [hostRoom, guestRoom] = FriendRoom(host, guest);
         ASSERT_TRUE(hostRoom && guestRoom);
         std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*hostRoom, 1);
         std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guestRoom, 2);
         ASSERT_TRUE(hostSocket && guestSocket);
-        Exchange(*hostSocket, *guestSocket);
+        Exchange(*hostSocket, *guestSocket, static_cast<int>(kLeastFramesPerPitch) - (match == 0 ? 1 : 0));
         const BattleFriendResultRequest won{.toUserId = guestId, .win = 1};
         const BattleFriendResultResponse reply = Send(won, host);
         ASSERT_EQ(reply.Error, Network::ErrorCode::NO_ERROR) << "match " << match;
         const int64_t paid = std::min(match, 5) * 500;
+        const bool rewarded = match >= 1 && match <= 5;
         EXPECT_EQ(reply.user->money, money + paid) << "match " << match;
         EXPECT_EQ(reply.incentiveRest, std::max(0, 5 - match)) << "match " << match;
-        EXPECT_EQ(reply.coinDetail.at("MATCH_RESULT")[1], match <= 5 ? "500" : "0");
+        EXPECT_EQ(reply.coinDetail.at("MATCH_RESULT")[1], rewarded ? "500" : "0") << "match " << match;
+        EXPECT_EQ(reply.addExperience, rewarded ? 10 : 0) << "match " << match;
         const BattleFriendResultResponse again = Send(won, host);
         EXPECT_EQ(again.user->money, money + paid) << "a repeated result is answered as the first";
         EXPECT_EQ(again.coinDetail.at("MATCH_RESULT")[1], reply.coinDetail.at("MATCH_RESULT")[1]);
@@ -597,7 +627,7 @@ TEST_F(PvpHandlersTest, AFriendResultPaysForAMatchThroughTheRelayAndAsManyADayAs
     std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*hostRoom, 1);
     std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guestRoom, 2);
     ASSERT_TRUE(hostSocket && guestSocket);
-    Exchange(*hostSocket, *guestSocket);
+    Exchange(*hostSocket, *guestSocket, static_cast<int>(kLeastFramesPerPitch));
     const BattleFriendResultResponse nextDay = Send(BattleFriendResultRequest{.toUserId = guestId, .win = 1}, host);
     EXPECT_EQ(nextDay.user->money, money + 6 * 500);
     EXPECT_EQ(nextDay.incentiveRest, 4);
@@ -632,7 +662,7 @@ TEST_F(PvpHandlersTest, AResultSentAgainAfterALostAnswerIsAnsweredWithTheFirstAn
     std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*hostRoom, 1);
     std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guestRoom, 2);
     ASSERT_TRUE(hostSocket && guestSocket);
-    Exchange(*hostSocket, *guestSocket);
+    Exchange(*hostSocket, *guestSocket, static_cast<int>(kLeastFramesPerPitch));
     const BattleFriendResultRequest friendly{.toUserId = User(guest)->id, .win = 1};
     const Engine::Value won = answer(friendly, host);
     ASSERT_GT(packsOf(won), 0U) << "the win gives a pack";
@@ -708,6 +738,13 @@ TEST_F(PvpHandlersTest, AResultChangesTheStandingAndGivesItsRewardsOnce) {
     EXPECT_EQ(again.leagueRecord->totalWin, 1U) << "a repeated result is applied once";
     EXPECT_EQ(again.user->money, money + 3000);
     EXPECT_EQ(again.user->pvp->ratingPoint, 1000U + 24U);
+    // A later result that says otherwise answers as the first did: what the match granted.
+    const BattlePvpResultResponse other =
+        Send(BattlePvpResultRequest{{.toUserId = room.quickRoom->targetCpuUserId, .win = -1}}, player);
+    EXPECT_EQ(other.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(other.coinDetail.at("MATCH_RESULT"), row);
+    EXPECT_EQ(other.addExperience, first.addExperience);
+    EXPECT_EQ(Server().LeagueRecord(User(player)->id), (std::array<int, 3>{1, 0, 0}));
     EXPECT_FALSE(Bare<BattleCheckDigestResponse>(player).quickRoom) << "no match runs";
     EXPECT_EQ(Send(BattleSaveDigestRequest{.strike = 1}, player).Error, Network::ErrorCode::NO_ERROR)
         << "a pitch reported after the game set is taken and changes nothing";
@@ -972,8 +1009,15 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftToTheComputerIsPlayedOnByTheServerAndB
 
         // A copy of the leave after a lost answer, and a result that the client might still send, change nothing.
         EXPECT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR) << c.what;
-        const BattlePvpResultRequest late{{.toUserId = target, .win = 1}};
-        Send(late, player);
+        // Its answer says what it granted: nothing, the match being the server's to play on and pay.
+        const char* counted = record[0] == 1 ? "勝利" : record[1] == 1 ? "引き分け" : "敗北";
+        for (const int win : {1, -1}) {
+            const BattlePvpResultResponse late = Send(BattlePvpResultRequest{{.toUserId = target, .win = win}}, player);
+            EXPECT_EQ(late.Error, Network::ErrorCode::NO_ERROR) << c.what;
+            EXPECT_EQ(late.addExperience, 0) << c.what;
+            ASSERT_EQ(late.coinDetail.size(), 1U) << c.what;
+            EXPECT_EQ(late.coinDetail.at("MATCH_RESULT"), (std::vector<std::string>{"1", "0", counted, "0"})) << c.what;
+        }
         Server().MoveClock(60 * 60);
         Bare<BattleCheckDigestResponse>(player);
         EXPECT_EQ(Server().LeagueRecord(id), record) << c.what;
@@ -1425,15 +1469,17 @@ TEST_F(PvpHandlersTest, AMemberWhoReportsAMatchThatTheOtherMemberSitsOutSilentOn
 TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseReportsTheRelayCarried) {
     // The honest member's client plays the real match pitch by pitch: it tells the other its view of the match through
     // the relay, then reports the pitch. The cheat sends as many empty frames, and reports a match that his side
-    // wins, with more at-bats than the real one: at once, or one at-bat with each pitch of the real match, with or
-    // without views of his own match told through the relay.
-    enum class Cheat { AtOnce, Paced, PacedAndTold };
+    // wins, with more at-bats than the real one: at once, or one at-bat with each pitch of the real match, without
+    // views, with views whose scores are those of his match but whose outs and runners are not, or with whole views
+    // of his match.
+    enum class Cheat { AtOnce, Paced, PacedAndToldScores, PacedAndTold };
     for (const bool cheatHosts : {false, true}) {
-        for (const Cheat way : {Cheat::AtOnce, Cheat::Paced, Cheat::PacedAndTold}) {
+        for (const Cheat way : {Cheat::AtOnce, Cheat::Paced, Cheat::PacedAndToldScores, Cheat::PacedAndTold}) {
             SCOPED_TRACE(std::string(cheatHosts ? "the cheat hosts, " : "the cheat is the guest, ") +
-                         (way == Cheat::AtOnce  ? "his match reported at once"
-                          : way == Cheat::Paced ? "his match reported pitch by pitch"
-                                                : "his match reported and told pitch by pitch"));
+                         (way == Cheat::AtOnce               ? "his match reported at once"
+                          : way == Cheat::Paced              ? "his match reported pitch by pitch"
+                          : way == Cheat::PacedAndToldScores ? "his match reported and its scores told pitch by pitch"
+                                                             : "his match reported and told pitch by pitch"));
             Probed probed = ProbedRoom();
             const Login& first = probed.first;
             const Login& second = probed.second;
@@ -1458,20 +1504,18 @@ TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseRepor
             // Three singles that load the bases in the first inning's top half pad the made-up match.
             const std::vector<BattleSaveDigestRequest> madeUp = WonBy(visitors, homes, innings, !honestAway, 3);
 
-            // Each member's client tells the score after its pitch, then reports it.
-            std::array<std::array<int, 2>, 2> scores{};  // the honest member's, the cheat's; the visitors' first
+            // Each member's client tells its view after its pitch, then reports it.
+            std::array<std::vector<BattleSaveDigestRequest>, 2> played;  // the honest member's, the cheat's
             const auto play = [&](const BattleSaveDigestRequest& pitch, bool byCheat, bool told) {
-                const BattingData& batting = *pitch.stepInBattingData;
-                const bool visitorsBat = std::ranges::any_of(
-                    visitors, [&batting](const CardPtr& card) { return card->id == batting.BatterId; });
-                std::array<int, 2>& score = scores[byCheat ? 1 : 0];
-                score[visitorsBat ? 0 : 1] += batting.AddedScore();
+                played[byCheat ? 1 : 0].push_back(pitch);
                 if (told) {
                     Testing::RelayProbe& from = byCheat ? cheatsClient : honestClient;
                     Testing::RelayProbe& to = byCheat ? honestClient : cheatsClient;
-                    auto status = std::make_shared<Network::MatchStatus>();
-                    status->AwayScore = score[0];
-                    status->HomeScore = score[1];
+                    auto status = std::make_shared<Network::MatchStatus>(ViewAfter(played[byCheat ? 1 : 0], visitors));
+                    if (byCheat && way == Cheat::PacedAndToldScores) {
+                        status->Out = 0;
+                        status->FirstId = status->SecondId = status->ThirdId = 0;
+                    }
                     from.Send(&from == probed.host.get() ? 2 : 1, false, status);
                     std::optional<Network::Packet> heard;
                     while ((heard = to.Next(std::chrono::seconds(5))) &&
@@ -1488,30 +1532,115 @@ TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseRepor
             }
             for (size_t pitch = 0; pitch < madeUp.size(); ++pitch) {
                 if (pitch < real.size()) play(real[pitch], false, true);
-                if (way != Cheat::AtOnce) play(madeUp[pitch], true, way == Cheat::PacedAndTold);
+                if (way != Cheat::AtOnce) play(madeUp[pitch], true, way != Cheat::Paced);
             }
             Server().MoveClock(60 * 60);
 
+            // Where the views told through the relay stand behind the honest member's records alone, those judge the
+            // match; where they stand behind both, the two records conflict and the match is invalid: its results are
+            // answered, none of them is taken, and neither member is paid or counted anything.
+            const bool invalid = way == Cheat::PacedAndTold;
+            const Network::ErrorCode refusedUnlessVoid =
+                invalid ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT;
             const int64_t honestMoney = User(honest)->money;
-            const Network::ErrorCode cheatWins =
-                Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1}}, cheat).Error;
-            // Only when his own views told through the relay agree with his reports as well as the honest member's
-            // do with his do they stand as well: his own result is then judged by them, and refuses nothing of the
-            // other's.
-            EXPECT_EQ(cheatWins,
-                      way == Cheat::PacedAndTold ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT);
-            ASSERT_EQ(Send(BattlePvpResultRequest{{.toUserId = cheatId, .win = 1}}, honest).Error,
+            const int64_t cheatMoney = User(cheat)->money;
+            EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1}}, cheat).Error, refusedUnlessVoid);
+            EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = cheatId, .win = 1}}, honest).Error,
                       Network::ErrorCode::NO_ERROR);
-            EXPECT_GT(User(honest)->money, honestMoney);
-            EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{1, 0, 0}));
-            if (way == Cheat::Paced) {
-                EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1, .giveup = 1}}, cheat).Error,
-                          Network::ErrorCode::INVALID_RESULT)
-                    << "nor by a give-up that the other never made";
-                EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = -1}}, cheat).Error,
-                          Network::ErrorCode::NO_ERROR)
-                    << "his loss, by the honest member's records";
+            EXPECT_EQ(User(honest)->money > honestMoney, !invalid);
+            EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{invalid ? 0 : 1, 0, 0}));
+            EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1, .giveup = 1}}, cheat).Error,
+                      refusedUnlessVoid)
+                << "nor by a give-up that the other never made";
+            EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = -1}}, cheat).Error,
+                      Network::ErrorCode::NO_ERROR)
+                << "his loss, by the honest member's records";
+            EXPECT_EQ(Server().LeagueRecord(cheatId), (std::array<int, 3>{0, 0, invalid ? 0 : 1}));
+            EXPECT_LE(User(cheat)->money - cheatMoney, invalid ? 0 : 1000);
+        }
+    }
+    EXPECT_TRUE(ServerLogged("is a give-up that nobody made"));
+    EXPECT_TRUE(ServerLogged("records conflict: it is invalid"));
+}
+
+TEST_F(PvpHandlersTest, AGiveUpIsTheGivingMembersAndTheMatchGoesOnForTheOneWhoStays) {
+    // A few seconds into the match one member claims to have won by the other's give-up. The other gave nothing up,
+    // gave up through the relay, or reported his loss by give-up; the cheat's own answer that accepts a give-up
+    // nobody asked for is no give-up of the other's.
+    enum class OtherGave { Nothing, Packet, Result };
+    for (const bool claimerHosts : {false, true}) {
+        for (const OtherGave gave : {OtherGave::Nothing, OtherGave::Packet, OtherGave::Result}) {
+            SCOPED_TRACE(std::string(claimerHosts ? "the claimer hosts, " : "the claimer is the guest, ") +
+                         (gave == OtherGave::Nothing  ? "the other gave nothing up"
+                          : gave == OtherGave::Packet ? "the other gave up through the relay"
+                                                      : "the other reported his give-up"));
+            Probed probed = ProbedRoom();
+            ASSERT_TRUE(probed.host && probed.guest);
+            const QuickRoomModel& hostRoom = *probed.hostRoom;
+            const Login& claimer = claimerHosts ? probed.first : probed.second;
+            const Login& other = claimerHosts ? probed.second : probed.first;
+            Testing::RelayProbe& claimersClient = claimerHosts ? *probed.host : *probed.guest;
+            Testing::RelayProbe& othersClient = claimerHosts ? *probed.guest : *probed.host;
+            const uint8_t claimerPeer = claimerHosts ? 1 : 2;
+            const uint8_t otherPeer = claimerHosts ? 2 : 1;
+            const uint32_t claimerId = claimerHosts ? hostRoom.hostUserId : probed.guestRoom->clientUserId;
+            const uint32_t otherId = claimerHosts ? probed.guestRoom->clientUserId : hostRoom.hostUserId;
+            const auto tell = [&](Testing::RelayProbe& from, Testing::RelayProbe& to, uint8_t toPeer,
+                                  std::shared_ptr<const Network::IPacketData> packet, Network::PacketType type) {
+                from.Send(toPeer, false, std::move(packet));
+                std::optional<Network::Packet> heard;
+                while ((heard = to.Next(std::chrono::seconds(5))) && heard->Type != type) {
+                }
+                ASSERT_TRUE(heard) << "the packet reached the other member";
+            };
+            auto accept = std::make_shared<Network::GiveUp>();
+            accept->IsAccept = true;
+            tell(claimersClient, othersClient, otherPeer, accept, Network::PacketType::GIVE_UP);
+            if (gave == OtherGave::Packet) {
+                tell(othersClient, claimersClient, claimerPeer, std::make_shared<Network::GiveUp>(),
+                     Network::PacketType::GIVE_UP);
             }
+            if (gave == OtherGave::Result) {
+                ASSERT_EQ(Send(BattlePvpResultRequest{{.toUserId = claimerId, .win = -1, .giveup = 1}}, other).Error,
+                          Network::ErrorCode::NO_ERROR);
+            }
+            Server().MoveClock(3);
+            const BattlePvpResultRequest claim{{.toUserId = otherId, .win = 1, .giveup = 1}};
+            EXPECT_EQ(Send(claim, claimer).Error,
+                      gave == OtherGave::Nothing ? Network::ErrorCode::INVALID_RESULT : Network::ErrorCode::NO_ERROR);
+            if (gave != OtherGave::Nothing) {
+                // A win by give-up counts once the rest of the match could have been played.
+                Server().MoveClock(60 * 60);
+                Bare<BattleCheckDigestResponse>(claimer);
+            }
+            EXPECT_EQ(Server().LeagueRecord(claimerId), (std::array<int, 3>{gave == OtherGave::Nothing ? 0 : 1, 0, 0}));
+            if (gave != OtherGave::Nothing) continue;
+
+            // The other member plays his match on to the game set and wins it: the relay carries each pitch's frames
+            // both ways, his client tells its view after it and reports it, and nothing of his is dropped.
+            const bool hostAway = hostRoom.battingFirst == 1;
+            const bool otherAway = hostAway != claimerHosts;
+            const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+            const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+            ASSERT_FALSE(visitors.empty() || homes.empty());
+            const std::vector<BattleSaveDigestRequest> real =
+                WonBy(visitors, homes, static_cast<int>(hostRoom.inning), otherAway);
+            std::vector<BattleSaveDigestRequest> played;
+            for (const BattleSaveDigestRequest& pitch : real) {
+                Server().MoveClock(8);
+                Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch));
+                played.push_back(pitch);
+                tell(othersClient, claimersClient, claimerPeer,
+                     std::make_shared<Network::MatchStatus>(ViewAfter(played, visitors)),
+                     Network::PacketType::MATCH_STATUS);
+                ASSERT_EQ(Send(pitch, other).Error, Network::ErrorCode::NO_ERROR);
+            }
+            EXPECT_TRUE(Bare<BattleCheckDigestResponse>(other).stepInCondition) << "his match runs";
+            const int64_t money = User(other)->money;
+            EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = claimerId, .win = 1}}, other).Error,
+                      Network::ErrorCode::NO_ERROR);
+            EXPECT_GT(User(other)->money, money);
+            EXPECT_EQ(Server().LeagueRecord(otherId), (std::array<int, 3>{1, 0, 0}));
         }
     }
     EXPECT_TRUE(ServerLogged("is a give-up that nobody made"));

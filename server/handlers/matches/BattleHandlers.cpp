@@ -296,19 +296,49 @@ uint32_t LeaderOf(const CallContext& call, const PvpRoom& room) {
                                                                                                     : room.hostUser;
 }
 
-/// Keeps the member's records of one pitch that his score book has taken, with its score after the pitch. Each is
-/// marked with the pitches that he had reported before it, and with whether the relay had carried his frames of them
-/// by then: the frames of this pitch may still be on their way to the server.
+/// The view of the match that a client tells the other after a pitch that its score book has taken, from the book as
+/// it stood before the pitch and after it: the score, the count as the pitch's report gives it, and the outs and the
+/// runners as its play left them, the third out and the men left on base by it too, before the book goes on to the
+/// next half.
+PvpRooms::View ViewAfter(const BattleSaveDigestRequest& request, const ScoreBook::State& before,
+                         const ScoreBook::State& after) {
+    PvpRooms::View view{.awayScore = after.score[ScoreBook::kAway],
+                        .homeScore = after.score[ScoreBook::kHome],
+                        .strike = request.strike,
+                        .ball = request.ball,
+                        .outs = after.outs,
+                        .runners = after.runners};
+    const bool halfOver = after.half != before.half || after.inning != before.inning || after.finished;
+    if (!halfOver) return view;
+    view.outs = before.outs;
+    const std::vector<uint64_t>* left = nullptr;
+    if (const auto& steal = request.stepInStealData; steal && !steal->IsBattingEnd) {
+        view.outs += steal->AddedOut;
+        left = &steal->AfterRunnerIds;
+    }
+    if (const auto& batting = request.stepInBattingData) {
+        view.outs += batting->AddedOut + batting->AddedOutWithoutBatting;
+        left = &batting->AfterRunnerIds;
+    }
+    view.runners = {};
+    if (left) std::copy_n(left->begin(), std::min(left->size(), view.runners.size()), view.runners.begin());
+    return view;
+}
+
+/// Keeps the member's records of one pitch that his score book has taken, with the view of the match that the book
+/// gives after it. Each is marked with the pitches that he had reported before it, and with whether the relay had
+/// carried his frames of them by then: the frames of this pitch may still be on their way to the server.
 void KeepSteps(CallContext& call, const PvpRoom& room, const BattleSaveDigestRequest& request,
-               const std::array<int, 2>& score) {
+               const PvpRooms::View& view) {
     PvpRooms rooms(call.db);
     const uint32_t user = call.account->id;
     const int pitch = rooms.DigestOf(room.id, user).pitches;
     const bool backed = rooms.CarriedFrames(room.id, user) >= kLeastFramesPerPitch * static_cast<uint64_t>(pitch);
     // Between two players, the client has told the other its view of the match after this play through the relay
-    // before it reports the play: the score that the book gives after it is vouched for by that view.
+    // before it reports the play: the records are vouched for by that view where it gives the same score, count, outs
+    // and runners as the book after them.
     const bool vouched = room.kind != PvpRoom::Kind::Computer && rooms.CarriedBoth(room) &&
-                         rooms.ToldScore(room.id, user) == std::optional(score);
+                         rooms.ToldView(room.id, user) == std::optional(view);
     const auto keep = [&](PvpRooms::StepKind kind, const auto& record) {
         rooms.AddStep(room.id, user, kind, Engine::EncodeJson(Engine::ToValue(record)), pitch, backed, vouched);
     };
@@ -325,10 +355,10 @@ void KeepSteps(CallContext& call, const PvpRoom& room, const BattleSaveDigestReq
 BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestRequest& request) {
     const std::optional<PvpRoom> room = FormedRoom(call);
     if (!room) {
-        // The other member's result may have ended the room while this member's last pitch was on its way: a report
+        // The member's own result may have ended the match for him while his last pitch was on its way: a report
         // after the game set changes nothing.
         const std::optional<PvpRoom> latest = PvpRooms(call.db).LatestRoomOf(call.account->id);
-        if (latest && latest->status == PvpRoom::Status::Ended) return {};
+        if (latest && (latest->status == PvpRoom::Status::Ended || latest->DoneOf(call.account->id))) return {};
         throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
     }
     const uint32_t user = call.account->id;
@@ -379,6 +409,7 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
     const bool away = SideOf(*room, user) == HomeAway::AWAY;
     ScoreBook book({BookClubOf(away ? mine : theirs), BookClubOf(away ? theirs : mine)}, BookRulesOf(call, *room),
                    BookStateOf(call, *room, user));
+    const ScoreBook::State before = book.Now();
     if (!Applied(call.db, user, kTutorialRoomKind, room->id)) {
         const ScoreBook::Verdict verdict = book.Judge(report);
         if (verdict.kind == ScoreBook::Verdict::Kind::AfterEnd) return {};
@@ -390,7 +421,7 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
         }
         book.Apply(report);
     }
-    KeepSteps(call, *room, request, book.Now().score);
+    KeepSteps(call, *room, request, ViewAfter(request, before, book.Now()));
     if (pitch) rooms.SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId, report.batting);
     rooms.KeepBook(room->id, user, {ScoreBook::Encode(book.Now()), body});
     return {};
@@ -445,13 +476,14 @@ std::shared_ptr<StepInConditionModel> StandingOf(const CallContext& call, const 
 /// substitution of the leader's score book, and the point at which he steps in. A caller whose own book is behind
 /// goes on from the leader's: his book becomes a copy of it, and his next report is its next step.
 BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
-    std::optional<PvpRoom> room = FormedRoom(call);
-    if (!room) room = EndedMatchOf(call);
+    // A match that the other member has finished while the caller was away is shown ended.
+    const std::optional<PvpRoom> ended = EndedMatchOf(call);
+    const std::optional<PvpRoom> room = ended ? ended : FormedRoom(call);
     if (!room || room->kind == PvpRoom::Kind::Friend) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
     PvpRooms rooms(call.db);
     const uint32_t user = call.account->id;
     const uint32_t leader = LeaderOf(call, *room);
-    if (leader != user && room->IsFormed()) {
+    if (leader != user && !ended) {
         const ScoreBook::State led = BookStateOf(call, *room, leader);
         if (Further(led, BookStateOf(call, *room, user))) {
             rooms.KeepBook(room->id, user, {ScoreBook::Encode(led), {}});
@@ -473,7 +505,7 @@ BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
         (side == HomeAway::AWAY ? result->visitorChangeDataList : result->homeChangeDataList).push_back(change);
     }
 
-    if (room->status == PvpRoom::Status::Ended) {
+    if (ended) {
         // Played to its end by the other member: its result stands by the reported score, with no point to step in.
         const std::vector<int> score = ReportedScore(call, *room);
         using Status = BattleResultModel::BattleStatus;
@@ -508,7 +540,7 @@ BattleMatchingDigestResponse MatchingDigest(CallContext& call, const Network::Ap
     reply.targetUserPvpStatus = decks.targetUserPvpStatus;
     reply.isHome = SideOf(*room, user) == HomeAway::HOME;
     reply.seed = room->seed;
-    if (room->IsFormed()) reply.quickRoom = RoomFor(call, *room, user);
+    if (room->IsFormed() && !room->DoneOf(user) && !EndedMatchOf(call)) reply.quickRoom = RoomFor(call, *room, user);
     return reply;
 }
 
@@ -606,11 +638,12 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
     uint32_t reporter = user;
     ScoreBook::State book = BookStateOf(call, room, user);
     bool disputed = false;
+    bool invalid = false;
     if (!alone) {
         // Between two players, by the book of the one who has gone further, for the other may have left and stopped
         // reporting. Where the two members' records tell a play differently, a book that disagrees with what the
-        // relay carried from its member never refuses one that agrees, and where both agree, or neither, each
-        // member's result is judged by his own book.
+        // relay carried from its member never refuses one that agrees, and where both agree, or neither, the two
+        // records conflict: the match is invalid.
         const uint32_t otherUser = room.OtherOf(user);
         const MatchRecords own = RecordsOf(call, room, user);
         const MatchRecords other = RecordsOf(call, room, otherUser);
@@ -621,6 +654,7 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
         const auto vouched = [](const MatchRecords& of) {
             return std::ranges::all_of(of.plays, &MatchRecords::Play::vouched);
         };
+        invalid = disputed && vouched(other) == vouched(own);
         if (disputed ? vouched(other) && !vouched(own) : otherFurther) {
             reporter = otherUser;
             book = otherBook;
@@ -635,6 +669,7 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
             .atBats = static_cast<int>(book.atBats),
             .pitches = book.pitches,
             .disputed = disputed,
+            .invalid = invalid,
             .runs = book.score[away],
             .opponentRuns = book.score[1 - away],
             .finished = book.finished,

@@ -340,15 +340,14 @@ BattleFriendTopResponse FriendTop(CallContext&, const BattleFriendTopRequest&) {
     return {};
 }
 
-/// A friend match that could not go on ends without a result: its rewards are never given.
+/// A friend match that could not go on ends for the caller without a result: its rewards are never given.
 BattleInvalidResultResponse InvalidResult(CallContext& call, const Network::Api&) {
     const uint32_t user = call.account->id;
     PvpRooms rooms(call.db);
     std::optional<PvpRoom> room = rooms.OpenRoomOf(user);
     if (room && room->kind == PvpRoom::Kind::Friend) {
         FirstTime(call.db, user, "pvp-result", room->id);
-        room->status = PvpRoom::Status::Ended;
-        rooms.Update(*room);
+        rooms.Finish(*room, user);
     }
     return {};
 }

@@ -73,10 +73,11 @@ PvpRoom ResultRoom(const CallContext& call, std::initializer_list<PvpRoom::Kind>
 std::optional<PvpRoom> EndedMatchOf(const CallContext& call) {
     const uint32_t user = call.account->id;
     const std::optional<PvpRoom> room = PvpRooms(call.db).LatestRoomOf(user);
-    if (!room || room->status != PvpRoom::Status::Ended || room->kind != PvpRoom::Kind::League) return std::nullopt;
+    if (!room || room->kind != PvpRoom::Kind::League) return std::nullopt;
+    if (room->status != PvpRoom::Status::Ended && !room->DoneOf(room->OtherOf(user))) return std::nullopt;
     if (!(user == room->hostUser ? room->hostTaken : room->guestTaken)) return std::nullopt;
-    // Ended by the other member's result, and not yet reported by the caller: a room left and given up, or one whose
-    // result the caller has seen, is no longer his to look at.
+    // Finished by the other member's result, and not yet reported by the caller: a room left and given up, or one
+    // whose result the caller has seen, is no longer his to look at.
     if (!Applied(call.db, room->OtherOf(user), kResultKind, room->id) ||
         Applied(call.db, user, kResultKind, room->id)) {
         return std::nullopt;
@@ -88,11 +89,11 @@ std::optional<PvpRoom> EndedMatchOf(const CallContext& call) {
 
 namespace {
 
-/// Ends the room, and starts the rest of the pitcher who started for the caller.
+/// Ends the room's match for the caller, and starts the rest of the pitcher who started for him. It goes on for the
+/// other member until he is done with it too.
 void EndRoom(CallContext& call, PvpRoom room) {
     PvpRooms rooms(call.db);
-    room.status = PvpRoom::Status::Ended;
-    rooms.Update(room);
+    rooms.Finish(room, call.account->id);
     const uint32_t user = call.account->id;
     const uint64_t starter = user == room.hostUser ? room.hostStarter : room.guestStarter;
     const int hours = PvpRuleOf(call.master).restHours;
@@ -248,14 +249,24 @@ uint64_t PlateAppearancesOf(const BattleFriendResultRequest& request) {
     return appearances;
 }
 
+/// Whether the member gave the room's match up himself: the relay carried his give-up to the other member, or he
+/// reported his loss by it; in a friend match also when the relay saw him go before its end, as the other's client
+/// then wins by give-up.
+bool GaveUp(const CallContext& call, const PvpRoom& room, uint32_t member) {
+    return PvpRooms(call.db).GaveUp(room.id, member) ||
+           (room.kind == PvpRoom::Kind::Friend && Applied(call.db, member, kFriendRelayLeftKind, room.id));
+}
+
 /// Refuses a result of a real-time match that was not played as it says. The match must have lasted as long as its
 /// pitches take, and its at-bats must end in the result, unless the match was given up: by the player himself against
-/// a computer-run user, and between two players by either, the other agreeing. A match that the relay carried both
-/// ways was between two players, and the second report must be the other side of the first. One that it did not was
-/// the caller's alone, judged by his own reports as one against the computer, which took the absent member's side in
-/// a league match; a friend match is won by default once the other member is lost.
+/// a computer-run user, and between two players by the member who loses by it, whose give-up alone lets the other take
+/// the win. A match that the relay carried both ways was between two players, and the second report must be the other
+/// side of the first; where their records conflict, it is invalid, which it returns. One that it did not was the
+/// caller's alone, judged
+/// by his own reports as one against the computer, which took the absent member's side in a league match; a friend
+/// match is won by default once the other member is lost.
 template <class Request>
-void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request, int win) {
+bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request, int win) {
     const uint32_t user = call.account->id;
     const auto refuse = [&](const std::string& why) {
         call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
@@ -280,24 +291,28 @@ void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     };
     if (request.giveup != 0) {
         const bool wonByDefault = room.kind == PvpRoom::Kind::Friend && !met;
-        if (win > 0 && !wonByDefault && (!met || otherReported(1) || otherReported(0))) {
+        if (win > 0 && !wonByDefault && (!met || !GaveUp(call, room, other) || otherReported(1) || otherReported(0))) {
             refuse("is a give-up that nobody made");
         }
+        // A give-up is the giving member's: his own result of it lets the other take the win.
+        if (met && win < 0) PvpRooms(call.db).MarkGaveUp(room.id, user);
     } else {
+        if (played.invalid) {
+            call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
+                     std::to_string(user) + " is of a match whose two members' records conflict: it is invalid, and " +
+                     "no result of it is taken");
+            return true;
+        }
         const int byAtBats = played.runs > played.opponentRuns ? 1 : played.runs < played.opponentRuns ? -1 : 0;
         if (played.atBats == 0 || !played.finished) refuse("is of a match whose at-bats have not reached its end");
         if (win != byAtBats) refuse("is not the one that the match's at-bats give");
+        // No match pays two wins: one taken by the other member's give-up leaves none for a book's end.
+        if (met && win > 0 && otherReported(1)) refuse("is a second win of one match");
     }
-    // Where the two members' records differ, each result is judged by its own: the other's, which the relay stands
-    // behind no more, refuses nothing.
-    if (met) {
-        const bool differs =
-            (otherReported(-1) && win != 1) || (otherReported(0) && win != 0) || (otherReported(1) && win != -1);
-        if (differs && !played.disputed) {
-            refuse("differs from the other member's");
-        }
-        FirstTime(call.db, user, kReportedKind, ReportedId(room, win));
-    }
+    // A played result is judged by the score book alone, and a give-up by who gave up: what the other member
+    // reported refuses nothing of it.
+    if (met) FirstTime(call.db, user, kReportedKind, ReportedId(room, win));
+    return false;
 }
 
 /// The given-up matches whose pay is due once the rest of them could have been played, and whether it has been paid.
@@ -336,6 +351,61 @@ int64_t PlayedOnDue(CallContext& call, const PvpRoom& room, uint32_t user, const
                     lastDue + playedOn);
 }
 
+/// Ends a league match between two players as void, as the clients end one whose differences reached their limit: no
+/// result of it is taken from either member, and neither is offered it again.
+void VoidMatch(CallContext& call, PvpRoom room) {
+    for (const uint32_t member : {room.hostUser, room.guestUser}) FirstTime(call.db, member, kResultKind, room.id);
+    room.hostDone = room.guestDone = true;
+    room.status = PvpRoom::Status::Ended;
+    PvpRooms(call.db).Update(room);
+}
+
+/// What the results of the caller's room have granted him, kept with the first that was taken, or with the leave that
+/// took the room's result in its place, so that every later result of the room answers the same.
+const Migrations::Step kResultAnswersTable{1081, "what the results of real-time rooms granted", R"(
+    CREATE TABLE pvp_result_grants (
+        room_id INTEGER NOT NULL REFERENCES pvp_rooms (id),
+        user_id INTEGER NOT NULL REFERENCES accounts (id),
+        win INTEGER NOT NULL, -- 1 a win, -1 a loss, 0 a draw, as it was counted
+        money INTEGER NOT NULL,
+        experience INTEGER NOT NULL,
+        point INTEGER NOT NULL, -- the scout points of the match
+        PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
+)"};
+
+/// The user's win (1), draw (0) or loss (-1) of the room's match by its final score, the visitors' first.
+int WinOf(const PvpRoom& room, uint32_t user, const std::array<int, 2>& score) {
+    const bool away = (user == room.hostUser) == (room.battingFirst == 1);
+    const int own = score[away ? 0 : 1];
+    const int other = score[away ? 1 : 0];
+    return own > other ? 1 : own < other ? -1 : 0;
+}
+
+/// What a result granted: the outcome counted, the rewards and the scout points.
+struct ResultGrant {
+    int win = 0;
+    Rewards rewards;
+    int point = 0;
+};
+
+void KeepGrant(CallContext& call, const PvpRoom& room, const ResultGrant& grant) {
+    Sql::Execute(call.db,
+                 "INSERT OR IGNORE INTO pvp_result_grants (room_id, user_id, win, money, experience, point) "
+                 "VALUES (?, ?, ?, ?, ?, ?)",
+                 room.id, call.account->id, grant.win, grant.rewards.money, grant.rewards.experience, grant.point);
+}
+
+/// What the caller's results of the room have granted; none before the first is taken.
+std::optional<ResultGrant> GrantOf(const CallContext& call, const PvpRoom& room) {
+    SQLite::Statement row = Sql::Query(
+        call.db, "SELECT win, money, experience, point FROM pvp_result_grants WHERE room_id = ? AND user_id = ?",
+        room.id, call.account->id);
+    if (!row.executeStep()) return std::nullopt;
+    return ResultGrant{.win = row.getColumn(0).getInt(),
+                       .rewards = {row.getColumn(1).getInt(), row.getColumn(2).getInt()},
+                       .point = row.getColumn(3).getInt()};
+}
+
 /// The answer of a real-time result; the rewards and the standing are applied the first time only.
 template <class Reply, class Request>
 Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
@@ -348,7 +418,9 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
         throw Refusal{Network::ErrorCode::INVALID_RESULT};
     }
     const int win = std::clamp(request.win, -1, 1);
-    if (!tutorialRoom && !Applied(call.db, user, kResultKind, room.id)) CheckPlayed(call, room, request, win);
+    if (!tutorialRoom && !Applied(call.db, user, kResultKind, room.id) && CheckPlayed(call, room, request, win)) {
+        VoidMatch(call, room);
+    }
     // A match given up before its first at-bat ended was not played: its win or loss counts, and it pays nothing. Nor
     // was one between two players by a member who reported none of its at-bats himself.
     const bool unplayed = !tutorialRoom && PlayedNone(call, room, user, request.giveup != 0);
@@ -367,16 +439,23 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
         }
     }
     const bool countLater = deferred && win >= 0;
-    const Rewards rewards = unplayed || deferred ? Rewards{} : LeagueRewards(PvpRuleOf(call.master), win);
-    Reply reply;
-    const int point = unplayed || deferred ? 0 : MatchPoint(call, win);
     const bool first = FirstTime(call.db, user, kResultKind, room.id);
+    // A later result answers with what the first granted; one after a leave, or after the match was void, has had
+    // nothing granted by a result.
+    const ResultGrant grant =
+        first ? ResultGrant{.win = win,
+                            .rewards = unplayed || deferred ? Rewards{} : LeagueRewards(PvpRuleOf(call.master), win),
+                            .point = unplayed || deferred ? 0 : MatchPoint(call, win)}
+              : GrantOf(call, room).value_or(ResultGrant{.win = win});
+    const Rewards& rewards = grant.rewards;
+    Reply reply;
     if (first && tutorialRoom && !FirstTime(call.db, user, kTutorialPaidKind, 0)) {
         call.log("the tutorial match of user " + std::to_string(user) + " has been paid");
         throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY};
     }
     if (first) {
         Grant(call, rewards);
+        KeepGrant(call, room, grant);
         // Any room but the tutorial's was a league match, whichever of the two results reports it: it counts in the
         // standing, the rating and the season.
         if (!tutorialRoom && !countLater) {
@@ -408,8 +487,8 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     reply.coinCount = 0;
     reply.manualRate = ManualRateOf(call, room, call.account->id);
     // The reward row of the result screen: how often, the money, the condition and the scout points.
-    const char* outcome = win > 0 ? "勝利" : win < 0 ? "敗北" : "引き分け";
-    reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(rewards.money), outcome, std::to_string(point)};
+    const char* outcome = grant.win > 0 ? "勝利" : grant.win < 0 ? "敗北" : "引き分け";
+    reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(rewards.money), outcome, std::to_string(grant.point)};
     if constexpr (requires { reply.leagueRecord; }) {
         const std::vector<UserLeagueRecordModel> records = LeagueProgress(call.db, call.account->id).Regions();
         const auto found =
@@ -453,6 +532,14 @@ bool ApplyFriendResult(CallContext& call, const PvpRoom& room, int win, BattleFr
         return row.executeStep();
     }
     EndRoom(call, room);
+    // A match that went through the relay pays for the play that went through it: an at-bat at the least, as a league
+    // match given up before its first at-bat ended pays nothing, and no at-bat takes fewer frames each way than a
+    // pitch does.
+    if (PvpRooms(call.db).CarriedBoth(room) && !CarriedItsPitches(call, room, user, 1)) {
+        call.log("friend room " + std::to_string(room.id) +
+                 " went through the relay with fewer frames than an at-bat " + "takes: its result pays nothing");
+        return false;
+    }
     const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
     if (FriendRewardsToday(call) >= rule.friendRewardMatches) return false;
     FirstTime(call.db, user, FriendRewardKind(call.now), room.id);
@@ -476,6 +563,11 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
             call.log("friend room " + std::to_string(room.id) + " was reported with more pitches than the relay " +
                      "carried");
             throw Refusal{Network::ErrorCode::INVALID_RESULT};
+        } else if (request.giveup != 0 && win > 0 && !GaveUp(call, room, room.OtherOf(call.account->id))) {
+            call.log("the friend result of room " + std::to_string(room.id) + " is a give-up that nobody made");
+            throw Refusal{Network::ErrorCode::INVALID_RESULT};
+        } else if (request.giveup != 0 && win < 0) {
+            PvpRooms(call.db).MarkGaveUp(room.id, call.account->id);
         }
     }
     const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
@@ -520,10 +612,7 @@ const Migrations::Step kLeftMatchLinesColumns{1091, "team lines of league matche
 void BookLeftMatch(CallContext& call, const PvpRoom& room, const std::array<int, 2>& score,
                    const std::optional<TeamLines::Sum>& line) {
     const uint32_t user = call.account->id;
-    const bool away = (user == room.hostUser) == (room.battingFirst == 1);
-    const int own = score[away ? 0 : 1];
-    const int other = score[away ? 1 : 0];
-    const int win = own > other ? 1 : own < other ? -1 : 0;
+    const int win = WinOf(room, user, score);
     call.log("user " + std::to_string(user) + " left room " + std::to_string(room.id) + " to the computer, which " +
              "ended it " + std::to_string(score[0]) + " to " + std::to_string(score[1]));
     Grant(call, LeagueRewards(PvpRuleOf(call.master), win));
@@ -625,6 +714,7 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
     }
     FirstTime(call.db, user, kResultKind, room->id);
     if (played.atBats == 0) {
+        KeepGrant(call, *room, {.win = -1});
         call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) +
                  " before its first at-bat ended: given up");
         ChangeStanding(call, -1);
@@ -633,6 +723,8 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
         TeamLines(call.db, user).Add(room->id, {});
     } else {
         const FinishedMatch finished = FinishedMatchOf(call, *room, user);
+        // The match is paid when the server has played it on, by no result: a result of it grants nothing.
+        KeepGrant(call, *room, {.win = WinOf(*room, user, finished.score)});
         const int64_t due = PlayedOnDue(call, *room, user, finished);
         // The team line is drawn now with the rest of the match, and counts when the match is booked.
         const TeamLines::Sum line = ReportedTeamLine(call, *room, user, finished);
@@ -676,7 +768,7 @@ BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
     const uint32_t user = call.account->id;
     const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(user);
     if (!room || !room->IsFormed() || room->kind == PvpRoom::Kind::Friend ||
-        !(user == room->hostUser ? room->hostTaken : room->guestTaken)) {
+        !(user == room->hostUser ? room->hostTaken : room->guestTaken) || EndedMatchOf(call)) {
         return EndedMatchDigest(call);
     }
     const std::optional<Account> host = call.accounts.Find(room->hostUser);
@@ -836,9 +928,7 @@ void LeagueMemberLeft(CallContext& call, PvpRoom room, int code, bool otherStays
     for (const uint32_t member : {room.hostUser, room.guestUser}) {
         if (Applied(call.db, member, kResultKind, room.id)) return;
     }
-    for (const uint32_t member : {room.hostUser, room.guestUser}) FirstTime(call.db, member, kResultKind, room.id);
-    room.status = PvpRoom::Status::Ended;
-    PvpRooms(call.db).Update(room);
+    VoidMatch(call, room);
 }
 
 /// A result is known by its body and the room that it reports, the caller's latest: a copy sent again after a lost

@@ -82,7 +82,7 @@ std::optional<PvpRoom> EndedMatchOf(const CallContext& call);
 /// alone, against the computer or to a win by default). Between two players, of the books that the relay stands
 /// behind: the member whose book has more at-bats (he played on while the other was away), the host on a tie; but
 /// where the two members' records tell a play differently, the member whose records alone agree with the views of the
-/// match that the relay carried from him, or else the user himself.
+/// match that the relay carried from him, or else the user himself, and the match is invalid.
 struct PlayedMatch {
     uint32_t reporter = 0;
     int atBats = 0;
@@ -90,6 +90,10 @@ struct PlayedMatch {
     int64_t pitches = 0;
     /// The two members' records tell a play that both reported differently.
     bool disputed = false;
+    /// They do, and the views of the match that the relay carried from the members stand behind both members' records
+    /// or behind neither's: the two records conflict, and the match is invalid, as one whose differences reached
+    /// their limit. No result of it is taken.
+    bool invalid = false;
     /// The runs of the user asked about, and of his opponent.
     int runs = 0;
     int opponentRuns = 0;

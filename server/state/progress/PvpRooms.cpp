@@ -146,13 +146,27 @@ const Migrations::Step kPvpBookTable{1077, "the score books of running matches",
         PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
 )"};
 
+const Migrations::Step kPvpMembersDoneTable{1080, "each member's own end of a room and his whole views", R"(
+    ALTER TABLE pvp_rooms ADD COLUMN host_done INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE pvp_rooms ADD COLUMN guest_done INTEGER NOT NULL DEFAULT 0;
+    UPDATE pvp_rooms SET host_done = 1, guest_done = 1 WHERE status = 40;
+    ALTER TABLE pvp_told ADD COLUMN strike INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE pvp_told ADD COLUMN ball INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE pvp_told ADD COLUMN outs INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE pvp_told ADD COLUMN runner1 INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE pvp_told ADD COLUMN runner2 INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE pvp_told ADD COLUMN runner3 INTEGER NOT NULL DEFAULT 0;
+)"};
+
 /// The ids of `FirstTime` for the rooms that the relay has carried a member's packets of.
 constexpr const char* kCarriedKind = "relay-carried";
+/// The ids of `FirstTime` for the rooms whose match a member has given up through the relay.
+constexpr const char* kGaveUpKind = "relay-gave-up";
 
 constexpr const char* kColumns =
     "id, kind, number, host_user, guest_user, status, stadium_id, inning, tie_break_inning, batting_first, game_mode, "
     "sky_type, seed, session_key, cipher_key, hmac_key, created_at, formed_at, host_taken, guest_taken, host_starter, "
-    "guest_starter";
+    "guest_starter, host_done, guest_done";
 
 /// The statuses of rooms that have not ended, for SQL.
 constexpr const char* kOpen = "status IN (10, 30, 35)";
@@ -186,6 +200,8 @@ PvpRoom Read(SQLite::Statement& row) {
     room.guestTaken = row.getColumn(19).getInt() != 0;
     room.hostStarter = static_cast<uint64_t>(row.getColumn(20).getInt64());
     room.guestStarter = static_cast<uint64_t>(row.getColumn(21).getInt64());
+    room.hostDone = row.getColumn(22).getInt() != 0;
+    room.guestDone = row.getColumn(23).getInt() != 0;
     return room;
 }
 
@@ -206,7 +222,9 @@ void BindBlob(SQLite::Statement& statement, int index, const std::vector<uint8_t
 PvpRooms::PvpRooms(SQLite::Database& database) : m_Database(database) {}
 
 std::optional<PvpRoom> PvpRooms::OpenRoomOf(uint32_t user) const {
-    return One(m_Database, std::string("(host_user = ? OR guest_user = ?) AND ") + kOpen + " ORDER BY id DESC LIMIT 1",
+    return One(m_Database,
+               std::string("((host_user = ? AND host_done = 0) OR (guest_user = ? AND guest_done = 0)) AND ") + kOpen +
+                   " ORDER BY id DESC LIMIT 1",
                user, user);
 }
 
@@ -266,9 +284,19 @@ void PvpRooms::Insert(PvpRoom& room) {
 void PvpRooms::Update(const PvpRoom& room) {
     Sql::Execute(m_Database,
                  "UPDATE pvp_rooms SET guest_user = ?, status = ?, formed_at = ?, host_taken = ?, guest_taken = ?, "
-                 "guest_starter = ? WHERE id = ?",
+                 "guest_starter = ?, host_done = ?, guest_done = ? WHERE id = ?",
                  room.guestUser, static_cast<int>(room.status), room.formedAt, room.hostTaken ? 1 : 0,
-                 room.guestTaken ? 1 : 0, static_cast<int64_t>(room.guestStarter), room.id);
+                 room.guestTaken ? 1 : 0, static_cast<int64_t>(room.guestStarter), room.hostDone ? 1 : 0,
+                 room.guestDone ? 1 : 0, room.id);
+}
+
+void PvpRooms::Finish(PvpRoom& room, uint32_t user) {
+    if (user == room.hostUser) room.hostDone = true;
+    if (user == room.guestUser) room.guestDone = true;
+    // A member whom the relay never carried was never in the match: it was the caller's alone.
+    const bool otherPlays = room.kind != PvpRoom::Kind::Computer && CarriedBoth(room);
+    if (!otherPlays || (room.hostDone && room.guestDone)) room.status = PvpRoom::Status::Ended;
+    Update(room);
 }
 
 std::optional<PvpRooms::Waiting> PvpRooms::WaitingOf(uint32_t user) const {
@@ -436,18 +464,40 @@ uint64_t PvpRooms::CarriedFrames(int64_t roomId, uint32_t user) const {
     return row.executeStep() ? static_cast<uint64_t>(row.getColumn(0).getInt64()) : 0;
 }
 
-void PvpRooms::MarkTold(int64_t roomId, uint32_t user, int awayScore, int homeScore) {
-    Sql::Execute(m_Database,
-                 "INSERT INTO pvp_told (room_id, user_id, away_score, home_score) VALUES (?, ?, ?, ?) ON CONFLICT "
-                 "(room_id, user_id) DO UPDATE SET away_score = excluded.away_score, home_score = excluded.home_score",
-                 roomId, user, awayScore, homeScore);
+void PvpRooms::MarkTold(int64_t roomId, uint32_t user, const View& view) {
+    Sql::Execute(
+        m_Database,
+        "INSERT INTO pvp_told (room_id, user_id, away_score, home_score, strike, ball, outs, runner1, runner2, "
+        "runner3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (room_id, user_id) DO UPDATE SET "
+        "away_score = excluded.away_score, home_score = excluded.home_score, strike = excluded.strike, "
+        "ball = excluded.ball, outs = excluded.outs, runner1 = excluded.runner1, runner2 = excluded.runner2, "
+        "runner3 = excluded.runner3",
+        roomId, user, view.awayScore, view.homeScore, view.strike, view.ball, view.outs,
+        static_cast<int64_t>(view.runners[0]), static_cast<int64_t>(view.runners[1]),
+        static_cast<int64_t>(view.runners[2]));
 }
 
-std::optional<std::array<int, 2>> PvpRooms::ToldScore(int64_t roomId, uint32_t user) const {
-    SQLite::Statement row = Sql::Query(
-        m_Database, "SELECT away_score, home_score FROM pvp_told WHERE room_id = ? AND user_id = ?", roomId, user);
+std::optional<PvpRooms::View> PvpRooms::ToldView(int64_t roomId, uint32_t user) const {
+    SQLite::Statement row = Sql::Query(m_Database,
+                                       "SELECT away_score, home_score, strike, ball, outs, runner1, runner2, runner3 "
+                                       "FROM pvp_told WHERE room_id = ? AND user_id = ?",
+                                       roomId, user);
     if (!row.executeStep()) return std::nullopt;
-    return std::array{row.getColumn(0).getInt(), row.getColumn(1).getInt()};
+    View view{.awayScore = row.getColumn(0).getInt(),
+              .homeScore = row.getColumn(1).getInt(),
+              .strike = row.getColumn(2).getInt(),
+              .ball = row.getColumn(3).getInt(),
+              .outs = row.getColumn(4).getInt()};
+    for (int base = 0; base < 3; ++base) view.runners[base] = static_cast<uint64_t>(row.getColumn(5 + base).getInt64());
+    return view;
+}
+
+void PvpRooms::MarkGaveUp(int64_t roomId, uint32_t user) {
+    FirstTime(m_Database, user, kGaveUpKind, roomId);
+}
+
+bool PvpRooms::GaveUp(int64_t roomId, uint32_t user) const {
+    return Applied(m_Database, user, kGaveUpKind, roomId);
 }
 
 void PvpRooms::MarkOtherLeft(int64_t roomId, uint32_t user) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "server/relay/MatchView.h"
+
 namespace SQLite {
 class Database;
 }
@@ -52,6 +54,10 @@ struct PvpRoom {
     /// The starting pitcher that each member chose, a card id.
     uint64_t hostStarter = 0;
     uint64_t guestStarter = 0;
+    /// Whether each member is done with the room's match: his result has been taken, or the match is void for him.
+    /// One member's end is his alone: the match goes on for the other, and the room ends when both are done.
+    bool hostDone = false;
+    bool guestDone = false;
 
     bool IsOpen() const {
         return status == Status::Waiting || status == Status::Playing || status == Status::PlayingComputer;
@@ -60,6 +66,7 @@ struct PvpRoom {
     bool IsMember(uint32_t user) const { return user != 0 && (user == hostUser || user == guestUser); }
     /// The other member of `user`'s room.
     uint32_t OtherOf(uint32_t user) const { return user == hostUser ? guestUser : hostUser; }
+    bool DoneOf(uint32_t user) const { return user == hostUser ? hostDone : user == guestUser && guestDone; }
 };
 
 /// The rooms of real-time matches and the users waiting to be matched, in the player state. For use inside a call's
@@ -78,7 +85,7 @@ public:
 
     explicit PvpRooms(SQLite::Database& database);
 
-    /// The user's latest room that has not ended, if any.
+    /// The user's latest room that has not ended and that he is not done with, if any.
     std::optional<PvpRoom> OpenRoomOf(uint32_t user) const;
     /// The user's latest room, ended or not.
     std::optional<PvpRoom> LatestRoomOf(uint32_t user) const;
@@ -94,6 +101,10 @@ public:
     /// Stores a new room and gives it its id.
     void Insert(PvpRoom& room);
     void Update(const PvpRoom& room);
+    /// The member is done with the room's match: the match goes on for the other member, and the room ends once both
+    /// are done, or at once when the other is the computer or was never in the match (the relay did not carry it
+    /// both ways).
+    void Finish(PvpRoom& room, uint32_t user);
 
     std::optional<Waiting> WaitingOf(uint32_t user) const;
     /// The user who has waited longest, other than `except`, whose last poll is at or after `since`.
@@ -168,10 +179,15 @@ public:
     void MarkCarried(int64_t roomId, uint32_t user, uint64_t frames);
     /// How many frames of the member the relay has carried to the other member of the room.
     uint64_t CarriedFrames(int64_t roomId, uint32_t user) const;
-    /// The relay has forwarded the member's view of the match with this score to the other member.
-    void MarkTold(int64_t roomId, uint32_t user, int awayScore, int homeScore);
-    /// The score, the visitors' first, of the last view of the match that the relay has forwarded from the member.
-    std::optional<std::array<int, 2>> ToldScore(int64_t roomId, uint32_t user) const;
+    using View = MatchView;
+    /// The relay has forwarded this view of the match from the member to the other member.
+    void MarkTold(int64_t roomId, uint32_t user, const View& view);
+    /// The last view of the match that the relay has forwarded from the member.
+    std::optional<View> ToldView(int64_t roomId, uint32_t user) const;
+    /// The relay has forwarded the member's give-up of the match to the other member.
+    void MarkGaveUp(int64_t roomId, uint32_t user);
+    /// Whether the member has given the match up through the relay.
+    bool GaveUp(int64_t roomId, uint32_t user) const;
     /// The relay saw the other member of the room leave while `user` stayed: the pitches that `user` has reported so
     /// far were played with him, and those after them alone. Only the first departure counts.
     void MarkOtherLeft(int64_t roomId, uint32_t user);
