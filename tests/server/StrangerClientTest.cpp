@@ -377,8 +377,7 @@ TEST_F(StrangerClientTest, AGiveUpAfterOneAtBatPaysNothingAtOnce) {
     }
 }
 
-// Finds the cheat's give-up win taken and the honest member's played win refused 619.
-TEST_F(StrangerClientTest, DISABLED_ACheatsGiveUpWinEndsNotTheHonestMembersMatch) {
+TEST_F(StrangerClientTest, ACheatsGiveUpWinEndsNotTheHonestMembersMatch) {
     // After the first at-bat, which both members report, the cheat claims a give-up win that the honest member never
     // gave, then sits on the relay carrying frames while the honest member plays his match to a 2-0 win, pitch by
     // pitch, and reports it.
@@ -438,8 +437,7 @@ TEST_F(StrangerClientTest, PaddingRefusesNotTheHonestWin) {
                 Answered("the honest win", won) + ", " + Paid("the honest member", money, honest.Money()));
 }
 
-// Finds the cheat's made-up 1-0 paid a win beside the honest member's 2-0.
-TEST_F(StrangerClientTest, DISABLED_AMadeUpMatchToldThroughTheRelayWinsNotBesideTheTrueOne) {
+TEST_F(StrangerClientTest, AMadeUpMatchToldThroughTheRelayWinsNotBesideTheTrueOne) {
     // The cheat reports his own made-up 1-0 win at-bat by at-bat beside the honest member's true 2-0 win, and tells
     // the honest member views of it through the relay, as the honest member tells his.
     ForEachCheatSide([&](Stranger& first, Stranger& second, Stranger& cheat, Stranger& honest) {
@@ -494,8 +492,7 @@ TEST_F(StrangerClientTest, AQuestIsPaidByWhatItsBallsCanGive) {
             "after a late copy of another stage's start: " + Answered("the honest clear", honest));
 }
 
-// Finds a result after a leave answered with 3,000 money and paid nothing.
-TEST_F(StrangerClientTest, DISABLED_AResultAfterALeaveAnswersWhatItPaid) {
+TEST_F(StrangerClientTest, AResultAfterALeaveAnswersWhatItPaid) {
     // An inning played, the match left to the computer, then a win reported: its answer's money against the money
     // paid.
     Stranger leaver(*this);
@@ -520,8 +517,7 @@ TEST_F(StrangerClientTest, DISABLED_AResultAfterALeaveAnswersWhatItPaid) {
                 std::to_string(answered) + " money, " + Paid("the leaver", money, leaver.Money()));
 }
 
-// Finds both members of a friend room of one frame each way paid 500.
-TEST_F(StrangerClientTest, DISABLED_AFriendRoomOfOneFrameEachWayPaysNothing) {
+TEST_F(StrangerClientTest, AFriendRoomOfOneFrameEachWayPaysNothing) {
     // The members' clients carried one frame each way and nothing else.
     Stranger host(*this);
     Stranger guest(*this);
