@@ -289,6 +289,13 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     const auto otherReported = [&](int result) {
         return Applied(call.db, other, kReportedKind, ReportedId(room, result));
     };
+    // Where the two members' records conflict the match is invalid, whoever gave it up.
+    if (played.invalid) {
+        call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
+                 std::to_string(user) + " is of a match whose two members' records conflict: it is invalid, and no " +
+                 "result of it is taken");
+        return true;
+    }
     if (request.giveup != 0) {
         const bool wonByDefault = room.kind == PvpRoom::Kind::Friend && !met;
         if (win > 0 && !wonByDefault && (!met || !GaveUp(call, room, other) || otherReported(1) || otherReported(0))) {
@@ -297,12 +304,6 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
         // A give-up is the giving member's: his own result of it lets the other take the win.
         if (met && win < 0) PvpRooms(call.db).MarkGaveUp(room.id, user);
     } else {
-        if (played.invalid) {
-            call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
-                     std::to_string(user) + " is of a match whose two members' records conflict: it is invalid, and " +
-                     "no result of it is taken");
-            return true;
-        }
         const int byAtBats = played.runs > played.opponentRuns ? 1 : played.runs < played.opponentRuns ? -1 : 0;
         if (played.atBats == 0 || !played.finished) refuse("is of a match whose at-bats have not reached its end");
         if (win != byAtBats) refuse("is not the one that the match's at-bats give");
