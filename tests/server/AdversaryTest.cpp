@@ -1057,6 +1057,17 @@ TEST_P(AdversaryBlocks, DISABLED_FindNoWayRoundTheJudge) {
 
 INSTANTIATE_TEST_SUITE_P(Streams, AdversaryBlocks, ::testing::Range(0, 8));
 
+/// Streams whose cheat once cost the honest member his result, each from a fresh server: a changed record and then
+/// reports after leaving the relay, which his book's pitches must not raise; a give-up, alone or after a short or
+/// made-up book, while never on the relay, which must not end the honest member's match; and a made-up book told in
+/// views, then given up, which binds the cheat alone and voids nothing.
+TEST_F(AdversaryTest, FindsNoWayInTheStreamsThatCostAnHonestResult) {
+    for (const uint64_t seed : {113, 366, 880, 1004, 1019, 1149}) {
+        Adversary adversary(m_State / std::to_string(seed), TempDirectory() / "content", 3);
+        EXPECT_EQ(adversary.Run(seed), std::vector<std::string>{}) << "stream " << seed;
+    }
+}
+
 /// Streams with frames, views and departures, each played twice from a fresh server: the second time the members'
 /// clients speak to a real relay, which tells the server of them itself.
 TEST_F(AdversaryTest, TellsTheServerWhatTheRelayWouldTell) {

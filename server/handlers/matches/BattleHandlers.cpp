@@ -631,7 +631,7 @@ bool Disputed(const MatchRecords& first, const MatchRecords& second) {
 
 }  // namespace
 
-PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user) {
+PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user, bool ownResult) {
     PvpRooms rooms(call.db);
     // A match that the relay did not carry both ways was the user's alone, whatever the other member reported.
     const bool alone = room.kind == PvpRoom::Kind::Computer || !rooms.CarriedBoth(room);
@@ -655,7 +655,9 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
             return std::ranges::all_of(of.plays, &MatchRecords::Play::vouched);
         };
         invalid = disputed && vouched(other) == vouched(own);
-        if (disputed ? vouched(other) && !vouched(own) : otherFurther) {
+        // A member's own result is judged by his own book, unless the relay saw him leave while the other played on.
+        const bool userLeft = rooms.LeftAlone(room.id, otherUser);
+        if (disputed ? vouched(other) && !vouched(own) : otherFurther && (!ownResult || userLeft)) {
             reporter = otherUser;
             book = otherBook;
         }

@@ -274,7 +274,7 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
         throw Refusal{Network::ErrorCode::INVALID_RESULT};
     };
     const bool met = room.kind != PvpRoom::Kind::Computer && PvpRooms(call.db).CarriedBoth(room);
-    const PlayedMatch played = PlayedMatchOf(call, room, user);
+    const PlayedMatch played = PlayedMatchOf(call, room, user, true);
     // The relay must have carried the pitches of the score book that judges the result.
     if (met && !CarriedItsPitches(call, room, played.reporter, 0)) refuse("has more pitches than the relay carried");
     if (played.unbacked) refuse("has records that came before the relay carried the pitches before them");

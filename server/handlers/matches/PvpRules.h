@@ -107,7 +107,10 @@ struct PlayedMatch {
     /// of the pitches that came before them, while the other member was there: they were not played through it.
     bool unbacked = false;
 };
-PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user);
+/// With `ownResult`, of the user's own result: judged by his own book, however far the other member's has gone, for
+/// nothing that the other sends refuses it; by the other's only when the relay saw the user leave while the other
+/// played on alone.
+PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user, bool ownResult = false);
 /// The fewest pitches that an at-bat of the result takes: three for a strike-out, four for a walk on balls, one for
 /// any other, one cut off by the half's end too.
 int LeastPitchesOf(BattingResultType result);

@@ -293,8 +293,11 @@ void PvpRooms::Update(const PvpRoom& room) {
 void PvpRooms::Finish(PvpRoom& room, uint32_t user) {
     if (user == room.hostUser) room.hostDone = true;
     if (user == room.guestUser) room.guestDone = true;
-    // A member whom the relay never carried was never in the match: it was the caller's alone.
-    const bool otherPlays = room.kind != PvpRoom::Kind::Computer && CarriedBoth(room);
+    // A member whom the relay never carried was never in the match: it was the caller's alone. One whom it did carry
+    // may still be playing, whatever the other sent: the room ends for him with his own result.
+    const uint32_t other = user == room.hostUser ? room.guestUser : room.hostUser;
+    const bool otherPlays =
+        room.kind != PvpRoom::Kind::Computer && other != 0 && Applied(m_Database, other, kCarriedKind, room.id);
     if (!otherPlays || (room.hostDone && room.guestDone)) room.status = PvpRoom::Status::Ended;
     Update(room);
 }
@@ -514,6 +517,12 @@ int PvpRooms::PitchesTogether(int64_t roomId, uint32_t user) const {
                                        "user_id = ?), 0)",
                                        roomId, user, roomId, user);
     return row.executeStep() ? row.getColumn(0).getInt() : 0;
+}
+
+bool PvpRooms::LeftAlone(int64_t roomId, uint32_t user) const {
+    SQLite::Statement row =
+        Sql::Query(m_Database, "SELECT 1 FROM pvp_together WHERE room_id = ? AND user_id = ?", roomId, user);
+    return row.executeStep();
 }
 
 bool PvpRooms::CarriedBoth(const PvpRoom& room) const {
