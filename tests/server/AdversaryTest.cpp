@@ -1059,10 +1059,11 @@ INSTANTIATE_TEST_SUITE_P(Streams, AdversaryBlocks, ::testing::Range(0, 8));
 
 /// Streams whose cheat once cost the honest member his result, each from a fresh server: a changed record and then
 /// reports after leaving the relay, which his book's pitches must not raise; a give-up, alone or after a short or
-/// made-up book, while never on the relay, which must not end the honest member's match; and a made-up book told in
-/// views, then given up, which binds the cheat alone and voids nothing.
+/// made-up book, while never on the relay, which must not end the honest member's match; a made-up book told in
+/// views, then given up, which voids the match for both; and a made-up win reported by a cheat never on the relay
+/// beside the honest member's, which pays no second win.
 TEST_F(AdversaryTest, FindsNoWayInTheStreamsThatCostAnHonestResult) {
-    for (const uint64_t seed : {113, 366, 880, 1004, 1019, 1149}) {
+    for (const uint64_t seed : {113, 366, 880, 1004, 1019, 1149, 1420}) {
         Adversary adversary(m_State / std::to_string(seed), TempDirectory() / "content", 3);
         EXPECT_EQ(adversary.Run(seed), std::vector<std::string>{}) << "stream " << seed;
     }

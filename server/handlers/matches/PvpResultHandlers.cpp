@@ -275,6 +275,11 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     };
     const bool met = room.kind != PvpRoom::Kind::Computer && PvpRooms(call.db).CarriedBoth(room);
     const PlayedMatch played = PlayedMatchOf(call, room, user, true);
+    // One whom the relay carried the other member's play to, but none of his own, was there and sent nothing: he did
+    // not play the match alone against the computer, and it pays him no second result beside the other's.
+    if (room.kind == PvpRoom::Kind::League && !met && PvpRooms(call.db).CarriedFrom(room.id, room.OtherOf(user))) {
+        refuse("is of a match whose other member's play the relay carried while it carried none of his");
+    }
     // The relay must have carried the pitches of the score book that judges the result.
     if (met && !CarriedItsPitches(call, room, played.reporter, 0)) refuse("has more pitches than the relay carried");
     if (played.unbacked) refuse("has records that came before the relay carried the pitches before them");

@@ -519,6 +519,10 @@ int PvpRooms::PitchesTogether(int64_t roomId, uint32_t user) const {
     return row.executeStep() ? row.getColumn(0).getInt() : 0;
 }
 
+bool PvpRooms::CarriedFrom(int64_t roomId, uint32_t user) const {
+    return Applied(m_Database, user, kCarriedKind, roomId);
+}
+
 bool PvpRooms::LeftAlone(int64_t roomId, uint32_t user) const {
     SQLite::Statement row =
         Sql::Query(m_Database, "SELECT 1 FROM pvp_together WHERE room_id = ? AND user_id = ?", roomId, user);

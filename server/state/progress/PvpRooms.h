@@ -194,6 +194,8 @@ public:
     /// The pitches that the member reported while the other member was on the relay: all of them, unless the other
     /// left him alone.
     int PitchesTogether(int64_t roomId, uint32_t user) const;
+    /// Whether the relay has carried packets of the member to the other member of the room.
+    bool CarriedFrom(int64_t roomId, uint32_t user) const;
     /// Whether the relay saw the other member of the room leave while `user` stayed on it.
     bool LeftAlone(int64_t roomId, uint32_t user) const;
     /// Whether the relay has carried packets of both members of the room, each to the other: a match between two
