@@ -1,18 +1,15 @@
 #include <algorithm>
-#include <limits>
 
 #include "engine/base/DateTime.h"
-#include "engine/base/Format.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/matches/PackRewards.h"
+#include "server/handlers/matches/PvpResultParts.h"
 #include "server/handlers/matches/PvpRules.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
-#include "server/state/holdings/Balances.h"
 #include "server/state/holdings/CardPacks.h"
-#include "server/state/holdings/Cards.h"
 #include "server/state/progress/LeagueProgress.h"
 #include "server/state/progress/PvpRooms.h"
 #include "server/state/progress/TeamLines.h"
@@ -22,9 +19,13 @@
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/pvp/NetPackets.h"
 
-// The results of real-time and friend matches, each applied once per room, the running room that the client asks
-// about, and the rests of the starting pitchers with the item that ends them.
+// The results of real-time and friend matches, each applied once per room, and what the relay's sight of a member
+// leaving a room ends. The matches left to the computer, the running room that the client asks about, the rests of the
+// starting pitchers and the records of a user's matches have files of their own beside this one.
 namespace Korvex::Server {
+
+using namespace PvpResults;
+
 namespace {
 
 /// The caller's team line of the match, as his result reports it: his batters' at-bats and hits, his pitchers' outs
@@ -43,15 +44,6 @@ TeamLines::Sum TeamLineOf(const Request& request) {
     return line;
 }
 
-const Migrations::Step kRatingTable{742, "league ratings", R"(
-    CREATE TABLE pvp_ratings (
-        user_id INTEGER PRIMARY KEY REFERENCES accounts (id),
-        rating INTEGER NOT NULL);
-)"};
-
-constexpr int64_t kSecondsPerHour = 3600;
-/// The ids of `FirstTime` for the result of a room.
-constexpr const char* kResultKind = "pvp-result";
 /// The ids of `FirstTime` for a member who left a friend room's match under way, before the game set.
 constexpr const char* kDepartureKind = "friend-left";
 
@@ -68,118 +60,11 @@ PvpRoom ResultRoom(const CallContext& call, std::initializer_list<PvpRoom::Kind>
     return *room;
 }
 
-}  // namespace
-
-std::optional<PvpRoom> EndedMatchOf(const CallContext& call) {
-    const uint32_t user = call.account->id;
-    const std::optional<PvpRoom> room = PvpRooms(call.db).LatestRoomOf(user);
-    if (!room || room->kind != PvpRoom::Kind::League) return std::nullopt;
-    if (room->status != PvpRoom::Status::Ended && !room->DoneOf(room->OtherOf(user))) return std::nullopt;
-    if (!(user == room->hostUser ? room->hostTaken : room->guestTaken)) return std::nullopt;
-    // Finished by the other member's result, and not yet reported by the caller: a room left and given up, or one
-    // whose result the caller has seen, is no longer his to look at.
-    if (!Applied(call.db, room->OtherOf(user), kResultKind, room->id) ||
-        Applied(call.db, user, kResultKind, room->id)) {
-        return std::nullopt;
-    }
-    // A match that the relay never carried both ways was the other member's alone: the caller was never in it.
-    if (!PvpRooms(call.db).CarriedBoth(*room)) return std::nullopt;
-    return room;
-}
-
-namespace {
-
-/// Ends the room's match for the caller, and starts the rest of the pitcher who started for him. It goes on for the
-/// other member until he is done with it too.
-void EndRoom(CallContext& call, PvpRoom room) {
-    PvpRooms rooms(call.db);
-    rooms.Finish(room, call.account->id);
-    const uint32_t user = call.account->id;
-    const uint64_t starter = user == room.hostUser ? room.hostStarter : room.guestStarter;
-    const int hours = PvpRuleOf(call.master).restHours;
-    if (starter != 0 && hours > 0) rooms.Rest(user, starter, call.now + hours * kSecondsPerHour);
-}
-
-/// Adds the match's experience, and with each rank it reaches that rank's reward, which the result's rank-up dialog
-/// shows as received.
-void AddExperience(CallContext& call, int amount) {
-    if (amount <= 0) return;
-    call.account->experience += amount;
-    RankUp(call, *call.account);
-    call.accounts.Update(*call.account);
-}
-
-/// Whether every region of the group league's route has been won: the group league is over, and the league of the
-/// whole map, with its map button, opens.
-bool RouteWon(const CallContext& call, const LeagueProgress& progress) {
-    const std::vector<LeagueGroupFlowModel>& route = call.master.Tables().groupFlow;
-    const std::vector<UserLeagueRecordModel> records = progress.Regions();
-    return !route.empty() && std::ranges::all_of(route, [&records](const LeagueGroupFlowModel& step) {
-        const auto found = std::ranges::find(records, step.regionId, &UserLeagueRecordModel::regionId);
-        return found != records.end() && found->bestWinStreak > 0;
-    });
-}
-
-/// The change of the caller's standing in his region's league: a win adds to his wins and his streak, a loss ends
-/// the streak, a draw leaves both.
-UserLeagueRecordModel ChangeStanding(CallContext& call, int win) {
-    LeagueProgress progress(call.db, call.account->id);
-    const auto region = static_cast<RegionId>(call.account->regionId);
-    const std::vector<UserLeagueRecordModel> records = progress.Regions();
-    const auto found = std::ranges::find(records, region, &UserLeagueRecordModel::regionId);
-    UserLeagueRecordModel record = found != records.end() ? *found : UserLeagueRecordModel{.regionId = region};
-    if (win > 0) {
-        ++record.totalWin;
-        ++record.winStreak;
-        record.bestWinStreak = std::max(record.bestWinStreak, record.winStreak);
-    } else if (win < 0) {
-        record.winStreak = 0;
-    }
-    progress.SetRegion(record);
-    if (win > 0 && progress.Mode() == LeagueMode::GROUP && RouteWon(call, progress)) {
-        progress.SetMode(LeagueMode::REGION);
-    }
-    return record;
-}
-
-struct Rewards {
-    int money = 0;
-    int experience = 0;
-};
-
-Rewards LeagueRewards(const MasterCatalog::PvpRule& rule, int win) {
-    if (win > 0) return {rule.winMoney, rule.winExperience};
-    if (win < 0) return {rule.loseMoney, rule.loseExperience};
-    return {rule.drawMoney, rule.loseExperience};
-}
-
-void Grant(CallContext& call, const Rewards& rewards) {
-    if (rewards.money > 0) Balances(call.db, call.account->id).Add(Currency::Money, rewards.money);
-    AddExperience(call, rewards.experience);
-}
-
 /// The scout points that a result of `win` gives the packs under a scout man, by the master data's rule.
 int MatchPoint(const CallContext& call, int win) {
     const auto& rules = call.master.Tables().matchPackRules;
     const auto rule = std::ranges::find(rules, win, &MasterCatalog::MatchPackRule::win);
     return rule != rules.end() ? rule->point : 0;
-}
-
-/// The user's league rating: the master data's start until his first league result.
-int RatingOf(const CallContext& call, uint32_t userId) {
-    SQLite::Statement row = Sql::Query(call.db, "SELECT rating FROM pvp_ratings WHERE user_id = ?", userId);
-    return row.executeStep() ? row.getColumn(0).getInt() : PvpRuleOf(call.master).startRating;
-}
-
-/// Moves the rating by the rule's change for `win`; it never falls below 0.
-void ChangeRating(CallContext& call, int win) {
-    const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
-    const int change = win > 0 ? rule.winRating : win < 0 ? rule.loseRating : rule.drawRating;
-    const int64_t rating = std::max<int64_t>(0, int64_t{RatingOf(call, call.account->id)} + change);
-    Sql::Execute(call.db,
-                 "INSERT INTO pvp_ratings (user_id, rating) VALUES (?, ?) "
-                 "ON CONFLICT (user_id) DO UPDATE SET rating = excluded.rating",
-                 call.account->id, static_cast<int>(std::min<int64_t>(rating, std::numeric_limits<int>::max())));
 }
 
 bool FollowsUser(const CallContext& call, uint32_t from, uint32_t to) {
@@ -204,18 +89,6 @@ int HighlightPoint(CallContext& call, const Request& request, bool apply) {
     return -1;
 }
 
-/// The shortest that a pitch of a real-time match takes with the play after it, and what a plate appearance adds to its
-/// pitches (the batter comes up, the pitcher sets, the play that ends it runs out), in seconds of the game: in the
-/// fastest honest play, the computer playing the player's side and every skip taken at once, a pitch took 3.8 to 4.1 s
-/// and a plate appearance 4.7 to 5.4 s more over whole matches; together these take three quarters of each such match
-/// or less, and the rest is left for matches of quicker plays.
-constexpr int64_t kLeastSecondsPerPitch = 3;
-constexpr int64_t kLeastSecondsPerPlateAppearance = 4;
-
-/// The least time that a match of so many pitches and plate appearances takes to play.
-int64_t LeastSecondsOf(int64_t pitches, int64_t plateAppearances) {
-    return pitches * kLeastSecondsPerPitch + plateAppearances * kLeastSecondsPerPlateAppearance;
-}
 /// The ids of `FirstTime` for the results that members of rooms between two players reported, by room and result:
 /// the room's id times 3 and the result plus 1.
 constexpr const char* kReportedKind = "pvp-reported";
@@ -321,42 +194,6 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     return false;
 }
 
-/// The given-up matches whose pay is due once the rest of them could have been played, and whether it has been paid.
-const Migrations::Step kGivenUpPaysTable{1078, "the pay of league matches given up", R"(
-    CREATE TABLE pvp_given_up_pays (
-        room_id INTEGER NOT NULL REFERENCES pvp_rooms (id),
-        user_id INTEGER NOT NULL REFERENCES accounts (id),
-        win INTEGER NOT NULL, -- the result that the member reported: 1 a win, 0 a draw, -1 a loss
-        due_at INTEGER NOT NULL,
-        booked INTEGER NOT NULL DEFAULT 0,
-        PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
-    CREATE INDEX pvp_given_up_pays_by_user ON pvp_given_up_pays (user_id, booked, due_at);
-)"};
-
-/// Whether the user played none of the room's match: he gave it up before its first at-bat ended, or between two
-/// players he reported none of its at-bats himself.
-bool PlayedNone(const CallContext& call, const PvpRoom& room, uint32_t user, bool givenUp) {
-    const bool met = room.kind != PvpRoom::Kind::Computer && PvpRooms(call.db).CarriedBoth(room);
-    return (givenUp && PlayedMatchOf(call, room, user).atBats == 0) ||
-           (met && PvpRooms(call.db).DigestOf(room.id, user).atBats == 0);
-}
-
-/// When the user's match in the room, left or given up now, could have been played to its end: the pitches and plate
-/// appearances of its score book after the room was formed, and then those of the rest as the server has played it
-/// on to `finished`, and not before the rest of the last match that he left or gave up has been played too.
-int64_t PlayedOnDue(CallContext& call, const PvpRoom& room, uint32_t user, const FinishedMatch& finished) {
-    const PlayedMatch played = PlayedMatchOf(call, room, user);
-    const int64_t playedOn = LeastSecondsOf(finished.playedOnPitches, finished.playedOnAppearances);
-    SQLite::Statement last = Sql::Query(call.db,
-                                        "SELECT MAX(due) FROM (SELECT MAX(due_at) AS due FROM pvp_left_matches WHERE "
-                                        "user_id = ? UNION ALL SELECT MAX(due_at) FROM pvp_given_up_pays WHERE "
-                                        "user_id = ?)",
-                                        user, user);
-    const int64_t lastDue = last.executeStep() && !last.getColumn(0).isNull() ? last.getColumn(0).getInt64() : 0;
-    return std::max(room.formedAt + LeastSecondsOf(played.pitches, played.plateAppearances) + playedOn,
-                    lastDue + playedOn);
-}
-
 /// Ends a league match between two players as void, as the clients end one whose differences reached their limit: no
 /// result of it is taken from either member, and neither is offered it again.
 void VoidMatch(CallContext& call, PvpRoom room) {
@@ -379,20 +216,9 @@ const Migrations::Step kResultAnswersTable{1081, "what the results of real-time 
         PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
 )"};
 
-/// The user's win (1), draw (0) or loss (-1) of the room's match by its final score, the visitors' first.
-int WinOf(const PvpRoom& room, uint32_t user, const std::array<int, 2>& score) {
-    const bool away = (user == room.hostUser) == (room.battingFirst == 1);
-    const int own = score[away ? 0 : 1];
-    const int other = score[away ? 1 : 0];
-    return own > other ? 1 : own < other ? -1 : 0;
-}
+}  // namespace
 
-/// What a result granted: the outcome counted, the rewards and the scout points.
-struct ResultGrant {
-    int win = 0;
-    Rewards rewards;
-    int point = 0;
-};
+namespace PvpResults {
 
 void KeepGrant(CallContext& call, const PvpRoom& room, const ResultGrant& grant) {
     Sql::Execute(call.db,
@@ -400,6 +226,10 @@ void KeepGrant(CallContext& call, const PvpRoom& room, const ResultGrant& grant)
                  "VALUES (?, ?, ?, ?, ?, ?)",
                  room.id, call.account->id, grant.win, grant.rewards.money, grant.rewards.experience, grant.point);
 }
+
+}  // namespace PvpResults
+
+namespace {
 
 /// What the caller's results of the room have granted; none before the first is taken.
 std::optional<ResultGrant> GrantOf(const CallContext& call, const PvpRoom& room) {
@@ -590,312 +420,6 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
     reply.incentiveRest = std::max(0, rule.friendRewardMatches - FriendRewardsToday(call));
     return reply;
 }
-
-/// The matches that players left to the computer, each with the end that the server played it to and the moment from
-/// which it has been played as long as its pitches and plate appearances take, and whether it has been booked.
-const Migrations::Step kLeftMatchesTable{1068, "league matches left to the computer", R"(
-    CREATE TABLE pvp_left_matches (
-        room_id INTEGER PRIMARY KEY REFERENCES pvp_rooms (id),
-        user_id INTEGER NOT NULL REFERENCES accounts (id),
-        visitor_runs INTEGER NOT NULL,
-        home_runs INTEGER NOT NULL,
-        due_at INTEGER NOT NULL,
-        booked INTEGER NOT NULL DEFAULT 0);
-    CREATE INDEX pvp_left_matches_by_user ON pvp_left_matches (user_id, booked, due_at);
-)"};
-/// The team line of each left match, the player's reports and the server's play after them; none for the matches left
-/// before it was kept, whose line is the reports' alone.
-const Migrations::Step kLeftMatchLinesColumns{1091, "team lines of league matches left to the computer", R"(
-    ALTER TABLE pvp_left_matches ADD COLUMN at_bats INTEGER;
-    ALTER TABLE pvp_left_matches ADD COLUMN hits INTEGER;
-    ALTER TABLE pvp_left_matches ADD COLUMN outs INTEGER;
-    ALTER TABLE pvp_left_matches ADD COLUMN earned_runs INTEGER;
-)"};
-
-/// Books the match of the room that the caller left to the computer, as the score that the server played it to: the
-/// money and experience, the standing, the rating, the team line of the match as the server played it, and the scout
-/// points.
-void BookLeftMatch(CallContext& call, const PvpRoom& room, const std::array<int, 2>& score,
-                   const std::optional<TeamLines::Sum>& line) {
-    const uint32_t user = call.account->id;
-    const int win = WinOf(room, user, score);
-    call.log("user " + std::to_string(user) + " left room " + std::to_string(room.id) + " to the computer, which " +
-             "ended it " + std::to_string(score[0]) + " to " + std::to_string(score[1]));
-    Grant(call, LeagueRewards(PvpRuleOf(call.master), win));
-    ChangeStanding(call, win);
-    ChangeRating(call, win);
-    PvpRooms(call.db).CountResult(user, win);
-    // The season's team line has the match as the server played it: the player's reports and the server's play after
-    // them; a match left before the line was kept has the reports' alone.
-    TeamLines(call.db, user).Add(room.id, line ? *line : ReportedTeamLine(call, room, user));
-    GiveMatchPacks(call, win);
-}
-
-}  // namespace
-
-void BookLeftMatches(CallContext& call) {
-    const uint32_t user = call.account->id;
-    struct Due {
-        int64_t roomId;
-        std::array<int, 2> score;
-        std::optional<TeamLines::Sum> line;
-    };
-    std::vector<Due> due;
-    SQLite::Statement rows =
-        Sql::Query(call.db,
-                   "SELECT room_id, visitor_runs, home_runs, at_bats, hits, outs, earned_runs FROM pvp_left_matches "
-                   "WHERE user_id = ? AND booked = 0 AND due_at <= ? ORDER BY due_at, room_id",
-                   user, call.now);
-    while (rows.executeStep()) {
-        Due match{rows.getColumn(0).getInt64(), {rows.getColumn(1).getInt(), rows.getColumn(2).getInt()}, {}};
-        if (!rows.getColumn(3).isNull()) {
-            match.line = TeamLines::Sum{.atBats = rows.getColumn(3).getInt64(),
-                                        .hits = rows.getColumn(4).getInt64(),
-                                        .outs = rows.getColumn(5).getInt64(),
-                                        .earnedRuns = rows.getColumn(6).getInt64()};
-        }
-        due.push_back(match);
-    }
-    for (const Due& match : due) {
-        const std::optional<PvpRoom> room = PvpRooms(call.db).Find(match.roomId);
-        Sql::Execute(call.db, "UPDATE pvp_left_matches SET booked = 1 WHERE room_id = ?", match.roomId);
-        if (room) BookLeftMatch(call, *room, match.score, match.line);
-    }
-    // The given-up matches whose time has come are paid as their results pay; their results counted already.
-    std::vector<std::pair<int64_t, int>> pays;
-    SQLite::Statement given = Sql::Query(call.db,
-                                         "SELECT room_id, win FROM pvp_given_up_pays WHERE user_id = ? AND booked = 0 "
-                                         "AND due_at <= ? ORDER BY due_at, room_id",
-                                         user, call.now);
-    while (given.executeStep()) pays.emplace_back(given.getColumn(0).getInt64(), given.getColumn(1).getInt());
-    for (const auto& [roomId, win] : pays) {
-        Sql::Execute(call.db, "UPDATE pvp_given_up_pays SET booked = 1 WHERE room_id = ? AND user_id = ?", roomId,
-                     user);
-        const std::optional<PvpRoom> room = PvpRooms(call.db).Find(roomId);
-        if (!room) continue;
-        call.log("user " + std::to_string(user) + " is booked room " + std::to_string(roomId) + ", given up, as " +
-                 std::to_string(win));
-        // A loss counted as it came; a win or draw counts now, with the team line of the user's own book.
-        if (win >= 0) {
-            ChangeStanding(call, win);
-            ChangeRating(call, win);
-            PvpRooms(call.db).CountResult(user, win);
-            TeamLines(call.db, user).Add(roomId, ReportedTeamLine(call, *room, user));
-        }
-        if (PlayedNone(call, *room, user, true)) continue;
-        Grant(call, LeagueRewards(PvpRuleOf(call.master), win));
-        GiveMatchPacks(call, win);
-    }
-}
-
-namespace {
-
-/// The caller has left his running league match to the computer. Against a computer-run user nobody else plays it on:
-/// the server plays the rest itself from where his reports leave it and books its result as his, paid as a win, a
-/// draw or a loss is, once, when the match has lasted as long as the same match played would: its pitches and plate
-/// appearances, those that he reported and those that the server played, after the room was formed, and after the
-/// server has played the rest of the last match that he left to it. A match left before its first at-bat ended was
-/// not played: it is given up, counted as a loss, and pays nothing. A match between two players goes on with the
-/// other member, whose result tells it.
-BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest& request) {
-    const uint32_t user = call.account->id;
-    BookLeftMatches(call);
-    const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(user);
-    if (!room || !room->IsFormed() || room->kind == PvpRoom::Kind::Friend) {
-        throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
-    }
-    if (room->OtherOf(user) != request.toUserId) throw Refusal{Network::ErrorCode::INVALID_RESULT};
-    BattleLeaveResponse reply;
-    reply.user = UserOf(call);
-    if (room->kind != PvpRoom::Kind::Computer || Applied(call.db, user, kTutorialRoomKind, room->id)) return reply;
-    if (Applied(call.db, user, kResultKind, room->id)) return reply;
-    // The server plays on only from a situation that its score book can reach in the time that it has had: more
-    // pitches than the time since the room was formed allows are no match to finish.
-    const PlayedMatch played = PlayedMatchOf(call, *room, user);
-    const int64_t pitches = played.pitches;
-    if (call.now - room->formedAt < LeastSecondsOf(pitches, played.plateAppearances)) {
-        call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) + " to the computer " +
-                 "from reports that its time cannot give");
-        throw Refusal{Network::ErrorCode::INVALID_RESULT};
-    }
-    FirstTime(call.db, user, kResultKind, room->id);
-    if (played.atBats == 0) {
-        KeepGrant(call, *room, {.win = -1});
-        call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) +
-                 " before its first at-bat ended: given up");
-        ChangeStanding(call, -1);
-        ChangeRating(call, -1);
-        PvpRooms(call.db).CountResult(user, -1);
-        TeamLines(call.db, user).Add(room->id, {});
-    } else {
-        const FinishedMatch finished = FinishedMatchOf(call, *room, user);
-        // The match is paid when the server has played it on, by no result: a result of it grants nothing.
-        KeepGrant(call, *room, {.win = WinOf(*room, user, finished.score)});
-        const int64_t due = PlayedOnDue(call, *room, user, finished);
-        // The team line is drawn now with the rest of the match, and counts when the match is booked.
-        const TeamLines::Sum line = ReportedTeamLine(call, *room, user, finished);
-        Sql::Execute(call.db,
-                     "INSERT INTO pvp_left_matches (room_id, user_id, visitor_runs, home_runs, due_at, at_bats, hits, "
-                     "outs, earned_runs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     room->id, user, finished.score[0], finished.score[1], due, line.atBats, line.hits, line.outs,
-                     line.earnedRuns);
-        if (due > call.now) {
-            call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) + " to the computer, " +
-                     "which plays it on until " + std::to_string(due - call.now) + " s from now");
-        }
-    }
-    EndRoom(call, *room);
-    BookLeftMatches(call);
-    reply.user = UserOf(call);
-    return reply;
-}
-
-/// The real-time match that the caller has been handed and not finished, with both users.
-/// The league match between two players that the other member has finished while the caller was away: both users
-/// and the final score, without a room or a situation, so that the caller sees its result and reports his own.
-BattleCheckDigestResponse EndedMatchDigest(CallContext& call) {
-    BattleCheckDigestResponse reply;
-    const std::optional<PvpRoom> room = EndedMatchOf(call);
-    if (!room) return reply;
-    const std::optional<Account> host = call.accounts.Find(room->hostUser);
-    const std::optional<Account> guest = call.accounts.Find(room->guestUser);
-    if (!host || !guest) return reply;
-    const bool hostAway = room->battingFirst == 1;
-    reply.userList = std::vector<std::shared_ptr<UserModel>>{UserOf(call, hostAway ? *host : *guest),
-                                                             UserOf(call, hostAway ? *guest : *host)};
-    reply.teamSoulList = {0, 0};
-    reply.totalScore = ReportedScore(call, *room);
-    return reply;
-}
-
-BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
-    BookLeftMatches(call);
-    BattleCheckDigestResponse reply;
-    const uint32_t user = call.account->id;
-    const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(user);
-    if (!room || !room->IsFormed() || room->kind == PvpRoom::Kind::Friend ||
-        !(user == room->hostUser ? room->hostTaken : room->guestTaken) || EndedMatchOf(call)) {
-        return EndedMatchDigest(call);
-    }
-    const std::optional<Account> host = call.accounts.Find(room->hostUser);
-    const std::optional<Account> guest = call.accounts.Find(room->guestUser);
-    if (!host || !guest) return reply;
-    // The visitor first: the host's side bats first when battingFirst is 1.
-    const bool hostAway = room->battingFirst == 1;
-    reply.userList = std::vector<std::shared_ptr<UserModel>>{UserOf(call, hostAway ? *host : *guest),
-                                                             UserOf(call, hostAway ? *guest : *host)};
-    reply.teamSoulList = {0, 0};
-    reply.totalScore = {0, 0};
-    // The match stands where a rejoining player would step in: the batter due up against the pitcher who faces him,
-    // in the next half after a third out, with the count of the at-bat under way.
-    reply.stepInCondition = StandingStepIn(call, *room);
-    reply.totalScore = reply.stepInCondition->totalScore;
-    auto model = std::make_shared<QuickRoomModel>();
-    model->quickRoomId = room->kind == PvpRoom::Kind::Friend ? room->number : static_cast<uint32_t>(room->id);
-    model->type =
-        static_cast<uint8_t>(user == room->hostUser ? QuickRoomModel::HostType::Host : QuickRoomModel::HostType::Guest);
-    model->lobbyStatus = static_cast<uint32_t>(room->status);
-    reply.quickRoom = model;
-    return reply;
-}
-
-/// Whether the deck's starting rotation is all resting: every card in a starter's place rests.
-bool AllStartersRest(const CardList& deck) {
-    int starters = 0;
-    for (const CardPtr& card : deck) {
-        if (!card || card->d.empty()) continue;
-        const auto place = static_cast<int>(card->d.front().position);
-        if (place < static_cast<int>(Baseball::Position::STARTER_1) ||
-            place > static_cast<int>(Baseball::Position::STARTER_5)) {
-            continue;
-        }
-        ++starters;
-        if (!card->IsDuringGameInterval()) return false;
-    }
-    return starters > 0;
-}
-
-MyDeckResponse MyDeck(CallContext& call, const MyDeckRequest& request) {
-    MyDeckResponse reply{.myDeck = DeckOf(call, request.deck)};
-    reply.isFullUseStarterPitcher = AllStartersRest(reply.myDeck);
-    reply.refreshItemGold = PvpRuleOf(call.master).refreshItemGold;
-    return reply;
-}
-
-/// Ends the rest of every card for the item's price in gold. With nothing resting nothing is charged, so a call
-/// repeated after a lost answer costs nothing more.
-UseRefreshIntervalItemResponse UseRefreshItem(CallContext& call, const UseRefreshIntervalItemRequest& request) {
-    const uint32_t user = call.account->id;
-    PvpRooms rooms(call.db);
-    if (!rooms.Rests(user, call.now).empty()) {
-        if (!Balances(call.db, user).SpendGold(PvpRuleOf(call.master).refreshItemGold)) {
-            throw Refusal{Network::ErrorCode::GOLD_NOT_ENOUGH};
-        }
-        rooms.EndRests(user, call.now);
-    }
-    return {.myDeck = DeckOf(call, request.deck), .user = UserOf(call)};
-}
-
-}  // namespace
-
-void ApplyRests(const CallContext& call, uint32_t userId, CardList& cards) {
-    const std::map<uint64_t, int64_t> rests = PvpRooms(call.db).Rests(userId, call.now);
-    if (rests.empty()) return;
-    for (CardPtr& card : cards) {
-        if (!card) continue;
-        const auto rest = rests.find(card->id);
-        if (rest == rests.end()) continue;
-        card = std::make_shared<UserCharaDataModel>(*card);
-        card->gameInterval = Engine::DateTime::FromUnixSeconds(rest->second);
-    }
-}
-
-void FillTeamRecord(const CallContext& call, uint32_t userId, UserModel& user) {
-    const auto& config = call.master.Tables().config;
-    const auto row = std::ranges::find(config, ConfigParameter::LeagueTeamRecordCount, &MasterCatalog::ConfigRow::id);
-    const int count = row != config.end() && !row->values.empty() ? Engine::Math::ToInt(row->values[0]) : 0;
-    // The matches that he left to the computer count once the server has played them: until then the record says so.
-    SQLite::Statement running =
-        Sql::Query(call.db, "SELECT MAX(due_at) FROM pvp_left_matches WHERE user_id = ? AND booked = 0", userId);
-    std::optional<Engine::DateTime> autoMatchEndAt;
-    if (running.executeStep() && !running.getColumn(0).isNull()) {
-        autoMatchEndAt = Engine::DateTime::FromUnixSeconds(running.getColumn(0).getInt64());
-    }
-    const TeamLines::Sum sum = TeamLines(call.db, userId).Latest(count);
-    if (sum.matches == 0) {
-        if (user.teamRecord) {
-            user.teamRecord = std::make_shared<TeamRecordModel>(*user.teamRecord);
-            user.teamRecord->autoMatchEndAt = autoMatchEndAt;
-        }
-        return;
-    }
-    auto record = std::make_shared<TeamRecordModel>();
-    record->autoMatchEndAt = autoMatchEndAt;
-    record->battingAverage =
-        sum.atBats > 0 ? static_cast<float>(static_cast<double>(sum.hits) / static_cast<double>(sum.atBats)) : 0.0F;
-    // Earned runs over nine innings of outs, as the box score reckons it; none before an out.
-    record->era =
-        sum.outs > 0
-            ? Engine::Format("{0:0.00}", static_cast<double>(sum.earnedRuns) * 27.0 / static_cast<double>(sum.outs))
-            : (user.teamRecord ? user.teamRecord->era : std::string());
-    user.teamRecord = record;
-}
-
-void FillPvpRecord(const CallContext& call, uint32_t userId, UserPvpStatusModel& status) {
-    const PvpRooms::Record record = PvpRooms(call.db).RecordOf(userId);
-    status.winCount = static_cast<uint32_t>(record.wins);
-    status.drawCount = static_cast<uint32_t>(record.draws);
-    status.loseCount = static_cast<uint32_t>(record.losses);
-    status.ratingPoint = static_cast<uint32_t>(RatingOf(call, userId));
-}
-
-const MasterCatalog::PvpRule& PvpRuleOf(const MasterData& master) {
-    static const MasterCatalog::PvpRule kDefaults;
-    const auto& rules = master.Tables().pvpRules;
-    return rules.empty() ? kDefaults : rules.front();
-}
-
-namespace {
 
 /// A friend match: the member who stays after the other has left it under way wins.
 void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
