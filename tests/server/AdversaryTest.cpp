@@ -120,7 +120,8 @@ CareerRules::Club ClubOf(const CardList& deck) {
     return club;
 }
 
-/// One at-bat as a client reports it: its pitches, the last with the record, and the view of the match after it.
+/// One at-bat as a client reports it: its pitches, the last with the record, and the view of the match after it, with
+/// the count of that last pitch.
 struct AtBat {
     BattingData record;
     int side = 0;  // 0 the visitors
@@ -182,6 +183,10 @@ std::vector<AtBat> HonestBook(uint64_t seed, const CareerRules::Club& visitors, 
                                              .pitchingResult = call});
                 }
                 atBat.pitches.back().stepInBattingData = std::make_shared<BattingData>(record);
+                // The client tells the other its view and reports the pitch from one count: the at-bat's last, which
+                // goes back to nothing only once the play is over.
+                atBat.after.Strike = atBat.pitches.back().strike;
+                atBat.after.Ball = atBat.pitches.back().ball;
                 outs += record.AddedOut + record.AddedOutWithoutBatting;
                 score[side] += record.AddedScore();
                 atBat.after.HomeScore = score[1];
@@ -896,6 +901,12 @@ std::vector<std::string> Adversary::RunQuests(uint64_t, Rng& rng, std::string& t
         tokens[stage] = started.userQuest ? started.userQuest->questToken : std::string();
         began.emplace(tokens[stage], m_Server.Now());
     };
+    // A copy of an earlier start begins a play of its own where none of its stage is under way, and the play's time
+    // counts from then, as a client that kept its answer would play it.
+    const auto copyStart = [&](const QuestStartRequest& request) {
+        const QuestStartResponse started = m_Server.Send(player, request);
+        if (started.userQuest) began.emplace(started.userQuest->questToken, m_Server.Now());
+    };
     int64_t leastTime = 0;
     int64_t firstClears = 0;
     std::map<uint32_t, bool> cleared;
@@ -941,7 +952,7 @@ std::vector<std::string> Adversary::RunQuests(uint64_t, Rng& rng, std::string& t
                 const bool copy = other != starts.end() && rng() % 2;
                 if (copy) {
                     told += "+late-copy";
-                    m_Server.Send(player, other->second);
+                    copyStart(other->second);
                 }
                 m_Server.MoveClock(6 * (kHonestPitchSeconds + 1));
                 const auto [error, money] = end(9002, {.cl = 1, .score = 6 * 300 + 1500});
@@ -955,7 +966,7 @@ std::vector<std::string> Adversary::RunQuests(uint64_t, Rng& rng, std::string& t
             }
             case 1:
                 told += " copy-start";
-                if (!starts.empty()) m_Server.Send(player, starts[rng() % starts.size()].second);
+                if (!starts.empty()) copyStart(starts[rng() % starts.size()].second);
                 break;
             default: {
                 told += " stage-" + std::to_string(stage);
@@ -1061,11 +1072,21 @@ INSTANTIATE_TEST_SUITE_P(Streams, AdversaryBlocks, ::testing::Range(0, 8));
 /// reports after leaving the relay, which his book's pitches must not raise; a give-up, alone or after a short or
 /// made-up book, while never on the relay, which must not end the honest member's match; a made-up book told in
 /// views, then given up, which voids the match for both; and a made-up win reported by a cheat never on the relay
-/// beside the honest member's, which pays no second win.
+/// beside the honest member's, which pays no second win. A stream that found something only after others on the same
+/// server is played after them: 676, padding and a made-up book with a cut-off at-bat beside the honest member, whose
+/// views of the match, each with the count of his at-bat's last pitch, vouch for his records as they stand, so that
+/// the cheat's one record does not judge his match. And two of quests, 1835 and 1888, where a late copy of a start
+/// began a play that a later start of its stage went on with: its clear is paid no sooner than its tries take from the
+/// copy on.
 TEST_F(AdversaryTest, FindsNoWayInTheStreamsThatCostAnHonestResult) {
-    for (const uint64_t seed : {113, 366, 880, 1004, 1019, 1149, 1420}) {
+    const std::pair<uint64_t, uint64_t> streams[] = {{113, 113},   {366, 366},   {880, 880},   {1004, 1004},
+                                                     {1019, 1019}, {1149, 1149}, {1420, 1420}, {674, 676},
+                                                     {1835, 1835}, {1888, 1888}};
+    for (const auto& [from, seed] : streams) {
         Adversary adversary(m_State / std::to_string(seed), TempDirectory() / "content", 3);
-        EXPECT_EQ(adversary.Run(seed), std::vector<std::string>{}) << "stream " << seed;
+        for (uint64_t stream = from; stream <= seed; ++stream) {
+            EXPECT_EQ(adversary.Run(stream), std::vector<std::string>{}) << "stream " << stream;
+        }
     }
 }
 
