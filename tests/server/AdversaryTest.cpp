@@ -1043,9 +1043,11 @@ int StreamsOfABlock() {
     return count ? std::atoi(count) : 150;
 }
 
+/// The streams go in blocks, each on a server of its own, so that a run split into shards plays them side by side:
+/// eight blocks of 150, some 1,200 streams, each block about a minute of an optimised build.
 class AdversaryBlocks : public AdversaryTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(AdversaryBlocks, DISABLED_FindNoWayRoundTheJudge) {
+TEST_P(AdversaryBlocks, FindNoWayRoundTheJudge) {
     const int innings = 3;
     Adversary adversary(m_State, TempDirectory() / "content", innings);
     const char* from = std::getenv("KORVEX_ADVERSARY_FROM");
