@@ -1,5 +1,8 @@
+#include <vector>
+
 #include "engine/scene/Time.h"
 #include "src/core/time/TimeManager.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/helpers/InGameHomerunStateHelper.h"
@@ -87,6 +90,35 @@ TEST_F(HomerunAwardTest, ADeadBallOnlyCreditsTheBatterRunnerWithSecond) {
     EXPECT_EQ(m_BatterRunner->Object().Position(), before);
     EXPECT_EQ(m_Book->OnePlayHomeinRunnerList().size(), 2U);
     state.OnEnd();
+}
+
+TEST_F(HomerunAwardTest, AHomeRunIsCalledOnlyWhereTheContentConfiguresAMargin) {
+    // Three runners come home in the bottom half, at 0 to 0 before the play, with the called game switched on.
+    InGameManager::GameSettings()->SetInning(9, 0, 12);
+    InGameManager::GameSettings()->IsEnabledCalledGame = true;
+    using Play = InGameHomerunStateHelper::PlayType;
+    struct Case {
+        const char* name;
+        std::vector<float> margin;
+        int inning;
+        Play play;
+        int live;
+    };
+    const std::vector<Case> cases = {
+        {"no margin configured, first inning", {}, 0, Play::PreEmpt, 70203},
+        {"no margin configured, last inning", {}, 8, Play::Sayonara, 70201},
+        {"a margin that the lead misses", {4}, 0, Play::PreEmpt, 70203},
+        {"a margin that the lead reaches", {3}, 0, Play::Sayonara, 70201},
+    };
+    for (const Case& c : cases) {
+        m_Data->SetConfig(ConfigInfo::ConfigParameter::PVP_CalledGameSettings, c.margin);
+        m_Book->Setup();
+        m_Book->SetInningParamters(c.inning, false);
+        const InGameHomerunStateHelper::Situation situation = InGameHomerunStateHelper::CurrentSituation();
+        ASSERT_EQ(situation.runners, 3) << c.name;
+        EXPECT_EQ(InGameHomerunStateHelper::GetPlayType(), c.play) << c.name;
+        EXPECT_EQ(InGameHomerunStateHelper::DecideLiveEvent(situation), c.live) << c.name;
+    }
 }
 
 TEST_F(HomerunAwardTest, AHomeRunSetsTheBattingSidesCrowdCheeringAndLeavesTheOtherAsItWas) {

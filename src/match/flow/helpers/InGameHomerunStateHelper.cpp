@@ -115,7 +115,8 @@ InGameHomerunStateHelper::Situation InGameHomerunStateHelper::CurrentSituation()
         situation.away = book->AwayScore();
         situation.isTop = book->IsCurrentTop();
         situation.isLastInning = book->IsLastInning();
-        situation.isCalledGameEnabled = book->IsEnabledCalledGame();
+        // As in the score book, a match whose content configures no margin is never called.
+        situation.isCalledGameEnabled = book->IsEnabledCalledGame() && book->HasCalledGameScore();
         situation.calledGameScore = book->CalledGameScore();
         situation.inning = book->CurrentInning();
         situation.battingInningScore =

@@ -46,6 +46,7 @@ public:
         int runners = 0;
         bool isTop = true;
         bool isLastInning = false;
+        /// The called-game rule is on and a margin is configured.
         bool isCalledGameEnabled = false;
         float calledGameScore = 0;
         int inning = 0;

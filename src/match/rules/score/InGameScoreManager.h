@@ -215,6 +215,8 @@ public:
     bool IsInningFirstScore() const { return m_IsInningFirstScore; }
     bool IsOnePlayScoreUpdate() const { return m_OnePlayScoreUpdateFlag; }
     float CalledGameScore() const { return m_CalledGameScore; }
+    /// Whether the content configures a called-game margin; without one no game is called.
+    bool HasCalledGameScore() const { return m_HasCalledGameScore; }
     bool IsEnabledCalledGame() const;
     const PvpHighlight& GetPvpHighlight() const { return m_PvpHighlight; }
     PvpHighlight& GetPvpHighlight() { return m_PvpHighlight; }
