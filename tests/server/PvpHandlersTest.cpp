@@ -19,6 +19,7 @@
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
+#include "src/net/api/battle/LeagueMessages.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "src/net/api/cards/ShopMessages.h"
@@ -950,9 +951,17 @@ TEST_F(PvpHandlersTest, AMatchThatOneOfTwoPlayersGivesUpCountsItsWinAndPaysOnlyO
         EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 0}));
         EXPECT_EQ(User(probed.first)->money, hostMoney);
         EXPECT_EQ(User(probed.second)->money, guestMoney);
+        // The host moves on to another region before his win is booked: it counts where the match was played.
+        ASSERT_EQ(Send(UserChangeRegionRequest{.regionId = RegionId::Saitama}, probed.first).Error,
+                  Network::ErrorCode::NO_ERROR);
         Server().MoveClock(60 * 60);
         for (const Login* member : {&probed.first, &probed.second}) Bare<BattleCheckDigestResponse>(*member);
         EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{1, 0, 0}));
+        const std::vector<UserLeagueRecordModel> regions = Send(UserRegionRequest{}, probed.first).leagueRecords;
+        ASSERT_EQ(regions.size(), 1U);
+        EXPECT_EQ(regions[0].regionId, RegionId::TokyoNorth);
+        EXPECT_EQ(regions[0].totalWin, 1U);
+        EXPECT_EQ(regions[0].winStreak, 1U);
         EXPECT_EQ(User(probed.first)->money, hostMoney + (played ? 3000 : 0));
         EXPECT_EQ(User(probed.second)->money, guestMoney + (played ? 1000 : 0));
     }
@@ -1050,6 +1059,44 @@ TEST_F(PvpHandlersTest, MatchesLeftToTheComputerOneAfterAnotherArePlayedOnOneAft
     ASSERT_EQ(booked.size(), 2U);
     // Eight innings take at least 48 plate appearances of a pitch each: more than five minutes.
     EXPECT_GE((booked[1] - booked[0]) * 60, 48 * 7) << booked[0] << " and " << booked[1] << " minutes";
+}
+
+TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheRegionItWasPlayedInWhenItIsBookedLater) {
+    // Two matches of Tokyo North, each left to the computer after an inning: the first is booked while the player is
+    // still there, and he then moves on to Saitama, as the map has him do once a region is won; the second, booked
+    // after that, counts in Tokyo North's standing and streak, and leaves Saitama, where he has played nothing, without
+    // a record.
+    const Login player = Server().PrepareAccount("veteran");
+    const uint32_t id = User(player)->id;
+    ASSERT_EQ(User(player)->pvp->regionId, RegionId::TokyoNorth);
+    for (int match = 0; match < 2; ++match) {
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        ASSERT_TRUE(room.quickRoom);
+        PlayAgainstComputer(player, *room.quickRoom, 4, 0, 1);
+        ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = room.quickRoom->targetCpuUserId}, player).Error,
+                  Network::ErrorCode::NO_ERROR);
+    }
+    const auto booked = [&] {
+        const std::array<int, 3> record = Server().LeagueRecord(id);
+        return record[0] + record[1] + record[2];
+    };
+    for (int minute = 0; minute < 120 && booked() == 0; ++minute) {
+        Server().MoveClock(60);
+        Bare<BattleCheckDigestResponse>(player);
+    }
+    ASSERT_EQ(booked(), 1);
+    ASSERT_EQ(Send(UserChangeRegionRequest{.regionId = RegionId::Saitama}, player).Error, Network::ErrorCode::NO_ERROR);
+    for (int minute = 0; minute < 120 && booked() == 1; ++minute) {
+        Server().MoveClock(60);
+        Bare<BattleCheckDigestResponse>(player);
+    }
+    ASSERT_EQ(booked(), 2);
+    const std::array<int, 3> record = Server().LeagueRecord(id);
+    const std::vector<UserLeagueRecordModel> regions = Send(UserRegionRequest{}, player).leagueRecords;
+    ASSERT_EQ(regions.size(), 1U) << "no record but Tokyo North's";
+    EXPECT_EQ(regions[0].regionId, RegionId::TokyoNorth);
+    EXPECT_EQ(regions[0].totalWin, static_cast<uint32_t>(record[0]));
+    EXPECT_EQ(User(player)->pvp->regionId, RegionId::Saitama) << "the booking moves the player nowhere";
 }
 
 TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsTheServerPlayedIt) {

@@ -70,7 +70,7 @@ void BookLeftMatch(CallContext& call, const PvpRoom& room, const std::array<int,
     call.log("user " + std::to_string(user) + " left room " + std::to_string(room.id) + " to the computer, which " +
              "ended it " + std::to_string(score[0]) + " to " + std::to_string(score[1]));
     Grant(call, LeagueRewards(PvpRuleOf(call.master), win));
-    ChangeStanding(call, win);
+    ChangeStanding(call, room, win);
     ChangeRating(call, win);
     PvpRooms(call.db).CountResult(user, win);
     // The season's team line has the match as the server played it: the player's reports and the server's play after
@@ -135,7 +135,7 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
         KeepGrant(call, *room, {.win = -1});
         call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) +
                  " before its first at-bat ended: given up");
-        ChangeStanding(call, -1);
+        ChangeStanding(call, *room, -1);
         ChangeRating(call, -1);
         PvpRooms(call.db).CountResult(user, -1);
         TeamLines(call.db, user).Add(room->id, {});
@@ -208,7 +208,7 @@ void BookLeftMatches(CallContext& call) {
                  std::to_string(win));
         // A loss counted as it came; a win or draw counts now, with the team line of the user's own book.
         if (win >= 0) {
-            ChangeStanding(call, win);
+            ChangeStanding(call, *room, win);
             ChangeRating(call, win);
             PvpRooms(call.db).CountResult(user, win);
             TeamLines(call.db, user).Add(roomId, ReportedTeamLine(call, *room, user));

@@ -43,6 +43,12 @@ void DrawKeys(CallContext& call, PvpRoom& room) {
     room.seed = static_cast<int>(call.random.Range(1, std::numeric_limits<int32_t>::max()));
 }
 
+/// The region whose league the user plays now; 0 for a user who is not there.
+int RegionOf(const CallContext& call, uint32_t userId) {
+    const std::optional<Account> account = call.accounts.Find(userId);
+    return account ? account->regionId : 0;
+}
+
 /// The stadium of the user's region, or the first stadium.
 uint32_t StadiumOf(const CallContext& call, uint32_t userId) {
     const std::optional<Account> account = call.accounts.Find(userId);
@@ -94,6 +100,8 @@ PvpRoom NewLeagueRoom(CallContext& call, PvpRoom::Kind kind, uint32_t host, uint
     room.guestUser = guest;
     room.status = kind == PvpRoom::Kind::Computer ? PvpRoom::Status::PlayingComputer : PvpRoom::Status::Playing;
     room.stadiumId = StadiumOf(call, host);
+    room.hostRegion = RegionOf(call, host);
+    room.guestRegion = RegionOf(call, guest);
     room.inning = call.leagueInnings > 0 ? static_cast<uint32_t>(call.leagueInnings) : rule.leagueInnings;
     room.battingFirst = static_cast<uint32_t>(call.random.Range(0, 1));
     room.createdAt = call.now;

@@ -295,7 +295,7 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
         // Any room but the tutorial's was a league match, whichever of the two results reports it: it counts in the
         // standing, the rating and the season.
         if (!tutorialRoom && !countLater) {
-            ChangeStanding(call, win);
+            ChangeStanding(call, room, win);
             ChangeRating(call, win);
             PvpRooms(call.db).CountResult(call.account->id, win);
             TeamLines(call.db, call.account->id).Add(room.id, TeamLineOf(request));
@@ -327,8 +327,7 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(rewards.money), outcome, std::to_string(grant.point)};
     if constexpr (requires { reply.leagueRecord; }) {
         const std::vector<UserLeagueRecordModel> records = LeagueProgress(call.db, call.account->id).Regions();
-        const auto found =
-            std::ranges::find(records, static_cast<RegionId>(call.account->regionId), &UserLeagueRecordModel::regionId);
+        const auto found = std::ranges::find(records, RegionOfMatch(call, room), &UserLeagueRecordModel::regionId);
         if (found != records.end()) reply.leagueRecord = std::make_shared<UserLeagueRecordModel>(*found);
     }
     return reply;

@@ -65,9 +65,14 @@ void EndRoom(CallContext& call, PvpRoom room) {
     if (starter != 0 && hours > 0) rooms.Rest(user, starter, call.now + hours * kSecondsPerHour);
 }
 
-UserLeagueRecordModel ChangeStanding(CallContext& call, int win) {
+RegionId RegionOfMatch(const CallContext& call, const PvpRoom& room) {
+    const int region = room.RegionOf(call.account->id);
+    return static_cast<RegionId>(region > 0 ? region : call.account->regionId);
+}
+
+UserLeagueRecordModel ChangeStanding(CallContext& call, const PvpRoom& room, int win) {
     LeagueProgress progress(call.db, call.account->id);
-    const auto region = static_cast<RegionId>(call.account->regionId);
+    const RegionId region = RegionOfMatch(call, room);
     const std::vector<UserLeagueRecordModel> records = progress.Regions();
     const auto found = std::ranges::find(records, region, &UserLeagueRecordModel::regionId);
     UserLeagueRecordModel record = found != records.end() ? *found : UserLeagueRecordModel{.regionId = region};

@@ -42,9 +42,12 @@ struct ResultGrant {
 /// Ends the room's match for the caller, and starts the rest of the pitcher who started for him. It goes on for the
 /// other member until he is done with it too.
 void EndRoom(CallContext& call, PvpRoom room);
-/// The change of the caller's standing in his region's league: a win adds to his wins and his streak, a loss ends
-/// the streak, a draw leaves both.
-UserLeagueRecordModel ChangeStanding(CallContext& call, int win);
+/// The region whose league the caller played the room's match in: the one he was in when the room was formed, or
+/// for a room that kept none, the one he is in now.
+RegionId RegionOfMatch(const CallContext& call, const PvpRoom& room);
+/// The change of the caller's standing in the league of the region that he played the room's match in, whenever it
+/// is booked: a win adds to his wins and his streak there, a loss ends the streak, a draw leaves both.
+UserLeagueRecordModel ChangeStanding(CallContext& call, const PvpRoom& room, int win);
 /// What a league result of `win` pays by the rule; a draw pays a loss's experience.
 Rewards LeagueRewards(const MasterCatalog::PvpRule& rule, int win);
 /// Pays the caller the money, and the experience with the reward of each rank that it reaches.

@@ -158,6 +158,11 @@ const Migrations::Step kPvpMembersDoneTable{1080, "each member's own end of a ro
     ALTER TABLE pvp_told ADD COLUMN runner3 INTEGER NOT NULL DEFAULT 0;
 )"};
 
+const Migrations::Step kPvpRoomRegionsColumns{1140, "the region that each member of a league room plays in", R"(
+    ALTER TABLE pvp_rooms ADD COLUMN host_region INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE pvp_rooms ADD COLUMN guest_region INTEGER NOT NULL DEFAULT 0;
+)"};
+
 /// The ids of `FirstTime` for the rooms that the relay has carried a member's packets of.
 constexpr const char* kCarriedKind = "relay-carried";
 /// The ids of `FirstTime` for the rooms whose match a member has given up through the relay.
@@ -166,7 +171,7 @@ constexpr const char* kGaveUpKind = "relay-gave-up";
 constexpr const char* kColumns =
     "id, kind, number, host_user, guest_user, status, stadium_id, inning, tie_break_inning, batting_first, game_mode, "
     "sky_type, seed, session_key, cipher_key, hmac_key, created_at, formed_at, host_taken, guest_taken, host_starter, "
-    "guest_starter, host_done, guest_done";
+    "guest_starter, host_done, guest_done, host_region, guest_region";
 
 /// The statuses of rooms that have not ended, for SQL.
 constexpr const char* kOpen = "status IN (10, 30, 35)";
@@ -202,6 +207,8 @@ PvpRoom Read(SQLite::Statement& row) {
     room.guestStarter = static_cast<uint64_t>(row.getColumn(21).getInt64());
     room.hostDone = row.getColumn(22).getInt() != 0;
     room.guestDone = row.getColumn(23).getInt() != 0;
+    room.hostRegion = row.getColumn(24).getInt();
+    room.guestRegion = row.getColumn(25).getInt();
     return room;
 }
 
@@ -263,8 +270,9 @@ void PvpRooms::Insert(PvpRoom& room) {
     SQLite::Statement insert(m_Database,
                              "INSERT INTO pvp_rooms (kind, number, host_user, guest_user, status, stadium_id, inning, "
                              "tie_break_inning, batting_first, game_mode, sky_type, seed, session_key, cipher_key, "
-                             "hmac_key, created_at, formed_at, host_taken, guest_taken, host_starter, guest_starter) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                             "hmac_key, created_at, formed_at, host_taken, guest_taken, host_starter, guest_starter, "
+                             "host_region, guest_region) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     SQLite::bind(insert, static_cast<int>(room.kind), room.number, room.hostUser, room.guestUser,
                  static_cast<int>(room.status), room.stadiumId, room.inning, room.tieBreakInning, room.battingFirst,
                  room.gameMode, room.skyType, room.seed);
@@ -277,6 +285,8 @@ void PvpRooms::Insert(PvpRoom& room) {
     insert.bind(19, room.guestTaken ? 1 : 0);
     insert.bind(20, static_cast<int64_t>(room.hostStarter));
     insert.bind(21, static_cast<int64_t>(room.guestStarter));
+    insert.bind(22, room.hostRegion);
+    insert.bind(23, room.guestRegion);
     insert.exec();
     room.id = m_Database.getLastInsertRowid();
 }

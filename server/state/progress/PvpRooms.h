@@ -58,6 +58,11 @@ struct PvpRoom {
     /// One member's end is his alone: the match goes on for the other, and the room ends when both are done.
     bool hostDone = false;
     bool guestDone = false;
+    /// The region whose league each member played the match in, as his account stood when the room was formed: the
+    /// match counts there, whenever its result is booked. 0 for a friend room, and for the rooms formed before it was
+    /// kept.
+    int hostRegion = 0;
+    int guestRegion = 0;
 
     bool IsOpen() const {
         return status == Status::Waiting || status == Status::Playing || status == Status::PlayingComputer;
@@ -67,6 +72,8 @@ struct PvpRoom {
     /// The other member of `user`'s room.
     uint32_t OtherOf(uint32_t user) const { return user == hostUser ? guestUser : hostUser; }
     bool DoneOf(uint32_t user) const { return user == hostUser ? hostDone : user == guestUser && guestDone; }
+    /// The region that the member played the match in; 0 where none was kept.
+    int RegionOf(uint32_t user) const { return user == hostUser ? hostRegion : user == guestUser ? guestRegion : 0; }
 };
 
 /// The rooms of real-time matches and the users waiting to be matched, in the player state. For use inside a call's
