@@ -12,6 +12,7 @@
 #include "server/PreparedAccounts.h"
 #include "server/ServerKeys.h"
 #include "server/StaticFiles.h"
+#include "server/referee/RoomTape.h"
 
 namespace Korvex::Server {
 namespace {
@@ -141,6 +142,9 @@ public:
               {},
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, const RelayTold& told) {
                   api.MemberTold(sessionKey, peer, told);
+              },
+              [this](const std::vector<uint8_t>& sessionKey, const RelayCarried& carried) {
+                  tapes.Carried(sessionKey, carried);
               }) {}
 
     ~Impl() { faults.EndDelays(); }
@@ -152,6 +156,8 @@ public:
     const StaticFiles web;
     FaultPlan faults;
     Engine::ClientSettings settings;
+    /// What the relay carried of each room, which its thread writes.
+    RoomTapes tapes;
     /// Last, so that their threads have ended before anything that they use goes.
     HttpsListener listener;
     Relay relay;
@@ -287,6 +293,10 @@ void LocalServer::SetRelayFault(uint8_t to, RelayFault fault) {
 
 Relay::Counts LocalServer::RelayCounts() const {
     return m_Impl->relay.GetCounts();
+}
+
+const RoomTapes& LocalServer::Tapes() const {
+    return m_Impl->tapes;
 }
 
 int LocalServer::CallCount(const std::string& path) const {

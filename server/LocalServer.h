@@ -16,6 +16,7 @@
 namespace Korvex::Server {
 
 struct PreparedAccount;
+class RoomTapes;
 
 /// A mishap for the next answer of one endpoint. For tests; nothing on the wire can ask for it.
 struct Fault {
@@ -125,6 +126,8 @@ public:
     /// Applies a mishap to the frames that the relay forwards to peer `to` (1 or 2), until a default one ends it.
     void SetRelayFault(uint8_t to, RelayFault fault);
     Relay::Counts RelayCounts() const;
+    /// What the relay has carried of each room.
+    const RoomTapes& Tapes() const;
     /// How many calls have arrived for `path`.
     int CallCount(const std::string& path) const;
     /// How many calls have arrived, of every endpoint that does its work once when it is sent again (a purchase, an

@@ -75,6 +75,8 @@ public:
         uint8_t peer = 0;
         /// What the connection's address names after the relay's path: the token of the member it may join as.
         std::string token;
+        /// The connection's number among those that have joined a room, from 1; 0 before its join.
+        uint32_t connection = 0;
         /// Frames forwarded to this member, for the test switches.
         uint64_t forwarded = 0;
         std::optional<std::vector<uint8_t>> heldBack;
@@ -99,7 +101,7 @@ public:
 
     Impl(asio::io_context& io, const std::filesystem::path& certificate, const std::filesystem::path& key, int port,
          RoomLookup lookup, Logger log, DepartureHandler departures, CarriageHandler carried, RelayLimits limits,
-         StatusHandler statuses)
+         StatusHandler statuses, PacketHandler packets)
         : m_Io(io),
           m_Ssl(asio::ssl::context::tls_server),
           m_Acceptor(m_Io),
@@ -108,6 +110,7 @@ public:
           m_Departures(std::move(departures)),
           m_Carried(std::move(carried)),
           m_Statuses(std::move(statuses)),
+          m_Packets(std::move(packets)),
           m_Limits(limits),
           m_LogTimer(m_Io) {
         beast::error_code error;
@@ -367,6 +370,13 @@ private:
             if (const std::optional<RelayTold> told = ToldOf(*packet); told && m_Statuses) {
                 m_Statuses(room->keys.sessionKey, member->peer, *told);
             }
+            if (m_Packets) {
+                m_Packets(room->keys.sessionKey, RelayCarried{.from = member->peer,
+                                                              .connection = member->connection,
+                                                              .sequence = packet->Sequence,
+                                                              .type = static_cast<uint8_t>(packet->Type),
+                                                              .packet = bytes});
+            }
             Forward(target, frame);
             ++room->untold[member->peer];
             if (!room->carried[member->peer]) {
@@ -429,6 +439,7 @@ private:
             beast::get_lowest_layer(before->ws).socket().close(ignored);
         }
         member->deadline.cancel();
+        if (member->connection == 0) member->connection = ++m_Connections;
         member->room = room;
         member->session = room->session;
         member->peer = packet.From;
@@ -615,6 +626,7 @@ private:
     DepartureHandler m_Departures;
     CarriageHandler m_Carried;
     StatusHandler m_Statuses;
+    PacketHandler m_Packets;
     const RelayLimits m_Limits;
     /// Log lines held back for the end of the second, by their text.
     std::map<std::string, uint64_t> m_Held;
@@ -631,16 +643,19 @@ private:
     std::atomic<uint64_t> m_FramesRefused = 0;
     std::atomic<uint64_t> m_Acks = 0;
     std::atomic<uint64_t> m_Joins = 0;
+    /// Connections that have joined a room; read on the relay's thread only.
+    uint32_t m_Connections = 0;
     std::atomic<size_t> m_RoomCount = 0;
     std::atomic<size_t> m_MemberCount = 0;
 };
 
 Relay::Relay(const std::filesystem::path& certificate, const std::filesystem::path& key, int port, RoomLookup lookup,
              Logger log, DepartureHandler departures, CarriageHandler carried, RelayLimits limits,
-             StatusHandler statuses)
+             StatusHandler statuses, PacketHandler packets)
     : m_Io(std::make_shared<boost::asio::io_context>()),
       m_Impl(std::make_shared<Impl>(*m_Io, certificate, key, port, std::move(lookup), std::move(log),
-                                    std::move(departures), std::move(carried), limits, std::move(statuses))) {
+                                    std::move(departures), std::move(carried), limits, std::move(statuses),
+                                    std::move(packets))) {
     m_Impl->Start();
 }
 

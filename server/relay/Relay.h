@@ -42,6 +42,20 @@ struct RelayTold {
     MatchView view;
 };
 
+/// A packet that the relay forwards from one member of a room to the other.
+struct RelayCarried {
+    /// The sender's peer id, 1 or 2.
+    uint8_t from = 0;
+    /// The number of the connection that carried it, the same for each packet of one connection and never reused while
+    /// the relay runs: a member who joins again comes on another.
+    uint32_t connection = 0;
+    uint32_t sequence = 0;
+    /// Its packet type, as on the wire.
+    uint8_t type = 0;
+    /// The packet as its sender wrote it, before the cipher.
+    std::vector<uint8_t> packet;
+};
+
 /// Mishaps for the frames that the relay forwards to one member. For tests; nothing on the wire can ask for them.
 struct RelayFault {
     /// Holds each frame this long before sending it.
@@ -101,6 +115,9 @@ public:
     /// other member, and a give-up only from the member who gives up.
     using StatusHandler =
         std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, const RelayTold& told)>;
+    /// Told, on the relay's thread, of every packet that it forwards from one member of the room of a session tag to
+    /// the other, as it forwards it (a promised packet again each time that its sender sends it again).
+    using PacketHandler = std::function<void(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried)>;
 
     /// What the relay has done, for tests and the bench.
     struct Counts {
@@ -120,7 +137,7 @@ public:
     /// Port 0 takes any free one. Throws std::runtime_error.
     Relay(const std::filesystem::path& certificate, const std::filesystem::path& key, int port, RoomLookup lookup,
           Logger log, DepartureHandler departures = nullptr, CarriageHandler carried = nullptr, RelayLimits limits = {},
-          StatusHandler statuses = nullptr);
+          StatusHandler statuses = nullptr, PacketHandler packets = nullptr);
     ~Relay();
 
     int Port() const;

@@ -30,6 +30,7 @@
 #include "engine/widgets/pointer/Pointer.h"
 #include "server/LocalServer.h"
 #include "server/PreparedAccounts.h"
+#include "server/referee/RoomTape.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
@@ -703,11 +704,25 @@ const std::map<std::string_view, Runner>& Runners() {
                 std::ofstream file(arguments[1]);
                 file << BattingOrder(true) << std::endl;
                 if (!file) throw Failure{"cannot write " + arguments[1]};
+            } else if (arguments[0] == "tape") {
+                // "write tape FILE": what the relay of this driver's own server has carried of each room, the room
+                // that it carried last first, a line for each packet.
+                Korvex::Server::LocalServer* server = session.Server();
+                if (!server) throw Failure{"write tape needs the driver's own server"};
+                std::string text;
+                for (const std::vector<uint8_t>& key : server->Tapes().Rooms()) {
+                    if (const std::optional<Korvex::Server::RoomTape> tape = server->Tapes().Tape(key))
+                        text += Korvex::Server::TapeText(key, *tape);
+                }
+                std::ofstream file(arguments[1]);
+                file << text;
+                if (!file) throw Failure{"cannot write " + arguments[1]};
             } else if (arguments[0] == "plays") {
                 // "write plays FILE", before `wait board`: a line for each play as it lands in the book.
                 state.playsFile = arguments[1];
             } else {
-                throw Failure{"write takes 'book FILE', 'room FILE', 'mark FILE', 'lineup FILE' or 'plays FILE'"};
+                throw Failure{
+                    "write takes 'book FILE', 'room FILE', 'mark FILE', 'lineup FILE', 'tape FILE' or 'plays FILE'"};
             }
         }},
         {"wait file", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
