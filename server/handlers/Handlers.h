@@ -13,6 +13,7 @@ struct RegisterRequest;
 struct RewardResponse;
 struct UserBadgeModel;
 struct RegisterResponse;
+struct FriendUserModel;
 struct TargetUserModel;
 struct UserModel;
 struct UserRegionResponse;
@@ -58,6 +59,8 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call);
 std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& account);
 /// Another user, a computer-run one or a player, as the caller sees him: profile, leader card and league status.
 std::shared_ptr<TargetUserModel> TargetUserOf(const CallContext& call, const Account& account);
+/// Another user as the caller's friend lists show him: his profile, and which way each follows the other.
+std::shared_ptr<FriendUserModel> FriendOf(const CallContext& call, const Account& account);
 /// The gold that the caller's next deck costs; none once he has all five.
 std::optional<int> NextDeckPrice(const CallContext& call);
 /// Records tutorial steps as cleared for the caller's account; a step cleared before is harmless.

@@ -962,6 +962,17 @@ TEST_F(PvpHandlersTest, AMatchThatOneOfTwoPlayersGivesUpCountsItsWinAndPaysOnlyO
         EXPECT_EQ(regions[0].regionId, RegionId::TokyoNorth);
         EXPECT_EQ(regions[0].totalWin, 1U);
         EXPECT_EQ(regions[0].winStreak, 1U);
+        // Each member's history lists the match as given up, with his own result, against the other player.
+        for (const auto& [member, other, result] :
+             {std::tuple{&probed.first, guestId, 1U}, std::tuple{&probed.second, hostId, 2U}}) {
+            const std::vector<LeagueRecodeDataModel> records = Send(BattleHelpRequest{}, *member).LeagueRecords;
+            ASSERT_EQ(records.size(), 1U);
+            EXPECT_EQ(records[0].resultType, result);
+            EXPECT_TRUE(records[0].isGiveUp);
+            ASSERT_TRUE(records[0].opponentUser);
+            EXPECT_EQ(records[0].opponentUser->id, other);
+            EXPECT_FALSE(records[0].opponentUser->isNpc);
+        }
         EXPECT_EQ(User(probed.first)->money, hostMoney + (played ? 3000 : 0));
         EXPECT_EQ(User(probed.second)->money, guestMoney + (played ? 1000 : 0));
     }
@@ -1097,6 +1108,86 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheRegionItWasPlayedInWhe
     EXPECT_EQ(regions[0].regionId, RegionId::TokyoNorth);
     EXPECT_EQ(regions[0].totalWin, static_cast<uint32_t>(record[0]));
     EXPECT_EQ(User(player)->pvp->regionId, RegionId::Saitama) << "the booking moves the player nowhere";
+}
+
+TEST_F(PvpHandlersTest, TheHelpDesksHistoryListsEachLeagueMatchOnceAsItCountsTheLatestFirst) {
+    // A match won 2-0 to its end, reported twice; one left to the computer after an inning; one given up after an
+    // out. The left match is listed once the server has played it on, as it counts.
+    const Login player = Server().PrepareAccount("veteran");
+    const std::shared_ptr<UserModel> me = User(player);
+    const auto history = [&] { return Send(BattleHelpRequest{}, player).LeagueRecords; };
+    EXPECT_TRUE(history().empty()) << "before any match";
+    const auto playRoom = [&]() -> std::pair<BattleMatchingAutoResponse, std::shared_ptr<TargetUserModel>> {
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        if (!room.quickRoom) return {};
+        return {room, Send(BattleDeckRequest{.target = room.quickRoom->targetCpuUserId}, player).targetUser};
+    };
+
+    const auto [won, wonAgainst] = playRoom();
+    ASSERT_TRUE(won.quickRoom && wonAgainst);
+    PlayAgainstComputer(player, *won.quickRoom, 2, 0);
+    for (int copy = 0; copy < 2; ++copy) {
+        const BattlePvpResultRequest result{{.toUserId = wonAgainst->id, .win = 1}};
+        ASSERT_EQ(Send(result, player).Error, Network::ErrorCode::NO_ERROR);
+    }
+
+    const auto [left, leftAgainst] = playRoom();
+    ASSERT_TRUE(left.quickRoom && leftAgainst);
+    PlayAgainstComputer(player, *left.quickRoom, 1, 0, 1);
+    ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = leftAgainst->id}, player).Error, Network::ErrorCode::NO_ERROR);
+
+    const auto [gaveUp, gaveUpAgainst] = playRoom();
+    ASSERT_TRUE(gaveUp.quickRoom && gaveUpAgainst);
+    {
+        const BattleDeckResponse decks = Send(BattleDeckRequest{.target = gaveUpAgainst->id}, player);
+        const bool playerAway = gaveUp.quickRoom->battingFirst == 1;
+        Testing::ReportWriter writer(playerAway ? decks.myDeck : decks.targetDeck,
+                                     playerAway ? decks.targetDeck : decks.myDeck);
+        for (const BattleSaveDigestRequest& report : writer.Out()) {
+            ASSERT_EQ(Send(report, player).Error, Network::ErrorCode::NO_ERROR);
+        }
+        Server().MoveClock(8);
+    }
+    ASSERT_EQ(Send(BattlePvpResultRequest{{.toUserId = gaveUpAgainst->id, .win = -1, .giveup = 1}}, player).Error,
+              Network::ErrorCode::NO_ERROR);
+
+    std::vector<LeagueRecodeDataModel> records = history();
+    ASSERT_EQ(records.size(), 2U) << "the left match is still being played on";
+    const LeagueRecodeDataModel& given = records[0];
+    EXPECT_EQ(given.resultType, 2U);
+    EXPECT_TRUE(given.isGiveUp);
+    ASSERT_TRUE(given.opponentUser);
+    EXPECT_EQ(given.opponentUser->id, gaveUpAgainst->id);
+    const LeagueRecodeDataModel& played = records[1];
+    EXPECT_EQ(played.resultType, 1U);
+    EXPECT_FALSE(played.isGiveUp);
+    EXPECT_EQ(played.myScore, 2U);
+    EXPECT_EQ(played.opponentScore, 0U);
+    EXPECT_EQ(played.teamId, static_cast<uint32_t>(me->teamId));
+    EXPECT_EQ(played.targetTeamId, static_cast<uint32_t>(wonAgainst->teamId));
+    ASSERT_TRUE(played.opponentUser);
+    EXPECT_EQ(played.opponentUser->id, wonAgainst->id);
+    EXPECT_EQ(played.opponentUser->name, wonAgainst->name);
+    EXPECT_TRUE(played.opponentUser->isNpc);
+    EXPECT_TRUE(played.opponentUser->leader) << "the row shows the opponent's leader card";
+
+    Server().MoveClock(60 * 60);
+    Bare<BattleCheckDigestResponse>(player);
+    records = history();
+    ASSERT_EQ(records.size(), 3U);
+    const LeagueRecodeDataModel& booked = records[0];
+    EXPECT_FALSE(booked.isGiveUp);
+    ASSERT_TRUE(booked.opponentUser);
+    EXPECT_EQ(booked.opponentUser->id, leftAgainst->id);
+    // As the server played it on from the player's 1-0 lead, and as the standing counts it.
+    const std::array<int, 3> season = Server().LeagueRecord(me->id);
+    EXPECT_GE(booked.myScore, 1U);
+    EXPECT_EQ(booked.resultType, booked.myScore > booked.opponentScore   ? 1U
+                                 : booked.myScore < booked.opponentScore ? 2U
+                                                                         : 3U);
+    EXPECT_EQ(season[0] + season[1] + season[2], 3);
+    EXPECT_EQ(records[1].opponentUser->id, gaveUpAgainst->id);
+    EXPECT_EQ(records[2].opponentUser->id, wonAgainst->id);
 }
 
 TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsTheServerPlayedIt) {

@@ -3,9 +3,12 @@
 
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/matches/PvpRules.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/holdings/Balances.h"
+#include "server/state/progress/LeagueHistory.h"
 #include "server/state/progress/LeagueProgress.h"
+#include "src/data/records/UserRecords.h"
 #include "src/net/api/battle/LeagueMessages.h"
 
 namespace Korvex::Server {
@@ -94,8 +97,13 @@ GetAchievedTitleResponse AchievedTitles(CallContext& call, const GetAchievedTitl
     return reply;
 }
 
-/// The help desk's league rewards: what each title gives, and the weekly ranking's tiers. This server hosts no
-/// matches between players, so there is no history of them.
+/// The help desk's history's look of a result: 1 a win, 2 a loss, 3 a draw.
+uint32_t ResultTypeOf(int win) {
+    return win > 0 ? 1 : win < 0 ? 2 : 3;
+}
+
+/// The help desk's league rewards: what each title gives, and the weekly ranking's tiers; and the user's latest league
+/// matches, the latest first.
 BattleHelpResponse Help(CallContext& call, const BattleHelpRequest&) {
     BattleHelpResponse reply;
     for (const TitleMasterModel& title : call.master.Tables().titles) {
@@ -107,6 +115,17 @@ BattleHelpResponse Help(CallContext& call, const BattleHelpRequest&) {
             {.leagueId = static_cast<uint32_t>(title.id), .title = title.name, .incentive = incentive});
     }
     reply.PvpRankingIncentives = WeeklyRankingTiers(call);
+    const int shown = std::max(0, PvpRuleOf(call.master).historyMatches);
+    for (const LeagueHistory::Match& match : LeagueHistory(call.db, call.account->id).Latest(shown)) {
+        const std::optional<Account> opponent = call.accounts.Find(match.opponentId);
+        reply.LeagueRecords.push_back({.resultType = ResultTypeOf(match.win),
+                                       .teamId = static_cast<uint32_t>(std::max(match.teamId, 0)),
+                                       .targetTeamId = static_cast<uint32_t>(std::max(match.opponentTeamId, 0)),
+                                       .opponentUser = opponent ? FriendOf(call, *opponent) : nullptr,
+                                       .myScore = static_cast<uint32_t>(std::max(match.runs, 0)),
+                                       .opponentScore = static_cast<uint32_t>(std::max(match.opponentRuns, 0)),
+                                       .isGiveUp = match.givenUp});
+    }
     return reply;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "server/handlers/Handlers.h"
 #include "server/handlers/matches/PackRewards.h"
@@ -52,11 +53,15 @@ const Migrations::Step kLeftMatchLinesColumns{1091, "team lines of league matche
     ALTER TABLE pvp_left_matches ADD COLUMN earned_runs INTEGER;
 )"};
 
+/// The user's runs and his opponent's in the room's final score, the visitors' first.
+std::pair<int, int> RunsOf(const PvpRoom& room, uint32_t user, const std::array<int, 2>& score) {
+    const bool away = (user == room.hostUser) == (room.battingFirst == 1);
+    return {score[away ? 0 : 1], score[away ? 1 : 0]};
+}
+
 /// The user's win (1), draw (0) or loss (-1) of the room's match by its final score, the visitors' first.
 int WinOf(const PvpRoom& room, uint32_t user, const std::array<int, 2>& score) {
-    const bool away = (user == room.hostUser) == (room.battingFirst == 1);
-    const int own = score[away ? 0 : 1];
-    const int other = score[away ? 1 : 0];
+    const auto [own, other] = RunsOf(room, user, score);
     return own > other ? 1 : own < other ? -1 : 0;
 }
 
@@ -73,6 +78,8 @@ void BookLeftMatch(CallContext& call, const PvpRoom& room, const std::array<int,
     ChangeStanding(call, room, win);
     ChangeRating(call, win);
     PvpRooms(call.db).CountResult(user, win);
+    const auto [runs, opponentRuns] = RunsOf(room, user, score);
+    KeepInHistory(call, room, win, runs, opponentRuns, false);
     // The season's team line has the match as the server played it: the player's reports and the server's play after
     // them; a match left before the line was kept has the reports' alone.
     TeamLines(call.db, user).Add(room.id, line ? *line : ReportedTeamLine(call, room, user));
@@ -138,6 +145,7 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
         ChangeStanding(call, *room, -1);
         ChangeRating(call, -1);
         PvpRooms(call.db).CountResult(user, -1);
+        KeepInHistory(call, *room, -1, played.runs, played.opponentRuns, true);
         TeamLines(call.db, user).Add(room->id, {});
     } else {
         const FinishedMatch finished = FinishedMatchOf(call, *room, user);
@@ -211,6 +219,8 @@ void BookLeftMatches(CallContext& call) {
             ChangeStanding(call, *room, win);
             ChangeRating(call, win);
             PvpRooms(call.db).CountResult(user, win);
+            const PlayedMatch played = PlayedMatchOf(call, *room, user, true);
+            KeepInHistory(call, *room, win, played.runs, played.opponentRuns, true);
             TeamLines(call.db, user).Add(roomId, ReportedTeamLine(call, *room, user));
         }
         if (PlayedNone(call, *room, user, true)) continue;

@@ -298,6 +298,8 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
             ChangeStanding(call, room, win);
             ChangeRating(call, win);
             PvpRooms(call.db).CountResult(call.account->id, win);
+            const PlayedMatch played = PlayedMatchOf(call, room, user, true);
+            KeepInHistory(call, room, win, played.runs, played.opponentRuns, request.giveup != 0);
             TeamLines(call.db, call.account->id).Add(room.id, TeamLineOf(request));
         }
         if (deferred) {

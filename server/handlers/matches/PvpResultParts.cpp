@@ -8,6 +8,7 @@
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
 #include "server/state/holdings/Balances.h"
+#include "server/state/progress/LeagueHistory.h"
 #include "server/state/progress/LeagueProgress.h"
 #include "server/state/progress/PvpRooms.h"
 
@@ -88,6 +89,20 @@ UserLeagueRecordModel ChangeStanding(CallContext& call, const PvpRoom& room, int
         progress.SetMode(LeagueMode::REGION);
     }
     return record;
+}
+
+void KeepInHistory(CallContext& call, const PvpRoom& room, int win, int runs, int opponentRuns, bool givenUp) {
+    const uint32_t opponent = room.OtherOf(call.account->id);
+    const std::optional<Account> other = call.accounts.Find(opponent);
+    LeagueHistory(call.db, call.account->id)
+        .Add({.roomId = room.id,
+              .win = win,
+              .teamId = call.account->teamId,
+              .opponentId = opponent,
+              .opponentTeamId = other ? other->teamId : 0,
+              .runs = runs,
+              .opponentRuns = opponentRuns,
+              .givenUp = givenUp});
 }
 
 Rewards LeagueRewards(const MasterCatalog::PvpRule& rule, int win) {

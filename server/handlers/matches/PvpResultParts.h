@@ -48,6 +48,9 @@ RegionId RegionOfMatch(const CallContext& call, const PvpRoom& room);
 /// The change of the caller's standing in the league of the region that he played the room's match in, whenever it
 /// is booked: a win adds to his wins and his streak there, a loss ends the streak, a draw leaves both.
 UserLeagueRecordModel ChangeStanding(CallContext& call, const PvpRoom& room, int win);
+/// Lists the room's match in the caller's match history as it counts for him, once: its result, both clubs, the
+/// opponent, his runs and the opponent's, and whether it ended by a give-up.
+void KeepInHistory(CallContext& call, const PvpRoom& room, int win, int runs, int opponentRuns, bool givenUp);
 /// What a league result of `win` pays by the rule; a draw pays a loss's experience.
 Rewards LeagueRewards(const MasterCatalog::PvpRule& rule, int win);
 /// Pays the caller the money, and the experience with the reward of each rank that it reaches.

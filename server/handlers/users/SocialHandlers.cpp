@@ -96,7 +96,8 @@ std::vector<Account> Users(const CallContext& call) {
     return users;
 }
 
-/// Another user as the caller's friend lists show him: his profile, and which way each follows the other.
+}  // namespace
+
 std::shared_ptr<FriendUserModel> FriendOf(const CallContext& call, const Account& account) {
     auto user = std::make_shared<FriendUserModel>();
     static_cast<TargetUserModel&>(*user) = *TargetUserOf(call, account);
@@ -104,6 +105,8 @@ std::shared_ptr<FriendUserModel> FriendOf(const CallContext& call, const Account
     user->follower = Follows(call, account.id, call.account->id);
     return user;
 }
+
+namespace {
 
 /// One page, from 1, of a list of users; a page past the end is empty.
 template <class Reply>

@@ -225,11 +225,12 @@ struct MasterCatalog {
         int drawRating = 0;
         int loseRating = 0;
         int highlightPoint = 0;
+        int historyMatches = 20;
 
         REFLECT_RECORD(PvpRule, void, computerAfterPolls, waitingStaleSeconds, matchingLimitSeconds, retakeSeconds,
                        leagueInnings, winMoney, drawMoney, loseMoney, winExperience, loseExperience, friendMoney,
                        friendExperience, friendRewardMatches, refreshItemGold, restHours, startRating, winRating,
-                       drawRating, loseRating, highlightPoint)
+                       drawRating, loseRating, highlightPoint, historyMatches)
     };
 
     std::vector<ConfigRow> config;
