@@ -140,7 +140,6 @@ CardPtr MasterData::NewCard(const MasterCatalog::CardRow& row, uint64_t id) {
     card->c = std::make_shared<CharaModel>(row.chara);
     card->s = row.chara.s;
     card->p = std::make_shared<UserCharaParamModel>(row.params);
-    card->rr = std::make_shared<UserCharaRecentRecordModel>();
     return card;
 }
 

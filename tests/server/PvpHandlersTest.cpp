@@ -21,6 +21,7 @@
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/battle/LeagueMessages.h"
 #include "src/net/api/battle/MatchingMessages.h"
+#include "src/net/api/cards/DeckMessages.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "src/net/api/cards/ShopMessages.h"
 #include "src/pvp/NetPackets.h"
@@ -777,6 +778,78 @@ TEST_F(PvpHandlersTest, TheTeamRecordIsTheBattingAndEarnedRunAverageOfTheLatestL
     for (int i = 0; i < 4; ++i) play(10, 0, 27, 0);
     EXPECT_NEAR(User(player)->teamRecord->battingAverage, 8.0F / 74.0F, 1e-6F);
     EXPECT_EQ(User(player)->teamRecord->era, "1.00");
+}
+
+TEST_F(PvpHandlersTest, EachCardCarriesItsRecentRecordOverItsOwnersLatestLeagueMatchesInWhichItPlayed) {
+    const Login player = Server().PrepareAccount("veteran");
+    // Each match is won by solo home runs of the player's first batters and then one-pitch ground outs, nine innings
+    // of them, or eight when the player's side bats last. Returns its plate appearances.
+    const auto win = [&](int runs) {
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        EXPECT_TRUE(room.quickRoom);
+        if (!room.quickRoom) return 0;
+        PlayAgainstComputer(player, *room.quickRoom, runs, 0);
+        const BattlePvpResultRequest result{
+            {.toUserId = room.quickRoom->targetCpuUserId, .win = 1, .score = static_cast<uint32_t>(runs)}};
+        EXPECT_EQ(Send(result, player).Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(Send(result, player).Error, Network::ErrorCode::NO_ERROR) << "a repeated result counts once";
+        return runs + 3 * (room.quickRoom->battingFirst == 1 ? 9 : 8);
+    };
+    // The at-bats of the batting slot in a match of so many plate appearances.
+    const auto atBats = [](int slot, int appearances) { return (appearances - slot) / 9 + 1; };
+    const auto cards = [&] {
+        std::map<int, CardPtr> bySlot;  // batting slots 1 to 9, and 0 for the pitcher who got outs
+        std::vector<CardPtr> others;
+        for (const CardPtr& card : Bare<DeckListResponse>(player).list) {
+            const UserCharaDeckModel* place = card->CurrentDeck();
+            if (place && place->lineup) {
+                bySlot[*place->lineup] = card;
+            } else if (card->rr && card->rr->outCount > 0) {
+                EXPECT_FALSE(bySlot.contains(0)) << "one pitcher pitched";
+                bySlot[0] = card;
+            } else {
+                others.push_back(card);
+            }
+        }
+        return std::pair(bySlot, others);
+    };
+    const auto batting = [](const CardPtr& card) {
+        return card && card->rr ? std::tuple(card->rr->atBats, card->rr->hits, card->rr->homeRuns, card->rr->rbi)
+                                : std::tuple(-1, -1, -1, -1);
+    };
+    for (const CardPtr& card : Bare<DeckListResponse>(player).list) {
+        EXPECT_FALSE(card->rr) << "card " << card->id << " has played no match";
+    }
+    const int first = win(2);
+    {
+        const auto [bySlot, others] = cards();
+        ASSERT_TRUE(bySlot.contains(1) && bySlot.contains(2) && bySlot.contains(0));
+        EXPECT_EQ(batting(bySlot.at(1)), std::tuple(atBats(1, first), 1, 1, 1));
+        EXPECT_EQ(batting(bySlot.at(2)), std::tuple(atBats(2, first), 1, 1, 1));
+        EXPECT_EQ(batting(bySlot.at(3)), std::tuple(atBats(3, first), 0, 0, 0));
+        // The starter got all 27 outs of a shutout.
+        const UserCharaRecentRecordModel& pitched = *bySlot.at(0)->rr;
+        EXPECT_EQ(std::tuple(pitched.outCount, pitched.earnedRun, pitched.win, pitched.save, pitched.strikeout),
+                  std::tuple(27, 0, 1, 0, 0));
+        ASSERT_FALSE(others.empty());
+        for (const CardPtr& card : others) EXPECT_FALSE(card->rr) << "card " << card->id << " did not play";
+    }
+    // The records are the server's: they are there after a restart.
+    StopServer();
+    StartServer();
+    EXPECT_EQ(batting(cards().first[1]), std::tuple(atBats(1, first), 1, 1, 1));
+    // Five more matches: the first falls out of the latest five.
+    std::array<int, 2> later{};
+    for (int match = 0; match < 5; ++match) {
+        const int appearances = win(1);
+        later[0] += atBats(1, appearances);
+        later[1] += atBats(2, appearances);
+    }
+    const std::map<int, CardPtr> bySlot = cards().first;
+    EXPECT_EQ(batting(bySlot.at(1)), std::tuple(later[0], 5, 5, 5));
+    EXPECT_EQ(batting(bySlot.at(2)), std::tuple(later[1], 0, 0, 0));
+    ASSERT_TRUE(bySlot.at(0) && bySlot.at(0)->rr);
+    EXPECT_EQ(bySlot.at(0)->rr->outCount % 27, 0);
 }
 
 TEST_F(PvpHandlersTest, AWinsExperienceThatReachesARankGivesTheRanksRewardOnce) {

@@ -8,6 +8,7 @@
 #include "server/state/AppliedIds.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
+#include "server/state/progress/CardLines.h"
 #include "server/state/progress/PvpRooms.h"
 #include "server/state/progress/TeamLines.h"
 #include "src/net/api/battle/BattleResultMessages.h"
@@ -83,6 +84,7 @@ void BookLeftMatch(CallContext& call, const PvpRoom& room, const std::array<int,
     // The season's team line has the match as the server played it: the player's reports and the server's play after
     // them; a match left before the line was kept has the reports' alone.
     TeamLines(call.db, user).Add(room.id, line ? *line : ReportedTeamLine(call, room, user));
+    BookCardLines(call, room, user);
     GiveMatchPacks(call, win);
 }
 
@@ -147,6 +149,7 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
         PvpRooms(call.db).CountResult(user, -1);
         KeepInHistory(call, *room, -1, played.runs, played.opponentRuns, true);
         TeamLines(call.db, user).Add(room->id, {});
+        CardLines(call.db, user).Book(room->id);
     } else {
         const FinishedMatch finished = FinishedMatchOf(call, *room, user);
         // The match is paid when the server has played it on, by no result: a result of it grants nothing.
@@ -159,6 +162,8 @@ BattleLeaveResponse LeaveToComputer(CallContext& call, const BattleLeaveRequest&
                      "outs, earned_runs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                      room->id, user, finished.score[0], finished.score[1], due, line.atBats, line.hits, line.outs,
                      line.earnedRuns);
+        // So are the lines of his cards.
+        CardLines(call.db, user).Keep(room->id, ReportedCardLines(call, *room, user, finished));
         if (due > call.now) {
             call.log("user " + std::to_string(user) + " left room " + std::to_string(room->id) + " to the computer, " +
                      "which plays it on until " + std::to_string(due - call.now) + " s from now");
@@ -222,6 +227,7 @@ void BookLeftMatches(CallContext& call) {
             const PlayedMatch played = PlayedMatchOf(call, *room, user, true);
             KeepInHistory(call, *room, win, played.runs, played.opponentRuns, true);
             TeamLines(call.db, user).Add(roomId, ReportedTeamLine(call, *room, user));
+            BookCardLines(call, *room, user);
         }
         if (PlayedNone(call, *room, user, true)) continue;
         Grant(call, LeagueRewards(PvpRuleOf(call.master), win));

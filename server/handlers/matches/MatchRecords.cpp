@@ -7,15 +7,23 @@
 #include "server/handlers/Handlers.h"
 #include "server/handlers/matches/PvpResultParts.h"
 #include "server/state/Sql.h"
+#include "server/state/progress/CardLines.h"
 #include "server/state/progress/PvpRooms.h"
 #include "server/state/progress/TeamLines.h"
 #include "src/data/records/UserRecords.h"
 
 // The records of a user's matches that his profile shows: his team's line over its latest league matches, with the
-// end of those he left to the computer, and his wins, draws, losses and rating.
+// end of those he left to the computer, and his wins, draws, losses and rating; and the lines of his cards that their
+// recent records add up.
 namespace Korvex::Server {
 
 using namespace PvpResults;
+
+void PvpResults::BookCardLines(CallContext& call, const PvpRoom& room, uint32_t user) {
+    CardLines lines(call.db, user);
+    lines.Keep(room.id, ReportedCardLines(call, room, user));
+    lines.Book(room.id);
+}
 
 void FillTeamRecord(const CallContext& call, uint32_t userId, UserModel& user) {
     const auto& config = call.master.Tables().config;

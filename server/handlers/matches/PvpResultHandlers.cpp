@@ -301,6 +301,7 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
             const PlayedMatch played = PlayedMatchOf(call, room, user, true);
             KeepInHistory(call, room, win, played.runs, played.opponentRuns, request.giveup != 0);
             TeamLines(call.db, call.account->id).Add(room.id, TeamLineOf(request));
+            BookCardLines(call, room, call.account->id);
         }
         if (deferred) {
             Sql::Execute(call.db, "INSERT INTO pvp_given_up_pays (room_id, user_id, win, due_at) VALUES (?, ?, ?, ?)",

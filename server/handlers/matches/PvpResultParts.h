@@ -69,6 +69,10 @@ bool PlayedNone(const CallContext& call, const PvpRoom& room, uint32_t user, boo
 /// appearances of its score book after the room was formed, and then those of the rest as the server has played it
 /// on to `finished`, and not before the rest of the last match that he left or gave up has been played too.
 int64_t PlayedOnDue(CallContext& call, const PvpRoom& room, uint32_t user, const FinishedMatch& finished);
+/// Books the room's match as the user's latest league match, with the lines of his cards that played in it as far as
+/// his score book goes (unless the lines were kept before, with the server's play after it): from now on his cards'
+/// recent records count it. Once: a second booking changes nothing.
+void BookCardLines(CallContext& call, const PvpRoom& room, uint32_t user);
 /// Keeps what the caller's first result of the room granted, or the leave that took its place.
 void KeepGrant(CallContext& call, const PvpRoom& room, const ResultGrant& grant);
 

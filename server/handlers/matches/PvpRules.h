@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "server/state/progress/TeamLines.h"
 #include "src/data/baseball/BattingResultType.h"
 #include "src/data/master/MasterCatalog.h"
+#include "src/data/records/CardRecords.h"
 #include "src/data/records/RecordsFwd.h"
 #include "src/data/records/ScoreRecords.h"
 
@@ -130,6 +132,11 @@ FinishedMatch FinishedMatchOf(CallContext& call, const PvpRoom& room, uint32_t u
 /// batters' official at-bats and hits, and his pitchers' outs and earned runs.
 TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, uint32_t user,
                                 const FinishedMatch& playedOn = {});
+/// The line of each card of the user's side that played in the room's match, by card id, as far as his score book
+/// goes and then as the server played it on, with the pitchers of record of a match that reached its end: what the
+/// match adds to his cards' recent records.
+std::map<uint64_t, UserCharaRecentRecordModel> ReportedCardLines(const CallContext& call, const PvpRoom& room,
+                                                                 uint32_t user, const FinishedMatch& playedOn = {});
 
 /// Books, once each, the matches that the caller left to the computer whose time has come: the server has played
 /// them on as long as the same matches played would take.

@@ -240,6 +240,7 @@ std::string ScoreBook::JudgeAtBat(const BattingData& batting) const {
 }
 
 void ScoreBook::Apply(const Report& report) {
+    m_Last = {};
     if (m_State.finished) return;
     if (report.change) ApplyChange(*report.change);
     const bool pitch = report.pitcherId != 0 || report.batting || report.steal;
@@ -295,8 +296,9 @@ void ScoreBook::ApplySteal(const StealData& steal) {
         }
     }
     Line& fielders = now.lines[static_cast<size_t>(FieldingSide())];
-    fielders.earnedRuns +=
-        now.reckoning.Add({.half = HalfOf(now.inning, side), .outs = steal.AddedOut, .scored = std::move(scored)});
+    m_Last.scored = scored;
+    fielders.earnedRuns += now.reckoning.Add(
+        {.half = HalfOf(now.inning, side), .outs = steal.AddedOut, .scored = std::move(scored)}, &m_Last.earned);
     now.outs += steal.AddedOut;
     fielders.outs += steal.AddedOut;
     now.runners = Bases(steal.AfterRunnerIds);
@@ -320,11 +322,13 @@ void ScoreBook::ApplyAtBat(const BattingData& batting) {
     // The outs that steals made on the at-bat's earlier pitches are among those made without batting, and counted
     // with their steals already.
     const int newOuts = std::max(0, outs - (now.outs - now.atBatStartOuts));
+    m_Last.scored = scored;
     const int64_t earned = now.reckoning.Add({.half = HalfOf(now.inning, side),
                                               .outs = newOuts,
                                               .scored = std::move(scored),
                                               .batterId = batting.BatterId,
-                                              .reachedOnError = InGameExtension::IsError(batting.BattingResultType)});
+                                              .reachedOnError = InGameExtension::IsError(batting.BattingResultType)},
+                                             &m_Last.earned);
     now.outs = std::min(3, now.atBatStartOuts + outs);
     now.runners = Bases(batting.AfterRunnerIds);
     now.lastBattingId[at] = batting.BattingId;

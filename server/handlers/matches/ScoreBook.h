@@ -120,6 +120,13 @@ public:
     void Apply(const Report& report);
 
     const State& Now() const { return m_State; }
+    /// The runs of the last report folded: the runners who came home on it, in order, and those of them whose runs
+    /// the reckoning counts as earned. It is not part of the state: a book made afresh has none.
+    struct LastPlay {
+        std::vector<uint64_t> scored;
+        std::vector<uint64_t> earned;
+    };
+    const LastPlay& Last() const { return m_Last; }
     /// Rebases the book on another's, as a client that rejoins the match goes on from where the server's book stands.
     void Adopt(const State& state) { m_State = state; }
     /// The side now at bat, and the other.
@@ -160,6 +167,7 @@ private:
     std::array<Club, 2> m_Clubs;
     Rules m_Rules;
     State m_State;
+    LastPlay m_Last;
 };
 
 }  // namespace Korvex::Server

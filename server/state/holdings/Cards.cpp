@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/math/MathFunctions.h"
 #include "server/MasterData.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
+#include "server/state/progress/CardLines.h"
 
 namespace Korvex::Server {
 namespace {
@@ -52,6 +54,13 @@ const Migrations::Step kDeckTables{6, "decks and their places", R"(
 constexpr const char* kCardColumns =
     "SELECT id, chara_id, level, experience, evolve_level, evolve_experience, locked, leader, rest_until, fresh, "
     "obtained_at FROM cards ";
+
+/// The league matches that a card's recent record covers, by the master data's configuration; none without it.
+int RecentMatchCount(const MasterData& master) {
+    const auto& config = master.Tables().config;
+    const auto row = std::ranges::find(config, ConfigParameter::LeagueTeamRecordCount, &MasterCatalog::ConfigRow::id);
+    return row != config.end() && !row->values.empty() ? Engine::Math::ToInt(row->values.front()) : 0;
+}
 
 OwnedCard ReadCard(SQLite::Statement& row) {
     return {.id = static_cast<uint64_t>(row.getColumn(0).getInt64()),
@@ -234,6 +243,10 @@ CardPtr Cards::Record(const MasterData& master, const OwnedCard& card, const std
     }
     if (const UserCharaDeckModel* current = record->CurrentDeck()) {
         record->starter = current->nextPitcher;
+    }
+    if (!m_Recent) m_Recent = CardLines(m_Database, m_UserId).Recent(RecentMatchCount(master));
+    if (const auto recent = m_Recent->find(card.id); recent != m_Recent->end()) {
+        record->rr = std::make_shared<UserCharaRecentRecordModel>(recent->second);
     }
     return record;
 }

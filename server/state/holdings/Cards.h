@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,7 +73,8 @@ public:
     bool Remove(uint64_t id);
 
     /// The card as the wire carries it, from its master row, with those of `places` that are its own, in their order
-    /// (the first is the one that the client takes for the deck in play). Null when the master data lacks the card.
+    /// (the first is the one that the client takes for the deck in play), and its recent record over its owner's
+    /// latest league matches, none when it played in none of them. Null when the master data lacks the card.
     CardPtr Record(const MasterData& master, const OwnedCard& card, const std::vector<DeckPlace>& places) const;
     /// Every card of the user as the wire carries it, with its places in all decks, the deck in play first.
     CardList Records(const MasterData& master) const;
@@ -85,6 +87,8 @@ public:
 private:
     SQLite::Database& m_Database;
     uint32_t m_UserId;
+    /// The recent records of the user's cards, read with the first record made.
+    mutable std::optional<std::map<uint64_t, UserCharaRecentRecordModel>> m_Recent;
 };
 
 /// A user's decks and their places. For use inside a call's transaction.

@@ -22,7 +22,7 @@ const Migrations::Step kTeamLineTable{1005, "team lines of league matches", R"(
 
 }  // namespace
 
-int64_t TeamLines::EarnedRunReckoner::Add(const PlayAgainst& play) {
+int64_t TeamLines::EarnedRunReckoner::Add(const PlayAgainst& play, std::vector<uint64_t>* earnedRunners) {
     if (play.half != half) {
         half = play.half;
         outsWithoutErrors = 0;
@@ -34,7 +34,10 @@ int64_t TeamLines::EarnedRunReckoner::Add(const PlayAgainst& play) {
     int64_t earned = 0;
     for (const uint64_t runner : play.scored) {
         const bool reachedOnError = std::erase(onByError, runner) > 0;
-        if (!overWithoutErrors && !play.reachedOnError && !reachedOnError) ++earned;
+        if (!overWithoutErrors && !play.reachedOnError && !reachedOnError) {
+            ++earned;
+            if (earnedRunners) earnedRunners->push_back(runner);
+        }
     }
     outsWithoutErrors += std::max(play.outs, 0) + (play.reachedOnError ? 1 : 0);
     // A batter who reached on an error and scored on the same play is no longer on base.

@@ -43,8 +43,9 @@ public:
         int outsWithoutErrors = 0;
         std::vector<uint64_t> onByError;
 
-        /// The earned runs of the play.
-        int64_t Add(const PlayAgainst& play);
+        /// The earned runs of the play; with `earned`, the runners whose runs they are are added to it, in the order
+        /// that they came home.
+        int64_t Add(const PlayAgainst& play, std::vector<uint64_t>* earned = nullptr);
     };
     /// The earned runs of the plays, reckoned from the first.
     static int64_t EarnedRuns(const std::vector<PlayAgainst>& plays);
