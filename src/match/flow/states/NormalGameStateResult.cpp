@@ -4,8 +4,10 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/teams/PlayerInfo.h"
+#include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
@@ -138,6 +140,20 @@ void EndEventAnimation(const Ref<GameCharacterController>& chara) {
 void PlaceAtOrigin(const Ref<GameCharacterController>& chara) {
     chara->SetPosition(Vector3{});
     chara->Object().SetRotation(Engine::Quaternion::Identity);
+}
+
+/// The discussion takes the ball away: the fielders end what they were doing with it (a throw still in the arm, a
+/// run to a catch or a cover) and stand at their places, so that no throw leaves a hand with no ball in it while the
+/// umpires talk. Nothing thinks for them until the next pitch hands out their trees again; the runners are the
+/// verdict's.
+void EndDefencePlay() {
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->ResetDefenseOnePlay();
+        for (const Ref<DefenseControllerSkelton>& def : characters->CurrentDefenseControllers()) {
+            if (def) def->ChangeControlState(GameCharacterController::ControlState::None);
+        }
+    }
+    if (const Ref<InGameTeamMaster> team = InGameTeamMaster::I()) team->Reset();
 }
 
 /// The batter, the fielders and the runners.
@@ -420,6 +436,7 @@ void NormalGameStateResult::OnSyncError() {
         if (const Ref<BattingBallBehaviour> ball = field->Ball()) ball->ClearStatus();
     }
     if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->DestroyBall();
+    EndDefencePlay();
     HideUI();
     SetVisiblePlayers(false);
     if (cameras) {
