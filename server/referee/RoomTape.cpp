@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/reflect/Encoding.h"
 #include "engine/reflect/Enum.h"
 #include "src/pvp/NetPackets.h"
+#include "src/pvp/net/Packet.h"
 
 namespace Korvex::Server {
 namespace {
@@ -90,10 +92,14 @@ std::string TapeText(const std::vector<uint8_t>& sessionKey, const RoomTape& tap
                        ",\"cut\":" + (tape.Cut() ? "true" : "false") + "}\n";
     for (const TapedPacket& packet : tape.Packets()) {
         const auto type = static_cast<Network::PacketType>(packet.type);
+        // The body's fields in their order, as its codec writes them, for reading the tape beside a client's trace.
+        std::string error;
+        const std::optional<Network::Packet> read = Network::Packet::Deserialize(packet.packet, error);
+        const std::string body = read && read->Body ? Engine::EncodeJson(read->Body->Write()) : "null";
         text += "{\"from\":" + std::to_string(packet.from) + ",\"connection\":" + std::to_string(packet.connection) +
                 ",\"sequence\":" + std::to_string(packet.sequence) + ",\"type\":\"" +
                 std::string(Engine::EnumName(type)) + "\",\"ms\":" + std::to_string(packet.at.count()) +
-                ",\"packet\":\"" + Hex(packet.packet) + "\"}\n";
+                ",\"body\":" + body + ",\"packet\":\"" + Hex(packet.packet) + "\"}\n";
     }
     return text;
 }

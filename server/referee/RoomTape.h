@@ -99,7 +99,8 @@ private:
 };
 
 /// A tape as text, one JSON object a line for each packet: the room's session key in hex on the first line, then the
-/// sender, connection, sequence, the type's name, the milliseconds and the packet's bytes in hex. For the drivers of
+/// sender, connection, sequence, the type's name, the milliseconds, the body's fields in their order and the packet's
+/// bytes in hex. For the drivers of
 /// tests, which keep it beside the clients' traces of the same match.
 std::string TapeText(const std::vector<uint8_t>& sessionKey, const RoomTape& tape);
 

@@ -163,7 +163,8 @@ TEST_F(RelayTapeTest, TapesWhatItForwardsBothWaysOnceAsItsSenderWroteIt) {
     ASSERT_EQ(again.Packets().size(), 5U);
     EXPECT_EQ(again.Packets()[4].sequence, promised);
     EXPECT_NE(again.Packets()[4].connection, before);
-    EXPECT_NE(TapeText(m_Session, again).find("\"type\":\"GREETING\""), std::string::npos);
+    EXPECT_NE(TapeText(m_Session, again).find("\"type\":\"GREETING\",\"ms\":"), std::string::npos);
+    EXPECT_NE(TapeText(m_Session, again).find("\"body\":[7"), std::string::npos) << TapeText(m_Session, again);
 }
 
 }  // namespace
