@@ -1297,6 +1297,19 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsTheServerPlaye
     ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR);
     const uint32_t id = User(player)->id;
     EXPECT_EQ(Server().TeamLine(id, 5).matches, 0) << "while the server plays the rest";
+    // The cards' lines of the match, summed over the player's cards: none before it is booked.
+    const auto cardSums = [&] {
+        std::array<int, 4> sums{};  // at-bats, hits, outs, earned runs
+        bool any = false;
+        for (const CardPtr& card : Bare<DeckListResponse>(player).list) {
+            if (!card->rr) continue;
+            any = true;
+            sums = {sums[0] + card->rr->atBats, sums[1] + card->rr->hits, sums[2] + card->rr->outCount,
+                    sums[3] + card->rr->earnedRun};
+        }
+        return std::pair(any, sums);
+    };
+    EXPECT_FALSE(cardSums().first) << "no card has a record while the server plays the rest";
     // Once the server has played the rest as long as it takes, the user's download has the match booked.
     Server().MoveClock(60 * 60);
     const std::shared_ptr<UserModel> booked = Send(UserRequest{}, player).user;
@@ -1310,6 +1323,11 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsTheServerPlaye
     EXPECT_GE(line.outs, 3 + 3 * 7) << "the player's pitchers pitch at least seven more innings";
     EXPECT_LE(line.outs, 3 * 9);
     EXPECT_GE(line.earnedRuns, 1);
+    // The cards' lines add up to the team's.
+    const std::array<int64_t, 4> team{line.atBats, line.hits, line.outs, line.earnedRuns};
+    const auto [anyCard, sums] = cardSums();
+    EXPECT_TRUE(anyCard);
+    EXPECT_EQ((std::array<int64_t, 4>{sums[0], sums[1], sums[2], sums[3]}), team);
     ASSERT_TRUE(booked && booked->teamRecord);
     EXPECT_NEAR(booked->teamRecord->battingAverage, static_cast<float>(line.hits) / static_cast<float>(line.atBats),
                 1e-6F);
@@ -1326,6 +1344,7 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsTheServerPlaye
     EXPECT_EQ(std::tie(again.matches, again.atBats, again.hits, again.outs, again.earnedRuns),
               std::tie(line.matches, line.atBats, line.hits, line.outs, line.earnedRuns))
         << "a copy of the leave counts once";
+    EXPECT_EQ(cardSums().second, sums) << "and so do the cards' lines";
 }
 
 TEST_F(PvpHandlersTest, AMatchLeftToTheComputerIsPlayedOnOnlyFromReportsThatItsTimeCanGive) {
