@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "server/ServerKeys.h"
+#include "server/referee/RoomTape.h"
 #include "server/relay/Relay.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/RealtimeNet.h"
@@ -73,7 +74,8 @@ double ProcessorSeconds() {
 }
 
 /// 100 rooms of two scripted clients on loopback: each sends a promised packet every 100 ms, as a match does around
-/// a pitch. Every packet must arrive exactly once. KORVEX_RELAY_SECONDS sets the length (20 s by default).
+/// a pitch. Every packet must arrive exactly once, and be taped once as the server's relay tapes it.
+/// KORVEX_RELAY_SECONDS sets the length (20 s by default).
 void RelayRooms(benchmark::State& state) {
     constexpr int kRooms = 100;
     const char* length = std::getenv("KORVEX_RELAY_SECONDS");
@@ -94,6 +96,8 @@ void RelayRooms(benchmark::State& state) {
     for (auto _ : state) {
         const long memoryBefore = Engine::ResidentKilobytes();
         const double processorBefore = ProcessorSeconds();
+        // The relay tapes what it carries, as the server's does.
+        Server::RoomTapes tapes;
         Server::Relay relay(
             keys.CertificateFile(), keys.CertificateKeyFile(), 0,
             [&](const std::vector<uint8_t>& session) -> std::optional<Server::RelayRoom> {
@@ -104,7 +108,10 @@ void RelayRooms(benchmark::State& state) {
                                          hmacKey,
                                          {"", "host", "guest"}};
             },
-            nullptr);
+            nullptr, nullptr, nullptr, {}, nullptr,
+            [&tapes](const std::vector<uint8_t>& session, const Server::RelayCarried& carried) {
+                tapes.Carried(session, carried);
+            });
         std::vector<std::unique_ptr<Member>> members;
         Engine::WebSocketClient::Options options;
         options.caFile = keys.CertificateFile().string();
@@ -177,6 +184,11 @@ void RelayRooms(benchmark::State& state) {
         state.counters["cpu_ms_per_room"] = (ProcessorSeconds() - processorBefore) * 1000 / kRooms;
         state.counters["relay_cpu_ms_per_room"] = relay.GetCounts().processorSeconds * 1000 / kRooms;
         state.counters["relay_refused"] = static_cast<double>(relay.GetCounts().framesRefused);
+        size_t taped = 0;
+        for (const std::vector<uint8_t>& room : tapes.Rooms()) {
+            if (const std::optional<Server::RoomTape> tape = tapes.Tape(room)) taped += tape->Packets().size();
+        }
+        state.counters["taped_packets"] = static_cast<double>(taped);
         members.clear();
     }
 }
