@@ -1,6 +1,7 @@
 #include "src/match/characters/MitManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
@@ -137,6 +138,15 @@ float MitManager::JudgeJustmeatTiming() const {
     const float back = Back(*m_SwingZone);
     const float d = Math::Clamp(ball->GetRealPosition().z - ZoneZ(*m_SwingZone), -back, fore);
     return d >= 0.0f ? d / fore : d / back;
+}
+
+float MitManager::SwingTimingRateAt(float z) const {
+    if (!m_SwingZone) return 0.0f;
+    const float d = z - ZoneZ(*m_SwingZone);
+    const float reach = d >= 0.0f ? Fore(*m_SwingZone) : Back(*m_SwingZone);
+    if (reach > 0.0f) return d / reach;
+    if (d == 0.0f) return 0.0f;
+    return d > 0.0f ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
 }
 
 float MitManager::GetSubJustmeat() const {

@@ -58,6 +58,10 @@ public:
     bool SwingTimingSuccess() const { return CheckSwingSuccess(); }
     /// +1 with the ball at the swing zone's front edge (early), 0 at its centre, -1 at its back edge (late).
     float JudgeJustmeatTiming() const;
+    /// The same measure of a swing with the pitched ball at depth `z`, beyond the zone's edges too: its distance in
+    /// front of the zone's centre as a share of the front reach, or behind it as a negative share of the back reach.
+    /// Infinite in front of a zone that reaches nowhere in front, and 0 without a zone.
+    float SwingTimingRateAt(float z) const;
     /// The pitched ball's depth less the swing zone's.
     float GetSubJustmeat() const;
     /// The ball is at or beyond the swing zone's back edge.

@@ -55,8 +55,8 @@ constexpr int kDragSteps = 3;
 /// How many frames before the frame in which the circle is drawn closed onto the ball icon the click goes, unless told
 /// otherwise. A click meets the ball when its press finds the ball inside the zone that locks a swing, which it enters
 /// six to thirteen frames before the circle closes by the pitch's speed, and the swing, judged at the end of the next
-/// frame, is still in time and ahead of the catcher's catch: the circle closes two frames of the ball's flight ahead of
-/// the ball as drawn, where a press meets it best.
+/// frame, is still in time and ahead of the catcher's catch: the circle closes in the last frame whose press still
+/// meets the ball short of the swing zone's centre.
 constexpr double kClickLeadFrames = 3;
 /// The most frames of the circle's narrowing, from the drag onto the icon on, from which its pace is read.
 constexpr size_t kPaceFrames = 40;
@@ -105,6 +105,7 @@ public:
     /// Notes the width seen in `frame`; gives the frames left until it is as narrow as the icon, `closedWidth`, once
     /// the circle is seen closing.
     std::optional<double> Look(int64_t frame, float width, float closedWidth) {
+        if (!m_Seen.empty() && m_Seen.back().first == static_cast<double>(frame)) m_Seen.pop_back();
         m_Seen.emplace_back(static_cast<double>(frame), static_cast<double>(width));
         if (m_Seen.size() > kPaceFrames) m_Seen.erase(m_Seen.begin());
         if (m_Seen.size() < 3) return std::nullopt;
@@ -166,30 +167,32 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     // The bat tilts as it moves, so its core ends a little off the finger's path: as a player would, look again and
     // follow up until the core sits on the ball icon.
     const char* core = IsShown(kFullSwingCore) ? kFullSwingCore : kBatCore;
-    Vector2 finger = ScreenPointOrFail(core);
-    Finger(session, Input::Press, finger);
-    for (int step = 0; step < kDragSteps; ++step) {
-        finger = finger + (ScreenPointOrFail(kBallIcon) - ScreenPointOrFail(core));
-        Finger(session, Input::Move, finger);
-    }
-    Finger(session, Input::Release, finger);
-    // As a player judges it: from the pace at which the circle has been closing, how many frames are left before it
-    // closes onto the icon; the click goes in the next frame, when the lead is left, moved by the offset, whatever the
-    // pitch's speed. A circle seen closed, or gone already, means the ball is there: the click goes at once.
+    // As a player judges it: from the pace at which the circle has been closing, watched from the drag on, how many
+    // frames are left before it closes onto the icon; the click goes in the next frame, when the lead is left, moved
+    // by the offset, whatever the pitch's speed. A circle seen closed, or gone already, means the ball is there: the
+    // click goes at once.
     const double frameMs = 1000.0 / static_cast<double>(Time::TargetFrameRate());
     const double clickAt = leadFrames.value_or(kClickLeadFrames) - offsetMs / frameMs;
     ClosingCircle circle;
-    session.RunUntil(
-        [&] {
-            const std::optional<float> width = IsShown(kCircle) ? ScreenWidthOf(kCircle) : std::nullopt;
-            const std::optional<float> icon = ScreenWidthOf(kBallIcon);
-            if (!width) return true;
-            if (!icon) return false;
-            if (*width <= *icon + kWholeUnit) return true;
-            const std::optional<double> left = circle.Look(Time::FrameCount(), *width, *icon);
-            return left && *left <= clickAt + 1;
-        },
-        "the ball to near the batter");
+    const auto watch = [&] {
+        const std::optional<float> width = IsShown(kCircle) ? ScreenWidthOf(kCircle) : std::nullopt;
+        const std::optional<float> icon = ScreenWidthOf(kBallIcon);
+        if (!width) return true;
+        if (!icon) return false;
+        if (*width <= *icon + kWholeUnit) return true;
+        const std::optional<double> left = circle.Look(Time::FrameCount(), *width, *icon);
+        return left && *left <= clickAt + 1;
+    };
+    Vector2 finger = ScreenPointOrFail(core);
+    Finger(session, Input::Press, finger);
+    watch();
+    for (int step = 0; step < kDragSteps; ++step) {
+        finger = finger + (ScreenPointOrFail(kBallIcon) - ScreenPointOrFail(core));
+        Finger(session, Input::Move, finger);
+        watch();
+    }
+    Finger(session, Input::Release, finger);
+    session.RunUntil(watch, "the ball to near the batter");
     const std::optional<Vector2> ball = Pointer::ScreenPointOf(SceneObject::FindInScenes(kBallIcon));
     const bool swings = !zone || !ball || zone->Contains(Vector3(ball->x, ball->y, 0));
     if (swings) {

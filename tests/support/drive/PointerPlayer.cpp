@@ -81,10 +81,11 @@ constexpr int kAimSteps = 3;
 /// 1.5 s with its Perfect band from 1.2 s to 1.425 s.
 constexpr int kEntryToTapFrames = 6;
 /// The batter's click goes in the frame in which the timing circle is drawn closed onto the ball icon, as a person
-/// presses: the circle closes where a press meets the ball best. A click three frames before the close, the batting
-/// driver's own default, met the ball 0.39 of the swing zone's front reach early on average, which turns a drive some
-/// 29 degrees toward the batter's pull side: half of them went to the left third of the field, where the left fielder's
-/// throw to third is short and no triple is run, and one in sixteen to centre (at the close, 0.19 early, one in four).
+/// presses: the circle closes in the last frame whose press still meets the ball short of the swing zone's centre. A
+/// click three frames before the close, the batting driver's own default, met the ball 0.39 of the swing zone's front
+/// reach early on average, which turns a drive some 29 degrees toward the batter's pull side: half of them went to the
+/// left third of the field, where the left fielder's throw to third is short and no triple is run, and one in sixteen
+/// to centre (at the close, 0.19 early, one in four).
 constexpr double kPressAtTheClose = 0;
 constexpr double kFrameMs = 1000.0 / 60.0;
 

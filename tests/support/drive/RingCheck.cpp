@@ -19,6 +19,8 @@
 #include "src/match/characters/FieldState.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/MitManager.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "tests/support/drive/ScreenLook.h"
@@ -44,8 +46,6 @@ constexpr int kShotPitches = 4;
 constexpr float kWholeUnit = 0.5F;
 
 constexpr const char* kQuickDelivery = "Pitcher.QuickRelease";
-/// The circle closes this many frames of flight before the ball is drawn at the swing zone.
-constexpr size_t kCircleLeadFrames = 2;
 
 /// What one frame showed of the pitch.
 struct Sample {
@@ -53,6 +53,13 @@ struct Sample {
     std::optional<float> icon;
     std::optional<float> ballZ;
     std::optional<float> zoneZ;
+    /// The swing zone's reach in front of its centre and behind it.
+    float zoneFore = 0;
+    float zoneBack = 0;
+    /// As this frame leaves it, a press would lock the bat; the pitch's flight has ended and a swing no longer
+    /// meets the ball.
+    bool locks = false;
+    bool flightOver = false;
     /// Where the pitcher's throwing hand holds the ball, as the figure is drawn.
     std::optional<Vector3> hand;
     /// The pitcher is in his quick delivery, with runners on.
@@ -67,8 +74,16 @@ Sample Look() {
     sample.icon = ScreenWidthOf(kBallIcon);
     const Ref<InGameBallShotManager> shots = InGameBallShotManager::IsValid() ? InGameBallShotManager::I() : nullptr;
     if (const Ref<SceneObject> ball = shots ? shots->Ball() : nullptr) sample.ballZ = ball->Position().z;
-    if (const Ref<Korvex::SwingZone> zone = Korvex::ShotServices::GetSwingZone())
+    if (const Ref<Korvex::SwingZone> zone = Korvex::ShotServices::GetSwingZone()) {
         sample.zoneZ = zone->Object().Position().z;
+        sample.zoneFore = zone->SwingZoneFore();
+        sample.zoneBack = zone->SwingZoneBack();
+    }
+    if (const Ref<Korvex::MitManager> mit = Korvex::MitManager::IsValid() ? Korvex::MitManager::I() : nullptr)
+        sample.locks = mit->CheckLockEnable();
+    const Ref<Korvex::BatterControllerSkelton> batter =
+        Korvex::CurrentPlayers::Batter<Korvex::BatterControllerSkelton>();
+    sample.flightOver = batter && batter->IsEndPitching();
     // The point the pitch is released from: the ball bone of the pitcher's throwing hand.
     sample.hand = Korvex::ShotServices::ReleaseStartPosition();
     const Ref<Korvex::GameCharacterController> pitcher = Korvex::CurrentPlayers::Pitcher();
@@ -106,20 +121,28 @@ void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
         const std::optional<float>& ring = frames[static_cast<size_t>(i)].ring;
         if (ring && *ring <= iconAtRelease + kWholeUnit) pitch.closedBeforeRelease = true;
     }
+    int pastCentre = -1;
     for (size_t i = static_cast<size_t>(release); i < frames.size(); ++i) {
         const Sample& frame = frames[i];
         const int at = static_cast<int>(i) - release;
         if (pitch.ringClosed < 0 && frame.ring && frame.icon && *frame.ring <= *frame.icon + kWholeUnit)
             pitch.ringClosed = at;
         if (pitch.ballAtZone < 0 && frame.ballZ && frame.zoneZ && *frame.ballZ <= *frame.zoneZ) pitch.ballAtZone = at;
-        // The ball two frames on is where this frame's ball will be drawn next but one: at the zone's depth or past
-        // it, or gone, caught in between.
-        const size_t later = i + kCircleLeadFrames;
-        if (pitch.aheadAtZone < 0 && frame.ballZ && frame.zoneZ && later < frames.size() &&
-            (!frames[later].ballZ || *frames[later].ballZ <= *frame.zoneZ)) {
-            pitch.aheadAtZone = at;
+        // A press read in this frame: the bat locks as the frame before left the ball, and the swing is judged at the
+        // end of the next frame, where the frame after it draws the ball, unless the flight has ended by then.
+        if (i == 0 || i + 1 >= frames.size() || !frames[i - 1].locks) continue;
+        const Sample& judged = frames[i + 1];
+        if (judged.flightOver || !judged.ballZ || !judged.zoneZ) continue;
+        const float depth = *judged.ballZ - *judged.zoneZ;
+        const float reach = depth >= 0 ? judged.zoneFore : judged.zoneBack;
+        if (!(reach > 0) || std::abs(depth) > reach) continue;
+        if (depth >= 0) {
+            pitch.pressFrame = at;
+        } else if (pastCentre < 0) {
+            pastCentre = at;
         }
     }
+    if (pitch.pressFrame < 0) pitch.pressFrame = pastCentre;
     // The hand lets the ball go in the frame in which the ball first flies, moving toward the plate (down the z axis)
     // as fast as it ever does in the delivery.
     int shot = -1;
@@ -148,7 +171,7 @@ std::string RingPitch::ToJson() const {
     std::snprintf(speed, sizeof speed, "%.0f", kmh);
     return "{\"seed\":" + std::to_string(seed) + ",\"pitch\":" + std::to_string(pitch) + ",\"kind\":\"" + kind +
            "\",\"kmh\":" + speed + ",\"timing\":\"" + timing + "\",\"ring_closed\":" + std::to_string(ringClosed) +
-           ",\"ball_at_zone\":" + std::to_string(ballAtZone) + ",\"ahead_at_zone\":" + std::to_string(aheadAtZone) +
+           ",\"ball_at_zone\":" + std::to_string(ballAtZone) + ",\"press_frame\":" + std::to_string(pressFrame) +
            ",\"closed_before_release\":" + (closedBeforeRelease ? "true" : "false") + ",\"delivery\":\"" +
            (quick ? "quick" : "normal") + "\",\"hand_fastest\":" + std::to_string(handFastest) +
            ",\"hand_speed\":" + Engine::Format("{0:0.0}", handSpeed) +

@@ -23,9 +23,9 @@ struct RingPitch {
     /// Frames counted from the first in which the ball icon is drawn (the release); -1 for never.
     int ringClosed = -1;
     int ballAtZone = -1;
-    /// The frame whose drawn ball is two frames of flight short of the swing zone: the first frame but two before the
-    /// ball is drawn at the zone's depth, or before it is gone, caught between two frames.
-    int aheadAtZone = -1;
+    /// The frame in which a press should be made: the last whose press meets the ball short of the swing zone's
+    /// centre, or with none the first whose press meets it past the centre; -1 when no press meets it.
+    int pressFrame = -1;
     /// The circle was already drawn as small as the icon before the release.
     bool closedBeforeRelease = false;
     /// The frame in which the drawn throwing hand moves fastest toward the plate, counted from the one in which the
@@ -39,16 +39,20 @@ struct RingPitch {
 
     bool Holds() const {
         const bool handHolds = handFastest >= -kHandFrames && handFastest <= kHandFrames;
-        return !closedBeforeRelease && ringClosed >= 0 && ringClosed == aheadAtZone && handHolds &&
-               offGround <= kGroundTolerance;
+        const bool ringHolds = ringClosed >= 0 && (pressFrame < 0 || ringClosed == pressFrame);
+        return !closedBeforeRelease && ringHolds && handHolds && offGround <= kGroundTolerance;
     }
     std::string ToJson() const;
 };
 
 /// Starts a solo match from the set-up screen and lets the pitches of the top of the first inning go by, watching
 /// each one as it is drawn: the frame in which the timing circle has closed onto the ball icon (drawn no wider than
-/// the icon, to the whole unit that sizes it) must be the one two frames before the pitched ball is drawn at the swing
-/// zone's depth, where a press meets it best, at whatever frame rate; the drawn pitcher's throwing hand must move
+/// the icon, to the whole unit that sizes it) must be the last in which a press still meets the ball short of the
+/// swing zone's centre, at whatever frame rate. A press read in a frame meets the ball when the bat locks in it (the
+/// ball is in the lock zone as the frame before left it) and its swing, judged at the end of the next frame with the
+/// ball where the frame after that draws it, finds the ball inside the swing zone before the pitch's flight has ended;
+/// with no such press short of the centre, the circle closes in the first frame whose press meets the ball past it,
+/// and with none at all it must still close. The drawn pitcher's throwing hand must move
 /// fastest toward the plate within `kHandFrames` of the frame in which the ball first flies, as a real arm whips
 /// through its release, in the wind-up and in the quick delivery alike; and the pitcher must stand on the mound,
 /// neither sunk into it nor above it, in every frame. Writes a JSON line a pitch to `out` and gives how many pitches

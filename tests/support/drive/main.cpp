@@ -160,8 +160,9 @@ int PlayMonkeys(const Options& options, const MonkeyArguments& arguments) {
 }
 
 /// One JSON line a pitch, from the seed upward, and a last line with the totals. Fails when any pitch's timing circle
-/// did not close onto its ball icon two frames before the ball was drawn at the swing zone, or its drawn pitcher's hand
-/// moved fastest toward the plate away from the release, or the pitcher stood off the ground, or a run stalled.
+/// did not close onto its ball icon in the last frame whose press still meets the ball short of the swing zone's
+/// centre, or its drawn pitcher's hand moved fastest toward the plate away from the release, or the pitcher stood off
+/// the ground, or a run stalled.
 int CheckRings(const Options& options, const RingArguments& arguments) {
     int pitches = 0;
     int broken = 0;
@@ -405,8 +406,8 @@ int main(int argc, char** argv) {
     CLI::App* rings = app.add_subcommand(
         "ring",
         "Let the pitches of the top of the first inning of a solo match go by and check, frame by frame as drawn, "
-        "that each timing circle closes onto its ball icon two frames of flight before the ball reaches the swing "
-        "zone, where a press meets it best, "
+        "that each timing circle closes onto its ball icon in the last frame in which a press still meets the ball "
+        "short of the swing zone's centre, in time to lock the bat and be judged before the flight ends, "
         "that the pitcher's throwing hand moves fastest toward the plate as it lets the ball go, and that he stands on "
         "the mound; print a JSON line a pitch");
     rings->add_option("--runs", ring.runs, "How many matches, from the seed upward")->check(CLI::PositiveNumber);

@@ -138,11 +138,10 @@ float PitchingBallBehaviour::GetRestLengthRate() const {
     return point ? GetLengthRateOnPath(*point) : 0.0f;
 }
 
-float PitchingBallBehaviour::GetRestLengthRateAhead(float seconds) const {
+float PitchingBallBehaviour::GetLengthRateToPointAhead(float seconds) const {
     const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
     const Ref<SceneObject> pitched = shots ? shots->Ball() : nullptr;
-    const std::optional<Vector3> point = SwingZonePoint(false, false);
-    return pitched && point ? RateAtDepth(shots->PitchPointAhead(seconds).z, *point) : 0.0f;
+    return pitched ? RateAtDepth(shots->PitchPointAhead(0.0f).z, shots->PitchPointAhead(seconds)) : 0.0f;
 }
 
 float PitchingBallBehaviour::GetEarliestTimingRate() const {

@@ -36,9 +36,9 @@ public:
     /// Progress of the match's pitched ball from where its pitch began toward a depth: 0 at the start, 1 once past.
     float GetLengthRateOnPath(const Vector3& basePoint) const;
     float GetRestLengthRate() const;
-    /// Progress toward the swing zone's position of the point of its path that the pitched ball reaches `seconds` of
-    /// flight after where it is drawn: 1 from the frame on in which that point has reached the zone's depth.
-    float GetRestLengthRateAhead(float seconds) const;
+    /// Progress of the pitched ball where it is drawn toward the point of its path that it reaches `seconds` of flight
+    /// later: 0 where its pitch began, 1 once there, and so at once for no time.
+    float GetLengthRateToPointAhead(float seconds) const;
     float GetEarliestTimingRate() const;
     float GetLatestTimingRate() const;
     bool IsEnabledBallAnimation(float t, float& animt) const;

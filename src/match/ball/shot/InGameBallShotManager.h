@@ -227,6 +227,10 @@ public:
     /// The point of the pitch's path that the pitched ball reaches `seconds` of flight after the point it was last
     /// moved to, at its speed: the catch point beyond the path's end, the zero vector with no path.
     Vector3 PitchPointAhead(float seconds) const;
+    /// Whether the pitch's flight still goes on once the pitched ball has flown `seconds` beyond the point it was last
+    /// moved to: the flight ends, and the catcher takes the ball, in the frame that moves it to the end of its path or
+    /// past the catcher's hand. False with no path.
+    bool IsPitchFlyingAhead(float seconds) const;
     int CurrentTimingIndex() const { return m_CurrentTimingIndex; }
     float PredictionSwingTimingBallPositionAditionalZ() const { return m_PredictionSwingTimingBallPositionAdditionalZ; }
     Vector3 PointOnCatcherCatch() const;

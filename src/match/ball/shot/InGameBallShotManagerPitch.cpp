@@ -168,6 +168,13 @@ Vector3 InGameBallShotManager::PitchPointAhead(float seconds) const {
     return m_ball->GetPointAt(Math::Min(1.0f, m_PitchProgress + seconds * metresPerSecond / m_LastPathLength));
 }
 
+bool InGameBallShotManager::IsPitchFlyingAhead(float seconds) const {
+    if (!m_ball || !(m_LastPathLength > 0.0f)) return false;
+    const float metresPerSecond = m_PitchingSpeed * 1000.0f / 3600.0f;
+    const float progress = m_PitchProgress + seconds * metresPerSecond / m_LastPathLength;
+    return progress < 1.0f && m_ball->GetPointAt(progress).z > PitchingBall::CatcherHandPointZ;
+}
+
 Vector3 InGameBallShotManager::GetPredictionPoint(int predictionFrame, float nowValue, float, float) const {
     if (!m_ball) return Vector3::Zero;
     const float totalFrame = static_cast<float>(m_ball->GetTotalFrame());

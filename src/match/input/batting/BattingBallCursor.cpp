@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/render/display/Display.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/widgets/Sprite.h"
@@ -35,8 +37,25 @@ using Config = ConfigInfo::ConfigParameter;
 using Direction = PitchBallRotationDirectionType;
 using Speed = PitchBallRotationSpeedType;
 
+/// The farthest ahead, in frames shown, that the moment of the circle's close is looked for: a pitch that would fly
+/// longer (one that does not move) keeps it open.
+constexpr int kMostShownFramesAhead = 600;
+
 /// One turn of the 3D ball's spin lasts this long; the amounts are multiplied by it too.
 constexpr float kSpinSeconds = 3.0F;
+
+/// Whether this frame's picture reaches the screen. A window skips the pictures of frames that run late; without one
+/// every frame counts as seen, for its picture is taken whenever one is asked for.
+bool IsFrameShown() {
+    return Engine::Display::Kind() != Engine::DisplayKind::Window || Engine::World::IsDrawing();
+}
+
+/// Seconds of the ball's flight from where this frame draws it to where the swing of a press made while this frame
+/// stands on the screen finds it, taking the press in the middle of the stretch: the frames run until the next frame
+/// shown are `shownInterval` seconds long together, each frame `frame` seconds.
+float PressLeadSeconds(float frame, float shownInterval) {
+    return (frame + shownInterval) / 2;
+}
 
 float DeltaTime() {
     return TimeManager::IsValid() ? TimeManager::I()->DeltaTime3D() : Time::Delta();
@@ -411,7 +430,42 @@ void BattingBallCursor::SetupBallGuid() {
     m_SprGuidLine->Object().SetLocalEulerAngles({0, 0, degrees});
 }
 
+void BattingBallCursor::NoteFrameShown(bool shown) {
+    m_SinceShown += Time::Delta();
+    if (!shown) return;
+    m_ShownInterval = m_SinceShown;
+    m_SinceShown = 0;
+}
+
+int BattingBallCursor::ShownFramesToClose(const InGameBallShotManager& shots, const MitManager& mit, float interval) {
+    const float frame = Time::Delta();
+    const float lead = PressLeadSeconds(frame, interval);
+    // The press of a frame shown meets the ball if its swing is judged before the flight ends, with the ball inside
+    // the swing zone: the last press of the frames run until the next one shown is judged at the end of the frame
+    // after it, which must not end the flight. The circle closes in the last of them whose press finds the ball short
+    // of the zone's centre, or else in the first whose press finds it past; with none, in the last before the flight
+    // ends.
+    int closeIn = -1;
+    int last = 0;
+    for (int shown = 0; shown < kMostShownFramesAhead; ++shown) {
+        if (!shots.IsPitchFlyingAhead(static_cast<float>(shown + 1) * interval + frame)) break;
+        last = shown;
+        const float timing =
+            mit.SwingTimingRateAt(shots.PitchPointAhead(lead + static_cast<float>(shown) * interval).z);
+        if (timing > 1) continue;
+        if (timing >= 0) {
+            closeIn = shown;
+            continue;
+        }
+        if (closeIn < 0 && timing >= -1) closeIn = shown;
+        break;
+    }
+    return closeIn >= 0 ? closeIn : last;
+}
+
 void BattingBallCursor::OnFrame() {
+    const bool shown = IsFrameShown();
+    NoteFrameShown(shown);
     bool mayShrink = false;
     if (m_CircleTimingPlaying && m_Circle) {
         m_PreAnimationTimer += DeltaTime();
@@ -431,13 +485,15 @@ void BattingBallCursor::OnFrame() {
     if (!pitched) return;
     const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
     const Ref<PitchingBallBehaviour> ball = pitcher ? pitcher->Ball() : nullptr;
-    // The circle closes where a press meets the ball best: a press swings at once, the swing is judged at the end of
-    // the next frame and the body moves at the fixed step after it, so it follows the point of the path that the ball
-    // reaches two frames of flight after where it is drawn.
-    const float r = ball ? ball->GetRestLengthRateAhead(kCircleLeadFrames * Time::Delta()) : 0.0F;
+    const Ref<MitManager> mit = MitManager::IsValid() ? MitManager::I() : nullptr;
+    // The frames shown from this one on, until the circle closes in one of them: the next frame shown is taken to come
+    // as long after this one as this one came after the frame shown before it.
+    const float interval = m_ShownInterval > 0 ? m_ShownInterval : Time::Delta();
+    const int closeIn = ball && mit ? ShownFramesToClose(*shots, *mit, interval) : 0;
+    // The circle narrows with the ball's progress toward where the frame in which it closes draws it.
+    const float r = ball ? ball->GetLengthRateToPointAhead(static_cast<float>(closeIn) * interval) : 0.0F;
     if (m_Playing) {
         if (shots->PitchProgress() >= 1) m_Playing = false;
-        const Ref<MitManager> mit = MitManager::IsValid() ? MitManager::I() : nullptr;
         float t = 0;
         if (mit && pitched->Position().z < mit->GetImpactPosition().z) {
             m_Playing = false;
@@ -449,17 +505,20 @@ void BattingBallCursor::OnFrame() {
     }
     if (!m_Circle) return;
     // The icon is drawn scaled by the pitch's timing and area, while the circle keeps its size in UI units: it closes
-    // onto the icon as drawn. It stays a unit wider until the point ahead is there, is drawn closed in that frame, and
-    // goes.
+    // onto the icon as drawn. It stays a unit wider until the frame of the press, is drawn closed in that frame if the
+    // screen shows it, and goes.
     const float closed = BallAutoAimSize() * Object().LocalScale().x;
     const int closedSize = static_cast<int>(std::lround(closed));
-    if (r >= 1) {
-        if (mayShrink && !m_CircleClosed) {
-            m_Circle->SetSize(closedSize, closedSize);
-            m_CircleClosed = true;
-        } else {
-            m_Circle->Object().SetActive(false);
-        }
+    if (m_CircleClosed) {
+        m_Circle->Object().SetActive(false);
+        return;
+    }
+    const bool due = closeIn == 0;
+    // A press before the ball is in the lock zone does nothing, so the circle waits for it.
+    const bool locks = mit && mit->CheckLockEnable();
+    if (due && locks && shown) {
+        m_Circle->SetSize(closedSize, closedSize);
+        m_CircleClosed = true;
     } else if (mayShrink) {
         const int size = std::max(static_cast<int>(Lerp(m_TimingCircleSizeMax, closed, r)), closedSize + 1);
         m_Circle->SetSize(size, size);

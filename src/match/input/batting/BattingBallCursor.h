@@ -15,15 +15,26 @@ class Sprite;
 
 namespace Korvex {
 
+class InGameBallShotManager;
+class MitManager;
 class WidgetSpriteAnimation;
 struct GameParameterConfigData;
 
 /// The batter's picture of the coming pitch on the batting panel. Before the release a timing circle fades in where
 /// the pitch is aimed; at the release a spinning ball icon appears there, sized by the pitcher's timing and the zone
 /// area it goes to; while the ball flies the icon slides from the aimed point to where the pitch really crosses the
-/// zone and the circle closes onto it when a press meets the ball best, two frames of flight before the ball reaches
-/// the swing zone; after the call it shows a strike or ball mark. The bat cursor measures contact against the icon's
-/// circle collider.
+/// zone and the circle closes onto it in the last frame shown on the screen in which a press still meets the ball, at
+/// whatever rate the screen is drawn; after the call it shows a strike or ball mark. The bat cursor measures contact
+/// against the icon's circle collider.
+///
+/// A press is read in the frame that it comes before, and its swing is judged at the end of the next frame, with the
+/// ball where the fixed steps of that frame have moved it: one frame of flight beyond where the press's frame draws
+/// it. A window that falls behind skips the pictures of some frames, and a press made while a picture stands on the
+/// screen is read in it or in one of the frames run unseen before the next: the press's moment is the middle of that
+/// stretch. A press meets the ball if its swing is judged inside the swing zone before the pitch's flight ends, which
+/// at a low frame rate comes soon after the zone's centre. The circle closes in the last frame shown whose press finds
+/// the ball short of that centre (or, with none, the first that finds it past), and never before the ball is in the
+/// zone that locks the bat, before which a press does nothing.
 ///
 /// Positions are world positions of the interface; the cursor always sits at the depth of the batting strike area.
 class BattingBallCursor final : public Component {
@@ -32,8 +43,6 @@ public:
     static constexpr float BallDefaultSize = 32;
     static constexpr float kTimingCircleSizeMin = 32;
     static constexpr float kTimingCircleSizeMax = 96;
-    /// The timing circle closes this many frames of the ball's flight ahead of the ball as drawn.
-    static constexpr float kCircleLeadFrames = 2;
 
     /// The collider's radius times the cursor's scale: the icon's hit size.
     float Size() const;
@@ -90,6 +99,11 @@ public:
 
 private:
     void StopBallSpin();
+    /// Counts the game time between the frames whose pictures reach the screen.
+    void NoteFrameShown(bool shown);
+    /// How many frames shown after this one the circle closes in, at `interval` seconds from one to the next: 0 for
+    /// this frame, and for every frame once no press can meet the ball any more.
+    static int ShownFramesToClose(const InGameBallShotManager& shots, const MitManager& mit, float interval);
 
     Ref<Engine::Sprite> m_MySprite;
     Ref<Engine::Sprite> m_Circle;
@@ -113,6 +127,9 @@ private:
     float m_PreAnimationTimer = 0;
     /// The circle has been drawn closed onto the icon for this pitch: from the next frame on it is hidden.
     bool m_CircleClosed = false;
+    /// Game seconds from the frame shown before the last one to the last one, and since the last one.
+    float m_ShownInterval = 0;
+    float m_SinceShown = 0;
     Ref<Engine::CircleCollider2D> m_MyCollider;
     std::array<const GameParameterConfigData*, 5> m_ConfigTimingParams{};
     float m_AutoaimAdjustRate = 1;

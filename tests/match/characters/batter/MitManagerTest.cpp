@@ -26,8 +26,13 @@ TEST_F(MitManagerTest, SwingTimingGradesFollowTheZoneWindows) {
         EXPECT_EQ(m_Mit->CalcSwingTiming(c.z), c.grade) << c.z;
     }
 
+    // The same measure as a share of the reach, beyond the zone's edges too, as the timing circle plans with it.
+    for (const auto& [z, rate] : {std::pair{0.25f, 0.5f}, {0.0f, 0.0f}, {1.0f, 2.0f}, {-0.25f, -0.5f}, {-0.75f, -1.5f}})
+        EXPECT_FLOAT_EQ(m_Mit->SwingTimingRateAt(z), rate) << z;
+
     // The powerful swing shrinks the windows to 0.375 m: 0.25 m in front is 0.5 of 0.5 m, but 0.67 of 0.375 m.
     Settings().PowerfulMode = true;
+    EXPECT_FLOAT_EQ(m_Mit->SwingTimingRateAt(0.75f), 2.0f);
     EXPECT_EQ(m_Mit->CalcSwingTiming(0.1f), TimingType::Good);
     EXPECT_EQ(m_Mit->CalcSwingTiming(0.25f), TimingType::Normal);
     EXPECT_EQ(m_Mit->CalcSwingTiming(0.4f), TimingType::Bad);
