@@ -236,6 +236,16 @@ int Packer::Run() {
     if (!m_Options.force && Engine::Files::ReadText(stampFile) == stamp) {
         return 0;
     }
+    // The stamp goes before anything is written and comes back only with a pack that succeeded: a pack that failed
+    // part-way may have left files without what it could not read, and must not be taken for done when the content is
+    // put back as it was.
+    std::error_code removeError;
+    fs::remove(stampFile, removeError);
+    if (removeError) {
+        Diagnostics::FileError(stampFile.string(),
+                               "cannot remove the stamp of the last pack: " + removeError.message());
+        return Diagnostics::ErrorCount();
+    }
     const fs::path content = m_Options.project / "content";
     const fs::path tests = m_Options.project / "tests" / "content";
     if (!fs::exists(content)) {

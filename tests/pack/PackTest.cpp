@@ -294,6 +294,26 @@ TEST_F(PackTest, OnlyTheCodeThatThePackingReadsPacksAgain) {
     }
 }
 
+TEST_F(PackTest, AFailedPackIsPackedAgainOnceTheFaultIsMended) {
+    Add("content/master/clubs.yaml", "clubs: [{id: 1}]\n");
+    Add("content/master/rules.yaml", "pvpRules: [{historySize: 20}]\n");
+    ASSERT_THAT(Pack(false), testing::IsEmpty());
+    const auto master = [this] {
+        return Engine::DecodeMessagePack(Engine::AsText(
+            Engine::Files::Read(m_Output / Engine::PackedContent::kMasterFile).value_or(Engine::Bytes())));
+    };
+    ASSERT_EQ(master()["pvpRules"].At(0)["historySize"], Value(20));
+
+    // A table that does not parse fails the pack, whatever it wrote; put back as it was, it is packed again.
+    Add("content/master/rules.yaml", "pvpRules: [{historySize: 20}\n");
+    EXPECT_THAT(Pack(false), testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(std::filesystem::exists(m_Output / ".pack-stamp"));
+    Add("content/master/rules.yaml", "pvpRules: [{historySize: 20}]\n");
+    EXPECT_THAT(Pack(false), testing::IsEmpty());
+    EXPECT_EQ(master()["pvpRules"].At(0)["historySize"], Value(20));
+    EXPECT_EQ(master()["clubs"].At(0)["id"], Value(1));
+}
+
 TEST_F(PackTest, ChecksSeeEveryComponentOfTheirClass) {
     Add("content/resources/Prefabs/Checked.yaml",
         "Checked:\n"
