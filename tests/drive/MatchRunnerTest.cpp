@@ -98,6 +98,18 @@ TEST(MixFaultsTest, TellsEachThingASideLacked) {
     EXPECT_TRUE(MixFaults(line).empty());
 }
 
+TEST(MatchLineTest, ASidesEarnedRunsAreThoseChargedInItsRecordsACutOffAtBatsToo) {
+    // A two-run home run of which one run is earned, and a run on a wild pitch charged as earned in the at-bat that the
+    // third out cut off.
+    const std::vector<BattingRecord> away{
+        {.Result = BattingResultType::LeftHomeRun, .RunsAllowedPitcherIds = {7, 7}, .ErPitcherIds = {7}},
+        {.Result = BattingResultType::MidstreamEnd, .RunsAllowedPitcherIds = {7}, .ErPitcherIds = {7}}};
+    const SideLine line = Batting(away, {}, 3);
+    EXPECT_EQ(line.earnedRuns, 2);
+    EXPECT_EQ(line.pa, 1);
+    EXPECT_NE(SideJson(line).find(R"("homers":1,"earned_runs":2,)"), std::string::npos) << SideJson(line);
+}
+
 TEST(MatchLineTest, TheOutcomeIsQuotedAsJson) {
     MatchLine line;
     line.seed = 3;

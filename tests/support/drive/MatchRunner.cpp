@@ -151,6 +151,8 @@ SideLine Batting(const std::vector<BattingRecord>& records, const std::vector<Ba
     line.runs = runs;
     line.inningRuns = inningRuns;
     for (const BattingRecord& record : records) {
+        // A cut-off at-bat charges the runs that scored during it too.
+        line.earnedRuns += static_cast<int>(record.ErPitcherIds.size());
         if (record.Result == Korvex::BattingResultType::MidstreamEnd) continue;
         ++line.pa;
         line.ab += Rules::IsAnOfficialAtBat(record.Result) ? 1 : 0;
@@ -177,9 +179,9 @@ std::string SideJson(const SideLine& side) {
     return "{\"runs\":" + std::to_string(side.runs) + ",\"hits\":" + std::to_string(side.hits) +
            ",\"errors\":" + std::to_string(side.errors) + ",\"walks\":" + std::to_string(side.walks) +
            ",\"strikeouts\":" + std::to_string(side.strikeouts) + ",\"homers\":" + std::to_string(side.homers) +
-           ",\"doubles\":" + std::to_string(side.doubles) + ",\"triples\":" + std::to_string(side.triples) +
-           ",\"pa\":" + std::to_string(side.pa) + ",\"ab\":" + std::to_string(side.ab) +
-           ",\"double_plays\":" + std::to_string(side.doublePlays) +
+           ",\"earned_runs\":" + std::to_string(side.earnedRuns) + ",\"doubles\":" + std::to_string(side.doubles) +
+           ",\"triples\":" + std::to_string(side.triples) + ",\"pa\":" + std::to_string(side.pa) +
+           ",\"ab\":" + std::to_string(side.ab) + ",\"double_plays\":" + std::to_string(side.doublePlays) +
            ",\"stolen_bases\":" + std::to_string(side.stolenBases) +
            ",\"caught_stealing\":" + std::to_string(side.caughtStealing) +
            ",\"sacrifice_bunts\":" + std::to_string(side.sacrificeBunts) +

@@ -66,6 +66,8 @@ uint64_t PlayLogHash(const std::vector<Korvex::BattingRecord>& away, const std::
 /// The figures of one side in a match.
 struct SideLine {
     int runs = 0;
+    /// This side's runs that its batters scored and the score book charged as earned to the other side's pitchers.
+    int earnedRuns = 0;
     int hits = 0;
     /// Errors made by this side in the field.
     int errors = 0;

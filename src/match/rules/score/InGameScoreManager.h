@@ -385,9 +385,11 @@ public:
     // Runs charged, runs batted in, hits and errors.
 
     int CalcRbi(BattingResultType result) const;
+    /// Charges every run of the at-bat, those that scored on its earlier pitches first. `batterPitcherId`, where set,
+    /// is the responsible pitcher that the at-bat gives its batter, which charges his own run.
     void CalcRunsAllowedAndEr(BattingResultType result, uint64_t mountPitcherId, bool ignoreEarnedRuns,
-                              std::vector<uint64_t>& runsAllowedPitcherIdList,
-                              std::vector<uint64_t>& erPitcherIdList) const;
+                              std::vector<uint64_t>& runsAllowedPitcherIdList, std::vector<uint64_t>& erPitcherIdList,
+                              const std::optional<std::optional<uint64_t>>& batterPitcherId = std::nullopt) const;
     void RecalcHitAndError();
     int HomeHitCount() const { return m_CalcedHomeHitCount; }
     int AwayHitCount() const { return m_CalcedAwayHitCount; }

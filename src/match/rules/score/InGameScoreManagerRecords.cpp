@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "src/data/baseball/EarnedRunRule.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/teams/PlayerInfo.h"
@@ -338,18 +339,17 @@ void InGameScoreManager::AggregateBatterRecord(const BattingJudgement& judgement
     }
     record.Rbi = CalcRbi(record.Result);
     const BattingResultType result = record.Result;
-    if (result == SacrificeBuntAndError || result == SacrificeFlyAndError ||
-        (result >= PitcherError && result <= RightError) || result == FieldersChoiceAndError) {
-        participants.BatterResponsibilityPitcherId = std::optional<uint64_t>();
-        if (m_BallCountData.outCount >= 2) participants.IgnoreCountEarnedRun = true;
-    } else if (!IsEasyOut(result)) {
-        participants.BatterResponsibilityPitcherId =
-            participants.IgnoreCountEarnedRun ? std::optional<uint64_t>() : std::optional(participants.PitcherId);
-    } else if (IsEasyOutHit(result) && judgement.IsGettingBase && judgement.ForcedOutCount > 0) {
-        participants.BatterResponsibilityPitcherId = participants.ForcedOutRunnerResponsibilityPitcherId;
+    if (EarnedRunRule::Suspends(result, m_BallCountData.outCount)) participants.IgnoreCountEarnedRun = true;
+    if (std::optional<std::optional<uint64_t>> responsible =
+            EarnedRunRule::BatterResponsibility(result, participants.PitcherId, participants.IgnoreCountEarnedRun,
+                                                judgement.IsGettingBase && judgement.ForcedOutCount > 0,
+                                                participants.ForcedOutRunnerResponsibilityPitcherId)) {
+        participants.BatterResponsibilityPitcherId = std::move(responsible);
     }
+    // The batter's responsibility is settled before the runs are charged: his own run on a home run is earned to the
+    // pitcher who faced him.
     CalcRunsAllowedAndEr(record.Result, participants.PitcherId, participants.IgnoreCountEarnedRun,
-                         record.RunsAllowedPitcherIds, record.ErPitcherIds);
+                         record.RunsAllowedPitcherIds, record.ErPitcherIds, participants.BatterResponsibilityPitcherId);
     MutableRecords(BattingSide()).push_back(std::move(record));
 }
 
@@ -428,17 +428,19 @@ int InGameScoreManager::CalcRbi(BattingResultType result) const {
 
 void InGameScoreManager::CalcRunsAllowedAndEr(BattingResultType result, uint64_t mountPitcherId, bool ignoreEarnedRuns,
                                               std::vector<uint64_t>& runsAllowedPitcherIdList,
-                                              std::vector<uint64_t>& erPitcherIdList) const {
-    const auto charge = [&](const HomeinRunner& runner) {
-        if (IsError(result) || ignoreEarnedRuns || !runner.ResponsibilityPitcherId) {
-            runsAllowedPitcherIdList.push_back(mountPitcherId);
-        } else {
-            runsAllowedPitcherIdList.push_back(*runner.ResponsibilityPitcherId);
-            erPitcherIdList.push_back(*runner.ResponsibilityPitcherId);
-        }
+                                              std::vector<uint64_t>& erPitcherIdList,
+                                              const std::optional<std::optional<uint64_t>>& batterPitcherId) const {
+    const auto charge = [&](const std::optional<uint64_t>& responsible) {
+        const EarnedRunRule::Charge run =
+            EarnedRunRule::ChargeRun(result, mountPitcherId, ignoreEarnedRuns, responsible);
+        runsAllowedPitcherIdList.push_back(run.pitcherId);
+        if (run.earned) erPitcherIdList.push_back(run.pitcherId);
     };
-    for (const HomeinRunner& runner : m_OnePlayHomeinRunnerListWithoutBatting) charge(runner);
-    for (const HomeinRunner& runner : m_OnePlayHomeinRunnerList) charge(runner);
+    for (const HomeinRunner& runner : m_OnePlayHomeinRunnerListWithoutBatting) charge(runner.ResponsibilityPitcherId);
+    for (const HomeinRunner& runner : m_OnePlayHomeinRunnerList) {
+        const bool batter = runner.BeginningOccupation == BaseType::Home && batterPitcherId;
+        charge(batter ? *batterPitcherId : runner.ResponsibilityPitcherId);
+    }
 }
 
 void InGameScoreManager::RecalcHitAndError() {

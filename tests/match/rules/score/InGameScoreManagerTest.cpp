@@ -276,6 +276,110 @@ TEST_F(ScoreBookTest, AnErrorNamesTheFielderAndLeavesTheBatterUncharged) {
     EXPECT_EQ(single.BatterResponsibilityPitcherId, std::optional(std::optional<uint64_t>(kStarter)));
 }
 
+TEST_F(ScoreBookTest, TheBattersOwnRunOnAHomeRunIsEarnedToThePitcherWhoFacedHimUnlessEarnedRunsAreSuspended) {
+    // As in a match, the batter-runner crosses the plate with no responsible pitcher: he is given one only once his
+    // at-bat is written. The reliever is on the mound; the runner on second reached against the starter.
+    constexpr uint64_t kOnError = 402;
+    const BattingJudgement homer{.JudgeHomerun = true, .BallDirection = {0.1f, 3, 1}};
+    const BattingJudgement insideThePark{.CatchedRoleType = RoleType::Center,
+                                         .IsGettingBase = true,
+                                         .BatterOccupation = BaseType::Home,
+                                         .IsBatterHomeIn = true};
+    struct Case {
+        const char* what;
+        BattingJudgement judgement;
+        /// The runner on second who scores ahead of the batter, and his responsible pitcher.
+        bool runnerAhead;
+        std::optional<uint64_t> runnerCharged;
+        bool suspended;
+        BattingResultType result;
+        std::vector<uint64_t> runsCharged;
+        std::vector<uint64_t> earnedCharged;
+    };
+    const Case cases[] = {
+        {"a solo home run", homer, false, {}, false, CenterHomeRun, {kReliever}, {kReliever}},
+        {"an inside-the-park home run",
+         insideThePark,
+         false,
+         {},
+         false,
+         InsideTheParkHomeRun,
+         {kReliever},
+         {kReliever}},
+        {"a two-run home run after a runner who reached against the starter",
+         homer,
+         true,
+         kStarter,
+         false,
+         CenterHomeRun,
+         {kStarter, kReliever},
+         {kStarter, kReliever}},
+        {"a two-run home run after a runner who reached on an error",
+         homer,
+         true,
+         std::nullopt,
+         false,
+         CenterHomeRun,
+         {kReliever, kReliever},
+         {kReliever}},
+        {"a two-run home run after the half would have had its third out",
+         homer,
+         true,
+         kStarter,
+         true,
+         CenterHomeRun,
+         {kReliever, kReliever},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Book->Clear();
+        m_Book->ClearOnePlayWorkDataWithoutBatting();
+        StartHalf(0, true, 2);
+        if (c.runnerAhead) RunHome(BaseType::Second, c.runnerCharged, kOnError);
+        RunHome(BaseType::Home, std::nullopt, kBatter);
+        AtBatParticipants participants = Participants();
+        participants.PitcherId = kReliever;
+        participants.IgnoreCountEarnedRun = c.suspended;
+        m_Book->AggregateBatterRecord(c.judgement, participants);
+        const BattingRecord& record = m_Book->LastBatterRecord();
+        EXPECT_EQ(record.Result, c.result);
+        EXPECT_EQ(record.RunsAllowedPitcherIds, c.runsCharged);
+        EXPECT_EQ(record.ErPitcherIds, c.earnedCharged);
+    }
+}
+
+TEST_F(ScoreBookTest, AnErrorWithTwoOutLeavesTheRestOfTheHalfUnearnedAndTheNextHalfStartsAfresh) {
+    // Two out, and the shortstop's throw lets the batter reach: the next batter's two-run home run is unearned.
+    StartHalf(0, true, 2);
+    AtBatParticipants error = Participants();
+    m_Book->AggregateBatterRecord({.CatchedRoleType = RoleType::Short,
+                                   .IsGettingBase = true,
+                                   .BatterOccupation = BaseType::First,
+                                   .ThrowErrorRole = RoleType::Short},
+                                  error);
+    ASSERT_TRUE(error.BatterResponsibilityPitcherId);
+    EXPECT_FALSE(*error.BatterResponsibilityPitcherId) << "a runner who reached on an error is nobody's";
+    EXPECT_TRUE(error.IgnoreCountEarnedRun);
+    m_Book->ClearOnePlayWorkData();
+    RunHome(BaseType::First, std::nullopt, kBatter);
+    RunHome(BaseType::Home, std::nullopt, kBatter + 1);
+    AtBatParticipants homer = Participants();
+    homer.BatterId = kBatter + 1;
+    homer.IgnoreCountEarnedRun = error.IgnoreCountEarnedRun;
+    m_Book->AggregateBatterRecord({.JudgeHomerun = true, .BallDirection = {-0.6f, 3, 0.8f}}, homer);
+    EXPECT_EQ(m_Book->LastBatterRecord().Result, LeftHomeRun);
+    EXPECT_EQ(m_Book->LastBatterRecord().RunsAllowedPitcherIds, (std::vector<uint64_t>{kStarter, kStarter}));
+    EXPECT_TRUE(m_Book->LastBatterRecord().ErPitcherIds.empty());
+
+    // In the next half the same home run is earned.
+    StartHalf(0, false, 0);
+    RunHome(BaseType::Home, std::nullopt, kBatter);
+    AtBatParticipants next = Participants();
+    m_Book->AggregateBatterRecord({.JudgeHomerun = true, .BallDirection = {-0.6f, 3, 0.8f}}, next);
+    EXPECT_EQ(m_Book->LastBatterRecord().ErPitcherIds, std::vector<uint64_t>{kStarter});
+}
+
 TEST_F(ScoreBookTest, ARunOnTheThirdOutIsNotCountedAndTheBatterIsRecordedOnce) {
     StartHalf(0, true, 2);
     EXPECT_EQ(m_Book->AddOut(), InGameScoreManager::AddResult::Change);
