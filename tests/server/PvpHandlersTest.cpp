@@ -1347,6 +1347,76 @@ TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsTheServerPlaye
     EXPECT_EQ(cardSums().second, sums) << "and so do the cards' lines";
 }
 
+TEST_F(PvpHandlersTest, AMatchLeftToTheComputerAndTheSameMatchPlayedToTheEndReadTheSameEarnedRuns) {
+    // In every half that the other side bats, its lead-off man reaches on an error and, after two outs, the fourth
+    // batter's home run brings him home: of its two runs only the batter's own is earned, by the score book's rule as
+    // the client charges it. The player's side goes down in order. One player reports the whole match and leaves it to
+    // the computer, which has nothing left to play; another reports the same and sends the result that his client
+    // gives, with the earned runs that its score book charged.
+    const auto play = [&](const Login& player, bool leave) -> int64_t {
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        EXPECT_TRUE(room.quickRoom);
+        if (!room.quickRoom) return -1;
+        const uint32_t target = room.quickRoom->targetCpuUserId;
+        const BattleDeckResponse decks = Send(BattleDeckRequest{.target = target}, player);
+        const bool playerAway = room.quickRoom->battingFirst == 1;
+        Testing::ReportWriter writer(playerAway ? decks.myDeck : decks.targetDeck,
+                                     playerAway ? decks.targetDeck : decks.myDeck);
+        int pitches = 0;
+        int earned = 0;
+        int outs = 0;
+        for (int inning = 0; inning < static_cast<int>(room.quickRoom->inning); ++inning) {
+            for (const bool playerBats : {playerAway, !playerAway}) {
+                // The home side that leads after the last top half bats no more.
+                const bool lastBottom =
+                    inning + 1 == static_cast<int>(room.quickRoom->inning) && playerBats != playerAway;
+                if (lastBottom && writer.Score()[1] > writer.Score()[0]) break;
+                Testing::ReportWriter::Reports reports;
+                const auto add = [&reports](Testing::ReportWriter::Reports more) {
+                    for (BattleSaveDigestRequest& report : more) reports.push_back(std::move(report));
+                };
+                if (!playerBats) {
+                    add(writer.Error());
+                    add(writer.Out());
+                    add(writer.Out());
+                    add(writer.HomeRun());
+                    ++earned;
+                    outs += 3;
+                }
+                add(writer.EndHalf());
+                for (const BattleSaveDigestRequest& report : reports) {
+                    EXPECT_EQ(Send(report, player).Error, Network::ErrorCode::NO_ERROR);
+                    ++pitches;
+                }
+            }
+        }
+        Server().MoveClock(pitches * 8);
+        if (leave) {
+            EXPECT_EQ(Send(BattleLeaveRequest{.toUserId = target}, player).Error, Network::ErrorCode::NO_ERROR);
+            Server().MoveClock(60 * 60);
+            Send(UserRequest{}, player);
+        } else {
+            const int own = writer.Score()[playerAway ? 0 : 1];
+            const int other = writer.Score()[playerAway ? 1 : 0];
+            BattlePvpResultRequest result{{.toUserId = target,
+                                           .win = own > other   ? 1
+                                                  : own < other ? -1
+                                                                : 0,
+                                           .score = static_cast<uint32_t>(own)}};
+            result.pitchingRecords = {{.UserCharaId = decks.myDeck.front()->id, .OutCount = outs, .Er = earned}};
+            EXPECT_EQ(Send(result, player).Error, Network::ErrorCode::NO_ERROR);
+        }
+        const TeamLines::Sum line = Server().TeamLine(User(player)->id, 5);
+        EXPECT_EQ(line.matches, 1);
+        EXPECT_EQ(line.earnedRuns, earned) << (leave ? "left" : "played to the end");
+        return line.earnedRuns;
+    };
+    const int64_t left = play(Server().PrepareAccount("veteran"), true);
+    const int64_t played = play(Server().PrepareAccount("veteran"), false);
+    EXPECT_GE(left, 8);
+    EXPECT_EQ(left, played);
+}
+
 TEST_F(PvpHandlersTest, AMatchLeftToTheComputerIsPlayedOnOnlyFromReportsThatItsTimeCanGive) {
     // A made-up lead of eight innings, reported at once and left to the computer: the server would play on from it.
     const Login player = Server().PrepareAccount("veteran");

@@ -73,6 +73,10 @@ ReportWriter::Reports ReportWriter::Walk() {
     return reports;
 }
 
+ReportWriter::Reports ReportWriter::Error() {
+    return AtBat(BattingResultType::ShortError, 0, 0);
+}
+
 ReportWriter::Reports ReportWriter::HomeRun() {
     return AtBat(BattingResultType::LeftHomeRun, 0, 4);
 }
@@ -110,7 +114,7 @@ ReportWriter::Reports ReportWriter::AtBat(BattingResultType result, int outs, in
     // The men on base from home plate (0) to third (3), moved up; those past third come home.
     std::array<uint64_t, 4> men{outs > 0 ? 0 : batter, m_Runners[0], m_Runners[1], m_Runners[2]};
     std::array<uint64_t, 3> after{};
-    if (result == BattingResultType::FourBall) {
+    if (result == BattingResultType::FourBall || result == BattingResultType::ShortError) {
         after = m_Runners;
         uint64_t moving = batter;
         for (uint64_t& base : after) {

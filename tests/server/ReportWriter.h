@@ -31,6 +31,8 @@ public:
     Reports Hit(int bases);
     /// Four balls: the batter walks, and the runners that he forces move up.
     Reports Walk();
+    /// The shortstop's error on the first pitch: the batter reaches first, and the runners that he forces move up.
+    Reports Error();
     /// Pitches of the at-bat under way that end none of it: `balls` balls and then `strikes` strikes.
     Reports Count(int strikes, int balls);
     /// Outs until the half under way ends.

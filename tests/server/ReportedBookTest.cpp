@@ -219,6 +219,56 @@ TEST_F(ReportedBookTest, TheLineCountsEachOutOnceAndTheRunsThatNoErrorGaveAsEarn
     EXPECT_EQ(ScoreBook::Decode(ScoreBook::Encode(now)).reckoning.half, now.reckoning.half);
 }
 
+TEST_F(ReportedBookTest, AMatchLeftAtAnyAtBatAndPlayedOnReadsTheLineOfTheSameMatchPlayedToTheEnd) {
+    // Three halves. The top of the first: 101 reaches on an error and scores on 102's home run, of which 102's own run
+    // is earned; two out, 105 reaches on an error and scores on 106's double, unearned. The bottom: a single and a
+    // two-run home run, then an inside-the-park home run, all earned. The top of the second: 108 singles, 109 is safe
+    // on first as 108 is forced at second, and scores on 101's triple, earned; 102 reaches on an error with one out,
+    // and after the second out 104's home run brings home 101 and himself earned, 102 unearned.
+    const std::vector<Sent> reports{
+        AtBat(1, 101, 1, 0, R::ShortError, 0, {0, 0, 0}, {101, 0, 0}),
+        AtBat(2, 102, 2, 0, R::LeftHomeRun, 0, {101, 0, 0}, {0, 0, 0}, {101, 102}),
+        AtBat(3, 103, 3, 0, R::GrounderToShort, 1),
+        AtBat(4, 104, 4, 0, R::GrounderToShort, 1),
+        AtBat(5, 105, 5, 0, R::ThirdError, 0, {0, 0, 0}, {105, 0, 0}),
+        AtBat(6, 106, 6, 0, R::LeftDouble, 0, {105, 0, 0}, {0, 106, 0}, {105}),
+        AtBat(7, 107, 7, 0, R::GrounderToShort, 1, {0, 106, 0}),
+        AtBat(1, 201, 1, 0, R::LeftHit, 0, {0, 0, 0}, {201, 0, 0}),
+        AtBat(2, 202, 2, 0, R::CenterHomeRun, 0, {201, 0, 0}, {0, 0, 0}, {201, 202}),
+        AtBat(3, 203, 3, 0, R::InsideTheParkHomeRun, 0, {0, 0, 0}, {0, 0, 0}, {203}),
+        AtBat(4, 204, 4, 0, R::GrounderToShort, 1),
+        AtBat(5, 205, 5, 0, R::GrounderToShort, 1),
+        AtBat(6, 206, 6, 0, R::GrounderToShort, 1),
+        AtBat(8, 108, 8, 1, R::LeftHit, 0, {0, 0, 0}, {108, 0, 0}),
+        AtBat(9, 109, 9, 1, R::GrounderToShort, 1, {108, 0, 0}, {109, 0, 0}),
+        AtBat(10, 101, 1, 1, R::RightTriple, 0, {109, 0, 0}, {0, 0, 101}, {109}),
+        AtBat(11, 102, 2, 1, R::ShortError, 0, {0, 0, 101}, {102, 0, 101}),
+        AtBat(12, 103, 3, 1, R::GrounderToShort, 1, {102, 0, 101}, {102, 0, 101}),
+        AtBat(13, 104, 4, 1, R::LeftHomeRun, 0, {102, 0, 101}, {0, 0, 0}, {101, 102, 104}),
+    };
+    Take(reports);
+    const std::array<ScoreBook::Line, 2> whole = m_Book.Now().lines;
+    EXPECT_EQ(whole[ScoreBook::kHome].earnedRuns, 4) << "the visitors' earned runs";
+    EXPECT_EQ(whole[ScoreBook::kAway].earnedRuns, 3) << "the home side's";
+    const auto tuple = [](const ScoreBook::Line& line) {
+        return std::tuple(line.atBats, line.hits, line.outs, line.earnedRuns);
+    };
+    for (size_t left = 0; left <= reports.size(); ++left) {
+        SCOPED_TRACE("left after " + std::to_string(left) + " at-bats");
+        m_Book = ScoreBook({ClubFrom(101), ClubFrom(201)}, {.innings = 9}, {});
+        Take({reports.begin(), reports.begin() + static_cast<std::ptrdiff_t>(left)});
+        // The book is kept as a stored book is.
+        const ScoreBook::State stored = ScoreBook::Decode(ScoreBook::Encode(m_Book.Now()));
+        std::array<std::vector<BattingData>, 2> playedOn;
+        for (size_t at = left; at < reports.size(); ++at) {
+            playedOn[reports[at].batting->BatterId < 200 ? 0 : 1].push_back(*reports[at].batting);
+        }
+        for (const int side : {ScoreBook::kAway, ScoreBook::kHome}) {
+            EXPECT_EQ(tuple(ScoreBook::LineAfter(stored, side, playedOn)), tuple(whole[static_cast<size_t>(side)]));
+        }
+    }
+}
+
 TEST_F(ReportedBookTest, TheMatchEndsWithThePlayThatEndsItAndReportsAfterItAreNoStep) {
     m_Book = ScoreBook({ClubFrom(101), ClubFrom(201)}, {.innings = 1}, {});
     Take(ThreeOuts(true, 0, 1, 1));

@@ -704,30 +704,9 @@ TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, ui
                                 const FinishedMatch& playedOn) {
     const ScoreBook::State state = BookStateOf(call, room, user);
     const int own = SideOf(room, user) == HomeAway::AWAY ? ScoreBook::kAway : ScoreBook::kHome;
-    const ScoreBook::Line& booked = state.lines[static_cast<size_t>(own)];
-    TeamLines::Sum line{
-        .atBats = booked.atBats, .hits = booked.hits, .outs = booked.outs, .earnedRuns = booked.earnedRuns};
-    // What the server played on after the book, each side's at-bats in their order: the earned runs against the
-    // user's pitchers are reckoned on from where the book's reckoning of the half under way stands.
-    TeamLines::EarnedRunReckoner reckoning = state.reckoning;
-    for (const int side : {ScoreBook::kAway, ScoreBook::kHome}) {
-        for (const BattingData& data : side == ScoreBook::kAway ? playedOn.visitorAtBats : playedOn.homeAtBats) {
-            if (side == own) {
-                if (!InGameExtension::IsAnOfficialAtBat(data.BattingResultType)) continue;
-                ++line.atBats;
-                if (InGameExtension::IsHit(data.BattingResultType)) ++line.hits;
-                continue;
-            }
-            const int outs = std::max(data.AddedOut + data.AddedOutWithoutBatting, 0);
-            line.outs += outs;
-            line.earnedRuns += reckoning.Add({.half = ScoreBook::HalfOf(data.Inning, side),
-                                              .outs = outs,
-                                              .scored = data.HomeinRunnerIds,
-                                              .batterId = data.BatterId,
-                                              .reachedOnError = InGameExtension::IsError(data.BattingResultType)});
-        }
-    }
-    return line;
+    // What the server played on after the book counts by the book's own rule, from where it stands.
+    const ScoreBook::Line line = ScoreBook::LineAfter(state, own, {playedOn.visitorAtBats, playedOn.homeAtBats});
+    return {.atBats = line.atBats, .hits = line.hits, .outs = line.outs, .earnedRuns = line.earnedRuns};
 }
 
 std::map<uint64_t, UserCharaRecentRecordModel> ReportedCardLines(const CallContext& call, const PvpRoom& room,

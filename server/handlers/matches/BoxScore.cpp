@@ -123,8 +123,7 @@ void BoxScore::Apply(const ScoreBook::Report& report) {
     for (const uint64_t runner : last.scored) {
         if (Stint* charged = stint(ChargedWith(runner, pitcher))) ++charged->runsCharged;
     }
-    for (const uint64_t runner : last.earned) {
-        const uint64_t charged = ChargedWith(runner, pitcher);
+    for (const uint64_t charged : last.earnedTo) {
         if (charged == 0) continue;
         ++LineOf(charged).earnedRun;
         if (Stint* of = stint(charged)) ++of->earnedRuns;

@@ -20,7 +20,8 @@ namespace Korvex::Server {
 ///
 /// A run is charged to the pitcher who faced its runner when he reached base (a runner sent in for him takes his
 /// place, and a batter who reaches on a fielder's choice that puts out a runner takes that runner's), or to the
-/// pitcher on the mound when none did. The book's reckoning says which runs are earned.
+/// pitcher on the mound when none did. The book's reckoning says which runs are earned and to whom, by the score
+/// book's own rule.
 ///
 /// The win goes to the pitcher of the winning side who was its pitcher of record when it took the lead for the last
 /// time; a starter who has not pitched five innings by then (four when his side is five innings in the field, one

@@ -287,18 +287,16 @@ void ScoreBook::ApplySteal(const StealData& steal) {
             if (!Has(now.atBatMen, before[base])) now.atBatMen.push_back(before[base]);
         }
     }
-    std::vector<uint64_t> scored;
     for (const uint64_t id : steal.HomeinRunnerIds) {
         if (Has(now.runners, id) && !Has(now.atBatScored, id)) {
             now.atBatScored.push_back(id);
-            scored.push_back(id);
+            m_Last.scored.push_back(id);
             ++now.score[static_cast<size_t>(side)];
         }
     }
     Line& fielders = now.lines[static_cast<size_t>(FieldingSide())];
-    m_Last.scored = scored;
-    fielders.earnedRuns += now.reckoning.Add(
-        {.half = HalfOf(now.inning, side), .outs = steal.AddedOut, .scored = std::move(scored)}, &m_Last.earned);
+    // Its runs are charged with the at-bat's record.
+    now.reckoning.Steal(HalfOf(now.inning, side), steal);
     now.outs += steal.AddedOut;
     fielders.outs += steal.AddedOut;
     now.runners = Bases(steal.AfterRunnerIds);
@@ -310,11 +308,10 @@ void ScoreBook::ApplyAtBat(const BattingData& batting) {
     const int side = BattingSide();
     const auto at = static_cast<size_t>(side);
     const bool cut = batting.BattingResultType == BattingResultType::MidstreamEnd;
-    std::vector<uint64_t> scored;
     for (const uint64_t id : batting.HomeinRunnerIds) {
         if (!Has(now.atBatScored, id)) {
             now.atBatScored.push_back(id);
-            scored.push_back(id);
+            m_Last.scored.push_back(id);
             ++now.score[at];
         }
     }
@@ -322,13 +319,9 @@ void ScoreBook::ApplyAtBat(const BattingData& batting) {
     // The outs that steals made on the at-bat's earlier pitches are among those made without batting, and counted
     // with their steals already.
     const int newOuts = std::max(0, outs - (now.outs - now.atBatStartOuts));
-    m_Last.scored = scored;
-    const int64_t earned = now.reckoning.Add({.half = HalfOf(now.inning, side),
-                                              .outs = newOuts,
-                                              .scored = std::move(scored),
-                                              .batterId = batting.BatterId,
-                                              .reachedOnError = InGameExtension::IsError(batting.BattingResultType)},
-                                             &m_Last.earned);
+    EarnedRunReckoner::Runs runs = now.reckoning.AtBat(HalfOf(now.inning, side), batting, newOuts);
+    const auto earned = static_cast<int64_t>(runs.earned.size());
+    m_Last.earnedTo = std::move(runs.earned);
     now.outs = std::min(3, now.atBatStartOuts + outs);
     now.runners = Bases(batting.AfterRunnerIds);
     now.lastBattingId[at] = batting.BattingId;
@@ -379,6 +372,25 @@ void ScoreBook::StartAtBat() {
     now.atBatScored.clear();
 }
 
+ScoreBook::Line ScoreBook::LineAfter(const State& state, int side,
+                                     const std::array<std::vector<BattingData>, 2>& playedOn) {
+    Line line = state.lines[static_cast<size_t>(side)];
+    EarnedRunReckoner reckoning = state.reckoning;
+    for (const BattingData& data : playedOn[static_cast<size_t>(side)]) {
+        if (!InGameExtension::IsAnOfficialAtBat(data.BattingResultType)) continue;
+        ++line.atBats;
+        if (InGameExtension::IsHit(data.BattingResultType)) ++line.hits;
+    }
+    const int batting = 1 - side;
+    for (const BattingData& data : playedOn[static_cast<size_t>(batting)]) {
+        const int outs = std::max(data.AddedOut + data.AddedOutWithoutBatting, 0);
+        line.outs += outs;
+        line.earnedRuns +=
+            static_cast<int64_t>(reckoning.AtBat(HalfOf(data.Inning, batting), data, outs).earned.size());
+    }
+    return line;
+}
+
 std::string ScoreBook::Encode(const State& state) {
     std::ostringstream out;
     const auto list = [&out](const std::vector<uint64_t>& ids) {
@@ -386,7 +398,7 @@ std::string ScoreBook::Encode(const State& state) {
         for (const uint64_t id : ids) out << ' ' << id;
         out << ' ';
     };
-    out << "2 " << state.inning << ' ' << state.half << ' ' << state.outs << ' ' << state.score[0] << ' '
+    out << "3 " << state.inning << ' ' << state.half << ' ' << state.outs << ' ' << state.score[0] << ' '
         << state.score[1] << ' ';
     for (const uint64_t id : state.runners) out << id << ' ';
     out << state.strike << ' ' << state.ball << ' ' << state.atBatPitches << ' ' << state.atBatStartOuts << ' '
@@ -402,8 +414,11 @@ std::string ScoreBook::Encode(const State& state) {
     }
     out << state.lastPitcherId << ' ' << (state.atBatEnded ? 1 : 0) << ' ' << (state.finished ? 1 : 0) << ' '
         << state.pitches << ' ' << state.atBats << ' ' << state.plateAppearances << ' ';
-    out << state.reckoning.half << ' ' << state.reckoning.outsWithoutErrors << ' ';
-    list(state.reckoning.onByError);
+    const EarnedRunReckoner& reckoning = state.reckoning;
+    out << reckoning.half << ' ' << reckoning.outs << ' ' << (reckoning.suspended ? 1 : 0) << ' ';
+    for (const uint64_t id : reckoning.responsible) out << id << ' ';
+    list(reckoning.scoredEarlier);
+    list(reckoning.scoredEarlierPitchers);
     return out.str();
 }
 
@@ -438,16 +453,29 @@ ScoreBook::State ScoreBook::Decode(const std::string& text) {
     in >> state.lastPitcherId >> ended >> finished >> state.pitches >> state.atBats >> state.plateAppearances;
     state.atBatEnded = ended != 0;
     state.finished = finished != 0;
-    // A book of the first version has no reckoning of earned runs: its half starts one afresh.
+    // A book of the first version has no reckoning of earned runs, and one of the second reckoned them by another
+    // rule: its half goes on with the outs made, and the runners on base are charged to nobody.
+    EarnedRunReckoner& reckoning = state.reckoning;
     if (version == 2) {
-        in >> state.reckoning.half >> state.reckoning.outsWithoutErrors;
-        list(state.reckoning.onByError);
+        std::vector<uint64_t> onByError;
+        in >> reckoning.half >> reckoning.outs;
+        list(onByError);
+    }
+    if (version == 1 || version == 2) {
+        reckoning = {.half = HalfOf(state.inning, state.half), .outs = state.outs};
+    } else {
+        int suspended = 0;
+        in >> reckoning.half >> reckoning.outs >> suspended;
+        reckoning.suspended = suspended != 0;
+        for (uint64_t& id : reckoning.responsible) in >> id;
+        list(reckoning.scoredEarlier);
+        list(reckoning.scoredEarlierPitchers);
     }
     // A state that no book can reach is none that this book wrote.
     const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
     const bool sound = within(state.half, 0, 1) && within(state.outs, 0, 3) && within(state.nextSlot[0], 1, kSlots) &&
                        within(state.nextSlot[1], 1, kSlots) && within(state.strike, 0, 2) && within(state.ball, 0, 3);
-    if ((version != 1 && version != 2) || in.fail() || !sound) return {};
+    if (version < 1 || version > 3 || in.fail() || !sound) return {};
     return state;
 }
 

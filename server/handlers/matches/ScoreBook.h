@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "server/state/progress/TeamLines.h"
+#include "server/handlers/matches/EarnedRunReckoner.h"
 #include "src/core/base/ErrorCode.h"
 
 namespace Korvex {
@@ -99,9 +99,9 @@ public:
         int64_t atBats = 0;
         int64_t plateAppearances = 0;
         std::array<Line, 2> lines{};
-        /// The earned runs against the side in the field, reckoned through the half under way: the clients' records
-        /// name no pitcher charged with a run.
-        TeamLines::EarnedRunReckoner reckoning;
+        /// The runs charged to the pitchers of the side in the field, reckoned through the half under way: the
+        /// clients' records name no pitcher charged with a run.
+        EarnedRunReckoner reckoning;
     };
 
     /// What becomes of a report: taken as the next step, answered as kept and dropped (the match has ended), or
@@ -120,11 +120,12 @@ public:
     void Apply(const Report& report);
 
     const State& Now() const { return m_State; }
-    /// The runs of the last report folded: the runners who came home on it, in order, and those of them whose runs
-    /// the reckoning counts as earned. It is not part of the state: a book made afresh has none.
+    /// The runs of the last report folded: the runners who came home on it, in order, and the pitchers charged with
+    /// the earned runs that it charged, one a run (those of a steal are charged with its at-bat's record). It is not
+    /// part of the state: a book made afresh has none.
     struct LastPlay {
         std::vector<uint64_t> scored;
-        std::vector<uint64_t> earned;
+        std::vector<uint64_t> earnedTo;
     };
     const LastPlay& Last() const { return m_Last; }
     /// Rebases the book on another's, as a client that rejoins the match goes on from where the server's book stands.
@@ -147,6 +148,11 @@ public:
     static int HalfOf(int inning, int side) { return 2 * inning + side; }
     static bool IsGameOver(int inning, bool top, bool threeOuts, int home, int away, int innings,
                            std::optional<float> margin);
+
+    /// The line of side `side` after the book's state and the at-bats that were played on after it, each side's in
+    /// their order (the visitors' first): its batters' official at-bats and hits, and its pitchers' outs and earned
+    /// runs, reckoned on from where the book's reckoning of the half under way stands.
+    static Line LineAfter(const State& state, int side, const std::array<std::vector<BattingData>, 2>& playedOn);
 
     static std::string Encode(const State& state);
     /// The state that `Encode` gave; a fresh book's for text that it did not give.

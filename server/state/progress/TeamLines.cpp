@@ -1,7 +1,5 @@
 #include "server/state/progress/TeamLines.h"
 
-#include <algorithm>
-
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
 
@@ -21,38 +19,6 @@ const Migrations::Step kTeamLineTable{1005, "team lines of league matches", R"(
 )"};
 
 }  // namespace
-
-int64_t TeamLines::EarnedRunReckoner::Add(const PlayAgainst& play, std::vector<uint64_t>* earnedRunners) {
-    if (play.half != half) {
-        half = play.half;
-        outsWithoutErrors = 0;
-        onByError.clear();
-    }
-    // A batter is on no base while he bats.
-    if (play.batterId != 0) std::erase(onByError, play.batterId);
-    const bool overWithoutErrors = outsWithoutErrors >= 3;
-    int64_t earned = 0;
-    for (const uint64_t runner : play.scored) {
-        const bool reachedOnError = std::erase(onByError, runner) > 0;
-        if (!overWithoutErrors && !play.reachedOnError && !reachedOnError) {
-            ++earned;
-            if (earnedRunners) earnedRunners->push_back(runner);
-        }
-    }
-    outsWithoutErrors += std::max(play.outs, 0) + (play.reachedOnError ? 1 : 0);
-    // A batter who reached on an error and scored on the same play is no longer on base.
-    if (play.reachedOnError && play.batterId != 0 && std::ranges::count(play.scored, play.batterId) == 0) {
-        onByError.push_back(play.batterId);
-    }
-    return earned;
-}
-
-int64_t TeamLines::EarnedRuns(const std::vector<PlayAgainst>& plays) {
-    EarnedRunReckoner reckoning;
-    int64_t earned = 0;
-    for (const PlayAgainst& play : plays) earned += reckoning.Add(play);
-    return earned;
-}
 
 void TeamLines::Add(int64_t roomId, const Sum& line) {
     Sql::Execute(m_Database,
