@@ -1691,6 +1691,69 @@ TEST_F(PvpHandlersTest, AResultIsTakenOnlyWhenTheRelayCarriedFromEachMemberTheFr
     EXPECT_TRUE(ServerLogged("has records that came before the relay carried the pitches before them"));
 }
 
+TEST_F(PvpHandlersTest, EachMemberOfAMatchBetweenTwoPlayersBooksHisOwnCardsLinesAndAFriendMatchNone) {
+    // The visitors' lead-off man homers and the rest are one-pitch outs: the visitors win 1-0.
+    for (const bool friendly : {false, true}) {
+        SCOPED_TRACE(friendly ? "a friend match" : "a league match");
+        Probed probed = ProbedRoom(friendly);
+        ASSERT_TRUE(probed.host && probed.guest);
+        const QuickRoomModel& hostRoom = *probed.hostRoom;
+        const bool firstAway = hostRoom.battingFirst == 1;
+        const Login& visitor = firstAway ? probed.first : probed.second;
+        const Login& home = firstAway ? probed.second : probed.first;
+        const CardList visitors = Send(MyDeckRequest{}, visitor).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, home).myDeck;
+        const std::vector<BattleSaveDigestRequest> pitches =
+            WonBy(visitors, homes, static_cast<int>(hostRoom.inning), true);
+        for (const BattleSaveDigestRequest& pitch : pitches) {
+            Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch));
+            for (const Login* member : {&probed.first, &probed.second}) {
+                ASSERT_EQ(Send(pitch, *member).Error, Network::ErrorCode::NO_ERROR);
+            }
+        }
+        Server().MoveClock(60 * 60);
+        const uint32_t visitorId = User(visitor)->id;
+        const uint32_t homeId = User(home)->id;
+        for (const auto& [member, to, win] : {std::tuple(&visitor, homeId, 1), std::tuple(&home, visitorId, -1)}) {
+            const Network::ErrorCode error =
+                friendly ? Send(BattleFriendResultRequest{.toUserId = to, .win = win}, *member).Error
+                         : Send(BattlePvpResultRequest{{.toUserId = to, .win = win}}, *member).Error;
+            ASSERT_EQ(error, Network::ErrorCode::NO_ERROR);
+        }
+        // Each member's cards, by their batting slot (0 for the pitcher who got outs).
+        const auto lines = [&](const Login& member) {
+            std::map<int, std::shared_ptr<UserCharaRecentRecordModel>> bySlot;
+            for (const CardPtr& card : Bare<DeckListResponse>(member).list) {
+                const UserCharaDeckModel* place = card->CurrentDeck();
+                if (place && place->lineup) bySlot[*place->lineup] = card->rr;
+                if (card->rr && card->rr->outCount > 0) bySlot[0] = card->rr;
+            }
+            return bySlot;
+        };
+        const auto visiting = lines(visitor);
+        const auto homeSide = lines(home);
+        if (friendly) {
+            for (const auto& [slot, record] : visiting) EXPECT_FALSE(record) << "slot " << slot;
+            for (const auto& [slot, record] : homeSide) EXPECT_FALSE(record) << "slot " << slot;
+            continue;
+        }
+        ASSERT_TRUE(visiting.at(1) && visiting.at(0) && homeSide.at(1) && homeSide.at(0));
+        EXPECT_EQ(std::tuple(visiting.at(1)->homeRuns, visiting.at(1)->rbi), std::tuple(1, 1));
+        const int innings = static_cast<int>(hostRoom.inning);
+        EXPECT_EQ(std::tuple(visiting.at(0)->outCount, visiting.at(0)->win), std::tuple(3 * innings, 1));
+        EXPECT_EQ(std::tuple(homeSide.at(0)->outCount, homeSide.at(0)->earnedRun, homeSide.at(0)->win),
+                  std::tuple(3 * innings, 1, 0));
+        EXPECT_EQ(homeSide.at(1)->hits, 0);
+        // The other member's order, as his profile shows it, has his cards' records.
+        const DeckTargetUserResponse other = Send(DeckTargetUserRequest{.target = homeId}, visitor);
+        ASSERT_EQ(other.Error, Network::ErrorCode::NO_ERROR);
+        const auto pitched = std::ranges::find_if(
+            other.targetUserDeck, [](const CardPtr& card) { return card->rr && card->rr->outCount > 0; });
+        ASSERT_NE(pitched, other.targetUserDeck.end());
+        EXPECT_EQ((*pitched)->rr->earnedRun, 1);
+    }
+}
+
 TEST_F(PvpHandlersTest, WhatTheRelayMustHaveCarriedForAMemberComesFromHisOwnPitchesAlone) {
     // The honest host plays his match to his win pitch by pitch, and the relay carries its frames each way; the cheat
     // sends 170 pitches of his own beside it, fouls that no frame went with.
