@@ -49,7 +49,9 @@ void RunUntilQuit() {
             due = now;
         }
         // A whole frame late: this one's logic runs, its picture does not.
-        Engine::World::SetDrawing(now < due + period);
+        const bool drawn = now < due + period;
+        Engine::World::SetDrawing(drawn);
+        Engine::World::SetFrameShown(drawn);
         Engine::World::RunFrame();
         if (Engine::World::IsDrawing()) {
             Engine::Display::Present();
@@ -58,6 +60,7 @@ void RunUntilQuit() {
         std::this_thread::sleep_until(due);
     }
     Engine::World::SetDrawing(true);
+    Engine::World::SetFrameShown(true);
     Engine::World::Quit();
 }
 

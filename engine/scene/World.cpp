@@ -24,6 +24,7 @@ struct Step {
 
 struct State {
     bool isDrawing = true;
+    bool isShown = true;
     bool isPaused = false;
     Event<bool> pauseChanged;
     Event<> quitting;
@@ -109,6 +110,14 @@ bool World::IsDrawing() {
 
 void World::SetDrawing(bool isDrawing) {
     g_State->isDrawing = isDrawing;
+}
+
+bool World::IsFrameShown() {
+    return g_State->isShown;
+}
+
+void World::SetFrameShown(bool isShown) {
+    g_State->isShown = isShown;
 }
 
 void World::SetPaused(bool isPaused) {

@@ -37,6 +37,10 @@ public:
     /// Whether this frame's picture is wanted. Logic and render hooks run either way.
     static bool IsDrawing();
     static void SetDrawing(bool isDrawing);
+    /// Whether this frame's picture reaches the one who watches: a window that falls behind leaves out the pictures of
+    /// late frames. True unless the program's loop says otherwise, so every frame of a run without a window is shown.
+    static bool IsFrameShown();
+    static void SetFrameShown(bool isShown);
 
     /// Tells the components, and then the listeners, that the app was suspended or has resumed.
     static void SetPaused(bool isPaused);

@@ -170,8 +170,9 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     // As a player judges it: from the pace at which the circle has been closing, watched from the drag on, how many
     // frames are left before it closes onto the icon; the click goes in the next frame, when the lead is left, moved
     // by the offset, whatever the pitch's speed. A circle seen closed, or gone already, means the ball is there: the
-    // click goes at once.
-    const double frameMs = 1000.0 / static_cast<double>(Time::TargetFrameRate());
+    // click goes at once. Frames are counted as shown, and a click made as a frame is shown is read in the frame
+    // after it.
+    const double frameMs = 1000.0 * session.ShownFrameSeconds();
     const double clickAt = leadFrames.value_or(kClickLeadFrames) - offsetMs / frameMs;
     ClosingCircle circle;
     const auto watch = [&] {
@@ -180,8 +181,8 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
         if (!width) return true;
         if (!icon) return false;
         if (*width <= *icon + kWholeUnit) return true;
-        const std::optional<double> left = circle.Look(Time::FrameCount(), *width, *icon);
-        return left && *left <= clickAt + 1;
+        const std::optional<double> left = circle.Look(session.ShownFrames(), *width, *icon);
+        return left && *left <= clickAt;
     };
     Vector2 finger = ScreenPointOrFail(core);
     Finger(session, Input::Press, finger);

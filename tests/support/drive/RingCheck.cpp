@@ -128,10 +128,11 @@ void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
         if (pitch.ringClosed < 0 && frame.ring && frame.icon && *frame.ring <= *frame.icon + kWholeUnit)
             pitch.ringClosed = at;
         if (pitch.ballAtZone < 0 && frame.ballZ && frame.zoneZ && *frame.ballZ <= *frame.zoneZ) pitch.ballAtZone = at;
-        // A press read in this frame: the bat locks as the frame before left the ball, and the swing is judged at the
-        // end of the next frame, where the frame after it draws the ball, unless the flight has ended by then.
-        if (i == 0 || i + 1 >= frames.size() || !frames[i - 1].locks) continue;
-        const Sample& judged = frames[i + 1];
+        // A press made as this frame is shown, read in the next: the bat locks as this frame left the ball, and the
+        // swing is judged at the end of the frame after, where the frame after that draws the ball, unless the flight
+        // has ended by then.
+        if (i + 2 >= frames.size() || !frame.locks) continue;
+        const Sample& judged = frames[i + 2];
         if (judged.flightOver || !judged.ballZ || !judged.zoneZ) continue;
         const float depth = *judged.ballZ - *judged.zoneZ;
         const float reach = depth >= 0 ? judged.zoneFore : judged.zoneBack;

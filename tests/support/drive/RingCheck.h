@@ -23,7 +23,7 @@ struct RingPitch {
     /// Frames counted from the first in which the ball icon is drawn (the release); -1 for never.
     int ringClosed = -1;
     int ballAtZone = -1;
-    /// The frame in which a press should be made: the last whose press meets the ball short of the swing zone's
+    /// The frame as which a press should be made: the last whose press meets the ball short of the swing zone's
     /// centre, or with none the first whose press meets it past the centre; -1 when no press meets it.
     int pressFrame = -1;
     /// The circle was already drawn as small as the icon before the release.
@@ -48,16 +48,16 @@ struct RingPitch {
 /// Starts a solo match from the set-up screen and lets the pitches of the top of the first inning go by, watching
 /// each one as it is drawn: the frame in which the timing circle has closed onto the ball icon (drawn no wider than
 /// the icon, to the whole unit that sizes it) must be the last in which a press still meets the ball short of the
-/// swing zone's centre, at whatever frame rate. A press read in a frame meets the ball when the bat locks in it (the
-/// ball is in the lock zone as the frame before left it) and its swing, judged at the end of the next frame with the
-/// ball where the frame after that draws it, finds the ball inside the swing zone before the pitch's flight has ended;
-/// with no such press short of the centre, the circle closes in the first frame whose press meets the ball past it,
-/// and with none at all it must still close. The drawn pitcher's throwing hand must move
-/// fastest toward the plate within `kHandFrames` of the frame in which the ball first flies, as a real arm whips
-/// through its release, in the wind-up and in the quick delivery alike; and the pitcher must stand on the mound,
-/// neither sunk into it nor above it, in every frame. Writes a JSON line a pitch to `out` and gives how many pitches
-/// broke any of these. With `shotsDir` set, writes pictures of the last frames of each of the first pitches' circle,
-/// and of the frame after it, there.
+/// swing zone's centre, at whatever frame rate. A press made as a frame is shown is read in the next one, and meets
+/// the ball when the bat locks then (the ball is in the lock zone as the shown frame left it) and its swing, judged at
+/// the end of the frame after, with the ball where the frame after that draws it, finds the ball inside the swing
+/// zone before the pitch's flight has ended; with no such press short of the centre, the circle closes in the first
+/// frame whose press meets the ball past it, and with none at all it must still close. The drawn pitcher's throwing
+/// hand must move fastest toward the plate within `kHandFrames` of the frame in which the ball first flies, as a real
+/// arm whips through its release, in the wind-up and in the quick delivery alike; and the pitcher must stand on the
+/// mound, neither sunk into it nor above it, in every frame. Writes a JSON line a pitch to `out` and gives how many
+/// pitches broke any of these. With `shotsDir` set, writes pictures of the last frames of each of the first pitches'
+/// circle, and of the frame after it, there.
 int CheckRing(const Options& options, int maxPitches, std::ostream& out, const std::filesystem::path& shotsDir = {});
 
 }  // namespace Testing::Drive

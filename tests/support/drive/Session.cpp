@@ -221,6 +221,7 @@ Session::Session(const Options& options)
       m_OwnClubBonus(options.ownClubBonus),
       m_Paced(options.paced),
       m_FrameRateCap(options.frameRate),
+      m_ShownRate(options.shownRate),
       m_Seed(options.seed) {
     if (!std::filesystem::exists(ServerStateFolder())) {
         const Engine::CalendarTime today = DateTime::FromUnixSeconds(m_ServerStart).Local();
@@ -413,30 +414,55 @@ void Session::HandOverToComputer() {
     m_HandedOver = manager;
 }
 
+double Session::ShownFrameSeconds() const {
+    if (m_ShownRate > 0) return 1.0 / m_ShownRate;
+    return 1.0 / Time::TargetFrameRate();
+}
+
 void Session::RunFrame() {
+    ++m_ShownFrames;
+    if (m_ShownRate <= 0) {
+        RunOneFrame(true);
+        return;
+    }
+    // The frames left out run as fast as they can, and the one shown after them keeps to the shown rate.
+    for (;;) {
+        m_SinceShown += 1.0 / Time::TargetFrameRate();
+        const bool shown = m_SinceShown >= 1.0 / m_ShownRate - 1e-9;
+        if (shown) m_SinceShown -= 1.0 / m_ShownRate;
+        RunOneFrame(shown);
+        if (shown) return;
+    }
+}
+
+void Session::RunOneFrame(bool shown) {
     const auto started = std::chrono::steady_clock::now();
     if (m_ComputerPlays) HandOverToComputer();
     if (m_FrameRateCap > 0 && Time::TargetFrameRate() > m_FrameRateCap) Time::SetTargetFrameRate(m_FrameRateCap);
     // Frames kept to wall time below need not wait for the relay or a peer: game time cannot run ahead of them.
     PendingWork::SetKeptToWallTime(Display::Kind() == DisplayKind::Window || m_Paced);
+    if (m_ShownRate > 0) {
+        World::SetFrameShown(shown);
+        if (Display::Kind() == DisplayKind::Window) World::SetDrawing(shown);
+    }
     World::RunFrame();
     m_GameSeconds += Time::Real() - std::exchange(m_RealAtLastFrame, Time::Real());
     m_ServerSeconds->store(m_ServerStart + static_cast<int64_t>(m_GameSeconds));
     m_LastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     m_FramesSeconds += m_LastFrameSeconds;
     m_PacedSeconds += std::max(m_LastFrameSeconds, 1.0 / Time::TargetFrameRate());
-    if (Display::Kind() == DisplayKind::Window) {
+    if (Display::Kind() == DisplayKind::Window && shown) {
         Display::Present();
     }
-    if (Display::Kind() == DisplayKind::Window || m_Paced) {
+    if ((Display::Kind() == DisplayKind::Window || m_Paced) && shown) {
         // Someone is watching, or another driver plays against this one: keep to the frame rate.
-        std::this_thread::sleep_until(
-            m_Pacer.SlotEnd(started, std::chrono::steady_clock::now(), static_cast<double>(Time::TargetFrameRate())));
+        const double rate = m_ShownRate > 0 ? m_ShownRate : static_cast<double>(Time::TargetFrameRate());
+        std::this_thread::sleep_until(m_Pacer.SlotEnd(started, std::chrono::steady_clock::now(), rate));
     }
     if (!m_Failure.empty()) {
         throw ScriptError(std::exchange(m_Failure, {}));
     }
-    if (m_FrameWatcher) m_FrameWatcher();
+    if (m_FrameWatcher && shown) m_FrameWatcher();
     if (m_Trace) m_Trace->Observe(m_LastFrameSeconds);
 }
 

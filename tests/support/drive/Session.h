@@ -45,6 +45,10 @@ struct Options {
     /// When above 0, the game runs at most this many frames a second, as on a phone that keeps to a low rate: a
     /// scene that asks for more gets this many, each frame that much longer.
     int frameRate = 0;
+    /// When above 0, only this many of the frames of each second of game time are shown, as a window on a busy machine
+    /// leaves out the pictures of late frames while the game runs every frame: each `RunFrame` runs the frames until
+    /// the next one shown, and what the driver looks at after it is what that picture shows.
+    int shownRate = 0;
 };
 
 /// The game, and unless told otherwise its server, in this process on the virtual clock. There is one at a time.
@@ -100,7 +104,15 @@ public:
     /// can switch the game to for its next launch. Throws std::runtime_error when the options named another server.
     void StartSecondServer();
 
+    /// Runs the next frame shown: one frame, or with a shown rate the frames up to the next one shown.
     void RunFrame();
+    /// Whether every frame is shown: false with a shown rate, where a frame's picture shows what the frames left out
+    /// before it did, and a press sent before a `RunFrame` is read in the first of them.
+    bool ShowsEveryFrame() const { return m_ShownRate <= 0; }
+    /// Frames shown so far: one for every `RunFrame`.
+    int64_t ShownFrames() const { return m_ShownFrames; }
+    /// Seconds of game time from one frame shown to the next, on average.
+    double ShownFrameSeconds() const;
     /// Called after each frame from now on, such as to take pictures of a match as it goes; empty for none.
     void SetFrameWatcher(std::function<void()> watcher) { m_FrameWatcher = std::move(watcher); }
     const std::function<void()>& FrameWatcher() const { return m_FrameWatcher; }
@@ -164,6 +176,8 @@ private:
     std::vector<Engine::ClientSettings> ServerSettings() const;
     /// Switches the match, once, to manager mode: the computer plays both sides at the levels that mode sets.
     void HandOverToComputer();
+    /// One frame of the game, shown or not.
+    void RunOneFrame(bool shown);
 
     std::optional<Engine::TemporaryFolder> m_TemporaryRoot;
     std::filesystem::path m_Root;
@@ -172,6 +186,10 @@ private:
     int m_LeagueInnings = 0;
     bool m_Paced = false;
     int m_FrameRateCap = 0;
+    int m_ShownRate = 0;
+    /// Game time since the last frame shown, and the frames shown.
+    double m_SinceShown = 0;
+    int64_t m_ShownFrames = 0;
     uint64_t m_Seed = 1;
     int64_t m_ClockOffset = 0;
     /// Our own server's clock: its start moved on by the game's real time, which is virtual, summed over every

@@ -303,6 +303,10 @@ int main(int argc, char** argv) {
     app.add_option("--frame-rate", options.frameRate,
                    "Run at most this many frames a second, each that much longer (default: as the scene asks)")
         ->check(CLI::Range(10, 60));
+    app.add_option("--shown-rate", options.shownRate,
+                   "Show at most this many frames a second of game time, as a busy machine's window does, while every "
+                   "frame runs; what the driver looks at is what the frames shown show (default: every frame)")
+        ->check(CLI::Range(10, 60));
     std::string playTrace;
     app.add_option("--play-trace", playTrace,
                    "Write each play of a match from contact to its end here, fixed step by fixed step (for setting "
@@ -390,8 +394,8 @@ int main(int argc, char** argv) {
     batting->add_option("--pitches", bat.pitches, "At most this many pitches a run")->check(CLI::PositiveNumber);
     batting
         ->add_option("--lead-frames", bat.leadFrames,
-                     "Click this many frames before the one in which the timing circle is drawn closed; 0 clicks in "
-                     "that frame (default: 3)")
+                     "Click this many frames before the one in which the timing circle is drawn closed; 0 clicks as "
+                     "that frame is shown (default: 3)")
         ->check(CLI::NonNegativeNumber);
     batting
         ->add_option("--in-play-at-least", bat.inPlayAtLeast,

@@ -231,6 +231,10 @@ public:
     /// moved to: the flight ends, and the catcher takes the ball, in the frame that moves it to the end of its path or
     /// past the catcher's hand. False with no path.
     bool IsPitchFlyingAhead(float seconds) const;
+    /// Whether the flight has placed the lock zone by the time the pitched ball has flown `seconds` beyond the point it
+    /// was last moved to: it places it in the frame in which the point `ConfigLockFrame` entries ahead of the ball
+    /// reaches the swing zone's centre. False with no path.
+    bool IsLockZonePlacedAhead(float seconds) const;
     int CurrentTimingIndex() const { return m_CurrentTimingIndex; }
     float PredictionSwingTimingBallPositionAditionalZ() const { return m_PredictionSwingTimingBallPositionAdditionalZ; }
     Vector3 PointOnCatcherCatch() const;

@@ -175,6 +175,14 @@ bool InGameBallShotManager::IsPitchFlyingAhead(float seconds) const {
     return progress < 1.0f && m_ball->GetPointAt(progress).z > PitchingBall::CatcherHandPointZ;
 }
 
+bool InGameBallShotManager::IsLockZonePlacedAhead(float seconds) const {
+    const Ref<SwingZone> swingZone = ShotServices::GetSwingZone();
+    if (!m_ball || !swingZone || !(m_LastPathLength > 0.0f)) return false;
+    const float metresPerSecond = m_PitchingSpeed * 1000.0f / 3600.0f;
+    const float progress = Math::Min(1.0f, m_PitchProgress + seconds * metresPerSecond / m_LastPathLength);
+    return GetPredictionPoint(m_configLockFrame, progress, m_PitchingSpeed, 0.0f).z <= swingZone->centerZ();
+}
+
 Vector3 InGameBallShotManager::GetPredictionPoint(int predictionFrame, float nowValue, float, float) const {
     if (!m_ball) return Vector3::Zero;
     const float totalFrame = static_cast<float>(m_ball->GetTotalFrame());

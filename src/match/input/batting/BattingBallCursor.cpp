@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/render/display/Display.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
@@ -37,24 +36,19 @@ using Config = ConfigInfo::ConfigParameter;
 using Direction = PitchBallRotationDirectionType;
 using Speed = PitchBallRotationSpeedType;
 
-/// The farthest ahead, in frames shown, that the moment of the circle's close is looked for: a pitch that would fly
-/// longer (one that does not move) keeps it open.
-constexpr int kMostShownFramesAhead = 600;
+/// The farthest ahead, in frames, that the moment of the circle's close is looked for: a pitch that would fly longer
+/// (one that does not move) keeps it open.
+constexpr int kMostFramesAhead = 600;
 
 /// One turn of the 3D ball's spin lasts this long; the amounts are multiplied by it too.
 constexpr float kSpinSeconds = 3.0F;
 
-/// Whether this frame's picture reaches the screen. A window skips the pictures of frames that run late; without one
-/// every frame counts as seen, for its picture is taken whenever one is asked for.
-bool IsFrameShown() {
-    return Engine::Display::Kind() != Engine::DisplayKind::Window || Engine::World::IsDrawing();
-}
-
 /// Seconds of the ball's flight from where this frame draws it to where the swing of a press made while this frame
-/// stands on the screen finds it, taking the press in the middle of the stretch: the frames run until the next frame
-/// shown are `shownInterval` seconds long together, each frame `frame` seconds.
+/// stands on the screen finds it, taking the press in the middle of the stretch: such a press is read in one of the
+/// frames after this one up to the next frame shown, `shownInterval` seconds on, each frame `frame` seconds, and it is
+/// judged with the ball one frame of flight beyond where the frame that reads it draws it.
 float PressLeadSeconds(float frame, float shownInterval) {
-    return (frame + shownInterval) / 2;
+    return (shownInterval + 3 * frame) / 2;
 }
 
 float DeltaTime() {
@@ -439,32 +433,39 @@ void BattingBallCursor::NoteFrameShown(bool shown) {
 
 int BattingBallCursor::ShownFramesToClose(const InGameBallShotManager& shots, const MitManager& mit, float interval) {
     const float frame = Time::Delta();
-    const float lead = PressLeadSeconds(frame, interval);
-    // The press of a frame shown meets the ball if its swing is judged before the flight ends, with the ball inside
-    // the swing zone: the last press of the frames run until the next one shown is judged at the end of the frame
-    // after it, which must not end the flight. The circle closes in the last of them whose press finds the ball short
-    // of the zone's centre, or else in the first whose press finds it past; with none, in the last before the flight
-    // ends.
-    int closeIn = -1;
-    int last = 0;
-    for (int shown = 0; shown < kMostShownFramesAhead; ++shown) {
-        if (!shots.IsPitchFlyingAhead(static_cast<float>(shown + 1) * interval + frame)) break;
-        last = shown;
-        const float timing =
-            mit.SwingTimingRateAt(shots.PitchPointAhead(lead + static_cast<float>(shown) * interval).z);
+    // A press made while a frame stands on the screen is read in a later frame, and judged at the end of the one after
+    // that with the ball one frame of flight beyond where the frame that read it draws it; it meets the ball if the
+    // frame of the judgement does not end the flight and the ball is then inside the swing zone. The moment to press
+    // is the frame of the last such press that finds the ball short of the zone's centre, or else of the first that
+    // finds it past; with none, the last before the flight ends.
+    int moment = -1;
+    int last = -1;
+    for (int ahead = 0; ahead < kMostFramesAhead; ++ahead) {
+        const float judged = static_cast<float>(ahead + 2) * frame;
+        if (!shots.IsPitchFlyingAhead(judged + frame)) break;
+        last = ahead;
+        const float timing = mit.SwingTimingRateAt(shots.PitchPointAhead(judged).z);
         if (timing > 1) continue;
         if (timing >= 0) {
-            closeIn = shown;
+            moment = ahead;
             continue;
         }
-        if (closeIn < 0 && timing >= -1) closeIn = shown;
+        if (moment < 0 && timing >= -1) moment = ahead;
         break;
     }
-    return closeIn >= 0 ? closeIn : last;
+    if (moment < 0) moment = last;
+    if (moment <= 0) return 0;
+    // The frame shown whose press, made while its picture stands, comes nearest that moment, as long as the last press
+    // made while it stands still meets the ball. Where every frame is shown, that is the moment's own frame.
+    const float lead = PressLeadSeconds(frame, interval);
+    const float atMoment = static_cast<float>(moment + 2) * frame;
+    int shown = std::max(0, static_cast<int>(std::lround((atMoment - lead) / interval)));
+    while (shown > 0 && !shots.IsPitchFlyingAhead(static_cast<float>(shown + 1) * interval + 2 * frame)) --shown;
+    return shown;
 }
 
 void BattingBallCursor::OnFrame() {
-    const bool shown = IsFrameShown();
+    const bool shown = Engine::World::IsFrameShown();
     NoteFrameShown(shown);
     bool mayShrink = false;
     if (m_CircleTimingPlaying && m_Circle) {
@@ -514,8 +515,9 @@ void BattingBallCursor::OnFrame() {
         return;
     }
     const bool due = closeIn == 0;
-    // A press before the ball is in the lock zone does nothing, so the circle waits for it.
-    const bool locks = mit && mit->CheckLockEnable();
+    // A press before the ball is in the lock zone does nothing, so the circle waits for it: for the zone as this
+    // frame's step of the flight leaves it, in which the press made as this frame is shown finds it.
+    const bool locks = mit && (mit->CheckLockEnable() || shots->IsLockZonePlacedAhead(Time::Delta()));
     if (due && locks && shown) {
         m_Circle->SetSize(closedSize, closedSize);
         m_CircleClosed = true;

@@ -27,14 +27,15 @@ struct GameParameterConfigData;
 /// whatever rate the screen is drawn; after the call it shows a strike or ball mark. The bat cursor measures contact
 /// against the icon's circle collider.
 ///
-/// A press is read in the frame that it comes before, and its swing is judged at the end of the next frame, with the
-/// ball where the fixed steps of that frame have moved it: one frame of flight beyond where the press's frame draws
-/// it. A window that falls behind skips the pictures of some frames, and a press made while a picture stands on the
-/// screen is read in it or in one of the frames run unseen before the next: the press's moment is the middle of that
-/// stretch. A press meets the ball if its swing is judged inside the swing zone before the pitch's flight ends, which
-/// at a low frame rate comes soon after the zone's centre. The circle closes in the last frame shown whose press finds
-/// the ball short of that centre (or, with none, the first that finds it past), and never before the ball is in the
-/// zone that locks the bat, before which a press does nothing.
+/// A press made while a frame's picture stands on the screen is read in a frame after it, at the latest in the next
+/// frame shown (a window that falls behind leaves out the pictures of some frames), and its swing is judged at the
+/// end of the frame after that, with the ball one frame of flight beyond where the reading frame draws it. Such a
+/// press meets the ball if its swing is judged inside the swing zone before the pitch's flight ends, which at a low
+/// frame rate comes soon after the zone's centre. The circle closes in the frame shown whose presses come nearest the
+/// moment of the last press that finds the ball short of the zone's centre, or in an earlier one where the latest of
+/// them would no longer meet it, and never before the ball is in the zone that locks the bat, before which a press
+/// does nothing. Where every frame is shown, that is the last frame whose press still meets the ball short of the
+/// centre.
 ///
 /// Positions are world positions of the interface; the cursor always sits at the depth of the batting strike area.
 class BattingBallCursor final : public Component {
