@@ -14,6 +14,8 @@ namespace {
 constexpr float kAscent = 0.88f;
 constexpr float kLineGap = 0.35f;
 constexpr float kWidthTolerance = 0.01f;
+/// The least share of its width that a line keeps when its break moves back to the end of a phrase.
+constexpr float kLeastFilledPhraseLine = 0.5f;
 
 constexpr std::u32string_view kNeverStartsLine =
     U"、。，．・：；？！ー〜～…‥）」』】〕〉》］｝ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞ％,.:;?!)]}% ";
@@ -26,6 +28,75 @@ bool IsWordChar(char32_t code) {
 bool CanBreakBetween(char32_t before, char32_t after) {
     return kNeverStartsLine.find(after) == std::u32string_view::npos &&
            kNeverEndsLine.find(before) == std::u32string_view::npos && !(IsWordChar(before) && IsWordChar(after));
+}
+
+/// Marks that close a phrase of Japanese: after them a new one begins.
+constexpr std::u32string_view kEndsPhrase = U"、。，．！？）」』】〕〉》］｝,.!?;:)]}";
+
+bool IsHiragana(char32_t code) {
+    return code >= U'ぁ' && code <= U'ゖ';
+}
+
+/// Whether a line may break here without cutting a phrase in two: after a space or a closing mark, before an opening
+/// one, or where the kana that end a phrase (its particle or its verb's ending) meet the first kanji, katakana, digit
+/// or letter of the next.
+bool IsPhraseBreak(char32_t before, char32_t after) {
+    if (before == U' ' || after == U' ') return true;
+    if (kEndsPhrase.find(before) != std::u32string_view::npos) return true;
+    if (kNeverEndsLine.find(after) != std::u32string_view::npos) return true;
+    return IsHiragana(before) && !IsHiragana(after);
+}
+
+/// Breaks the text into lines of at most the format's width: at line feeds, where the Japanese rules and the ends of
+/// Latin words allow, and with `betweenPhrases` where a break would cut a Japanese phrase in two, at the last place
+/// between phrases that keeps the line at least half full; `moved` tells whether that moved a break.
+std::vector<TextLine> BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>& advances,
+                                 const TextFormat& format, bool betweenPhrases, bool& moved) {
+    std::vector<TextLine> lines;
+    const auto addLine = [&](size_t begin, size_t end) {
+        float width = 0;
+        for (size_t i = begin; i < end; ++i) width += advances[i];
+        lines.push_back({begin, end, end > begin ? width - format.spacingX : 0});
+    };
+    size_t begin = 0;
+    float pen = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i].code == U'\n') {
+            addLine(begin, i);
+            begin = i + 1;
+            pen = 0;
+            continue;
+        }
+        pen += advances[i];
+        const bool overflows = format.maxWidth > 0 && pen - format.spacingX > format.maxWidth + kWidthTolerance;
+        if (!overflows || i == begin || chars[i].code == U' ') continue;
+
+        size_t next = i;
+        while (next > begin && !CanBreakBetween(chars[next - 1].code, chars[next].code)) --next;
+        if (next == begin) next = i;  // one word wider than the line
+        if (betweenPhrases && next > begin && !IsPhraseBreak(chars[next - 1].code, chars[next].code)) {
+            float width = 0;
+            for (size_t c = begin; c < next; ++c) width += advances[c];
+            for (size_t p = next - 1; p > begin; --p) {
+                width -= advances[p];
+                if (width - format.spacingX < format.maxWidth * kLeastFilledPhraseLine) break;
+                if (IsPhraseBreak(chars[p - 1].code, chars[p].code) &&
+                    CanBreakBetween(chars[p - 1].code, chars[p].code)) {
+                    next = p;
+                    moved = true;
+                    break;
+                }
+            }
+        }
+        size_t end = next;
+        while (end > begin && chars[end - 1].code == U' ') --end;
+        addLine(begin, end);
+        begin = next;
+        i = next - 1;
+        pen = 0;
+    }
+    addLine(begin, chars.size());
+    return lines;
 }
 
 /// The tags that are open at a point of the text.
@@ -98,36 +169,13 @@ TextLayout::TextLayout(const std::vector<StyledChar>& chars, const TextFormat& t
         Typeface* face = c.bold ? format.boldFace : format.face;
         advances.push_back(c.code == U'\n' ? 0 : face->Advance(c.code) * format.fontSize + format.spacingX);
     }
-
-    const auto addLine = [&](size_t begin, size_t end) {
-        float width = 0;
-        for (size_t i = begin; i < end; ++i) width += advances[i];
-        lines.push_back({begin, end, end > begin ? width - format.spacingX : 0});
-    };
-    size_t begin = 0;
-    float pen = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i].code == U'\n') {
-            addLine(begin, i);
-            begin = i + 1;
-            pen = 0;
-            continue;
-        }
-        pen += advances[i];
-        const bool overflows = format.maxWidth > 0 && pen - format.spacingX > format.maxWidth + kWidthTolerance;
-        if (!overflows || i == begin || chars[i].code == U' ') continue;
-
-        size_t next = i;
-        while (next > begin && !CanBreakBetween(chars[next - 1].code, chars[next].code)) --next;
-        if (next == begin) next = i;  // one word wider than the line
-        size_t end = next;
-        while (end > begin && chars[end - 1].code == U' ') --end;
-        addLine(begin, end);
-        begin = next;
-        i = next - 1;
-        pen = 0;
+    bool moved = false;
+    lines = BreakLines(chars, advances, format, true, moved);
+    // Breaks between phrases that cost a line are not worth it: a box of a few lines would have to shrink its type.
+    if (moved) {
+        std::vector<TextLine> full = BreakLines(chars, advances, format, false, moved);
+        if (full.size() < lines.size()) lines = std::move(full);
     }
-    addLine(begin, chars.size());
 }
 
 int TextLayout::LinePitch() const {

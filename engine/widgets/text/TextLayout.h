@@ -43,7 +43,9 @@ struct TextLine {
     float width = 0;
 };
 
-/// Text broken into lines, by the Japanese rules and at the ends of Latin words.
+/// Text broken into lines, by the Japanese rules and at the ends of Latin words. A break that would cut a Japanese
+/// phrase in two moves back to the end of the phrase, where the line keeps at least half its width and the text takes
+/// no more lines for it.
 struct TextLayout {
     TextLayout() = default;
     TextLayout(const std::vector<StyledChar>& chars, const TextFormat& textFormat);

@@ -1,3 +1,8 @@
+#include <utf8.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/widgets/Label.h"
 #include "tests/engine/widgets/UiFixture.h"
 
@@ -5,6 +10,20 @@ namespace Engine {
 namespace {
 
 using LabelTest = UiFixture;
+
+/// The label's lines as it lays them out, read from where each character stands.
+std::vector<std::string> LinesOf(const Label& label, const std::string& text) {
+    const std::u32string chars = utf8::utf8to32(text);
+    std::vector<std::string> lines;
+    float row = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const float y = label.CharacterRect(i).y;
+        if (lines.empty() || y != row) lines.emplace_back();
+        row = y;
+        utf8::append(chars[i], std::back_inserter(lines.back()));
+    }
+    return lines;
+}
 
 TEST_F(LabelTest, SizeIsRightAsSoonAsTheTextIsSetWithNoDisplay) {
     const Ref<Label> label = AddChild<Label>(m_Panel->Object(), "Label");
@@ -31,6 +50,41 @@ TEST_F(LabelTest, WrapsJapaneseToItsWidthAndTakesTheHeight) {
     EXPECT_EQ(label->Width(), 200);
     EXPECT_GE(label->LineCount(), 3);
     EXPECT_EQ(label->Height(), 30 + (label->LineCount() - 1) * 41);
+}
+
+TEST_F(LabelTest, JapaneseBreaksBetweenPhrasesWhereALineKeepsHalfItsWidth) {
+    const struct {
+        int width;
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // Full to the edge, the first line would end in 「スカウトし」 and the second begin with 「ますか？」.
+        {360,
+         "25ジュエルを使って、選手を1人スカウトしますか？",
+         {"25ジュエルを使って、選手を", "1人スカウトしますか？"}},
+        {360, "ボールを打ち返して、一塁へ走りましょう。", {"ボールを打ち返して、一塁へ", "走りましょう。"}},
+        // The second line's one place between phrases, after 「選手を」, would leave it less than half full.
+        {300,
+         "25ジュエルを使って、選手を1人スカウトしますか？",
+         {"25ジュエルを使って、", "選手を1人スカウトしま", "すか？"}},
+        // Between phrases this would take three lines: the text keeps the two of lines full to the edge.
+        {420,
+         "今度の週末、リーグ戦で腕試ししませんか？よろしくお願いします",
+         {"今度の週末、リーグ戦で腕試しし", "ませんか？よろしくお願いします"}},
+        // A word with no place between phrases breaks where the line is full, and Latin words at their spaces.
+        {360,
+         "スーパーウルトラグレートデラックスホームランバッター",
+         {"スーパーウルトラグレートデ", "ラックスホームランバッター"}},
+        {360, "Play ball and run to first base, then home.", {"Play ball and run to ", "first base, then home."}},
+    };
+    for (const auto& item : cases) {
+        const Ref<Label> label = AddChild<Label>(m_Panel->Object(), "Label");
+        label->SetFontSize(28);
+        label->SetSize(item.width, 28);
+        label->SetOverflow(Overflow::ResizeHeight);
+        label->SetText(item.text);
+        EXPECT_EQ(LinesOf(*label, item.text), item.lines) << item.text << " in " << item.width;
+    }
 }
 
 TEST_F(LabelTest, ShrinksLongTextToFitItsBox) {
