@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -181,6 +182,8 @@ std::string RingPitch::ToJson() const {
 }
 
 int CheckRing(const Options& options, int maxPitches, std::ostream& out, const std::filesystem::path& shotsDir) {
+    // The moments are read from every frame as drawn: frames left out would hide them.
+    if (options.shownRate > 0) throw std::runtime_error("the ring check watches every frame and takes no --shown-rate");
     Session session(options);
     GoToMatchSetup(session);
     StartMatchFromSetup(session);

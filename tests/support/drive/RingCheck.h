@@ -57,7 +57,7 @@ struct RingPitch {
 /// arm whips through its release, in the wind-up and in the quick delivery alike; and the pitcher must stand on the
 /// mound, neither sunk into it nor above it, in every frame. Writes a JSON line a pitch to `out` and gives how many
 /// pitches broke any of these. With `shotsDir` set, writes pictures of the last frames of each of the first pitches'
-/// circle, and of the frame after it, there.
+/// circle, and of the frame after it, there. Throws std::runtime_error with a shown rate, which would leave frames out.
 int CheckRing(const Options& options, int maxPitches, std::ostream& out, const std::filesystem::path& shotsDir = {});
 
 }  // namespace Testing::Drive
