@@ -415,8 +415,8 @@ void Session::HandOverToComputer() {
 }
 
 double Session::ShownFrameSeconds() const {
-    if (m_ShownRate > 0) return 1.0 / m_ShownRate;
-    return 1.0 / Time::TargetFrameRate();
+    const double frame = 1.0 / Time::TargetFrameRate();
+    return m_ShownRate > 0 ? std::max(frame, 1.0 / m_ShownRate) : frame;
 }
 
 void Session::RunFrame() {
@@ -430,6 +430,8 @@ void Session::RunFrame() {
         m_SinceShown += 1.0 / Time::TargetFrameRate();
         const bool shown = m_SinceShown >= 1.0 / m_ShownRate - 1e-9;
         if (shown) m_SinceShown -= 1.0 / m_ShownRate;
+        // Frames longer than the shown rate's period are each shown, and owe nothing to the next.
+        if (m_SinceShown >= 1.0 / m_ShownRate) m_SinceShown = 0;
         RunOneFrame(shown);
         if (shown) return;
     }
