@@ -222,12 +222,15 @@ struct Answer {
     Engine::Value value;
 };
 
-/// Whether the member's last call of `path` was refused.
+/// Whether the member's last call of `path` was refused. The answer of a void match's result says so, and refuses
+/// nothing.
 bool LastRefused(const std::vector<Answer>& answers, int who, const std::string& path) {
     for (auto answer = answers.rbegin(); answer != answers.rend(); ++answer) {
         if (answer->who != who || answer->path != path) continue;
         Network::Response reply;
-        return !Network::Message::Unpack(answer->value, reply) || reply.Error != Network::ErrorCode::NO_ERROR;
+        return !Network::Message::Unpack(answer->value, reply) ||
+               (reply.Error != Network::ErrorCode::NO_ERROR &&
+                reply.Error != Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH);
     }
     return false;
 }

@@ -148,16 +148,17 @@ protected:
         return matched;
     }
 
-    /// The pitches of a match of `innings` innings played in order, each at-bat of one pitch: `singles` stranded
-    /// singles open it, then the visitors win by their next batter's home run and outs after it, or the home side by
-    /// its lead-off man's home run in the last inning's bottom half, after outs before it.
+    /// The pitches of a match of `innings` innings played in order, each at-bat of one pitch: `outs` ground-outs and
+    /// then `singles` stranded singles open it, then the visitors win by their next batter's home run and outs after
+    /// it, or the home side by its lead-off man's home run in the last inning's bottom half, after outs before it.
     static std::vector<BattleSaveDigestRequest> WonBy(const CardList& visitors, const CardList& homes, int innings,
-                                                      bool visitorsWin, int singles = 0) {
+                                                      bool visitorsWin, int singles = 0, int outs = 0) {
         Testing::ReportWriter writer(visitors, homes);
         std::vector<BattleSaveDigestRequest> pitches;
         const auto add = [&pitches](Testing::ReportWriter::Reports reports) {
             for (BattleSaveDigestRequest& report : reports) pitches.push_back(std::move(report));
         };
+        for (int out = 0; out < outs; ++out) add(writer.Out());
         for (int single = 0; single < singles; ++single) add(writer.Single());
         if (visitorsWin) add(writer.HomeRun());
         while (writer.Inning() + 1 < innings || writer.Half() == 0) add(writer.EndHalf());
@@ -706,7 +707,8 @@ TEST_F(PvpHandlersTest, ALeagueMatchThatBothPlayersLeaveIsVoidButOneLeftByOneOfT
     }
     const BattlePvpResultResponse late =
         Send(BattlePvpResultRequest{{.toUserId = host.quickRoom->clientUserId, .win = 1}}, first);
-    EXPECT_EQ(late.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(late.Error, Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH) << "it says that the match is void";
+    EXPECT_EQ(late.ErrorRedirect, Network::ErrorRedirect::HOME);
     EXPECT_EQ(Server().LeagueRecord(host.quickRoom->hostUserId), (std::array<int, 3>{0, 0, 0}))
         << "a result that comes after all counts for nothing";
 }
@@ -1901,22 +1903,24 @@ TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseRepor
 
             // Where the views told through the relay stand behind the honest member's records alone, those judge the
             // match; where they stand behind both, the two records conflict and the match is invalid: its results are
-            // answered, none of them is taken, and neither member is paid or counted anything.
+            // answered as those of a void match, none of them is taken, and neither member is paid or counted anything.
             const bool invalid = way == Cheat::PacedAndTold;
-            const Network::ErrorCode refusedUnlessVoid =
-                invalid ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT;
+            const auto voidOr = [invalid](Network::ErrorCode code) {
+                return invalid ? Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH : code;
+            };
+            const Network::ErrorCode refusedUnlessVoid = voidOr(Network::ErrorCode::INVALID_RESULT);
             const int64_t honestMoney = User(honest)->money;
             const int64_t cheatMoney = User(cheat)->money;
             EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1}}, cheat).Error, refusedUnlessVoid);
             EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = cheatId, .win = 1}}, honest).Error,
-                      Network::ErrorCode::NO_ERROR);
+                      voidOr(Network::ErrorCode::NO_ERROR));
             EXPECT_EQ(User(honest)->money > honestMoney, !invalid);
             EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{invalid ? 0 : 1, 0, 0}));
             EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1, .giveup = 1}}, cheat).Error,
                       refusedUnlessVoid)
                 << "nor by a give-up that the other never made";
             EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = -1}}, cheat).Error,
-                      Network::ErrorCode::NO_ERROR)
+                      voidOr(Network::ErrorCode::NO_ERROR))
                 << "his loss, by the honest member's records";
             EXPECT_EQ(Server().LeagueRecord(cheatId), (std::array<int, 3>{0, 0, invalid ? 0 : 1}));
             EXPECT_LE(User(cheat)->money - cheatMoney, invalid ? 0 : 1000);
@@ -1924,6 +1928,92 @@ TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseRepor
     }
     EXPECT_TRUE(ServerLogged("is a give-up that nobody made"));
     EXPECT_TRUE(ServerLogged("records conflict: it is invalid"));
+}
+
+TEST_F(PvpHandlersTest, OnlyADifferenceOfTheMatchsStatusDecidesAndAnOverruledViewVouchesForNothingButItsPlay) {
+    // Both members tell their views through the relay and report their books. The other member copies the honest
+    // member's true win but names another fielder on its last ground-out, or a fielder of an error on its first: the
+    // books leave every play alike, so they are one match, each member's result judged by his own book. Or the honest
+    // member loses the verdict of the first play, a ground-out of both books, so that his view of it is not the record
+    // that he writes, while the cheat, the room's host, reports and tells a made-up match that his side wins: the
+    // books differ in most plays, each behind the views of its own member, and the match is invalid.
+    enum class Other { Fielder, ErrorFielder, MadeUpBesideALostVerdict };
+    for (const Other way : {Other::Fielder, Other::ErrorFielder, Other::MadeUpBesideALostVerdict}) {
+        SCOPED_TRACE(way == Other::Fielder        ? "another fielder on a ground-out"
+                     : way == Other::ErrorFielder ? "the fielder of an error"
+                                                  : "a made-up match beside a lost verdict");
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        const QuickRoomModel& hostRoom = *probed.hostRoom;
+        const bool hostAway = hostRoom.battingFirst == 1;
+        // The cheat hosts, whom the verdicts keep.
+        const Login& cheat = probed.first;
+        const Login& honest = probed.second;
+        const uint32_t cheatId = hostRoom.hostUserId;
+        const uint32_t honestId = probed.guestRoom->clientUserId;
+        const CardList visitors = Send(MyDeckRequest{}, hostAway ? cheat : honest).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? honest : cheat).myDeck;
+        ASSERT_GE(visitors.size(), 4U);
+        const int innings = static_cast<int>(hostRoom.inning);
+        const std::vector<BattleSaveDigestRequest> real = WonBy(visitors, homes, innings, !hostAway, 0, 1);
+        std::vector<BattleSaveDigestRequest> other = real;
+        const auto groundOut = [](const BattleSaveDigestRequest& pitch) {
+            return pitch.stepInBattingData &&
+                   pitch.stepInBattingData->BattingResultType == BattingResultType::GrounderToShort;
+        };
+        if (way == Other::Fielder) {
+            const auto last = std::ranges::find_if(other.rbegin(), other.rend(), groundOut);
+            ASSERT_NE(last, other.rend());
+            last->stepInBattingData = std::make_shared<BattingData>(*last->stepInBattingData);
+            last->stepInBattingData->BattingResultType = BattingResultType::GrounderToSecond;
+        } else if (way == Other::ErrorFielder) {
+            const auto first = std::ranges::find_if(other, groundOut);
+            ASSERT_NE(first, other.end());
+            first->stepInBattingData = std::make_shared<BattingData>(*first->stepInBattingData);
+            first->stepInBattingData->ErrorPlayerId = first->stepInBattingData->PitcherId;
+        } else {
+            other = WonBy(visitors, homes, innings, hostAway, 3, 1);
+        }
+
+        std::array<std::vector<BattleSaveDigestRequest>, 2> played;  // the honest member's, the other's
+        const auto play = [&](const BattleSaveDigestRequest& pitch, bool byCheat) {
+            std::vector<BattleSaveDigestRequest>& own = played[byCheat ? 1 : 0];
+            own.push_back(pitch);
+            Testing::RelayProbe& from = byCheat ? *probed.host : *probed.guest;
+            Testing::RelayProbe& to = byCheat ? *probed.guest : *probed.host;
+            auto status = std::make_shared<Network::MatchStatus>(ViewAfter(own, visitors));
+            // The honest member's view of his first play, which the verdict then overruled.
+            if (!byCheat && way == Other::MadeUpBesideALostVerdict && own.size() == 1) ++status->AwayScore;
+            from.Send(byCheat ? 2 : 1, false, status);
+            std::optional<Network::Packet> heard;
+            while ((heard = to.Next(std::chrono::seconds(5))) && heard->Type != Network::PacketType::MATCH_STATUS) {
+            }
+            ASSERT_TRUE(heard) << "the view reached the other member";
+            ASSERT_EQ(Send(pitch, byCheat ? cheat : honest).Error, Network::ErrorCode::NO_ERROR);
+        };
+        Carry(*probed.host, *probed.guest,
+              static_cast<int>(kLeastFramesPerPitch * std::max(real.size(), other.size())));
+        for (size_t pitch = 0; pitch < std::max(real.size(), other.size()); ++pitch) {
+            if (pitch < real.size()) play(real[pitch], false);
+            if (pitch < other.size()) play(other[pitch], true);
+        }
+        Server().MoveClock(60 * 60);
+
+        const int64_t honestMoney = User(honest)->money;
+        const int64_t cheatMoney = User(cheat)->money;
+        const bool invalid = way == Other::MadeUpBesideALostVerdict;
+        const Network::ErrorCode voidOr =
+            invalid ? Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH : Network::ErrorCode::NO_ERROR;
+        EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1}}, cheat).Error,
+                  invalid ? Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH : Network::ErrorCode::INVALID_RESULT);
+        const BattlePvpResultResponse won = Send(BattlePvpResultRequest{{.toUserId = cheatId, .win = 1}}, honest);
+        EXPECT_EQ(won.Error, voidOr);
+        EXPECT_EQ(User(honest)->money > honestMoney, !invalid);
+        EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{invalid ? 0 : 1, 0, 0}));
+        EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = -1}}, cheat).Error, voidOr);
+        EXPECT_EQ(Server().LeagueRecord(cheatId), (std::array<int, 3>{0, 0, invalid ? 0 : 1}));
+        EXPECT_LE(User(cheat)->money - cheatMoney, invalid ? 0 : 1000);
+    }
 }
 
 TEST_F(PvpHandlersTest, AGiveUpIsTheGivingMembersAndTheMatchGoesOnForTheOneWhoStays) {

@@ -166,6 +166,9 @@ struct MatchRecords {
         /// It left the score as the member's view of the match that the relay carried after it, or it was played
         /// alone, where the relay carried none.
         bool vouched = true;
+        /// Where it left the match by the member's score book: the half, the score, the count, the outs and the
+        /// runners; empty for a record kept before the book told it, which its record alone then tells.
+        std::string status;
     };
     std::vector<Play> plays;
 };
@@ -215,7 +218,8 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                                             data->Inning, data->Lineup, static_cast<int>(data->BattingResultType),
                                             data->AddedOut, data->AddedOutWithoutBatting, IdsText(data->AfterRunnerIds),
                                             IdsText(data->HomeinRunnerIds), data->ErrorPlayerId),
-                         .vouched = vouched});
+                         .vouched = vouched,
+                         .status = step.status});
                 }
                 break;
             case PvpRooms::StepKind::Steal:
@@ -231,7 +235,8 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                          .told = Engine::Format("{0} {1} {2} {3} {4}", data->AddedOut, IdsText(data->AfterRunnerIds),
                                                 IdsText(data->HomeinRunnerIds), data->IsBattingEnd ? 1 : 0,
                                                 data->IsSqueeze ? 1 : 0),
-                         .vouched = vouched});
+                         .vouched = vouched,
+                         .status = step.status});
                 }
                 break;
             case PvpRooms::StepKind::Change:
@@ -326,11 +331,20 @@ PvpRooms::View ViewAfter(const BattleSaveDigestRequest& request, const ScoreBook
     return view;
 }
 
+/// Where a play left the match by a member's score book, as the two members' records of it are compared: the half in
+/// which it came, from the book before it, and the score, the count, the outs and the runners of the view after it.
+std::string StatusText(const ScoreBook::State& before, const PvpRooms::View& view) {
+    return Engine::Format("{0} {1} {2} {3} {4} {5} {6} {7} {8} {9}", before.inning, before.half, view.awayScore,
+                          view.homeScore, view.strike, view.ball, view.outs, view.runners[0], view.runners[1],
+                          view.runners[2]);
+}
+
 /// Keeps the member's records of one pitch that his score book has taken, with the view of the match that the book
-/// gives after it. Each is marked with the pitches that he had reported before it, and with whether the relay had
-/// carried his frames of them by then: the frames of this pitch may still be on their way to the server.
+/// gives after it and where the book stood before it. Each is marked with the pitches that he had reported before
+/// it, and with whether the relay had carried his frames of them by then: the frames of this pitch may still be on
+/// their way to the server.
 void KeepSteps(CallContext& call, const PvpRoom& room, const BattleSaveDigestRequest& request,
-               const PvpRooms::View& view) {
+               const ScoreBook::State& before, const PvpRooms::View& view) {
     PvpRooms rooms(call.db);
     const uint32_t user = call.account->id;
     const int pitch = rooms.DigestOf(room.id, user).pitches;
@@ -341,7 +355,8 @@ void KeepSteps(CallContext& call, const PvpRoom& room, const BattleSaveDigestReq
     const bool vouched = room.kind != PvpRoom::Kind::Computer && rooms.CarriedBoth(room) &&
                          rooms.ToldView(room.id, user) == std::optional(view);
     const auto keep = [&](PvpRooms::StepKind kind, const auto& record) {
-        rooms.AddStep(room.id, user, kind, Engine::EncodeJson(Engine::ToValue(record)), pitch, backed, vouched);
+        rooms.AddStep(room.id, user, kind, Engine::EncodeJson(Engine::ToValue(record)), pitch, backed, vouched,
+                      StatusText(before, view));
     };
     if (request.stepInStealData) keep(PvpRooms::StepKind::Steal, *request.stepInStealData);
     if (request.stepInChangeData) keep(PvpRooms::StepKind::Change, *request.stepInChangeData);
@@ -422,7 +437,7 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
         }
         book.Apply(report);
     }
-    KeepSteps(call, *room, request, ViewAfter(request, before, book.Now()));
+    KeepSteps(call, *room, request, before, ViewAfter(request, before, book.Now()));
     if (pitch) rooms.SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId, report.batting);
     rooms.KeepBook(room->id, user, {ScoreBook::Encode(book.Now()), body});
     return {};
@@ -619,15 +634,45 @@ std::shared_ptr<StepInConditionModel> StandingStepIn(const CallContext& call, co
 
 namespace {
 
-/// Whether two members' records tell a play that both reported differently. Two honest clients settle every difference
-/// of their views after each play, so that they report every play alike.
-bool Disputed(const MatchRecords& first, const MatchRecords& second) {
-    std::map<std::string, const std::string*> told;
-    for (const MatchRecords::Play& play : first.plays) told.emplace(play.key, &play.told);
-    return std::ranges::any_of(second.plays, [&told](const MatchRecords::Play& play) {
-        const auto found = told.find(play.key);
-        return found != told.end() && *found->second != play.told;
-    });
+/// Whether two members' records of one play leave the match alike: the same half, score, count, outs and runners,
+/// whatever else they name (another fielder on a ground-out, the fielder of an error). Records kept before the books
+/// told where they left the match are compared whole.
+bool SameStatus(const MatchRecords::Play& first, const MatchRecords::Play& second) {
+    if (first.status.empty() || second.status.empty()) return first.told == second.told;
+    return first.status == second.status;
+}
+
+/// The plays that both members reported and whose records leave the match differently, and of them those that the
+/// view of the match that the relay carried from each member after the play does not stand behind. Two honest
+/// clients settle every difference of their views after each play, so that their books leave every play alike; a view
+/// that the verdict overruled vouches for nothing of that play alone, where the member then wrote the other's record.
+struct Differences {
+    int count = 0;
+    int ownUnvouched = 0;
+    int otherUnvouched = 0;
+};
+Differences DifferencesOf(const MatchRecords& own, const MatchRecords& other) {
+    std::map<std::string, const MatchRecords::Play*> told;
+    for (const MatchRecords::Play& play : own.plays) told.emplace(play.key, &play);
+    Differences found;
+    for (const MatchRecords::Play& play : other.plays) {
+        const auto mine = told.find(play.key);
+        if (mine == told.end() || SameStatus(*mine->second, play)) continue;
+        ++found.count;
+        if (!mine->second->vouched) ++found.ownUnvouched;
+        if (!play.vouched) ++found.otherUnvouched;
+    }
+    return found;
+}
+
+/// How many differences of the two clients' statuses make a league match invalid: the configuration's limit, at which
+/// the clients end such a match without asking for another verdict.
+int InvalidMatchDifferences(const MasterData& master) {
+    constexpr int kDefaultLimit = 3;
+    const auto& config = master.Tables().config;
+    const auto row = std::ranges::find(config, ConfigParameter::SyncError_InvalidMatch, &MasterCatalog::ConfigRow::id);
+    if (row == config.end() || row->values.empty() || row->values.front() < 1) return kDefaultLimit;
+    return static_cast<int>(row->values.front());
 }
 
 }  // namespace
@@ -642,23 +687,24 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
     bool invalid = false;
     if (!alone) {
         // Between two players, by the book of the one who has gone further, for the other may have left and stopped
-        // reporting. Where the two members' records tell a play differently, a book that disagrees with what the
-        // relay carried from its member never refuses one that agrees, and where both agree, or neither, the two
-        // records conflict: the match is invalid.
+        // reporting. Where the two members' books leave plays differently, a book whose differing plays the views
+        // that the relay carried from its member all stand behind, where they do not stand behind all of the other's,
+        // judges the match; where both books' or neither's are, the two records conflict, and the match is invalid
+        // once they differ as often as the clients' limit: before it, each member's own book judges his result.
         const uint32_t otherUser = room.OtherOf(user);
         const MatchRecords own = RecordsOf(call, room, user);
         const MatchRecords other = RecordsOf(call, room, otherUser);
-        disputed = Disputed(own, other);
+        const Differences differences = DifferencesOf(own, other);
+        disputed = differences.count > 0;
+        const bool ownStands = disputed && differences.ownUnvouched == 0 && differences.otherUnvouched > 0;
+        const bool otherStands = disputed && differences.otherUnvouched == 0 && differences.ownUnvouched > 0;
         const ScoreBook::State otherBook = BookStateOf(call, room, otherUser);
         const bool otherFurther =
             otherBook.atBats > book.atBats || (otherBook.atBats == book.atBats && user != room.hostUser);
-        const auto vouched = [](const MatchRecords& of) {
-            return std::ranges::all_of(of.plays, &MatchRecords::Play::vouched);
-        };
-        invalid = disputed && vouched(other) == vouched(own);
+        invalid = disputed && !ownStands && !otherStands && differences.count >= InvalidMatchDifferences(call.master);
         // A member's own result is judged by his own book, unless the relay saw him leave while the other played on.
         const bool userLeft = rooms.LeftAlone(room.id, otherUser);
-        if (disputed ? vouched(other) && !vouched(own) : otherFurther && (!ownResult || userLeft)) {
+        if (otherStands || (!disputed && otherFurther && (!ownResult || userLeft))) {
             reporter = otherUser;
             book = otherBook;
         }

@@ -194,10 +194,16 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     return false;
 }
 
+/// The ids of `FirstTime` for the members of a room whose league match is void.
+constexpr const char* kVoidKind = "pvp-void";
+
 /// Ends a league match between two players as void, as the clients end one whose differences reached their limit: no
 /// result of it is taken from either member, and neither is offered it again.
 void VoidMatch(CallContext& call, PvpRoom room) {
-    for (const uint32_t member : {room.hostUser, room.guestUser}) FirstTime(call.db, member, kResultKind, room.id);
+    for (const uint32_t member : {room.hostUser, room.guestUser}) {
+        FirstTime(call.db, member, kResultKind, room.id);
+        FirstTime(call.db, member, kVoidKind, room.id);
+    }
     room.hostDone = room.guestDone = true;
     room.status = PvpRoom::Status::Ended;
     PvpRooms(call.db).Update(room);
@@ -256,6 +262,15 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     const int win = std::clamp(request.win, -1, 1);
     if (!tutorialRoom && !Applied(call.db, user, kResultKind, room.id) && CheckPlayed(call, room, request, win)) {
         VoidMatch(call, room);
+    }
+    // A void match pays and counts nothing: its results are answered as the clients end one, with the dialog of an
+    // invalid match and the way home, and the result screen of a win that was not taken is never shown.
+    if (Applied(call.db, user, kVoidKind, room.id)) {
+        Reply reply;
+        reply.Error = Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH;
+        reply.ErrorRedirect = Network::ErrorRedirect::HOME;
+        reply.user = UserOf(call);
+        return reply;
     }
     // A match given up before its first at-bat ended was not played: its win or loss counts, and it pays nothing. Nor
     // was one between two players by a member who reported none of its at-bats himself.

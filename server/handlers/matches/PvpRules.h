@@ -83,18 +83,20 @@ std::optional<PvpRoom> EndedMatchOf(const CallContext& call);
 /// computer-run user, and the user himself in a room whose match the relay did not carry both ways (he played it
 /// alone, against the computer or to a win by default). Between two players, of the books that the relay stands
 /// behind: the member whose book has more at-bats (he played on while the other was away), the host on a tie; but
-/// where the two members' records tell a play differently, the member whose records alone agree with the views of the
-/// match that the relay carried from him, or else the user himself, and the match is invalid.
+/// where the two members' books leave plays differently (the half, the score, the count, the outs or the runners after
+/// them), the member whose differing plays the views of the match that the relay carried from him all stand behind,
+/// where they do not behind all of the other's, or else the user himself, and the match is invalid once the books
+/// differ as often as the clients' limit of differences.
 struct PlayedMatch {
     uint32_t reporter = 0;
     int atBats = 0;
     /// The pitches of the book: every at-bat took one at the least.
     int64_t pitches = 0;
-    /// The two members' records tell a play that both reported differently.
+    /// The two members' books leave a play that both reported differently.
     bool disputed = false;
-    /// They do, and the views of the match that the relay carried from the members stand behind both members' records
-    /// or behind neither's: the two records conflict, and the match is invalid, as one whose differences reached
-    /// their limit. No result of it is taken.
+    /// They do, in as many plays as the clients' limit of differences, and the views of the match that the relay
+    /// carried from the members stand behind both members' differing plays, or behind neither's: the two records
+    /// conflict, and the match is invalid, as one whose differences reached their limit. No result of it is taken.
     bool invalid = false;
     /// The runs of the user asked about, and of his opponent.
     int runs = 0;

@@ -163,6 +163,10 @@ const Migrations::Step kPvpRoomRegionsColumns{1140, "the region that each member
     ALTER TABLE pvp_rooms ADD COLUMN guest_region INTEGER NOT NULL DEFAULT 0;
 )"};
 
+const Migrations::Step kPvpStepStatusColumn{1163, "where each record of a running match left its score book", R"(
+    ALTER TABLE pvp_steps ADD COLUMN status TEXT NOT NULL DEFAULT '';
+)"};
+
 /// The ids of `FirstTime` for the rooms that the relay has carried a member's packets of.
 constexpr const char* kCarriedKind = "relay-carried";
 /// The ids of `FirstTime` for the rooms whose match a member has given up through the relay.
@@ -375,24 +379,26 @@ PvpRooms::Digest PvpRooms::DigestOf(int64_t roomId, uint32_t user) const {
 }
 
 bool PvpRooms::AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record, int pitch, bool backed,
-                       bool vouched) {
+                       bool vouched, const std::string& status) {
     return Sql::Execute(m_Database,
-                        "INSERT OR IGNORE INTO pvp_steps (room_id, user_id, seq, kind, record, pitch, backed, vouched) "
-                        "VALUES (?, ?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM pvp_steps WHERE room_id = ? AND "
-                        "user_id = ?), ?, ?, ?, ?, ?)",
+                        "INSERT OR IGNORE INTO pvp_steps (room_id, user_id, seq, kind, record, pitch, backed, vouched, "
+                        "status) VALUES (?, ?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM pvp_steps WHERE room_id = ? AND "
+                        "user_id = ?), ?, ?, ?, ?, ?, ?)",
                         roomId, user, roomId, user, static_cast<int>(kind), record, pitch, backed ? 1 : 0,
-                        vouched ? 1 : 0) == 1;
+                        vouched ? 1 : 0, status) == 1;
 }
 
 std::vector<PvpRooms::Step> PvpRooms::StepsOf(int64_t roomId, uint32_t user) const {
     std::vector<Step> steps;
     SQLite::Statement rows = Sql::Query(
         m_Database,
-        "SELECT kind, record, pitch, backed, vouched FROM pvp_steps WHERE room_id = ? AND user_id = ? ORDER BY seq",
+        "SELECT kind, record, pitch, backed, vouched, status FROM pvp_steps WHERE room_id = ? AND user_id = ? "
+        "ORDER BY seq",
         roomId, user);
     while (rows.executeStep()) {
         steps.push_back({static_cast<StepKind>(rows.getColumn(0).getInt()), rows.getColumn(1).getString(),
-                         rows.getColumn(2).getInt(), rows.getColumn(3).getInt() != 0, rows.getColumn(4).getInt() != 0});
+                         rows.getColumn(2).getInt(), rows.getColumn(3).getInt() != 0, rows.getColumn(4).getInt() != 0,
+                         rows.getColumn(5).getString()});
     }
     return steps;
 }
@@ -407,8 +413,8 @@ bool PvpRooms::HasStep(int64_t roomId, uint32_t user, StepKind kind, const std::
 void PvpRooms::CopySteps(int64_t roomId, uint32_t from, uint32_t to) {
     Sql::Execute(m_Database, "DELETE FROM pvp_steps WHERE room_id = ? AND user_id = ?", roomId, to);
     Sql::Execute(m_Database,
-                 "INSERT INTO pvp_steps (room_id, user_id, seq, kind, record, pitch, backed, vouched) "
-                 "SELECT room_id, ?, seq, kind, record, pitch, 1, vouched FROM pvp_steps "
+                 "INSERT INTO pvp_steps (room_id, user_id, seq, kind, record, pitch, backed, vouched, status) "
+                 "SELECT room_id, ?, seq, kind, record, pitch, 1, vouched, status FROM pvp_steps "
                  "WHERE room_id = ? AND user_id = ?",
                  to, roomId, from);
 }

@@ -152,11 +152,14 @@ public:
         /// An at-bat or steal that left the score as the last view of the match that the relay had carried from the
         /// member by then gave it.
         bool vouched = false;
+        /// Where the member's score book stood after the play: the half, the score, the count, the outs and the
+        /// runners. Empty for records kept before the books told it.
+        std::string status;
     };
     /// Keeps a member's record in the order reported; returns false, keeping nothing, for a record that he has
     /// reported before (the retry of a lost answer).
     bool AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record, int pitch, bool backed,
-                 bool vouched);
+                 bool vouched, const std::string& status);
     /// The member's records, oldest first.
     std::vector<Step> StepsOf(int64_t roomId, uint32_t user) const;
     /// Whether the member has reported the record before.
