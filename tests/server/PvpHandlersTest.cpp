@@ -1265,6 +1265,47 @@ TEST_F(PvpHandlersTest, TheHelpDesksHistoryListsEachLeagueMatchOnceAsItCountsThe
     EXPECT_EQ(records[2].opponentUser->id, wonAgainst->id);
 }
 
+TEST_F(PvpHandlersTest, AMembersPaidMatchesNeverOverlapInTime) {
+    // An inning of a match against the computer is played and the match left to it, which plays the other eight
+    // innings on; then a whole match is played at once in the least time that its at-bats take and won. The win is
+    // booked once the server has played the left match on, and the time of its own at-bats after that: the two
+    // matches are not paid for the same time.
+    const Login player = Server().PrepareAccount("veteran");
+    const uint32_t id = User(player)->id;
+    const BattleMatchingAutoResponse left = PollUntilRoom(player);
+    ASSERT_TRUE(left.quickRoom);
+    PlayAgainstComputer(player, *left.quickRoom, 1, 0, 1);
+    ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = left.quickRoom->targetCpuUserId}, player).Error,
+              Network::ErrorCode::NO_ERROR);
+    const BattleMatchingAutoResponse played = PollUntilRoom(player);
+    ASSERT_TRUE(played.quickRoom);
+    PlayAgainstComputer(player, *played.quickRoom, 1, 0, -1);
+    const int64_t money = Server().Money(id);
+    const BattlePvpResultResponse won =
+        Send(BattlePvpResultRequest{{.toUserId = played.quickRoom->targetCpuUserId, .win = 1}}, player);
+    ASSERT_EQ(won.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(won.coinDetail.at("MATCH_RESULT").at(1), "0") << "the answer says that nothing is paid yet";
+    EXPECT_EQ(Server().Money(id), money);
+    EXPECT_EQ(Server().LeagueRecord(id), (std::array<int, 3>{0, 0, 0}));
+    // The minutes at which each is booked, as the player looks in at home every minute.
+    std::vector<int> booked;
+    int64_t paidForTheWin = 0;
+    for (int minute = 1; minute <= 120 && booked.size() < 2; ++minute) {
+        Server().MoveClock(60);
+        const int64_t before = Server().Money(id);
+        Bare<BattleCheckDigestResponse>(player);
+        const std::array<int, 3> record = Server().LeagueRecord(id);
+        while (static_cast<int>(booked.size()) < record[0] + record[1] + record[2]) {
+            booked.push_back(minute);
+            if (booked.size() == 2) paidForTheWin = Server().Money(id) - before;
+        }
+    }
+    ASSERT_EQ(booked.size(), 2U);
+    // A whole match takes at least 52 plate appearances of a pitch each: more than six minutes.
+    EXPECT_GE((booked[1] - booked[0]) * 60, 52 * 7 - 60) << booked[0] << " and " << booked[1] << " minutes";
+    EXPECT_EQ(paidForTheWin, 3000) << "then the win pays as a win does";
+}
+
 TEST_F(PvpHandlersTest, AMatchLeftToTheComputerCountsInTheSeasonAsTheServerPlayedIt) {
     const Login player = Server().PrepareAccount("veteran");
     const BattleMatchingAutoResponse room = PollUntilRoom(player);

@@ -98,17 +98,20 @@ bool PlayedNone(const CallContext& call, const PvpRoom& room, uint32_t user, boo
            (met && PvpRooms(call.db).DigestOf(room.id, user).atBats == 0);
 }
 
+int64_t ClaimedUntil(const CallContext& call, uint32_t user, int64_t exceptRoom) {
+    SQLite::Statement last = Sql::Query(
+        call.db,
+        "SELECT MAX(due) FROM (SELECT MAX(due_at) AS due FROM pvp_left_matches WHERE user_id = ? AND room_id != ? "
+        "UNION ALL SELECT MAX(due_at) FROM pvp_given_up_pays WHERE user_id = ? AND room_id != ?)",
+        user, exceptRoom, user, exceptRoom);
+    return last.executeStep() && !last.getColumn(0).isNull() ? last.getColumn(0).getInt64() : 0;
+}
+
 int64_t PlayedOnDue(CallContext& call, const PvpRoom& room, uint32_t user, const FinishedMatch& finished) {
     const PlayedMatch played = PlayedMatchOf(call, room, user);
     const int64_t playedOn = LeastSecondsOf(finished.playedOnPitches, finished.playedOnAppearances);
-    SQLite::Statement last = Sql::Query(call.db,
-                                        "SELECT MAX(due) FROM (SELECT MAX(due_at) AS due FROM pvp_left_matches WHERE "
-                                        "user_id = ? UNION ALL SELECT MAX(due_at) FROM pvp_given_up_pays WHERE "
-                                        "user_id = ?)",
-                                        user, user);
-    const int64_t lastDue = last.executeStep() && !last.getColumn(0).isNull() ? last.getColumn(0).getInt64() : 0;
-    return std::max(room.formedAt + LeastSecondsOf(played.pitches, played.plateAppearances) + playedOn,
-                    lastDue + playedOn);
+    return std::max(room.formedAt, ClaimedUntil(call, user, room.id)) +
+           LeastSecondsOf(played.pitches, played.plateAppearances) + playedOn;
 }
 
 /// The caller has left his running league match to the computer. Against a computer-run user nobody else plays it on:

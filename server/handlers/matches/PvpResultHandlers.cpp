@@ -276,11 +276,20 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     // was one between two players by a member who reported none of its at-bats himself.
     const bool unplayed = !tutorialRoom && PlayedNone(call, room, user, request.giveup != 0);
     // A given-up match pays no sooner than the rest of it could have been played, nor does a win or draw by a give-up
-    // count sooner: when that time is still to come, the server books them then. A loss counts at once.
+    // count sooner: when that time is still to come, the server books them then. A loss counts at once. A played
+    // match is paid for the time that its pitches and plate appearances take from its room's forming, or from the end
+    // of the time that the member's other paid matches claim (one left to the computer that the server plays on, one
+    // given up) if that comes later: it is booked then, so that no two of his matches are paid for the same time.
     bool deferred = false;
     int64_t due = 0;
-    if (!tutorialRoom && request.giveup != 0 && (!unplayed || win >= 0)) {
-        if (!Applied(call.db, user, kResultKind, room.id)) {
+    const bool fresh = !Applied(call.db, user, kResultKind, room.id);
+    if (!tutorialRoom && request.giveup == 0 && !unplayed && fresh) {
+        const PlayedMatch played = PlayedMatchOf(call, room, user, true);
+        due = std::max(room.formedAt, ClaimedUntil(call, user, room.id)) +
+              LeastSecondsOf(played.pitches, played.plateAppearances);
+        deferred = due > call.now;
+    } else if (!tutorialRoom && request.giveup != 0 && (!unplayed || win >= 0)) {
+        if (fresh) {
             due = PlayedOnDue(call, room, user, FinishedMatchOf(call, room, user));
             deferred = due > call.now;
         } else {
@@ -321,9 +330,10 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
         if (deferred) {
             Sql::Execute(call.db, "INSERT INTO pvp_given_up_pays (room_id, user_id, win, due_at) VALUES (?, ?, ?, ?)",
                          room.id, user, win, due);
-            call.log("user " + std::to_string(user) + " gave up room " + std::to_string(room.id) +
-                     ", whose result is booked once the rest has been played, " + std::to_string(due - call.now) +
-                     " s from now");
+            call.log("user " + std::to_string(user) + (request.giveup != 0 ? " gave up" : " reported") + " room " +
+                     std::to_string(room.id) + ", whose result is booked once " +
+                     (request.giveup != 0 ? "the rest has been played, " : "his other matches' time is over, ") +
+                     std::to_string(due - call.now) + " s from now");
         } else if (!unplayed) {
             MatchPacks packs = GiveMatchPacks(call, win);
             reply.newCardPacks = std::move(packs.newCardPacks);

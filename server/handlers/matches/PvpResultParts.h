@@ -65,9 +65,14 @@ int64_t LeastSecondsOf(int64_t pitches, int64_t plateAppearances);
 /// Whether the user played none of the room's match: he gave it up before its first at-bat ended, or between two
 /// players he reported none of its at-bats himself.
 bool PlayedNone(const CallContext& call, const PvpRoom& room, uint32_t user, bool givenUp);
+/// The end of the time that the user's matches other than the room's claim, so that no two of them are paid for the
+/// same time: those that he left or gave up until the server has played them on, and those that he played and whose
+/// pay waits for that time until their pitches and plate appearances could have been played after it. A played match
+/// that was paid at once claimed no time after its result, which came before his next room was formed.
+int64_t ClaimedUntil(const CallContext& call, uint32_t user, int64_t exceptRoom);
 /// When the user's match in the room, left or given up now, could have been played to its end: the pitches and plate
-/// appearances of its score book after the room was formed, and then those of the rest as the server has played it
-/// on to `finished`, and not before the rest of the last match that he left or gave up has been played too.
+/// appearances of its score book from the room's forming, or from the end of the time that his other paid matches
+/// claim if that comes later, and then those of the rest as the server has played it on to `finished`.
 int64_t PlayedOnDue(CallContext& call, const PvpRoom& room, uint32_t user, const FinishedMatch& finished);
 /// Books the room's match as the user's latest league match, with the lines of his cards that played in it as far as
 /// his score book goes (unless the lines were kept before, with the server's play after it): from now on his cards'
