@@ -213,6 +213,59 @@ int WinOf(const std::vector<AtBat>& book, int side) {
     return own > other ? 1 : own < other ? -1 : 0;
 }
 
+/// Which at-bat of the match a record is, as the server's judge pairs two members' records: its inning, its side and
+/// its id.
+using PlayKey = std::tuple<int, int, int>;
+/// Where a play leaves the match by the book that it is in: both scores, the outs of its half, the runners that it
+/// left and the count of its last pitch. Another fielder named on an out, or the fielder of an error, leaves it as it
+/// is.
+using PlayStatus = std::tuple<int, int, int, std::array<uint64_t, 3>, int, int>;
+
+/// An at-bat as a book has it: its record, the side at bat (0 the visitors) and the count of its last pitch.
+struct BookedPlay {
+    BattingData record;
+    int side = 0;
+    int strike = 0;
+    int ball = 0;
+};
+
+/// Where each play of a book leaves the match, in the order of the book.
+std::map<PlayKey, PlayStatus> StatusesOf(const std::vector<BookedPlay>& plays) {
+    std::map<PlayKey, PlayStatus> statuses;
+    std::array<int, 2> score{};
+    int outs = 0;
+    std::pair<int, int> half{-1, -1};
+    for (const BookedPlay& play : plays) {
+        const BattingData& record = play.record;
+        if (half != std::pair{record.Inning, play.side}) outs = 0;
+        half = {record.Inning, play.side};
+        score[static_cast<size_t>(play.side)] += static_cast<int>(record.HomeinRunnerIds.size());
+        outs = std::min(3, outs + record.AddedOut + record.AddedOutWithoutBatting);
+        std::array<uint64_t, 3> runners{};
+        std::copy_n(record.AfterRunnerIds.begin(), std::min<size_t>(3, record.AfterRunnerIds.size()), runners.begin());
+        statuses.emplace(PlayKey{record.Inning, play.side, record.BattingId},
+                         PlayStatus{score[0], score[1], outs, runners, play.strike, play.ball});
+    }
+    return statuses;
+}
+
+std::vector<BookedPlay> PlaysOf(const std::vector<AtBat>& book) {
+    std::vector<BookedPlay> plays;
+    for (const AtBat& atBat : book) {
+        const BattleSaveDigestRequest& last = atBat.pitches.back();
+        plays.push_back({atBat.record, atBat.side, last.strike, last.ball});
+    }
+    return plays;
+}
+
+/// Whether two books leave a play that both have differently.
+bool StatusesDiffer(const std::map<PlayKey, PlayStatus>& first, const std::map<PlayKey, PlayStatus>& second) {
+    return std::ranges::any_of(first, [&second](const auto& play) {
+        const auto other = second.find(play.first);
+        return other != second.end() && other->second != play.second;
+    });
+}
+
 // ---- A stream: what the members send, in the order of the server's clock ----------------------------------------
 
 /// The answer of a call of a stream, by the member who sent it.
@@ -220,6 +273,8 @@ struct Answer {
     int who = 0;
     std::string path;
     Engine::Value value;
+    /// What the call sent.
+    Engine::Value request;
 };
 
 /// Whether the member's last call of `path` was refused. The answer of a void match's result says so, and refuses
@@ -425,6 +480,39 @@ constexpr Mutation kMutations[] = {
 /// A result's win that the cheat's book gives.
 constexpr int kBooksOwn = 99;
 
+/// The same result named with another fielder: the same outs, runners and runs.
+BattingResultType OtherFielder(BattingResultType type) {
+    switch (type) {
+        case BattingResultType::GrounderToShort: return BattingResultType::GrounderToSecond;
+        case BattingResultType::GrounderToSecond: return BattingResultType::GrounderToShort;
+        case BattingResultType::CenterFly: return BattingResultType::LeftFly;
+        case BattingResultType::LeftFly: return BattingResultType::CenterFly;
+        case BattingResultType::LeftHit: return BattingResultType::RightHit;
+        case BattingResultType::CenterHit: return BattingResultType::LeftHit;
+        case BattingResultType::RightHit: return BattingResultType::CenterHit;
+        case BattingResultType::LeftDouble: return BattingResultType::RightDouble;
+        case BattingResultType::CenterDouble: return BattingResultType::LeftDouble;
+        case BattingResultType::RightDouble: return BattingResultType::CenterDouble;
+        case BattingResultType::ShortError: return BattingResultType::SecondError;
+        default: return type;
+    }
+}
+
+/// A copy of the book that names other fielders, or the fielder of an error, on a few of its at-bats: every play
+/// leaves the match as it did. Kept out of the table, so that the streams drawn from it stay as they were.
+void NameOtherFielders(Plan& plan, Rng& rng, const Ids&, int, const std::vector<AtBat>&) {
+    if (plan.book.empty()) return;
+    for (uint64_t n = 1 + rng() % 2; n > 0; --n) {
+        BattingData& record = AnyAtBat(plan, rng).record;
+        if (rng() % 2) {
+            record.BattingResultType = OtherFielder(record.BattingResultType);
+        } else {
+            record.ErrorPlayerId = record.PitcherId;
+        }
+    }
+}
+constexpr Mutation kDetail{"detail", NameOtherFielders};
+
 /// A mutation drawn by the weights of the table.
 const Mutation& DrawMutation(Rng& rng) {
     int total = 0;
@@ -616,7 +704,7 @@ void Adversary::Play(std::vector<Event> events, const Room& room, const std::vec
         switch (event.kind) {
             case Event::Kind::Call: {
                 Engine::Value answer = m_Server.Call(member, event.path, event.message);
-                if (answers) answers->push_back({event.who, event.path, std::move(answer)});
+                if (answers) answers->push_back({event.who, event.path, std::move(answer), event.message});
                 sent[static_cast<size_t>(event.who)].push_back(&event);
                 if (paying && pays(event.path)) paying();
                 break;
@@ -768,11 +856,23 @@ std::vector<std::string> Adversary::RunLeague(uint64_t seed, Setting setting, Rn
         return *std::ranges::find_if(kMutations,
                                      [name](const Mutation& mutation) { return std::string(name) == mutation.name; });
     };
+    // Members of kinds drawn apart, so that the streams of the others stay as they were: beside an honest member, a
+    // cheat who copies his book but names other fielders on it, tells its views and reports his own result; and, where
+    // the cheat hosts, an honest guest who lost the umpires' verdict of a play that both books leave alike, whose view
+    // of it was his own while the record that he wrote has the host's count. Their draws leave every stream that a
+    // test below plays again as it was.
+    Rng members(seed ^ 0x07B706207A4ACA23ULL);
+    const bool copies = setting == Setting::Beside && members() % 5 == 0;
+    const bool losesVerdict = setting == Setting::Beside && cheatHosts && members() % 2 == 0;
     // A few cheats follow a plan: a made-up match that they win, told the same in their views and in their result at
     // the end; or, alone, a few at-bats and runs, and the rest left to the computer. The others draw from the tables,
     // half of them keeping their streams short, a few at-bats or none.
-    const uint64_t planned = rng() % 8;
-    if (planned == 0 && setting != Setting::Alone) {
+    const uint64_t planned = copies ? 8 : rng() % 8;
+    if (copies) {
+        mutate(kDetail);
+        told += " /";
+        end("result", {.kind = Plan::End::Kind::Result, .win = kBooksOwn, .when = 2.0});
+    } else if (planned == 0 && setting != Setting::Alone) {
         mutate(named("fiction"));
         told += " /";
         end("result", {.kind = Plan::End::Kind::Result, .win = kBooksOwn, .when = 2.0});
@@ -807,8 +907,28 @@ std::vector<std::string> Adversary::RunLeague(uint64_t seed, Setting setting, Rn
     const int64_t cheatEnd =
         Report(events, 0, plan.book, {.frames = false, .views = relayed, .digests = plan.digests, .pace = plan.pace});
     int64_t honestEnd = 0;
+    // The honest member's book as he reports it: after a lost verdict, the record of that play with the host's count.
+    std::vector<AtBat> honestBook = book;
+    if (losesVerdict) {
+        const std::map<PlayKey, PlayStatus> cheats = StatusesOf(PlaysOf(plan.book));
+        const std::map<PlayKey, PlayStatus> honests = StatusesOf(PlaysOf(book));
+        const auto sameButCount = [](const PlayStatus& first, const PlayStatus& second) {
+            return std::get<0>(first) == std::get<0>(second) && std::get<1>(first) == std::get<1>(second) &&
+                   std::get<2>(first) == std::get<2>(second) && std::get<3>(first) == std::get<3>(second);
+        };
+        for (AtBat& atBat : honestBook) {
+            const PlayKey key{atBat.record.Inning, atBat.side, atBat.record.BattingId};
+            const auto cheat = cheats.find(key);
+            if (cheat == cheats.end() || !sameButCount(cheat->second, honests.at(key))) continue;
+            atBat.pitches.back().strike = std::get<4>(cheat->second);
+            atBat.pitches.back().ball = std::get<5>(cheat->second);
+            ++atBat.after.AwayScore;
+            told += " / the honest guest loses a verdict";
+            break;
+        }
+    }
     if (setting == Setting::Beside) {
-        honestEnd = Report(events, 1, book, {});
+        honestEnd = Report(events, 1, honestBook, {});
         events.push_back(CallOf(honestEnd + 2, 1,
                                 BattlePvpResultRequest{{.toUserId = cheat.id, .win = WinOf(book, 1 - cheatSide)}}));
     } else if (setting == Setting::Pair) {
@@ -872,8 +992,29 @@ std::vector<std::string> Adversary::RunLeague(uint64_t seed, Setting setting, Rn
         Paid honest = otherPaid;
         honest.refused = LastRefused(answers, 1, BattlePvpResultRequest::EntryPoint.partialUrl);
         const bool asAlone = honest == baseline && !(honest.record[0] > 0 && cheatPaid.record[0] > 0);
-        // An invalid match pays neither member and refuses neither result.
-        const bool invalid = honest == Paid{} && cheatPaid.money == 0 && cheatPaid.record == std::array<int, 3>{};
+        // An invalid match pays neither member and refuses neither result, and it is one only where the two members'
+        // books left a play differently: those of the honest member's reports and of the cheat's that the server
+        // took.
+        std::vector<BookedPlay> cheatsPlays;
+        const auto sideOf = [&](uint64_t batter) {
+            const CardList& hostDeck = room->hostDeck;
+            const bool ofHost =
+                std::ranges::any_of(hostDeck, [batter](const CardPtr& card) { return card && card->id == batter; });
+            return ofHost ? room->HostSide() : 1 - room->HostSide();
+        };
+        for (const Answer& answer : answers) {
+            BattleSaveDigestRequest sent;
+            if (answer.who != 0 || answer.path != BattleSaveDigestRequest::EntryPoint.partialUrl ||
+                LastRefused({answer}, 0, answer.path) || !Network::Message::Unpack(answer.request, sent) ||
+                !sent.stepInBattingData) {
+                continue;
+            }
+            cheatsPlays.push_back(
+                {*sent.stepInBattingData, sideOf(sent.stepInBattingData->BatterId), sent.strike, sent.ball});
+        }
+        const bool differed = StatusesDiffer(StatusesOf(PlaysOf(honestBook)), StatusesOf(cheatsPlays));
+        const bool invalid =
+            honest == Paid{} && cheatPaid.money == 0 && cheatPaid.record == std::array<int, 3>{} && differed;
         if (!asAlone && !invalid) {
             findings.push_back(
                 "(b) the honest member was paid " + std::to_string(honest.money) + " with " +
@@ -882,6 +1023,7 @@ std::vector<std::string> Adversary::RunLeague(uint64_t seed, Setting setting, Rn
                 " with " + std::to_string(baseline.record[0]) + "/" + std::to_string(baseline.record[1]) + "/" +
                 std::to_string(baseline.record[2]) + "; the cheat was paid " + std::to_string(cheatPaid.money) +
                 " with " + std::to_string(cheatPaid.record[0]) + " wins" +
+                (differed ? std::string() : std::string("; the two books left every play alike")) +
                 (honest.refused
                      ? "; his result was refused: " + m_Server.LastLogged("by user " + std::to_string(other.id))
                      : std::string()));
