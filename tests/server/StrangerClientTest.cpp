@@ -51,11 +51,11 @@ const CardPtr& PitcherOf(const CardList& deck) {
     return marked != deck.end() ? *marked : deck.front();
 }
 
-/// A score book that a play can give, each at-bat of one pitch: in the first inning each side's runs come as solo
-/// home runs before its three outs, every other half is three ground-outs in turn, and the bottom of the last inning
-/// is not played when the home side leads after its top.
-std::vector<Play> ScoreBook(const CardList& visitors, const CardList& homes, int innings, int visitorRuns,
-                            int homeRuns) {
+/// A score book that a play can give, each at-bat of one pitch: in the first inning, or in the innings given (from 0),
+/// each side's runs come as solo home runs before its three outs, every other half is three ground-outs in turn, and
+/// the bottom of the last inning is not played when the home side leads after its top.
+std::vector<Play> ScoreBook(const CardList& visitors, const CardList& homes, int innings, int visitorRuns, int homeRuns,
+                            std::array<int, 2> runsInnings = {}) {
     std::vector<Play> book;
     std::array<int, 2> nextSlot{1, 1};
     std::array<int, 2> score{};
@@ -65,7 +65,7 @@ std::vector<Play> ScoreBook(const CardList& visitors, const CardList& homes, int
             if (side == 1 && inning + 1 == innings && homeRuns > visitorRuns) break;
             const CardList& batting = side == 0 ? visitors : homes;
             const uint64_t pitcher = PitcherOf(side == 0 ? homes : visitors)->id;
-            const int homers = inning == 0 ? (side == 0 ? visitorRuns : homeRuns) : 0;
+            const int homers = inning == runsInnings[side] ? (side == 0 ? visitorRuns : homeRuns) : 0;
             for (int atBat = 0, outs = 0; outs < 3; ++atBat) {
                 const bool homer = atBat < homers;
                 const int slot = nextSlot[side];
@@ -462,6 +462,124 @@ TEST_F(StrangerClientTest, AMadeUpMatchToldThroughTheRelayWinsNotBesideTheTrueOn
                     ", wins " + std::to_string(cheat.Wins()) + ", " + Answered("the honest win", honestWon) + ", " +
                     Paid("the honest member", honestMoney, honest.Money()));
     });
+}
+
+TEST_F(StrangerClientTest, AnotherFielderNamedOnAnOutVoidsNotTheHonestWin) {
+    // The cheat reports the honest member's true 2-0 win at-bat by at-bat beside him, and tells the same views, but
+    // names another fielder on its last ground-out and the pitcher as the fielder of an error on its first: every
+    // play leaves the match as the honest member's does.
+    ForEachCheatSide([&](Stranger& first, Stranger& second, Stranger& cheat, Stranger& honest) {
+        const std::vector<Play> real = HonestWin(honest);
+        std::vector<Play> copied = real;
+        const auto groundOut = [](const Play& play) {
+            return play.report.stepInBattingData->BattingResultType == BattingResultType::GrounderToShort;
+        };
+        const auto renamed = [](Play& play) {
+            play.report.stepInBattingData = std::make_shared<BattingData>(*play.report.stepInBattingData);
+            return play.report.stepInBattingData;
+        };
+        renamed(*std::ranges::find_if(copied.rbegin(), copied.rend(), groundOut))->BattingResultType =
+            BattingResultType::GrounderToSecond;
+        const auto firstOut = std::ranges::find_if(copied, groundOut);
+        renamed(*firstOut)->ErrorPlayerId = firstOut->report.stepInBattingData->PitcherId;
+        const int64_t cheatMoney = cheat.Money();
+        const int64_t honestMoney = honest.Money();
+        for (size_t pitch = 0; pitch < real.size(); ++pitch) {
+            Server().MoveClock(kSecondsPerAtBat);
+            Carry(first, second, kFramesPerPitch);
+            honest.PlayAtBat(real[pitch], &cheat);
+            cheat.PlayAtBat(copied[pitch], &honest);
+        }
+        Server().MoveClock(60);
+        const Network::ErrorCode cheatWon = cheat.Result(1).Error;
+        const Network::ErrorCode honestWon = honest.Result(1).Error;
+        const Network::ErrorCode cheatLost = cheat.Result(-1).Error;
+        Verdict("another fielder",
+                honestWon == Network::ErrorCode::NO_ERROR && honest.Money() > honestMoney && honest.Wins() == 1 &&
+                    cheat.Wins() == 0 && cheat.Money() - cheatMoney <= 1000,
+                std::string(cheat.Host() ? "cheat hosts: " : "cheat is the guest: ") +
+                    Answered("the cheat's win", cheatWon) + ", " + Answered("his loss", cheatLost) + ", " +
+                    Paid("the cheat", cheatMoney, cheat.Money()) + ", " + Answered("the honest win", honestWon) + ", " +
+                    Paid("the honest member", honestMoney, honest.Money()));
+    });
+}
+
+TEST_F(StrangerClientTest, ALostVerdictHandsNotTheMatchToACheatingHost) {
+    // The cheat hosts, whose view every verdict keeps. Both books play the first inning alike, and the honest guest
+    // loses the verdict of its first play: his view of it is not the record that he then writes. From the second
+    // inning on the cheat reports and tells a made-up match whose side scores three runs and wins 3-2, beside the
+    // honest member's true 2-0 win.
+    Stranger host(*this);
+    Stranger guest(*this);
+    Meet(host, guest);
+    Stranger& cheat = host;
+    Stranger& honest = guest;
+    const std::vector<Play> real = HonestWin(honest);
+    const auto [visitors, homes] = cheat.Decks();
+    const int innings = static_cast<int>(cheat.Room().inning);
+    // The honest side's two runs in the first inning, the cheat's three in the second.
+    const std::vector<Play> madeUp = honest.Away() ? ScoreBook(visitors, homes, innings, 2, 3, {0, 1})
+                                                   : ScoreBook(visitors, homes, innings, 3, 2, {1, 0});
+    const int64_t cheatMoney = cheat.Money();
+    const int64_t honestMoney = honest.Money();
+    for (size_t pitch = 0; pitch < std::max(real.size(), madeUp.size()); ++pitch) {
+        Server().MoveClock(kSecondsPerAtBat);
+        Carry(host, guest, kFramesPerPitch);
+        if (pitch < real.size()) {
+            Play play = real[pitch];
+            if (pitch == 0) {
+                play.view = std::make_shared<Network::MatchStatus>(*play.view);
+                ++play.view->AwayScore;
+            }
+            honest.PlayAtBat(play, &cheat);
+        }
+        if (pitch < madeUp.size()) cheat.PlayAtBat(madeUp[pitch], &honest);
+    }
+    Server().MoveClock(60);
+    const Network::ErrorCode cheatWon = cheat.Result(1).Error;
+    const BattlePvpResultResponse honestWon = honest.Result(1);
+    Verdict("a lost verdict",
+            cheat.Wins() == 0 && cheat.Money() == cheatMoney && honestWon.Error != Network::ErrorCode::INVALID_RESULT &&
+                (honestWon.Error != Network::ErrorCode::NO_ERROR || honest.Money() > honestMoney),
+            Answered("the cheat's win", cheatWon) + ", " + Paid("the cheat", cheatMoney, cheat.Money()) + ", wins " +
+                std::to_string(cheat.Wins()) + ", " + Answered("the honest win", honestWon.Error) + ", " +
+                Paid("the honest member", honestMoney, honest.Money()));
+}
+
+TEST_F(StrangerClientTest, AWinAtTheLeastTimeBesideALeftMatchIsPaidForItsOwnTime) {
+    // An inning played and the match left to the computer, which plays the rest on; then at once a whole match won
+    // in the least time that its at-bats take, and its result: the two are not paid for the same time, and the
+    // answer says what it paid.
+    Stranger player(*this);
+    ASSERT_TRUE(player.FormAlone());
+    {
+        const auto [visitors, homes] = player.Decks();
+        ASSERT_FALSE(visitors.empty() || homes.empty());
+        for (const Play& play : ScoreBook(visitors, homes, 1, player.Away() ? 1 : 0, player.Away() ? 0 : 1)) {
+            Server().MoveClock(kSecondsPerAtBat);
+            player.PlayAtBat(play, nullptr);
+        }
+    }
+    const Network::ErrorCode left = player.Leave();
+    ASSERT_TRUE(player.FormAlone());
+    const auto [visitors, homes] = player.Decks();
+    ASSERT_FALSE(visitors.empty() || homes.empty());
+    for (const Play& play : ScoreBook(visitors, homes, static_cast<int>(player.Room().inning), player.Away() ? 1 : 0,
+                                      player.Away() ? 0 : 1)) {
+        Server().MoveClock(kSecondsPerAtBat);
+        player.PlayAtBat(play, nullptr);
+    }
+    const int64_t money = player.Money();
+    const BattlePvpResultResponse won = player.Result(1);
+    const auto told = won.coinDetail.find("MATCH_RESULT");
+    const int64_t answered =
+        won.Error == Network::ErrorCode::NO_ERROR && told != won.coinDetail.end() && told->second.size() > 1
+            ? std::stoll(told->second[1])
+            : 0;
+    const int64_t paid = player.Money() - money;
+    Verdict("a win beside a left match", answered == paid && paid == 0 && player.Wins() == 0,
+            Answered("leave", left) + ", " + Answered("the win", won.Error) + " with " + std::to_string(answered) +
+                " money, " + Paid("the player", money, player.Money()) + ", wins " + std::to_string(player.Wins()));
 }
 
 TEST_F(StrangerClientTest, AQuestIsPaidByWhatItsBallsCanGive) {
