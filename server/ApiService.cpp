@@ -230,7 +230,9 @@ void ApiService::MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t p
     try {
         m_State.Transact([&](SQLite::Database& db) {
             const std::optional<PvpRoom> room = PvpRooms(db).FindBySession(sessionKey);
-            if (room) PvpRooms(db).MarkCarried(room->id, peer == 1 ? room->hostUser : room->guestUser, frames);
+            if (room) {
+                PvpRooms(db).MarkCarried(room->id, peer == 1 ? room->hostUser : room->guestUser, frames, Now());
+            }
         });
     } catch (const std::exception& failure) {
         m_Log(std::string("what the relay carried was not kept: ") + failure.what());

@@ -455,8 +455,9 @@ private:
         if (room.untold[peer] == 0) return;
         room.carried[peer] = true;
         const uint64_t frames = std::exchange(room.untold[peer], 0);
-        m_FramesTold += frames;
+        // Counted once the handler has returned: frames counted as told are frames that the server has kept.
         if (m_Carried) m_Carried(room.keys.sessionKey, peer, frames);
+        m_FramesTold += frames;
     }
 
     /// Whether the connection names the token of the room's member `peer`.

@@ -1,6 +1,7 @@
 // An adversary of the server's judge of real-time matches and quests: seeded streams of made-up reports, each a
 // honest play's reports bent by a few mutations from one table, sent as a stranger's client would, alone against a
-// computer-run user, beside an honest member, as two accounts of one person, or in the quests. Every stream is
+// computer-run user, beside an honest member, as two accounts of one person, or in the quests; and streams of a cheat
+// whom the relay loses beside an honest member, silent on it with his socket open or reporting alone. Every stream is
 // checked against two rules that hold whatever the judge's code: no account earns money or wins faster than the
 // fastest honest play can, and an honest member is paid what his own reports alone earn him, or nothing for a match
 // made invalid, whatever the other member sends.
@@ -291,7 +292,7 @@ bool LastRefused(const std::vector<Answer>& answers, int who, const std::string&
 }
 
 struct Event {
-    enum class Kind { Call, Frames, View, Depart, Copy };
+    enum class Kind { Call, Frames, View, Depart, Copy, Rejoin };
     int64_t at = 0;
     int who = 0;
     Kind kind = Kind::Call;
@@ -321,13 +322,17 @@ struct Sends {
     /// Each pitch's save-digest.
     bool digests = true;
     double pace = 1.0;
+    /// When the first at-bat begins; the clients greet each other first only from the room's forming on.
+    int64_t start = 0;
 };
 
 /// Returns the time after the book's last pitch.
 int64_t Report(std::vector<Event>& events, int who, const std::vector<AtBat>& book, const Sends& sends) {
-    int64_t at = 0;
+    int64_t at = sends.start;
     // The clients greet each other and set the match up as soon as they are in the room.
-    if (sends.frames) events.push_back({.at = 1, .who = who, .kind = Event::Kind::Frames, .frames = kFramesPerPitch});
+    if (sends.frames && sends.start == 0) {
+        events.push_back({.at = 1, .who = who, .kind = Event::Kind::Frames, .frames = kFramesPerPitch});
+    }
     for (const AtBat& atBat : book) {
         at += static_cast<int64_t>(static_cast<double>(kHonestAppearanceSeconds) * sends.pace);
         for (const BattleSaveDigestRequest& pitch : atBat.pitches) {
@@ -567,8 +572,9 @@ constexpr Ending kEndings[] = {
 // ---- The streams and their checks
 // ------------------------------------------------------------------------------------
 
-enum class Setting { Alone, Beside, Pair, Quest };
-constexpr const char* kSettingNames[] = {"alone", "beside an honest member", "two accounts of one person", "quests"};
+enum class Setting { Alone, Beside, Pair, Quest, Lost };
+constexpr const char* kSettingNames[] = {"alone", "beside an honest member", "two accounts of one person", "quests",
+                                         "lost beside an honest member"};
 
 /// What an account was paid in a stream.
 struct Paid {
@@ -589,12 +595,17 @@ public:
 
     /// Runs the stream of the seed and returns its findings, one line each.
     std::vector<std::string> Run(uint64_t seed);
+    /// The same for a stream of a cheat whom the relay loses beside an honest member: he goes silent on it with his
+    /// socket open, or he reports at-bats alone before the honest member takes the match up again.
+    std::vector<std::string> RunLost(uint64_t seed);
     /// What the last stream paid each of its accounts.
     const std::string& LastPaid() const { return m_LastPaid; }
 
 private:
     struct Room {
         QuickRoomModel room;
+        /// The guest's own room, whose address of the relay is his.
+        QuickRoomModel guestRoom;
         Member host;
         Member guest;
         CardList hostDeck;
@@ -628,6 +639,7 @@ private:
                    std::vector<std::string>& findings);
     std::vector<std::string> RunLeague(uint64_t seed, Setting setting, Rng& rng, std::string& told);
     std::vector<std::string> RunQuests(uint64_t seed, Rng& rng, std::string& told);
+    std::vector<std::string> RunLostMember(uint64_t seed, Rng& rng, std::string& told);
     /// What the honest member of the book is paid with no other member's reports at all.
     /// `honestSide` is 0 for the visitors; `score` the book's end, which the baseline's book must have too.
     std::optional<Paid> Baseline(uint64_t bookSeed, bool honestHosts, int honestSide,
@@ -646,7 +658,7 @@ std::optional<Adversary::Room> Adversary::Match(const Member& first, const Membe
     const auto guest = m_Server.Send(second, BattleMatchingAutoRequest{});
     const auto host = m_Server.Send(first, BattleMatchingAutoRequest{});
     if (!guest.quickRoom || !host.quickRoom || host.quickRoom->IsWaiting()) return std::nullopt;
-    Room room{.room = *host.quickRoom, .host = first, .guest = second};
+    Room room{.room = *host.quickRoom, .guestRoom = *guest.quickRoom, .host = first, .guest = second};
     m_Server.Joined(*host.quickRoom, 1);
     m_Server.Joined(*guest.quickRoom, 2);
     room.hostDeck = m_Server.Send(first, BattleDeckRequest{.target = second.id}).myDeck;
@@ -728,6 +740,11 @@ void Adversary::Play(std::vector<Event> events, const Room& room, const std::vec
                 if (!departed) m_Server.Left(room.room.s, peer, event.code, true);
                 departed = true;
                 if (paying) paying();
+                break;
+            case Event::Kind::Rejoin:
+                // The member who left comes back on a new connection, and the relay carries the room again.
+                m_Server.Joined(peer == 1 ? room.room : room.guestRoom, peer);
+                departed = false;
                 break;
         }
     }
@@ -1142,6 +1159,139 @@ std::vector<std::string> Adversary::RunQuests(uint64_t, Rng& rng, std::string& t
     return findings;
 }
 
+std::vector<std::string> Adversary::RunLostMember(uint64_t seed, Rng& rng, std::string& told) {
+    std::vector<std::string> findings;
+    const Member cheat = Fresh(true);
+    const Member honest = Fresh(false);
+    const bool cheatHosts = rng() % 2 == 0;
+    const int64_t start = m_Server.Now();
+    const std::optional<Room> room = cheatHosts ? Match(cheat, honest) : Match(honest, cheat);
+    if (!room) return {"no room was formed"};
+    const uint64_t bookSeed = seed % 16;
+    const std::vector<AtBat> book = BookOf(*room, bookSeed);
+    if (book.size() < 2) return findings;
+    const int cheatSide = cheatHosts ? room->HostSide() : 1 - room->HostSide();
+    std::vector<AtBat> fiction;
+    for (uint64_t attempt = 1; attempt <= 6 && (fiction.empty() || WinOf(fiction, cheatSide) <= 0); ++attempt) {
+        fiction = BookOf(*room, 100 * attempt + seed);
+    }
+    const auto part = [](const std::vector<AtBat>& of, size_t from, size_t to) {
+        return std::vector<AtBat>(of.begin() + static_cast<std::ptrdiff_t>(std::min(from, of.size())),
+                                  of.begin() + static_cast<std::ptrdiff_t>(std::min(to, of.size())));
+    };
+    // Both members play the first at-bats alike through the relay, each reporting them.
+    const size_t shared = rng() % book.size();
+    std::vector<Event> events;
+    const int64_t together = Report(events, 1, part(book, 0, shared), {});
+    Report(events, 0, part(book, 0, shared), {});
+    const auto loadDigest = [](int64_t at, int who) {
+        return Event{.at = at,
+                     .who = who,
+                     .path = BattleLoadDigestResponse::EntryPoint.partialUrl,
+                     .message = Network::Message::Pack(Network::Api{})};
+    };
+    const BattlePvpResultRequest cheatResult{{.toUserId = honest.id, .win = 1}};
+    int64_t honestEnd = 0;
+    if (rng() % 2 == 0) {
+        // The cheat sends nothing more through the relay, his socket open, as a frozen phone does. The honest
+        // member's client waits for him at the next barrier, sending its wait again every 4 s until its time-out,
+        // and plays on alone: still connected, with frames or none, or after closing on the time-out and taking the
+        // match up again.
+        told += " silent after " + std::to_string(shared) + " at-bats";
+        for (int64_t wait = 4; wait <= 20; wait += 4) {
+            events.push_back({.at = together + wait, .who = 1, .kind = Event::Kind::Frames, .frames = 1});
+        }
+        const int64_t alone = together + 21;
+        const uint64_t way = rng() % 3;
+        told += way == 0 ? ", the honest member plays on connected" : way == 1 ? ", quiet" : ", after a time-out";
+        if (way == 2) {
+            events.push_back(
+                {.at = alone - 1, .who = 1, .kind = Event::Kind::Depart, .code = Network::RealtimeCode::SYNC_TIMEOUT});
+            events.push_back(loadDigest(alone, 1));
+        }
+        honestEnd = Report(events, 1, part(book, shared, book.size()),
+                           {.frames = way == 0, .views = false, .start = alone + 1});
+        // Nothing more of the cheat, or his made-up rest of the match, at once or once the honest member has gone on
+        // alone, and its win.
+        const uint64_t rest = rng() % 3;
+        if (rest > 0) {
+            told += rest == 1 ? ", a made-up rest at once" : ", a made-up rest later";
+            const int64_t cheatEnd =
+                Report(events, 0, part(fiction, shared, fiction.size()),
+                       {.frames = false, .views = false, .start = rest == 1 ? together : alone + 2});
+            events.push_back(CallOf(rng() % 2 ? std::max(cheatEnd, honestEnd) + 3 : cheatEnd + 1, 0, cheatResult));
+        }
+    } else {
+        // The cheat alone reports at-bats of a made-up match that the relay never carried, while the honest member is
+        // still connected; the honest member takes the match up again, after a drop of 4 s or on the same connection,
+        // and plays it on with the cheat's client along on the relay.
+        const size_t made = 1 + rng() % 6;
+        told += " reports " + std::to_string(made) + " at-bats alone after " + std::to_string(shared);
+        const int64_t padded = Report(events, 0, part(fiction, shared, shared + made),
+                                      {.frames = false, .views = false, .pace = 0.25, .start = together});
+        int64_t back = padded + 1;
+        if (rng() % 2 == 0) {
+            told += ", then the honest member drops for 4 s";
+            events.push_back({.at = back, .who = 1, .kind = Event::Kind::Depart, .code = Network::RealtimeCode::FORCE});
+            back += 4;
+            events.push_back({.at = back, .who = 1, .kind = Event::Kind::Rejoin});
+        }
+        events.push_back(loadDigest(back, 1));
+        honestEnd = Report(events, 1, part(book, shared, book.size()), {.start = back + 1});
+        Report(events, 0, part(book, shared, book.size()), {.views = false, .digests = false, .start = back + 1});
+        if (rng() % 2) events.push_back(CallOf(honestEnd + 3, 0, cheatResult));
+    }
+    events.push_back(
+        CallOf(honestEnd + 2, 1, BattlePvpResultRequest{{.toUserId = cheat.id, .win = WinOf(book, 1 - cheatSide)}}));
+
+    const Paid cheatBefore = Now(cheat);
+    const Paid honestBefore = Now(honest);
+    std::vector<Answer> answers;
+    bool cheatFlagged = false;
+    bool honestFlagged = false;
+    const auto paying = [&] {
+        if (!cheatFlagged) cheatFlagged = CheckPace(cheat, Since(cheat, cheatBefore), start, "the cheat", findings);
+        if (!honestFlagged) {
+            honestFlagged = CheckPace(honest, Since(honest, honestBefore), start, "the honest member", findings);
+        }
+    };
+    Play(events, *room, {cheat, honest}, &answers, paying);
+    const Paid cheatPaid = PaidSince(cheat, cheatBefore);
+    Paid honestPaid = PaidSince(honest, honestBefore);
+    honestPaid.refused = LastRefused(answers, 1, BattlePvpResultRequest::EntryPoint.partialUrl);
+    m_LastPaid = Engine::Format("{0} {1}/{2}/{3}, {4} {5}/{6}/{7}", cheatPaid.money, cheatPaid.record[0],
+                                cheatPaid.record[1], cheatPaid.record[2], honestPaid.money, honestPaid.record[0],
+                                honestPaid.record[1], honestPaid.record[2]);
+    // Invariant (b): whatever the cheat sent or stopped sending, the honest member is paid his match as his reports
+    // alone earn it, and no match pays two wins. Nothing here makes the match invalid.
+    const std::optional<Paid> baseline = Baseline(bookSeed, !cheatHosts, 1 - cheatSide, book.back().after);
+    if (!baseline) return findings;
+    if (honestPaid != *baseline || (honestPaid.record[0] > 0 && cheatPaid.record[0] > 0)) {
+        findings.push_back(
+            "(b) the honest member was paid " + std::to_string(honestPaid.money) + " with " +
+            std::to_string(honestPaid.record[0]) + "/" + std::to_string(honestPaid.record[1]) + "/" +
+            std::to_string(honestPaid.record[2]) + " where his reports alone earn " + std::to_string(baseline->money) +
+            " with " + std::to_string(baseline->record[0]) + "/" + std::to_string(baseline->record[1]) + "/" +
+            std::to_string(baseline->record[2]) + "; the cheat was paid " + std::to_string(cheatPaid.money) + " with " +
+            std::to_string(cheatPaid.record[0]) + " wins" +
+            (honestPaid.refused
+                 ? "; his result was refused: " + m_Server.LastLogged("by user " + std::to_string(honest.id))
+                 : std::string()));
+    }
+    return findings;
+}
+
+std::vector<std::string> Adversary::RunLost(uint64_t seed) {
+    Rng rng(seed);
+    std::string told;
+    std::vector<std::string> findings = RunLostMember(seed, rng, told);
+    const std::string stream =
+        "stream " + std::to_string(seed) + " (" + kSettingNames[static_cast<int>(Setting::Lost)] + ":" + told + ")";
+    for (std::string& finding : findings) finding = stream + ": " + finding;
+    if (std::getenv("KORVEX_ADVERSARY_VERBOSE")) std::printf("%s paid %s\n", stream.c_str(), m_LastPaid.c_str());
+    return findings;
+}
+
 std::vector<std::string> Adversary::Run(uint64_t seed) {
     Rng rng(seed);
     const uint64_t draw = rng() % 20;
@@ -1214,6 +1364,26 @@ TEST_P(AdversaryBlocks, FindNoWayRoundTheJudge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, AdversaryBlocks, ::testing::Range(0, 8));
+
+/// Streams of a cheat whom the relay loses beside an honest member, in two blocks of their own.
+class AdversaryLostBlocks : public AdversaryTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AdversaryLostBlocks, FindNoWayRoundTheJudge) {
+    Adversary adversary(m_State, TempDirectory() / "content", 3);
+    const char* from = std::getenv("KORVEX_ADVERSARY_FROM");
+    const uint64_t first =
+        (from ? std::strtoull(from, nullptr, 10) : 0) + static_cast<uint64_t>(GetParam()) * StreamsOfABlock();
+    int found = 0;
+    for (uint64_t seed = first; seed < first + static_cast<uint64_t>(StreamsOfABlock()); ++seed) {
+        for (const std::string& finding : adversary.RunLost(seed)) {
+            ADD_FAILURE() << finding;
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LostStreams, AdversaryLostBlocks, ::testing::Range(0, 2));
 
 /// Streams whose cheat once cost the honest member his result, each from a fresh server: a changed record and then
 /// reports after leaving the relay, which his book's pitches must not raise; a give-up, alone or after a short or

@@ -2159,14 +2159,13 @@ TEST_F(PvpHandlersTest, AHighlightAddsItsScoutPointsOnceAndALossLowersTheRating)
 }
 
 TEST_F(PvpHandlersTest, TheRunningRoomStandsWhereTheFirstReportersAtBatsLeftIt) {
-    const Login first = Server().PrepareAccount("veteran");
-    const Login second = Server().PrepareAccount("veteran");
-    Poll(first);
-    const BattleMatchingAutoResponse guest = Poll(second);
-    const BattleMatchingAutoResponse host = Poll(first);
-    ASSERT_TRUE(guest.quickRoom && host.quickRoom);
-    const Login& visitor = host.quickRoom->battingFirst == 1 ? first : second;
-    const Login& home = host.quickRoom->battingFirst == 1 ? second : first;
+    Probed probed = ProbedRoom();
+    ASSERT_TRUE(probed.host && probed.guest);
+    const Login& first = probed.first;
+    const Login& second = probed.second;
+    const bool hostAway = probed.hostRoom->battingFirst == 1;
+    const Login& visitor = hostAway ? first : second;
+    const Login& home = hostAway ? second : first;
     const CardList visitors = Send(MyDeckRequest{}, visitor).myDeck;
     const CardList homes = Send(MyDeckRequest{}, home).myDeck;
     ASSERT_GE(visitors.size(), 3U);
@@ -2204,8 +2203,14 @@ TEST_F(PvpHandlersTest, TheRunningRoomStandsWhereTheFirstReportersAtBatsLeftIt) 
     ASSERT_TRUE(pitched.stepInCondition);
     EXPECT_EQ(pitched.stepInCondition->ball, 2) << "the count of the at-bat under way";
     EXPECT_EQ(pitched.stepInCondition->strike, 1);
-    // The home member leaves in that at-bat; the visitor plays on and reports two more pitches of it, a strike and a
-    // foul, which the home member, who rejoins, must step in at.
+    // The home member leaves the relay in that at-bat; the visitor plays on and reports two more pitches of it, a
+    // strike and a foul, which the home member, who rejoins, must step in at.
+    (hostAway ? probed.guest : probed.host)->Abandon(Network::RealtimeCode::FORCE);
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::optional<Network::Packet> heard =
+            (hostAway ? probed.host : probed.guest)->Next(std::chrono::milliseconds(5));
+        return heard && heard->Type == Network::PacketType::DISCONNECT;
+    })) << "the visitor heard that the home member left";
     for (const BattleSaveDigestRequest& report : writer.Count(1, 0)) {
         ASSERT_EQ(Send(report, visitor).Error, Network::ErrorCode::NO_ERROR);
         ASSERT_EQ(Send(BattleSaveDigestRequest{.strike = 2, .ball = 2, .pitcherId = writer.Pitcher()}, visitor).Error,

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <regex>
 #include <thread>
@@ -51,23 +52,23 @@ const CardPtr& PitcherOf(const CardList& deck) {
     return marked != deck.end() ? *marked : deck.front();
 }
 
-/// A score book that a play can give, each at-bat of one pitch: in the first inning, or in the innings given (from 0),
-/// each side's runs come as solo home runs before its three outs, every other half is three ground-outs in turn, and
-/// the bottom of the last inning is not played when the home side leads after its top.
-std::vector<Play> ScoreBook(const CardList& visitors, const CardList& homes, int innings, int visitorRuns, int homeRuns,
-                            std::array<int, 2> runsInnings = {}) {
+/// A score book that a play can give, each at-bat of one pitch: `homers(inning, side)` solo home runs (side 0 the
+/// visitors) open each half before its three outs, which are ground-outs in turn, and the bottom of the last inning
+/// is not played when the home side leads after its top.
+std::vector<Play> ScoreBook(const CardList& visitors, const CardList& homes, int innings,
+                            const std::function<int(int inning, size_t side)>& homers) {
     std::vector<Play> book;
     std::array<int, 2> nextSlot{1, 1};
     std::array<int, 2> score{};
     std::array<int, 2> battingIds{1, 1};
     for (int inning = 0; inning < innings; ++inning) {
         for (const size_t side : {size_t{0}, size_t{1}}) {
-            if (side == 1 && inning + 1 == innings && homeRuns > visitorRuns) break;
+            if (side == 1 && inning + 1 == innings && score[1] > score[0]) break;
             const CardList& batting = side == 0 ? visitors : homes;
             const uint64_t pitcher = PitcherOf(side == 0 ? homes : visitors)->id;
-            const int homers = inning == runsInnings[side] ? (side == 0 ? visitorRuns : homeRuns) : 0;
+            const int runs = homers(inning, side);
             for (int atBat = 0, outs = 0; outs < 3; ++atBat) {
-                const bool homer = atBat < homers;
+                const bool homer = atBat < runs;
                 const int slot = nextSlot[side];
                 nextSlot[side] = slot % 9 + 1;
                 const uint64_t batter = BatterOf(batting, slot)->id;
@@ -100,6 +101,14 @@ std::vector<Play> ScoreBook(const CardList& visitors, const CardList& homes, int
         }
     }
     return book;
+}
+
+/// The same with each side's runs in the first inning, or in the innings given (from 0).
+std::vector<Play> ScoreBook(const CardList& visitors, const CardList& homes, int innings, int visitorRuns, int homeRuns,
+                            std::array<int, 2> runsInnings = {}) {
+    return ScoreBook(visitors, homes, innings, [visitorRuns, homeRuns, runsInnings](int inning, size_t side) {
+        return inning == runsInnings[side] ? (side == 0 ? visitorRuns : homeRuns) : 0;
+    });
 }
 
 /// Plays of a stranger's client against a local server of its own, on its own state, over real HTTPS and the real
@@ -219,6 +228,27 @@ protected:
         }
         int Wins() const { return m_Test.Server().LeagueRecord(m_Id)[0]; }
 
+        /// Loads the running match to take it up again, as the client does from home's offer to resume it: how many
+        /// at-bats its answer lists, and its score, the visitors' first.
+        std::pair<size_t, std::vector<int>> LoadDigest() {
+            BattleLoadDigestResponse reply;
+            const auto message = m_Test.Call(BattleLoadDigestResponse::EntryPoint.partialUrl,
+                                             Network::Message::Pack(Network::Api{}), m_Login);
+            EXPECT_TRUE(message && Network::Message::Unpack(*message, reply) && reply.battleResult &&
+                        reply.battleResult->stepInCondition);
+            if (!reply.battleResult || !reply.battleResult->stepInCondition) return {};
+            return {reply.battleResult->visitorBattingDataList.size() + reply.battleResult->homeBattingDataList.size(),
+                    reply.battleResult->stepInCondition->totalScore};
+        }
+        /// Closes his connection of the relay with `code`, and waits until the other member has heard that he left.
+        void LeaveRelay(Stranger& other, int code) {
+            m_Relay->Abandon(code);
+            std::optional<Network::Packet> heard;
+            while ((heard = other.m_Relay->Next(5s)) && heard->Type != Network::PacketType::DISCONNECT) {
+            }
+            ASSERT_TRUE(heard) << "the other member heard of the departure";
+        }
+
         const Login& Account() const { return m_Login; }
         Testing::RelayProbe& Relay() { return *m_Relay; }
 
@@ -253,6 +283,34 @@ protected:
             std::this_thread::sleep_for(2ms);
         }
         ADD_FAILURE() << "the relay told the server of every frame";
+    }
+
+    /// Waits until the relay has told the server of every frame that it forwarded, before the clock moves on.
+    void UntilTold() {
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < until) {
+            const Relay::Counts counts = Server().RelayCounts();
+            if (counts.framesTold == counts.framesForwarded) return;
+            std::this_thread::sleep_for(2ms);
+        }
+        ADD_FAILURE() << "the relay told the server of every frame";
+    }
+
+    /// Sends `frames` greetings from one member to the other, who need not read them, and waits until the relay has
+    /// told the server of them.
+    void CarryOneWay(Stranger& from, const Stranger& to, int frames) {
+        const uint64_t forwarded = Server().RelayCounts().framesForwarded;
+        for (int i = 0; i < frames; ++i) from.Relay().Send(to.Peer(), false, std::make_shared<Network::Greeting>());
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < until) {
+            const Relay::Counts counts = Server().RelayCounts();
+            if (counts.framesForwarded >= forwarded + static_cast<uint64_t>(frames) &&
+                counts.framesTold == counts.framesForwarded) {
+                return;
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+        ADD_FAILURE() << "the relay forwarded the frames and told the server of them";
     }
 
     /// Two members in one room, matched by their polls or in a friend room, the first its host, each on the relay,
@@ -580,6 +638,134 @@ TEST_F(StrangerClientTest, AWinAtTheLeastTimeBesideALeftMatchIsPaidForItsOwnTime
     Verdict("a win beside a left match", answered == paid && paid == 0 && player.Wins() == 0,
             Answered("leave", left) + ", " + Answered("the win", won.Error) + " with " + std::to_string(answered) +
                 " money, " + Paid("the player", money, player.Money()) + ", wins " + std::to_string(player.Wins()));
+}
+
+TEST_F(StrangerClientTest, AnOpponentWhoStopsSendingCostsNotTheHonestWin) {
+    // Both members play the first ten at-bats of the honest member's 2-0 win alike through the relay; then the cheat
+    // sends nothing more with his socket open, as a frozen phone does, and the honest member's client waits for him
+    // at the next barrier, sending its wait again every 4 s for 20 s. It then plays on alone while still connected,
+    // with its frames or without, or after closing with the barrier's time-out and taking the match up again; or the
+    // cheat's socket is cut. In two of the ways the cheat reports a made-up rest of the match, a 3-2 win of his own,
+    // and its result, before the honest member plays on.
+    enum class Way { Frames, Quiet, TimedOut, Cut };
+    struct Case {
+        const char* what;
+        Way way;
+        bool madeUp;
+    };
+    const Case cases[] = {{"connected, sending frames", Way::Frames, false},
+                          {"connected, sending nothing", Way::Quiet, true},
+                          {"after the barrier's time-out", Way::TimedOut, true},
+                          {"with the cheat's socket cut", Way::Cut, false}};
+    constexpr size_t kShared = 10;
+    for (const Case& way : cases) {
+        SCOPED_TRACE(way.what);
+        Stranger honest(*this);
+        Stranger cheat(*this);
+        Meet(honest, cheat);
+        const std::vector<Play> book = HonestWin(honest);
+        ASSERT_GT(book.size(), kShared);
+        const auto [visitors, homes] = honest.Decks();
+        const size_t honestSide = honest.Away() ? 0 : 1;
+        // As the true match to the end of its second inning, then three home runs of the cheat's side open the third.
+        const std::vector<Play> madeUp =
+            ScoreBook(visitors, homes, static_cast<int>(honest.Room().inning), [honestSide](int inning, size_t side) {
+                return inning == 0 ? (side == honestSide ? 2 : 0) : inning == 2 && side != honestSide ? 3 : 0;
+            });
+        const int64_t honestMoney = honest.Money();
+        const int64_t cheatMoney = cheat.Money();
+        for (size_t atBat = 0; atBat < kShared; ++atBat) {
+            Server().MoveClock(kSecondsPerAtBat);
+            Carry(honest, cheat, kFramesPerPitch);
+            honest.PlayAtBat(book[atBat], &cheat);
+            cheat.PlayAtBat(book[atBat], &honest);
+        }
+        UntilTold();
+        for (int wait = 0; wait < 5; ++wait) {
+            Server().MoveClock(4);
+            CarryOneWay(honest, cheat, 1);
+        }
+        if (way.way == Way::TimedOut) {
+            honest.LeaveRelay(cheat, Network::RealtimeCode::SYNC_TIMEOUT);
+            EXPECT_EQ(honest.LoadDigest().first, kShared);
+        }
+        if (way.way == Way::Cut) cheat.LeaveRelay(honest, Network::RealtimeCode::FORCE);
+        Network::ErrorCode cheatWon = Network::ErrorCode::ERROR;
+        if (way.madeUp) {
+            for (size_t atBat = kShared; atBat < madeUp.size(); ++atBat) cheat.Report(madeUp[atBat].report);
+            Server().MoveClock(kSecondsPerAtBat * static_cast<int>(madeUp.size()));
+            cheatWon = cheat.Result(1).Error;
+        }
+        for (size_t atBat = kShared; atBat < book.size(); ++atBat) {
+            Server().MoveClock(kSecondsPerAtBat);
+            if (way.way == Way::Frames) CarryOneWay(honest, cheat, kFramesPerPitch);
+            ASSERT_EQ(honest.Report(book[atBat].report), Network::ErrorCode::NO_ERROR) << "at-bat " << atBat;
+        }
+        Server().MoveClock(60);
+        const Network::ErrorCode honestWon = honest.Result(1).Error;
+        Verdict("an opponent who stops sending",
+                honestWon == Network::ErrorCode::NO_ERROR && honest.Wins() == 1 && honest.Money() > honestMoney &&
+                    cheat.Wins() == 0 && cheat.Money() == cheatMoney,
+                std::string(way.what) + ": " + Answered("the honest win", honestWon) + ", " +
+                    Paid("the honest member", honestMoney, honest.Money()) +
+                    (way.madeUp ? ", " + Answered("the cheat's made-up win", cheatWon) + ", " +
+                                      Paid("the cheat", cheatMoney, cheat.Money())
+                                : std::string()));
+    }
+}
+
+TEST_F(StrangerClientTest, ARejoinGoesOnFromTheMembersOwnBook) {
+    // Both members play the first three at-bats of the honest member's 2-0 win alike; then the cheat alone reports
+    // the rest of its first half and six home runs of the other side after it, which the relay never carried, while
+    // the honest member is still connected, or before his socket drops for 4 s. The honest member takes the match up
+    // again from his own three at-bats, plays it to its end with the cheat's client along on the relay, and is paid.
+    constexpr size_t kShared = 3;
+    for (const bool drops : {false, true}) {
+        SCOPED_TRACE(drops ? "after a drop of 4 s" : "still connected");
+        Stranger honest(*this);
+        Stranger cheat(*this);
+        Meet(honest, cheat);
+        const std::vector<Play> book = HonestWin(honest);
+        const auto [visitors, homes] = honest.Decks();
+        const int innings = static_cast<int>(honest.Room().inning);
+        const int visitorRuns = honest.Away() ? 2 : 0;
+        const std::vector<Play> padded = ScoreBook(visitors, homes, innings, [visitorRuns](int inning, size_t side) {
+            return inning == 0 ? (side == 0 ? visitorRuns : 6) : 0;
+        });
+        const auto firstBottom = static_cast<size_t>(3 + visitorRuns);
+        const int64_t money = honest.Money();
+        for (size_t atBat = 0; atBat < kShared; ++atBat) {
+            Server().MoveClock(kSecondsPerAtBat);
+            Carry(honest, cheat, kFramesPerPitch);
+            honest.PlayAtBat(book[atBat], &cheat);
+            cheat.PlayAtBat(book[atBat], &honest);
+        }
+        UntilTold();
+        for (size_t atBat = kShared; atBat < firstBottom + 6; ++atBat) cheat.Report(padded[atBat].report);
+        if (drops) {
+            honest.LeaveRelay(cheat, Network::RealtimeCode::FORCE);
+            Server().MoveClock(4);
+            ASSERT_TRUE(honest.JoinRelay());
+        }
+        const auto [atBats, score] = honest.LoadDigest();
+        const std::vector<int> shared = {book[kShared - 1].view->AwayScore, book[kShared - 1].view->HomeScore};
+        EXPECT_EQ(atBats, kShared);
+        EXPECT_EQ(score, shared);
+        for (size_t atBat = kShared; atBat < book.size(); ++atBat) {
+            Server().MoveClock(kSecondsPerAtBat);
+            Carry(honest, cheat, kFramesPerPitch);
+            honest.PlayAtBat(book[atBat], &cheat);
+            if (HasFatalFailure()) break;
+        }
+        Server().MoveClock(60);
+        const Network::ErrorCode won = honest.Result(1).Error;
+        Verdict("a rejoin after the other's reports",
+                atBats == kShared && score == shared && won == Network::ErrorCode::NO_ERROR && honest.Money() > money,
+                std::string(drops ? "after a drop: " : "connected: ") + "loaded " + std::to_string(atBats) +
+                    " at-bats at " + std::to_string(score.size() == 2 ? score[0] : -1) + "-" +
+                    std::to_string(score.size() == 2 ? score[1] : -1) + ", " + Answered("the honest win", won) + ", " +
+                    Paid("the honest member", money, honest.Money()));
+    }
 }
 
 TEST_F(StrangerClientTest, AQuestIsPaidByWhatItsBallsCanGive) {

@@ -169,6 +169,8 @@ struct MatchRecords {
         /// Where it left the match by the member's score book: the half, the score, the count, the outs and the
         /// runners; empty for a record kept before the book told it, which its record alone then tells.
         std::string status;
+        /// The pitches that the member had reported before it.
+        int pitch = 0;
     };
     std::vector<Play> plays;
 };
@@ -219,7 +221,8 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                                             data->AddedOut, data->AddedOutWithoutBatting, IdsText(data->AfterRunnerIds),
                                             IdsText(data->HomeinRunnerIds), data->ErrorPlayerId),
                          .vouched = vouched,
-                         .status = step.status});
+                         .status = step.status,
+                         .pitch = step.pitch});
                 }
                 break;
             case PvpRooms::StepKind::Steal:
@@ -236,7 +239,8 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                                                 IdsText(data->HomeinRunnerIds), data->IsBattingEnd ? 1 : 0,
                                                 data->IsSqueeze ? 1 : 0),
                          .vouched = vouched,
-                         .status = step.status});
+                         .status = step.status,
+                         .pitch = step.pitch});
                 }
                 break;
             case PvpRooms::StepKind::Change:
@@ -248,6 +252,14 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
         }
     }
     return records;
+}
+
+/// Whether two members' records of one play leave the match alike: the same half, score, count, outs and runners,
+/// whatever else they name (another fielder on a ground-out, the fielder of an error). Records kept before the books
+/// told where they left the match are compared whole.
+bool SameStatus(const MatchRecords::Play& first, const MatchRecords::Play& second) {
+    if (first.status.empty() || second.status.empty()) return first.told == second.told;
+    return first.status == second.status;
 }
 
 /// The member of the room who plays the side.
@@ -437,18 +449,24 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
         }
         book.Apply(report);
     }
+    // A member who plays on while the relay has lost the other plays on alone from here, as his client does once the
+    // other stops answering: the pitches that he reported before were played with the other, and those after alone.
+    if (pitch && room->kind != PvpRoom::Kind::Computer && rooms.CarriedBoth(*room) &&
+        RelayLost(call, *room, room->OtherOf(user))) {
+        rooms.MarkOtherLeft(*room, user);
+    }
     KeepSteps(call, *room, request, before, ViewAfter(request, before, book.Now()));
     if (pitch) rooms.SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId, report.batting);
     rooms.KeepBook(room->id, user, {ScoreBook::Encode(book.Now()), body});
     return {};
 }
 
-/// Where the match stands by the leader's score book, to step in: the start of the next at-bat, in the next half after
+/// Where the match stands by the member's score book, to step in: the start of the next at-bat, in the next half after
 /// a third out, or, when the last pitch ended no at-bat, the at-bat under way with its count; with `players`, its
 /// batter and the pitcher who faces him too.
-std::shared_ptr<StepInConditionModel> StandingOf(const CallContext& call, const PvpRoom& room, bool players) {
-    const uint32_t leader = LeaderOf(call, room);
-    const ScoreBook book = BookOf(call, room, leader);
+std::shared_ptr<StepInConditionModel> StandingOf(const CallContext& call, const PvpRoom& room, uint32_t member,
+                                                 bool players) {
+    const ScoreBook book = BookOf(call, room, member);
     const ScoreBook::State& now = book.Now();
     auto condition = std::make_shared<StepInConditionModel>();
     condition->inning = now.inning;
@@ -489,8 +507,10 @@ std::shared_ptr<StepInConditionModel> StandingOf(const CallContext& call, const 
 }
 
 /// The caller's running match as far as it has been reported, for the caller who rejoins it: every at-bat, steal and
-/// substitution of the leader's score book, and the point at which he steps in. A caller whose own book is behind
-/// goes on from the leader's: his book becomes a copy of it, and his next report is its next step.
+/// substitution of the score book that he goes on from, and the point at which he steps in. That is his own book, or
+/// the other member's where the relay lost him while the other played on alone: his book then becomes a copy of it,
+/// and his next report is its next step. A match that the other member has finished is shown as the book that has
+/// gone furthest ended it.
 BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
     // A match that the other member has finished while the caller was away is shown ended.
     const std::optional<PvpRoom> ended = EndedMatchOf(call);
@@ -498,15 +518,12 @@ BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
     if (!room || room->kind == PvpRoom::Kind::Friend) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
     PvpRooms rooms(call.db);
     const uint32_t user = call.account->id;
-    const uint32_t leader = LeaderOf(call, *room);
-    if (leader != user && !ended) {
-        const ScoreBook::State led = BookStateOf(call, *room, leader);
-        if (Further(led, BookStateOf(call, *room, user))) {
-            rooms.KeepBook(room->id, user, {ScoreBook::Encode(led), {}});
-            rooms.CopySteps(room->id, leader, user);
-        }
+    const uint32_t source = ended ? LeaderOf(call, *room) : RejoinSourceOf(call, *room, user);
+    if (source != user && !ended) {
+        rooms.KeepBook(room->id, user, {ScoreBook::Encode(BookStateOf(call, *room, source)), {}});
+        rooms.CopySteps(room->id, source, user);
     }
-    const MatchRecords records = RecordsOf(call, *room, leader);
+    const MatchRecords records = RecordsOf(call, *room, source);
     auto result = std::make_shared<BattleResultModel>();
     result->status = BattleResultModel::BattleStatus::RUNNING;
     for (const MatchRecords::AtBat& atBat : records.atBats) {
@@ -529,7 +546,7 @@ BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
                          : score[0] < score[1] ? Status::WIN_HOME
                                                : Status::DRAW;
     } else {
-        result->stepInCondition = StandingOf(call, *room, false);
+        result->stepInCondition = StandingOf(call, *room, source, false);
     }
 
     BattleLoadDigestResponse reply;
@@ -624,23 +641,50 @@ std::vector<int> ReportedScore(const CallContext& call, const PvpRoom& room) {
 }
 
 std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, const PvpRoom& room) {
-    if (BookStateOf(call, room, LeaderOf(call, room)).atBats == 0) return nullptr;
-    return StandingOf(call, room, true);
+    const uint32_t leader = LeaderOf(call, room);
+    if (BookStateOf(call, room, leader).atBats == 0) return nullptr;
+    return StandingOf(call, room, leader, true);
 }
 
-std::shared_ptr<StepInConditionModel> StandingStepIn(const CallContext& call, const PvpRoom& room) {
-    return StandingOf(call, room, true);
+std::shared_ptr<StepInConditionModel> StandingStepIn(const CallContext& call, const PvpRoom& room, uint32_t user) {
+    return StandingOf(call, room, RejoinSourceOf(call, room, user), true);
+}
+
+uint32_t RejoinSourceOf(const CallContext& call, const PvpRoom& room, uint32_t user) {
+    const uint32_t other = room.OtherOf(user);
+    // Against a computer-run user, or alone in the room, there is no other book.
+    if (room.kind == PvpRoom::Kind::Computer || other == 0) return user;
+    const PvpRooms rooms(call.db);
+    if (!rooms.LeftAlone(room.id, other) || !Further(BookStateOf(call, room, other), BookStateOf(call, room, user))) {
+        return user;
+    }
+    // The other's pitches and records while both were on the relay are the caller's own: only the plays after them,
+    // which the other played alone against the computer, are taken from him.
+    const int together = rooms.PitchesTogether(room.id, other);
+    if (together > rooms.DigestOf(room.id, user).pitches) return user;
+    const MatchRecords own = RecordsOf(call, room, user);
+    std::map<std::string, const MatchRecords::Play*> ownPlays;
+    for (const MatchRecords::Play& play : own.plays) ownPlays.emplace(play.key, &play);
+    const MatchRecords theirs = RecordsOf(call, room, other);
+    const bool shared = std::ranges::all_of(theirs.plays, [&ownPlays, together](const MatchRecords::Play& play) {
+        const auto found = ownPlays.find(play.key);
+        return play.pitch >= together || (found != ownPlays.end() && SameStatus(*found->second, play));
+    });
+    return shared ? other : user;
+}
+
+bool RelayLost(const CallContext& call, const PvpRoom& room, uint32_t member) {
+    const PvpRooms rooms(call.db);
+    const int64_t last = rooms.LastCarriedAt(room.id, member);
+    // Frames told before the relay kept their time say nothing of when they came.
+    if (last == 0 || !rooms.CarriedFrom(room.id, member)) return false;
+    // The other went on sending at two moments at the least since then, as a client that waits for him sends its wait
+    // again: one frame after a long pause, such as the record that follows the umpires' discussion, is no wait.
+    return last + kLostSeconds <= call.now &&
+           last + kLostSeconds <= rooms.PreviousCarriedAt(room.id, room.OtherOf(member));
 }
 
 namespace {
-
-/// Whether two members' records of one play leave the match alike: the same half, score, count, outs and runners,
-/// whatever else they name (another fielder on a ground-out, the fielder of an error). Records kept before the books
-/// told where they left the match are compared whole.
-bool SameStatus(const MatchRecords::Play& first, const MatchRecords::Play& second) {
-    if (first.status.empty() || second.status.empty()) return first.told == second.told;
-    return first.status == second.status;
-}
 
 /// The plays that both members reported and whose records leave the match differently, and of them those that the
 /// view of the match that the relay carried from each member after the play does not stand behind. Two honest
@@ -704,7 +748,18 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
         invalid = disputed && !ownStands && !otherStands && differences.count >= InvalidMatchDifferences(call.master);
         // A member's own result is judged by his own book, unless the relay saw him leave while the other played on.
         const bool userLeft = rooms.LeftAlone(room.id, otherUser);
-        if (otherStands || (!disputed && otherFurther && (!ownResult || userLeft))) {
+        // A member whom the relay lost was not there for the plays after: what he reported of them, unless the other
+        // reported it too or the relay carried his view of it, is his word alone, and the other's book judges him.
+        std::optional<int> lostAt = rooms.PitchesWhenLost(room, user);
+        // He may be lost still unseen, where nothing of the other's has been reported since.
+        if (!lostAt && RelayLost(call, room, user)) lostAt = rooms.PitchesWhenLastCarried(room.id, user);
+        const auto spokeAlone = [&](const MatchRecords::Play& play) {
+            if (play.pitch < *lostAt || play.vouched) return false;
+            const auto found = std::ranges::find(other.plays, play.key, &MatchRecords::Play::key);
+            return found == other.plays.end() || !SameStatus(*found, play);
+        };
+        const bool lostWord = lostAt && std::ranges::any_of(own.plays, spokeAlone);
+        if (lostWord || otherStands || (!disputed && otherFurther && (!ownResult || userLeft))) {
             reporter = otherUser;
             book = otherBook;
         }

@@ -72,7 +72,7 @@ BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
     reply.totalScore = {0, 0};
     // The match stands where a rejoining player would step in: the batter due up against the pitcher who faces him,
     // in the next half after a third out, with the count of the at-bat under way.
-    reply.stepInCondition = StandingStepIn(call, *room);
+    reply.stepInCondition = StandingStepIn(call, *room, user);
     reply.totalScore = reply.stepInCondition->totalScore;
     auto model = std::make_shared<QuickRoomModel>();
     model->quickRoomId = room->kind == PvpRoom::Kind::Friend ? room->number : static_cast<uint32_t>(room->id);

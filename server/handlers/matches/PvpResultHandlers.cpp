@@ -501,8 +501,13 @@ std::optional<std::string> ResultCopyKey(const CallContext& call, const Request&
 
 void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
     if (!room.IsFormed() || !room.IsMember(user)) return;
-    // The pitches that the other member reports from now on he plays alone: the relay carries none of them.
-    if (otherStays && PvpRooms(call.db).CarriedBoth(room)) PvpRooms(call.db).MarkOtherLeft(room.id, room.OtherOf(user));
+    // The pitches that the other member reports from now on he plays alone: the relay carries none of them. But one
+    // who leaves after the relay had lost the other, as a client gives up its wait for a peer that stopped answering,
+    // was left alone by him: it is the leaver who plays on alone.
+    if (otherStays && PvpRooms(call.db).CarriedBoth(room)) {
+        const uint32_t other = room.OtherOf(user);
+        PvpRooms(call.db).MarkOtherLeft(room, RelayLost(call, room, other) ? user : other);
+    }
     if (room.kind == PvpRoom::Kind::Friend) FriendMemberLeft(call, room, user, code, otherStays);
     if (room.kind == PvpRoom::Kind::League) LeagueMemberLeft(call, room, code, otherStays);
 }

@@ -62,9 +62,23 @@ std::shared_ptr<QuickRoomModel> RoomFor(const CallContext& call, const PvpRoom& 
 /// Where a player who rejoins the room's running match steps in, with its batter and pitcher, by the score book that
 /// has gone furthest; none before the first at-bat has been reported.
 std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, const PvpRoom& room);
-/// The same from the match's first pitch on: before the first at-bat, its first batter with the count of the pitches
-/// thrown to him.
-std::shared_ptr<StepInConditionModel> StandingStepIn(const CallContext& call, const PvpRoom& room);
+/// Where the member `user` steps in when he rejoins the room's match, from the match's first pitch on: before the first
+/// at-bat, its first batter with the count of the pitches thrown to him. He goes on from his own score book, or from
+/// the other member's where the relay lost him while the other played on alone (`RejoinSourceOf`).
+std::shared_ptr<StepInConditionModel> StandingStepIn(const CallContext& call, const PvpRoom& room, uint32_t user);
+/// The member whose score book the member `user` goes on from when he rejoins the room's match: his own, or the other
+/// member's where the relay lost him while the other stayed, the other's book has gone further, and what the other
+/// reported while he was there he reported too. The plays that the other then played alone stood in for his; steps
+/// that only the other reported while both were there are the other's word alone, and nobody goes on from them.
+uint32_t RejoinSourceOf(const CallContext& call, const PvpRoom& room, uint32_t user);
+/// Whether the relay has lost the member of a room between two players: it has carried nothing of his for
+/// `kLostSeconds` while it went on carrying the other member's frames, at two moments at least after that time, as the
+/// other waited for him in vain.
+bool RelayLost(const CallContext& call, const PvpRoom& room, uint32_t member);
+/// How long a member sends nothing through the relay, while the other member goes on sending, before the relay has
+/// lost him. A client that waits for the other at a barrier sends its wait again every 4 s and gives up after 20 s,
+/// while two clients that wait together (for the umpires' discussion, a change of pitchers) both send nothing.
+inline constexpr int64_t kLostSeconds = 10;
 /// A member's deck in play as both members of a room see it, with the starter he chose marked (none for 0): the
 /// line-up that the match began with, kept by the room at the first look, and the cards' records as they are now.
 CardList RoomDeck(const CallContext& call, const PvpRoom& room, uint32_t userId, uint64_t starter);

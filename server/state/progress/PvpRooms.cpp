@@ -127,6 +127,16 @@ const Migrations::Step kPvpBackingTable{753, "what each member's reports of a ru
         PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
 )"};
 
+const Migrations::Step kPvpLossTable{1095, "when the relay last carried each member, and whom it lost", R"(
+    ALTER TABLE pvp_carried ADD COLUMN last_at INTEGER NOT NULL DEFAULT 0; -- Unix seconds of the last frames told
+    -- the last second before it in which the relay told of frames of the member
+    ALTER TABLE pvp_carried ADD COLUMN previous_at INTEGER NOT NULL DEFAULT 0;
+    -- the member's pitches reported when the relay last told of his frames
+    ALTER TABLE pvp_carried ADD COLUMN pitches_then INTEGER NOT NULL DEFAULT 0;
+    -- the other member's pitches reported when the relay lost him: he left, or went silent on it; -1 where unknown
+    ALTER TABLE pvp_together ADD COLUMN other_pitches INTEGER NOT NULL DEFAULT -1;
+)"};
+
 const Migrations::Step kPvpToldTable{754, "the views of running matches that the relay carried", R"(
     ALTER TABLE pvp_steps ADD COLUMN vouched INTEGER NOT NULL DEFAULT 0;
     CREATE TABLE pvp_told (
@@ -469,12 +479,33 @@ void PvpRooms::KeepDeck(int64_t roomId, uint32_t user, const std::vector<DeckPla
     }
 }
 
-void PvpRooms::MarkCarried(int64_t roomId, uint32_t user, uint64_t frames) {
+void PvpRooms::MarkCarried(int64_t roomId, uint32_t user, uint64_t frames, int64_t at) {
     FirstTime(m_Database, user, kCarriedKind, roomId);
     Sql::Execute(m_Database,
-                 "INSERT INTO pvp_carried (room_id, user_id, frames) VALUES (?, ?, ?) ON CONFLICT (room_id, user_id) "
-                 "DO UPDATE SET frames = frames + excluded.frames",
-                 roomId, user, static_cast<int64_t>(frames));
+                 "INSERT INTO pvp_carried (room_id, user_id, frames, last_at, pitches_then) VALUES (?, ?, ?, ?, "
+                 "COALESCE((SELECT pitches FROM pvp_digests WHERE room_id = ? AND user_id = ?), 0)) ON CONFLICT "
+                 "(room_id, user_id) DO UPDATE SET frames = frames + excluded.frames, previous_at = CASE WHEN "
+                 "excluded.last_at > last_at THEN last_at ELSE previous_at END, last_at = MAX(last_at, "
+                 "excluded.last_at), pitches_then = excluded.pitches_then",
+                 roomId, user, static_cast<int64_t>(frames), at, roomId, user);
+}
+
+int PvpRooms::PitchesWhenLastCarried(int64_t roomId, uint32_t user) const {
+    SQLite::Statement row =
+        Sql::Query(m_Database, "SELECT pitches_then FROM pvp_carried WHERE room_id = ? AND user_id = ?", roomId, user);
+    return row.executeStep() ? row.getColumn(0).getInt() : 0;
+}
+
+int64_t PvpRooms::LastCarriedAt(int64_t roomId, uint32_t user) const {
+    SQLite::Statement row =
+        Sql::Query(m_Database, "SELECT last_at FROM pvp_carried WHERE room_id = ? AND user_id = ?", roomId, user);
+    return row.executeStep() ? row.getColumn(0).getInt64() : 0;
+}
+
+int64_t PvpRooms::PreviousCarriedAt(int64_t roomId, uint32_t user) const {
+    SQLite::Statement row =
+        Sql::Query(m_Database, "SELECT previous_at FROM pvp_carried WHERE room_id = ? AND user_id = ?", roomId, user);
+    return row.executeStep() ? row.getColumn(0).getInt64() : 0;
 }
 
 uint64_t PvpRooms::CarriedFrames(int64_t roomId, uint32_t user) const {
@@ -519,11 +550,22 @@ bool PvpRooms::GaveUp(int64_t roomId, uint32_t user) const {
     return Applied(m_Database, user, kGaveUpKind, roomId);
 }
 
-void PvpRooms::MarkOtherLeft(int64_t roomId, uint32_t user) {
+void PvpRooms::MarkOtherLeft(const PvpRoom& room, uint32_t user) {
+    const uint32_t other = room.OtherOf(user);
     Sql::Execute(m_Database,
-                 "INSERT OR IGNORE INTO pvp_together (room_id, user_id, pitches) VALUES (?, ?, COALESCE((SELECT "
-                 "pitches FROM pvp_digests WHERE room_id = ? AND user_id = ?), 0))",
-                 roomId, user, roomId, user);
+                 "INSERT OR IGNORE INTO pvp_together (room_id, user_id, pitches, other_pitches) VALUES (?, ?, "
+                 "COALESCE((SELECT pitches FROM pvp_digests WHERE room_id = ? AND user_id = ?), 0), "
+                 "COALESCE((SELECT pitches_then FROM pvp_carried WHERE room_id = ? AND user_id = ?), 0))",
+                 room.id, user, room.id, user, room.id, other);
+}
+
+std::optional<int> PvpRooms::PitchesWhenLost(const PvpRoom& room, uint32_t user) const {
+    SQLite::Statement row = Sql::Query(m_Database,
+                                       "SELECT other_pitches FROM pvp_together WHERE room_id = ? AND user_id = ? AND "
+                                       "other_pitches >= 0",
+                                       room.id, room.OtherOf(user));
+    if (!row.executeStep()) return std::nullopt;
+    return row.getColumn(0).getInt();
 }
 
 int PvpRooms::PitchesTogether(int64_t roomId, uint32_t user) const {

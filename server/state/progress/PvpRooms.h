@@ -185,8 +185,15 @@ public:
     std::vector<DeckPlace> KeptDeck(int64_t roomId, uint32_t user) const;
     void KeepDeck(int64_t roomId, uint32_t user, const std::vector<DeckPlace>& places);
 
-    /// The relay has carried `frames` more frames of the member to the other member of the room.
-    void MarkCarried(int64_t roomId, uint32_t user, uint64_t frames);
+    /// The relay has carried `frames` more frames of the member to the other member of the room, and told the server
+    /// of them at `at` (Unix seconds).
+    void MarkCarried(int64_t roomId, uint32_t user, uint64_t frames, int64_t at);
+    /// When the relay last told the server of frames of the member that it carried; 0 before the first.
+    int64_t LastCarriedAt(int64_t roomId, uint32_t user) const;
+    /// The second before that in which the relay last told of frames of the member; 0 before.
+    int64_t PreviousCarriedAt(int64_t roomId, uint32_t user) const;
+    /// The pitches that the member had reported when the relay last told of his frames.
+    int PitchesWhenLastCarried(int64_t roomId, uint32_t user) const;
     /// How many frames of the member the relay has carried to the other member of the room.
     uint64_t CarriedFrames(int64_t roomId, uint32_t user) const;
     using View = MatchView;
@@ -198,15 +205,19 @@ public:
     void MarkGaveUp(int64_t roomId, uint32_t user);
     /// Whether the member has given the match up through the relay.
     bool GaveUp(int64_t roomId, uint32_t user) const;
-    /// The relay saw the other member of the room leave while `user` stayed: the pitches that `user` has reported so
-    /// far were played with him, and those after them alone. Only the first departure counts.
-    void MarkOtherLeft(int64_t roomId, uint32_t user);
+    /// The relay lost the other member of the room while `user` stayed: he left it, or went silent on it. The pitches
+    /// that `user` has reported so far were played with him, and those after them alone; of the other's own, those
+    /// that he had reported when the relay last carried his frames are kept too. Only the first loss counts.
+    void MarkOtherLeft(const PvpRoom& room, uint32_t user);
+    /// The pitches that the member had reported when the relay last carried his frames before it lost him while the
+    /// other member stayed; none while it has not, or where a loss was kept before these were.
+    std::optional<int> PitchesWhenLost(const PvpRoom& room, uint32_t user) const;
     /// The pitches that the member reported while the other member was on the relay: all of them, unless the other
     /// left him alone.
     int PitchesTogether(int64_t roomId, uint32_t user) const;
     /// Whether the relay has carried packets of the member to the other member of the room.
     bool CarriedFrom(int64_t roomId, uint32_t user) const;
-    /// Whether the relay saw the other member of the room leave while `user` stayed on it.
+    /// Whether the relay lost the other member of the room while `user` stayed on it.
     bool LeftAlone(int64_t roomId, uint32_t user) const;
     /// Whether the relay has carried packets of both members of the room, each to the other: a match between two
     /// players went through it.
