@@ -1974,14 +1974,17 @@ TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseRepor
 TEST_F(PvpHandlersTest, OnlyADifferenceOfTheMatchsStatusDecidesAndAnOverruledViewVouchesForNothingButItsPlay) {
     // Both members tell their views through the relay and report their books. The other member copies the honest
     // member's true win but names another fielder on its last ground-out, or a fielder of an error on its first: the
-    // books leave every play alike, so they are one match, each member's result judged by his own book. Or the honest
+    // books leave every play alike, so they are one match, each member's result judged by his own book. Or the copy
+    // gives its first ground-out another count, and its views tell it: the books differ in one play, fewer than the
+    // clients' limit of differences, so that each member's own book still judges his result. Or the honest
     // member loses the verdict of the first play, a ground-out of both books, so that his view of it is not the record
     // that he writes, while the cheat, the room's host, reports and tells a made-up match that his side wins: the
     // books differ in most plays, each behind the views of its own member, and the match is invalid.
-    enum class Other { Fielder, ErrorFielder, MadeUpBesideALostVerdict };
-    for (const Other way : {Other::Fielder, Other::ErrorFielder, Other::MadeUpBesideALostVerdict}) {
+    enum class Other { Fielder, ErrorFielder, OneCount, MadeUpBesideALostVerdict };
+    for (const Other way : {Other::Fielder, Other::ErrorFielder, Other::OneCount, Other::MadeUpBesideALostVerdict}) {
         SCOPED_TRACE(way == Other::Fielder        ? "another fielder on a ground-out"
                      : way == Other::ErrorFielder ? "the fielder of an error"
+                     : way == Other::OneCount     ? "another count of one play"
                                                   : "a made-up match beside a lost verdict");
         Probed probed = ProbedRoom();
         ASSERT_TRUE(probed.host && probed.guest);
@@ -2012,6 +2015,10 @@ TEST_F(PvpHandlersTest, OnlyADifferenceOfTheMatchsStatusDecidesAndAnOverruledVie
             ASSERT_NE(first, other.end());
             first->stepInBattingData = std::make_shared<BattingData>(*first->stepInBattingData);
             first->stepInBattingData->ErrorPlayerId = first->stepInBattingData->PitcherId;
+        } else if (way == Other::OneCount) {
+            const auto first = std::ranges::find_if(other, groundOut);
+            ASSERT_NE(first, other.end());
+            first->ball = 2;
         } else {
             other = WonBy(visitors, homes, innings, hostAway, 3, 1);
         }
