@@ -38,6 +38,7 @@ REGISTER(InGameNet)
     hooks.isPriorityOrder = &InGameNet::IsPriorityOrder;
     hooks.isNotConnect = &InGameNet::IsNotConnect;
     hooks.isTargetDisconnected = &InGameNet::IsTargetDisconnected;
+    hooks.isReferee = [] { return RealtimeManager::IsValid() && RealtimeManager::I()->IsRefereeing(); };
     hooks.isWaitingPitchingAndBatting = &InGameNet::IsWaitingPitchingAndBatting;
     hooks.setWaitingPitchingAndBatting = &InGameNet::SetWaitingPitchingAndBatting;
     hooks.clearStatus = &InGameNet::ClearStatus;

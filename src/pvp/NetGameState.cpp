@@ -13,6 +13,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/chat/UIInGameChatButton.h"
 #include "src/match/hud/players/UIInGameOpponentStepInStatus.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/control/PlayTrace.h"
@@ -21,7 +22,9 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/RealtimeManager.h"
 #include "src/pvp/RealtimeNet.h"
+#include "src/pvp/referee/RefereeTape.h"
 
 namespace Korvex {
 
@@ -234,11 +237,37 @@ void NetGameState::SendMatchStatus() {
     m_Net->Send(copy, NetFilter::Type::None, true, nullptr);
 }
 
+void NetGameState::ReceiveMatchStatus(const Network::MatchStatus& matchStatus) {
+    m_ReceivedMatchStatus = matchStatus;
+    if (MatchNet::IsReferee()) m_RefereeStatuses.push_back(matchStatus);
+}
+
+bool NetGameState::IsReceivedMatchStatus() const {
+    if (!MatchNet::IsReferee()) return m_ReceivedMatchStatus.has_value();
+    // Both members report each play; a tape that has nothing more has all that will come.
+    const Ref<RealtimeManager> realtime = RealtimeManager::I();
+    const bool tapeDone = !realtime || !realtime->Tape() || realtime->Tape()->Done();
+    return m_RefereeStatuses.size() >= 2 || (tapeDone && !m_RefereeStatuses.empty());
+}
+
 bool NetGameState::IsMatchMatchStatus() const {
+    if (MatchNet::IsReferee()) {
+        return !m_RefereeStatuses.empty() &&
+               std::ranges::all_of(m_RefereeStatuses, [this](const Network::MatchStatus& status) {
+                   return status.IsEqualTo(m_MyMatchStatus);
+               });
+    }
     return m_ReceivedMatchStatus && m_ReceivedMatchStatus->IsEqualTo(m_MyMatchStatus);
 }
 
 std::string NetGameState::DiffMatchStatusString() const {
+    if (MatchNet::IsReferee()) {
+        std::string differences;
+        for (const Network::MatchStatus& status : m_RefereeStatuses) {
+            if (!status.IsEqualTo(m_MyMatchStatus)) differences += status.GetDiffString(m_MyMatchStatus);
+        }
+        return differences.empty() ? "None" : differences;
+    }
     return m_ReceivedMatchStatus ? m_ReceivedMatchStatus->GetDiffString(m_MyMatchStatus) : "None";
 }
 

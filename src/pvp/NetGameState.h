@@ -59,13 +59,18 @@ public:
 
     /// Sends this client's scores, count and runners.
     void SendMatchStatus() override;
-    void ReceiveMatchStatus(const Network::MatchStatus& matchStatus) { m_ReceivedMatchStatus = matchStatus; }
-    bool IsReceivedMatchStatus() const override { return m_ReceivedMatchStatus.has_value(); }
-    /// The peer's status agrees with the one sent; false while none has arrived.
+    void ReceiveMatchStatus(const Network::MatchStatus& matchStatus);
+    /// The peer's status has arrived; for a referee, both members' statuses of the play, or all that the tape has.
+    bool IsReceivedMatchStatus() const override;
+    /// The peer's status agrees with the one sent; false while none has arrived. For a referee, every member's status
+    /// of the play agrees with its own.
     bool IsMatchMatchStatus() const override;
     /// The differences for the log; "None" while no status has arrived.
     std::string DiffMatchStatusString() const override;
-    void ClearMatchStatus() override { m_ReceivedMatchStatus.reset(); }
+    void ClearMatchStatus() override {
+        m_ReceivedMatchStatus.reset();
+        m_RefereeStatuses.clear();
+    }
     /// The verdict kept this client's view: only the runners are stood again where it had them.
     void AdjustToSendMatchStatus() override;
     /// The verdict kept the peer's view: runners, bases, both scores and the count are taken from it.
@@ -107,6 +112,8 @@ private:
     Ref<RealtimeNet> m_Net;
     Network::MatchStatus m_MyMatchStatus;
     std::optional<Network::MatchStatus> m_ReceivedMatchStatus;
+    /// What a referee has received of the play's statuses: one from each member.
+    std::vector<Network::MatchStatus> m_RefereeStatuses;
     Network::LastBattingRecord m_MyLastBattingRecord;
     std::optional<Network::LastBattingRecord> m_ReceivedLastBattingRecord;
     std::vector<SynchronizeData> m_SynchronizeCache;

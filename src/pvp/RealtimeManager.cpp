@@ -16,6 +16,7 @@
 #include "src/net/api/AppNetworkManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/net/WebSocket.h"
+#include "src/pvp/referee/RefereeTape.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -55,6 +56,7 @@ RealtimeManager::RealtimeManager() = default;
 RealtimeManager::~RealtimeManager() = default;
 
 bool RealtimeManager::EnableSend() const {
+    if (m_Tape) return true;
     return m_WebSocket && m_WebSocket->CurrentConnectionStatus() == Network::WebSocket::ConnectionStatus::CONNECTING;
 }
 
@@ -122,6 +124,17 @@ uint32_t RealtimeManager::Send(const Network::IPacketData& data, uint8_t to, boo
         Engine::Log::Error("[Realtime:g]No connection");
         return 0;
     }
+    if (m_Tape) {
+        // A referee speaks to nobody; a barrier's Go passes when the tape's Go does.
+        m_TapeSequence = Network::WebSocket::NextCounter(m_TapeSequence);
+        if (promise && onReceiveAck && data.GetPacketType() != Network::PacketType::SYNCHRONIZE_SCENE) {
+            Network::Ack ack;
+            ack.Sequence = m_TapeSequence;
+            ack.Count = 1;
+            m_TapeAcks.emplace_back(std::move(onReceiveAck), ack);
+        }
+        return m_TapeSequence;
+    }
     return m_WebSocket->Send(data.Clone(), to, promise, std::move(onReceiveAck));
 }
 
@@ -133,7 +146,23 @@ uint32_t RealtimeManager::SendToRoom(const Network::IPacketData& data, bool prom
     return Send(data, Network::WebSocket::TargetRoom, promise, std::move(onReceiveAck));
 }
 
+void RealtimeManager::PlayTape(std::unique_ptr<RefereeTape> tape) {
+    if (m_WebSocket) {
+        Engine::Log::Error("[Realtime:g]A tape cannot be played over a connection");
+        return;
+    }
+    m_Held.clear();
+    m_TapeAcks.clear();
+    m_Tape = std::move(tape);
+}
+
 void RealtimeManager::Close(int code) {
+    if (m_Tape) {
+        m_Tape.reset();
+        m_TapeAcks.clear();
+        m_Held.clear();
+        return;
+    }
     if (!m_WebSocket) return;
     m_WebSocket->Close(code);
     m_WebSocket.reset();
@@ -146,11 +175,20 @@ void RealtimeManager::OnFrame() {
         m_Held.pop_front();
         Deliver(held->GetPacketType(), *held);
     }
+    if (m_Tape) {
+        for (auto& [onAck, ack] : std::exchange(m_TapeAcks, {})) onAck(ack);
+        if (m_Tape) m_Tape->Feed(Time::Real(), [this](const Network::Packet& packet) { Dispatch(packet); });
+        return;
+    }
     // The connection may be closed and dropped by what its update runs.
     if (const std::shared_ptr<Network::WebSocket> socket = m_WebSocket) socket->OnUpdate(Time::Real());
 }
 
 void RealtimeManager::AwaitPeer() {
+    if (m_Tape) {
+        m_Tape->Awaited();
+        return;
+    }
     // Game time then runs no faster than wall time, so that a peer that is there and slow is still timed out, after
     // the same wall time as on the real clock.
     if (m_WebSocket) m_WebSocket->AwaitPeer(std::chrono::milliseconds(1000 / std::max(Time::TargetFrameRate(), 1)));

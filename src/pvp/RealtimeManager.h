@@ -19,6 +19,8 @@ class WebSocket;
 struct Packet;
 }  // namespace Network
 
+class RefereeTape;
+
 /// A receiver of the packets of the relay connection.
 class IPacketListener {
 public:
@@ -44,8 +46,8 @@ public:
     RealtimeManager();
     ~RealtimeManager() override;
 
-    /// Whether a connection exists.
-    bool Active() const override { return static_cast<bool>(m_WebSocket); }
+    /// Whether a connection exists, or a tape is played.
+    bool Active() const override { return m_WebSocket || m_Tape; }
     /// A connection exists and has been joined, so packets may go out.
     bool EnableSend() const;
     /// The connection's `WebSocket::ConnectionStatus`; NONE without one.
@@ -77,6 +79,14 @@ public:
     /// Closes the connection with FORCE.
     void Reset() override { Close(Network::RealtimeCode::FORCE); }
 
+    /// Plays the match from what the relay carried of a room, both ways, in place of a connection: this client is a
+    /// referee that plays both members' packets and sends nothing. What it would send is dropped, and a promised
+    /// packet is taken as acknowledged at the next frame, but for a barrier's Go, which passes when the tape's does.
+    void PlayTape(std::unique_ptr<RefereeTape> tape);
+    /// A tape is played.
+    bool IsRefereeing() const { return static_cast<bool>(m_Tape); }
+    const RefereeTape* Tape() const { return m_Tape.get(); }
+
     /// Ends the match on a failure of the own connection with the error `code`.
     void OnError(int code) override;
     /// Ends the match on the error SYNC_TIMEOUT.
@@ -100,6 +110,10 @@ private:
     void LobbyDisconnected();
 
     std::shared_ptr<Network::WebSocket> m_WebSocket;
+    std::unique_ptr<RefereeTape> m_Tape;
+    /// The acknowledgements that the tape answers at the next frame.
+    std::vector<std::pair<AckCallback, Network::Ack>> m_TapeAcks;
+    uint32_t m_TapeSequence = 0;
     std::vector<IPacketListener*> m_Listeners;
     /// Match packets that arrived before the match took them, in order.
     std::deque<std::shared_ptr<const Network::IPacketData>> m_Held;

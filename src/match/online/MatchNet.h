@@ -21,6 +21,7 @@ public:
         bool (*isPriorityOrder)() = [] { return false; };
         bool (*isNotConnect)() = [] { return true; };
         bool (*isTargetDisconnected)() = [] { return false; };
+        bool (*isReferee)() = [] { return false; };
         bool (*isWaitingPitchingAndBatting)() = [] { return false; };
         void (*setWaitingPitchingAndBatting)(bool value) = [](bool) {};
         void (*clearStatus)() = [] {};
@@ -48,6 +49,9 @@ public:
     static bool IsNotConnect() { return s_Hooks.isNotConnect(); }
     /// The opponent of this match has been lost.
     static bool IsTargetDisconnected() { return s_Hooks.isTargetDisconnected(); }
+
+    /// This client referees the match: it plays both sides from the packets that the relay carried, and sends nothing.
+    static bool IsReferee() { return s_Hooks.isReferee(); }
 
     /// The pitching client holds the match until the batting client's result of the pitch arrives: the clock stands
     /// and the connecting overlay shows.

@@ -48,6 +48,7 @@
 #include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/PointerPlayer.h"
 #include "tests/support/drive/PointerSniper.h"
+#include "tests/support/drive/RefereeRun.h"
 #include "tests/support/drive/ScreenLook.h"
 #include "tests/support/drive/ScriptCommands.h"
 #include "tests/support/drive/Session.h"
@@ -756,6 +757,11 @@ const std::map<std::string_view, Runner>& Runners() {
         }},
         {"wait board", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             out << "wait board: " << WatchBoard(session, state.playsFile) << " plays" << std::endl;
+        }},
+        {"referee", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            // "referee PLAYS", once the real-time match is over: the match again, from what this driver's server's
+            // relay carried of the room, both sides played from the packets; a line for each play to PLAYS.
+            out << "referee: " << Referee(session, command.arguments[0]) << " plays" << std::endl;
         }},
         {"quit", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             // As when the window closes: the quit hooks run, and the game writes what it keeps on the device.

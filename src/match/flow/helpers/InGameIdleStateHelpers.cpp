@@ -162,7 +162,9 @@ void InGameBattingIdleStateHelper::SetupPlayersControl() {
     const Ref<InGameManager> manager = InGameManager::I();
     const bool userBats = manager && manager->IsUserControlBatting();
     if (userBats && InGameControlManager::IsValid()) InGameControlManager::I()->SetupForBatting();
-    SetControls(userBats ? Control::User : Control::AI, MatchNet::IsStandAlone() ? Control::AI : Control::Replay);
+    // A referee plays its own side from the packets too.
+    const Control own = MatchNet::IsReferee() ? Control::Replay : userBats ? Control::User : Control::AI;
+    SetControls(own, MatchNet::IsStandAlone() ? Control::AI : Control::Replay);
     ReplayDataSetting();
 }
 
@@ -204,7 +206,8 @@ void InGamePitchingIdleStateHelper::SetupPlayersControl() {
     const Ref<InGameManager> manager = InGameManager::I();
     const bool userPitches = manager && manager->IsUserControlPitching();
     if (userPitches && InGameControlManager::IsValid()) InGameControlManager::I()->SetupForPitching();
-    SetControls(MatchNet::IsStandAlone() ? Control::AI : Control::Replay, userPitches ? Control::User : Control::AI);
+    const Control own = MatchNet::IsReferee() ? Control::Replay : userPitches ? Control::User : Control::AI;
+    SetControls(MatchNet::IsStandAlone() ? Control::AI : Control::Replay, own);
     ReplayDataSetting();
 }
 

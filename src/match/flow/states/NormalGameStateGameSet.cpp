@@ -562,7 +562,8 @@ void NormalGameStateGameSet::OnExit() {
 }
 
 void NormalGameStateGameSet::SendPvpResult() {
-    if (IsReplayPlayed() || !InGameScoreManager::I()) {
+    // A referee plays the match to know it, not to be paid for it.
+    if (IsReplayPlayed() || !InGameScoreManager::I() || MatchNet::IsReferee()) {
         m_IsPvpNetTransitionOK = true;
         return;
     }

@@ -236,7 +236,16 @@ bool NormalGameStateResult::ExecuteOnStay() {
             break;
         case State::CheckMatchStatus:
             if (IsReceivedMatchStatus()) {
-                if (IsMatchMatchStatus()) {
+                if (MatchNet::IsReferee()) {
+                    // A referee holds no discussion: its own view of the play is the match's, whatever a member says.
+                    if (!IsMatchMatchStatus()) {
+                        if (const IMatchSync* net = MatchNet::Sync()) {
+                            Engine::Log::Warning("[Realtime:g]A member's view departs from the referee's: " +
+                                                 net->DiffMatchStatusString());
+                        }
+                    }
+                    m_State = State::PrepareForExit;
+                } else if (IsMatchMatchStatus()) {
                     m_State = State::PrepareForExit;
                 } else {
                     // Which of the values differ, for whoever reads the log of a match that drifted apart.
