@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/Format.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/teams/PlayerInfo.h"
 #include "src/data/teams/TeamInfo.h"
@@ -239,7 +240,10 @@ void NetGameState::SendMatchStatus() {
 
 void NetGameState::ReceiveMatchStatus(const Network::MatchStatus& matchStatus) {
     m_ReceivedMatchStatus = matchStatus;
-    if (MatchNet::IsReferee()) m_RefereeStatuses.push_back(matchStatus);
+    if (MatchNet::IsReferee()) {
+        const Ref<RealtimeManager> realtime = RealtimeManager::I();
+        m_RefereeStatuses.emplace_back(realtime ? realtime->TapeSender() : uint8_t{0}, matchStatus);
+    }
 }
 
 bool NetGameState::IsReceivedMatchStatus() const {
@@ -252,10 +256,9 @@ bool NetGameState::IsReceivedMatchStatus() const {
 
 bool NetGameState::IsMatchMatchStatus() const {
     if (MatchNet::IsReferee()) {
-        return !m_RefereeStatuses.empty() &&
-               std::ranges::all_of(m_RefereeStatuses, [this](const Network::MatchStatus& status) {
-                   return status.IsEqualTo(m_MyMatchStatus);
-               });
+        return !m_RefereeStatuses.empty() && std::ranges::all_of(m_RefereeStatuses, [this](const auto& status) {
+            return status.second.IsEqualTo(m_MyMatchStatus);
+        });
     }
     return m_ReceivedMatchStatus && m_ReceivedMatchStatus->IsEqualTo(m_MyMatchStatus);
 }
@@ -263,8 +266,10 @@ bool NetGameState::IsMatchMatchStatus() const {
 std::string NetGameState::DiffMatchStatusString() const {
     if (MatchNet::IsReferee()) {
         std::string differences;
-        for (const Network::MatchStatus& status : m_RefereeStatuses) {
-            if (!status.IsEqualTo(m_MyMatchStatus)) differences += status.GetDiffString(m_MyMatchStatus);
+        for (const auto& [member, status] : m_RefereeStatuses) {
+            if (status.IsEqualTo(m_MyMatchStatus)) continue;
+            differences +=
+                Engine::Format("member {0}: ", static_cast<int>(member)) + status.GetDiffString(m_MyMatchStatus);
         }
         return differences.empty() ? "None" : differences;
     }

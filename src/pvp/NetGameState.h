@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/Enum.h"
@@ -112,8 +113,8 @@ private:
     Ref<RealtimeNet> m_Net;
     Network::MatchStatus m_MyMatchStatus;
     std::optional<Network::MatchStatus> m_ReceivedMatchStatus;
-    /// What a referee has received of the play's statuses: one from each member.
-    std::vector<Network::MatchStatus> m_RefereeStatuses;
+    /// What a referee has received of the play's statuses, one from each member, with the member's peer id.
+    std::vector<std::pair<uint8_t, Network::MatchStatus>> m_RefereeStatuses;
     Network::LastBattingRecord m_MyLastBattingRecord;
     std::optional<Network::LastBattingRecord> m_ReceivedLastBattingRecord;
     std::vector<SynchronizeData> m_SynchronizeCache;

@@ -177,7 +177,13 @@ void RealtimeManager::OnFrame() {
     }
     if (m_Tape) {
         for (auto& [onAck, ack] : std::exchange(m_TapeAcks, {})) onAck(ack);
-        if (m_Tape) m_Tape->Feed(Time::Real(), [this](const Network::Packet& packet) { Dispatch(packet); });
+        if (m_Tape) {
+            m_Tape->Feed(Time::Real(), [this](const Network::Packet& packet) {
+                m_TapeSender = packet.From;
+                Dispatch(packet);
+                m_TapeSender = 0;
+            });
+        }
         return;
     }
     // The connection may be closed and dropped by what its update runs.

@@ -86,6 +86,8 @@ public:
     /// A tape is played.
     bool IsRefereeing() const { return static_cast<bool>(m_Tape); }
     const RefereeTape* Tape() const { return m_Tape.get(); }
+    /// While a taped packet is handed to the receivers, its sender's peer id; 0 otherwise.
+    uint8_t TapeSender() const { return m_TapeSender; }
 
     /// Ends the match on a failure of the own connection with the error `code`.
     void OnError(int code) override;
@@ -114,6 +116,7 @@ private:
     /// The acknowledgements that the tape answers at the next frame.
     std::vector<std::pair<AckCallback, Network::Ack>> m_TapeAcks;
     uint32_t m_TapeSequence = 0;
+    uint8_t m_TapeSender = 0;
     std::vector<IPacketListener*> m_Listeners;
     /// Match packets that arrived before the match took them, in order.
     std::deque<std::shared_ptr<const Network::IPacketData>> m_Held;

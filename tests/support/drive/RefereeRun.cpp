@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "server/LocalServer.h"
 #include "server/referee/RoomTape.h"
 #include "server/state/StateDatabase.h"
@@ -75,7 +77,7 @@ std::shared_ptr<Korvex::BattleMatchingDigestResponse> RoomDecks(Session& session
 
 }  // namespace
 
-int Referee(Session& session, const std::filesystem::path& plays) {
+Refereed Referee(Session& session, const std::filesystem::path& plays) {
     Korvex::Server::LocalServer* server = session.Server();
     if (!server) throw ScriptError("referee needs the driver's own server");
     const Engine::Ref<Korvex::RealtimeManager> realtime = Korvex::RealtimeManager::I();
@@ -108,9 +110,14 @@ int Referee(Session& session, const std::filesystem::path& plays) {
     session.RunUntil([] { return Engine::Scenes::IsLoaded("InGameNormal"); }, "the referee's match");
     // The referee follows the tape, not the wall clock: it plays as fast as it can.
     session.SetPaced(false);
-    const int watched = WatchBoard(session, plays);
+    Refereed refereed;
+    const double startGame = Engine::Time::Unscaled();
+    const double startProcessor = Engine::Graphics::ThreadProcessorSeconds();
+    refereed.plays = WatchBoard(session, plays);
+    refereed.gameSeconds = Engine::Time::Unscaled() - startGame;
+    refereed.processorSeconds = Engine::Graphics::ThreadProcessorSeconds() - startProcessor;
     realtime->Close(Korvex::Network::RealtimeCode::FORCE);
-    return watched;
+    return refereed;
 }
 
 }  // namespace Testing::Drive

@@ -9,8 +9,15 @@ class Session;
 /// Referees the real-time match that this driver has just played through its own server: the match is played again
 /// from what the server's relay carried of the room, both members' packets in the order in which it forwarded them,
 /// with both sides played from them, on the same teams and seeds, and sending nothing. Each play adds a line to
-/// `plays` as `WatchBoard` writes it, which must be the two clients' own lines. Returns the plays watched; throws
-/// ScriptError when the driver has no server, the server no tape, or the match does not reach its game set.
-int Referee(Session& session, const std::filesystem::path& plays);
+/// `plays` as `WatchBoard` writes it, which must be the two clients' own lines. Throws ScriptError when the driver has
+/// no server, the server no tape, or the match does not reach its game set.
+struct Refereed {
+    int plays = 0;
+    /// The game time of the refereed match, from its scene's load to its game set, and the processor time of the
+    /// game's thread over it: their ratio is how many matches one core can referee as they are played.
+    double gameSeconds = 0;
+    double processorSeconds = 0;
+};
+Refereed Referee(Session& session, const std::filesystem::path& plays);
 
 }  // namespace Testing::Drive

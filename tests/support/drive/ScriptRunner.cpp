@@ -761,7 +761,12 @@ const std::map<std::string_view, Runner>& Runners() {
         {"referee", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             // "referee PLAYS", once the real-time match is over: the match again, from what this driver's server's
             // relay carried of the room, both sides played from the packets; a line for each play to PLAYS.
-            out << "referee: " << Referee(session, command.arguments[0]) << " plays" << std::endl;
+            const Refereed refereed = Referee(session, command.arguments[0]);
+            out << "referee: " << refereed.plays << " plays, "
+                << Engine::Format("{0:0.0} s of game time in {1:0.00} s of processor time, {2:0} times real time",
+                                  refereed.gameSeconds, refereed.processorSeconds,
+                                  refereed.gameSeconds / std::max(refereed.processorSeconds, 1e-9))
+                << std::endl;
         }},
         {"quit", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             // As when the window closes: the quit hooks run, and the game writes what it keeps on the device.

@@ -104,8 +104,11 @@ Routine InGameBallShotManager::Co_BallAnimation(Ref<SceneObject> objBall, Baseba
         if (!isOverStrikeZone && vPos.z <= strikezoneZ) {
             if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnPitchingBallOverStrikezone();
             isOverStrikeZone = true;
-            if (!MatchNet::IsStandAlone() && InGameManager::I() && InGameManager::IsPitchingPhase() &&
-                !m_IsAlreadyReceiveCatch && !m_IsAlreadyReceiveHit) {
+            // A referee's pitch waits for the batting member's result whichever side bats, as the pitching client's
+            // does: the swing that the batting member made then meets the ball where it met his.
+            const bool waitsForBatter =
+                InGameManager::I() && (InGameManager::IsPitchingPhase() || MatchNet::IsReferee());
+            if (!MatchNet::IsStandAlone() && waitsForBatter && !m_IsAlreadyReceiveCatch && !m_IsAlreadyReceiveHit) {
                 const float sTime = static_cast<float>(Time::Real());
                 MatchNet::SetWaitingPitchingAndBatting(true);
                 while (MatchNet::IsWaitingPitchingAndBatting() && !m_IsAlreadyReceiveCatch && !m_IsAlreadyReceiveHit) {
