@@ -50,9 +50,12 @@ endfunction()
 
 # With KORVEX_LTO, a WHOLE_PROGRAM is optimised across files as it is linked, by the LLVM linker: told to, it takes the
 # intermediate code of the objects (mold would take their machine code), and it reads them and writes the program in a
-# fraction of GNU ld's time. The cache in the build folder keeps the work done for each file between links, and most
-# files of the game come out of it the same in the game and the driver: one such link at a time lets the second find
-# them there, where two at once would each do all of it. Each link spreads its work over all the cores.
+# fraction of GNU ld's time. The cache in the build folder keeps the work done for each file between links, so that a
+# link after a change does again only the files that the change reaches; one such link at a time, where two at once
+# would each do all of it. Each link spreads its work over all the cores. It is the driver's, whose matches the
+# benchmarks time: the game's window linked so too played its game thread some 10 % faster (the same nine-inning
+# matches, 7.3 s of the driver's processor time against 8.1 s), but its link was the longest step of a fresh checkout's
+# first build, near two minutes on three cores at the end of it with nothing else left to build.
 # The program's relocations are packed, which the loader reads at every start: the driver's list of them shrinks from
 # 1.7 MB, all of it resident for the whole run, to 0.2 MB. Functions of the same machine code whose address nothing
 # takes are kept once: its code shrinks from 18.1 MB to 17.5 MB.
