@@ -238,9 +238,12 @@ int Packer::Run() {
     }
     // The stamp goes before anything is written and comes back only with a pack that succeeded: a pack that failed
     // part-way may have left files without what it could not read, and must not be taken for done when the content is
-    // put back as it was.
+    // put back as it was. The files are written without waiting for the disk each time, and flushed all at once before
+    // the stamp, which is gone from the disk before the first of them.
     std::error_code removeError;
-    fs::remove(stampFile, removeError);
+    if (fs::remove(stampFile, removeError) && !removeError) {
+        removeError = Engine::Files::FlushFileSystem(m_Options.output);
+    }
     if (removeError) {
         Diagnostics::FileError(stampFile.string(),
                                "cannot remove the stamp of the last pack: " + removeError.message());
@@ -349,7 +352,11 @@ int Packer::Run() {
     CopyWeb();
     LoadBack(written);
     if (Diagnostics::ErrorCount() == 0) {
-        Write(stampFile, Engine::ToBytes(stamp));
+        if (const std::error_code error = Engine::Files::FlushFileSystem(m_Options.output)) {
+            Diagnostics::FileError(m_Options.output.string(), "cannot be flushed to the disk: " + error.message());
+        } else {
+            Write(stampFile, Engine::ToBytes(stamp));
+        }
     }
     return Diagnostics::ErrorCount();
 }

@@ -171,7 +171,8 @@ void Packer::RunGenerators() {
             continue;
         }
         for (const auto& [path, bytes] : output.Files()) {
-            if (const std::error_code error = Engine::Files::WriteAtomically(root / path, bytes)) {
+            if (const std::error_code error = Engine::Files::WriteAtomically(
+                    root / path, bytes, Engine::Files::Access::Everyone, Engine::Files::Flush::Later)) {
                 Diagnostics::FileError((root / path).string(), "cannot be written: " + error.message());
             }
         }

@@ -57,7 +57,9 @@ void Packer::Write(const fs::path& file, const Engine::Bytes& bytes) {
     if (const std::optional<Engine::Bytes> old = Engine::Files::Read(file); old && *old == bytes) {
         return;  // unchanged files keep their dates
     }
-    if (const std::error_code error = Engine::Files::WriteAtomically(file, bytes)) {
+    // Flushed to the disk all at once before the stamp (see Run).
+    if (const std::error_code error =
+            Engine::Files::WriteAtomically(file, bytes, Engine::Files::Access::Everyone, Engine::Files::Flush::Later)) {
         Diagnostics::FileError(file.string(), "cannot be written: " + error.message());
     }
 }

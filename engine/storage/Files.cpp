@@ -103,6 +103,14 @@ std::error_code WriteAtomically(const std::filesystem::path& path, ByteView cont
     return error;
 }
 
+std::error_code FlushFileSystem(const std::filesystem::path& folder) {
+    const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle.IsOpen() || ::syncfs(handle.Get()) != 0) {
+        return LastError();
+    }
+    return {};
+}
+
 void RemoveDrafts(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     std::error_code error;

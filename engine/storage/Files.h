@@ -25,6 +25,10 @@ enum class Flush { ToDisk, Later };
 [[nodiscard]] std::error_code WriteAtomically(const std::filesystem::path& path, ByteView content,
                                               Access access = Access::Everyone, Flush flush = Flush::ToDisk);
 
+/// Waits until everything written to the file system that holds the folder is on the disk: once, after many writes
+/// with `Flush::Later`, where flushing each would wait for the disk each time.
+[[nodiscard]] std::error_code FlushFileSystem(const std::filesystem::path& folder);
+
 /// Removes, in the folder and below it, the drafts of writes that a kill cut short. Only for a folder that no other
 /// program is writing to, such as one that a `FolderLock` keeps.
 void RemoveDrafts(const std::filesystem::path& folder);
