@@ -1,6 +1,7 @@
 // The pictures of the player cards: each card's portrait, the backgrounds of the card faces by club and rarity, the
 // clubs' frame strips, the two backs and the 3D card that carries a face, the emblems and marks of the card views and
 // the backdrop of the card detail view.
+#include <array>
 #include <string>
 
 #include "engine/base/Format.h"
@@ -230,13 +231,38 @@ std::string AtlasYaml(const Engine::Value* pitches) {
         "    common_player_icon_frame:\n      size: [62, 72]\n      border: [14]\n"
         "      svg: '<rect x=\"2\" y=\"2\" width=\"58\" height=\"68\" rx=\"10\" fill=\"none\" "
         "stroke=\"#ffffff\" stroke-width=\"4\"/>'\n";
-    for (const char* page : {"f01", "f02", "f03", "p01", "p02", "p03"}) {
+    for (const char* page : {"f01", "f02", "p01", "p02"}) {
         const char* tint = page[0] == 'f' ? "#2e6bd6" : "#d6452e";
         yaml += Engine::Format(
             "    common_thumb_parambase_{0}:\n      size: [65, 76]\n      border: [16]\n"
             "      svg: '<rect x=\"2\" y=\"2\" width=\"61\" height=\"72\" rx=\"10\" fill=\"#0b1326\" "
             "fill-opacity=\"0.7\" stroke=\"{1}\" stroke-width=\"4\"/>'\n",
             page, tint);
+    }
+    // The plates of the recent records carry the captions of their five figures, one a line down the left, at the
+    // frame's own size so that the lettering is not stretched; the icon writes each figure at the right of its line.
+    // Each caption is one character, as the batting order's rows abbreviate them (率 the average, 本 home runs, 点 runs
+    // batted in, 防 the earned-run average, H holds, 振 strike-outs, S saves), and the same spaces follow each, so
+    // that the centred lines begin at one place at the plate's left and the figures, which end short of the
+    // dugout's detail mark at the tile's right, have room beside them.
+    struct RecordPlate {
+        const char* page;
+        std::array<const char*, 5> lines;
+    };
+    const RecordPlate records[] = {
+        {"f03", {"率　　　　　　", "安　　　　　　", "本　　　　　　", "点　　　　　　", "盗　　　　　　"}},
+        {"p03", {"勝　　　　　　", "防　　　　　　", "H　　　　　　", "振　　　　　　", "S　　　　　　"}},
+    };
+    for (const RecordPlate& plate : records) {
+        std::string captions;
+        for (const char* line : plate.lines) captions += (captions.empty() ? "" : "\\n") + std::string(line);
+        const char* tint = plate.page[0] == 'f' ? "#2e6bd6" : "#d6452e";
+        yaml += Engine::Format(
+            "    common_thumb_parambase_{0}:\n      size: [130, 152]\n      border: [16]\n"
+            "      svg: '<rect x=\"2\" y=\"2\" width=\"126\" height=\"148\" rx=\"16\" fill=\"#0b1326\" "
+            "fill-opacity=\"0.95\" stroke=\"{1}\" stroke-width=\"4\"/>'\n"
+            "      text: \"{2}\"\n      fontSize: 22\n      textColor: \"#9fb0d0\"\n",
+            plate.page, tint, captions);
     }
     for (const char* kind : {"position", "rotation"}) {
         const std::string name = std::string("    common_frame_") + kind;
