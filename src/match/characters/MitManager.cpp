@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/base/BallBehaviour.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
@@ -52,6 +53,26 @@ Ref<UINormalBatting> MitManager::BattingPanel() {
 Ref<UINormalPitching> MitManager::PitchingPanel() {
     const Ref<InGameUI> ui = InGameUI::I();
     return ui ? ui->UIPitching().As<UINormalPitching>() : nullptr;
+}
+
+float MitManager::JudgedDepth(const BallBehaviour& ball) const {
+    if (m_JudgedAheadSeconds > 0.0f) {
+        if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) {
+            return shots->PitchPointAhead(m_JudgedAheadSeconds).z;
+        }
+    }
+    return ball.GetRealPosition().z;
+}
+
+MitManager::SwingJudgement MitManager::SwingJudgementAfter(float frame) {
+    SwingJudgement judgement;
+    float due = Time::FixedDelta();
+    while (frame > 0.0f && due >= frame) {
+        due -= frame;
+        ++judgement.frameEnds;
+    }
+    judgement.beyond = due;
+    return judgement;
 }
 
 float MitManager::Fore(const Korvex::SwingZone& zone) {
@@ -127,7 +148,7 @@ bool MitManager::CheckLockEnable() const {
 bool MitManager::CheckSwingSuccess() const {
     const Ref<BallBehaviour> ball = ValidPitchedBall();
     if (!ball) return false;
-    const TimingType grade = CalcSwingTiming(ball->GetRealPosition().z);
+    const TimingType grade = CalcSwingTiming(JudgedDepth(*ball));
     return grade == TimingType::Normal || grade == TimingType::Good || grade == TimingType::Perfect;
 }
 
@@ -136,7 +157,7 @@ float MitManager::JudgeJustmeatTiming() const {
     if (!ball || !m_SwingZone) return 0.0f;
     const float fore = Fore(*m_SwingZone);
     const float back = Back(*m_SwingZone);
-    const float d = Math::Clamp(ball->GetRealPosition().z - ZoneZ(*m_SwingZone), -back, fore);
+    const float d = Math::Clamp(JudgedDepth(*ball) - ZoneZ(*m_SwingZone), -back, fore);
     return d >= 0.0f ? d / fore : d / back;
 }
 
@@ -152,13 +173,13 @@ float MitManager::SwingTimingRateAt(float z) const {
 float MitManager::GetSubJustmeat() const {
     const Ref<BallBehaviour> ball = ValidPitchedBall();
     if (!ball || !m_SwingZone) return 0.0f;
-    return ball->GetRealPosition().z - ZoneZ(*m_SwingZone);
+    return JudgedDepth(*ball) - ZoneZ(*m_SwingZone);
 }
 
 bool MitManager::IsSwingLate() const {
     const Ref<BallBehaviour> ball = ValidPitchedBall();
     if (!ball || !m_SwingZone) return false;
-    return ball->GetRealPosition().z - ZoneZ(*m_SwingZone) <= -Back(*m_SwingZone);
+    return JudgedDepth(*ball) - ZoneZ(*m_SwingZone) <= -Back(*m_SwingZone);
 }
 
 Ref<Engine::BoxCollider> MitManager::StrikeZoneCollider() const {

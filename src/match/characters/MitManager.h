@@ -67,6 +67,20 @@ public:
     /// The ball is at or beyond the swing zone's back edge.
     bool IsSwingLate() const;
 
+    /// When a swing pressed in the current frame is judged: after the end of this frame and `frameEnds` more, with
+    /// the ball `beyond` seconds of flight further. The swing meets the ball one step of the match's full rate after
+    /// the end of the frame that read the press, however long the frames are: where that moment falls inside a frame,
+    /// it is judged at the end of the frame before, with the ball where its flight puts it at the moment.
+    struct SwingJudgement {
+        int frameEnds = 0;
+        float beyond = 0.0f;
+    };
+    static SwingJudgement SwingJudgementAfter(float frame);
+    /// Until reset to 0, the depth questions of a swing's judgement take the pitched ball `seconds` of flight beyond
+    /// where it was last moved.
+    void SetJudgedAhead(float seconds) { m_JudgedAheadSeconds = seconds; }
+    float JudgedAhead() const { return m_JudgedAheadSeconds; }
+
     // Strike zone.
 
     /// Where the impact marker lies across the strike zone: 0 at its -x edge, 1 at its +x edge.
@@ -161,6 +175,8 @@ protected:
 private:
     /// The pitched ball when it is valid.
     static Ref<BallBehaviour> ValidPitchedBall();
+    /// The depth of the pitched ball as a swing is judged.
+    float JudgedDepth(const BallBehaviour& ball) const;
     /// Fore and back of a zone, shrunk for the powerful swing.
     static float Fore(const Korvex::SwingZone& zone);
     static float Back(const Korvex::SwingZone& zone);
@@ -178,6 +194,7 @@ private:
     std::array<const GameParameterConfigData*, 5> m_ConfigPitchingTimingAffectBatter{};
     const GameParameterConfigData* m_ConfigStrikeZoneFluctuation = nullptr;
     Vector2 m_strikeZoneFluctuation;
+    float m_JudgedAheadSeconds = 0.0f;
 
     REFLECT(MitManager, Component, m_Strikezone, m_SwingZone, m_LockZone, m_ImpactPosition)
 };

@@ -61,6 +61,10 @@ struct Sample {
     /// meets the ball.
     bool locks = false;
     bool flightOver = false;
+    /// Where a swing judged this far beyond the end of this frame finds the ball, and whether the flight has ended
+    /// by then: the judgement of a press read in a frame longer than one of the match's full rate.
+    std::optional<float> judgedZ;
+    bool flightOverJudged = false;
     /// Where the pitcher's throwing hand holds the ball, as the figure is drawn.
     std::optional<Vector3> hand;
     /// The pitcher is in his quick delivery, with runners on.
@@ -75,6 +79,8 @@ Sample Look() {
     sample.icon = ScreenWidthOf(kBallIcon);
     const Ref<InGameBallShotManager> shots = InGameBallShotManager::IsValid() ? InGameBallShotManager::I() : nullptr;
     if (const Ref<SceneObject> ball = shots ? shots->Ball() : nullptr) sample.ballZ = ball->Position().z;
+    const float beyond = Korvex::MitManager::SwingJudgementAfter(Time::UnscaledDelta()).beyond;
+    if (sample.ballZ) sample.judgedZ = beyond > 0 ? shots->PitchPointAhead(beyond).z : *sample.ballZ;
     if (const Ref<Korvex::SwingZone> zone = Korvex::ShotServices::GetSwingZone()) {
         sample.zoneZ = zone->Object().Position().z;
         sample.zoneFore = zone->SwingZoneFore();
@@ -85,6 +91,7 @@ Sample Look() {
     const Ref<Korvex::BatterControllerSkelton> batter =
         Korvex::CurrentPlayers::Batter<Korvex::BatterControllerSkelton>();
     sample.flightOver = batter && batter->IsEndPitching();
+    sample.flightOverJudged = sample.flightOver || (beyond > 0 && shots && !shots->IsPitchFlyingAhead(beyond));
     // The point the pitch is released from: the ball bone of the pitcher's throwing hand.
     sample.hand = Korvex::ShotServices::ReleaseStartPosition();
     const Ref<Korvex::GameCharacterController> pitcher = Korvex::CurrentPlayers::Pitcher();
@@ -122,6 +129,7 @@ void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
         const std::optional<float>& ring = frames[static_cast<size_t>(i)].ring;
         if (ring && *ring <= iconAtRelease + kWholeUnit) pitch.closedBeforeRelease = true;
     }
+    const Korvex::MitManager::SwingJudgement judgement = Korvex::MitManager::SwingJudgementAfter(Time::UnscaledDelta());
     int pastCentre = -1;
     for (size_t i = static_cast<size_t>(release); i < frames.size(); ++i) {
         const Sample& frame = frames[i];
@@ -130,12 +138,14 @@ void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
             pitch.ringClosed = at;
         if (pitch.ballAtZone < 0 && frame.ballZ && frame.zoneZ && *frame.ballZ <= *frame.zoneZ) pitch.ballAtZone = at;
         // A press made as this frame is shown, read in the next: the bat locks as this frame left the ball, and the
-        // swing is judged at the end of the frame after, where the frame after that draws the ball, unless the flight
-        // has ended by then.
-        if (i + 2 >= frames.size() || !frame.locks) continue;
-        const Sample& judged = frames[i + 2];
-        if (judged.flightOver || !judged.ballZ || !judged.zoneZ) continue;
-        const float depth = *judged.ballZ - *judged.zoneZ;
+        // swing is judged one frame of the match's full rate after the end of the frame that read it: at the end of
+        // the frame after, where the frame after that draws the ball, or in a longer frame at the end of the one that
+        // read it, with the ball that much further; unless the flight has ended by then.
+        const size_t judgedAt = i + 1 + static_cast<size_t>(judgement.frameEnds);
+        if (judgedAt >= frames.size() || !frame.locks) continue;
+        const Sample& judged = frames[judgedAt];
+        if (judged.flightOverJudged || !judged.judgedZ || !judged.zoneZ) continue;
+        const float depth = *judged.judgedZ - *judged.zoneZ;
         const float reach = depth >= 0 ? judged.zoneFore : judged.zoneBack;
         if (!(reach > 0) || std::abs(depth) > reach) continue;
         if (depth >= 0) {

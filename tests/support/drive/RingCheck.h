@@ -49,8 +49,8 @@ struct RingPitch {
 /// each one as it is drawn: the frame in which the timing circle has closed onto the ball icon (drawn no wider than
 /// the icon, to the whole unit that sizes it) must be the last in which a press still meets the ball short of the
 /// swing zone's centre, at whatever frame rate. A press made as a frame is shown is read in the next one, and meets
-/// the ball when the bat locks then (the ball is in the lock zone as the shown frame left it) and its swing, judged at
-/// the end of the frame after, with the ball where the frame after that draws it, finds the ball inside the swing
+/// the ball when the bat locks then (the ball is in the lock zone as the shown frame left it) and its swing, judged a
+/// frame of the match's full rate after the end of the frame that read it, finds the ball inside the swing
 /// zone before the pitch's flight has ended; with no such press short of the centre, the circle closes in the first
 /// frame whose press meets the ball past it, and with none at all it must still close. The drawn pitcher's throwing
 /// hand must move fastest toward the plate within `kHandFrames` of the frame in which the ball first flies, as a real

@@ -236,6 +236,9 @@ public:
     /// reaches the swing zone's centre. False with no path.
     bool IsLockZonePlacedAhead(float seconds) const;
     int CurrentTimingIndex() const { return m_CurrentTimingIndex; }
+    /// The timing index of the pitched ball once it has flown `seconds` beyond the point it was last moved to; the
+    /// current index for no time ahead, after the catch or with no path.
+    int TimingIndexAhead(float seconds) const;
     float PredictionSwingTimingBallPositionAditionalZ() const { return m_PredictionSwingTimingBallPositionAdditionalZ; }
     Vector3 PointOnCatcherCatch() const;
     bool IsPitchingBallCatched() const { return m_PitchingBallIsCatched; }

@@ -178,6 +178,15 @@ bool InGameBallShotManager::IsPitchFlyingAhead(float seconds) const {
     return progress < 1.0f && m_ball->GetPointAt(progress).z > PitchingBall::CatcherHandPointZ;
 }
 
+int InGameBallShotManager::TimingIndexAhead(float seconds) const {
+    if (!(seconds > 0.0f) || m_PitchingBallIsCatched || !m_ball || !(m_LastPathLength > 0.0f)) {
+        return m_CurrentTimingIndex;
+    }
+    const float metresPerSecond = m_PitchingSpeed * 1000.0f / 3600.0f;
+    const float progress = Math::Min(1.0f, m_PitchProgress + seconds * metresPerSecond / m_LastPathLength);
+    return Math::CeilToInt(static_cast<float>(TimingDivideCount - 1) * progress);
+}
+
 bool InGameBallShotManager::IsLockZonePlacedAhead(float seconds) const {
     const Ref<SwingZone> swingZone = ShotServices::GetSwingZone();
     if (!m_ball || !swingZone || !(m_LastPathLength > 0.0f)) return false;

@@ -186,7 +186,8 @@ private:
     Routine AddScoreCameraRoutine(Action onFinish);
     Routine WaitAndCall(float seconds, Action onFinish);
     /// The contact judgement, one rendered frame after its request.
-    void JudgeContact(const Vector3& direction);
+    /// `ahead`: the seconds of flight beyond its last move at which the ball meets the swing.
+    void JudgeContact(const Vector3& direction, float ahead);
     ReplayDataBatting MakeReplayRecord() const;
 
     Ref<BatControllerSkelton> m_BatController;

@@ -228,27 +228,36 @@ void BatterControllerSkelton::ExecBatting(const Vector3& direction) {
 }
 
 Routine BatterControllerSkelton::BattingRoutine(Vector3 direction) {
+    // The swing meets the ball one frame of the match's full rate after the frame that read the press. A longer frame
+    // would carry that moment past the ball, so the judgement is taken at the end of the last frame before it, with
+    // the ball where its flight puts it at the moment.
     co_await EndOfFrame();
-    co_await EndOfFrame();
-    JudgeContact(direction);
+    const MitManager::SwingJudgement judgement = MitManager::SwingJudgementAfter(Time::UnscaledDelta());
+    for (int i = 0; i < judgement.frameEnds; ++i) co_await EndOfFrame();
+    JudgeContact(direction, judgement.beyond * Time::Scale());
 }
 
-void BatterControllerSkelton::JudgeContact(const Vector3& direction) {
+void BatterControllerSkelton::JudgeContact(const Vector3& direction, float ahead) {
     const auto missed = [this] {
         PlayBattingFailed();
         if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayBatttingTimingResult(false);
     };
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    const Ref<MitManager> mit = MitManager::I();
+    const Ref<BallBehaviour> pitched = shots ? shots->PitchingBallBehaviour() : nullptr;
+    // The frame that would move the ball to the moment of the swing ends the pitch's flight first.
+    const bool endsBefore = ahead > 0.0f && pitched && pitched->IsValid() && !shots->IsPitchFlyingAhead(ahead);
     if (m_IsWaitExecuteBunting && !m_IsBunting) {
         missed();
-    } else if (m_IsEndPitching) {
+    } else if (m_IsEndPitching || endsBefore) {
         missed();
     } else {
-        const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
-        const Ref<MitManager> mit = MitManager::I();
-        m_SwingTimingZ = shots ? shots->CurrentTimingIndex() : 0;
+        if (mit) mit->SetJudgedAhead(ahead);
+        m_SwingTimingZ = shots ? shots->TimingIndexAhead(ahead) : 0;
         m_SwingTimingRawValue = mit ? mit->JudgeJustmeatTiming() : 0.0f;
         BattingTimingResult timing = BattingTimingResult::Miss;
         const BatJudgeResult result = OnBattingEvent(Vector2(direction.x, direction.y), timing);
+        if (mit) mit->SetJudgedAhead(0.0f);
         if (result.result == BatHitResult::Hit) {
             m_DoneHit = true;
             m_HitResult = result;

@@ -433,16 +433,21 @@ void BattingBallCursor::NoteFrameShown(bool shown) {
 
 int BattingBallCursor::ShownFramesToClose(const InGameBallShotManager& shots, const MitManager& mit, float interval) {
     const float frame = Time::Delta();
-    // A press made while a frame stands on the screen is read in a later frame, and judged at the end of the one after
-    // that with the ball one frame of flight beyond where the frame that read it draws it; it meets the ball if the
-    // frame of the judgement does not end the flight and the ball is then inside the swing zone. The moment to press
-    // is the frame of the last such press that finds the ball short of the zone's centre, or else of the first that
-    // finds it past; with none, the last before the flight ends.
+    // A press made while a frame stands on the screen is read in a later frame, and judged with the ball one frame of
+    // the match's full rate beyond where the frame that read it leaves it; it meets the ball if the frame of the
+    // judgement does not end the flight and the ball is then inside the swing zone. The moment to press is the frame
+    // of the last such press that finds the ball short of the zone's centre, or else of the first that finds it past;
+    // with none, the last before the flight ends.
+    const MitManager::SwingJudgement judgement = MitManager::SwingJudgementAfter(frame);
+    const float afterRead = static_cast<float>(judgement.frameEnds) * frame + judgement.beyond;
+    // A judgement at the end of a frame takes the flight as the frame after it leaves it too; one taken beyond the
+    // end of a frame, as the flight goes on that far.
+    const float flightKept = static_cast<float>(judgement.frameEnds > 0 ? 1 : 0) * frame;
     int moment = -1;
     int last = -1;
     for (int ahead = 0; ahead < kMostFramesAhead; ++ahead) {
-        const float judged = static_cast<float>(ahead + 2) * frame;
-        if (!shots.IsPitchFlyingAhead(judged + frame)) break;
+        const float judged = static_cast<float>(ahead + 1) * frame + afterRead;
+        if (!shots.IsPitchFlyingAhead(judged + flightKept)) break;
         last = ahead;
         const float timing = mit.SwingTimingRateAt(shots.PitchPointAhead(judged).z);
         if (timing > 1) continue;
@@ -458,9 +463,10 @@ int BattingBallCursor::ShownFramesToClose(const InGameBallShotManager& shots, co
     // The frame shown whose press, made while its picture stands, comes nearest that moment, as long as the last press
     // made while it stands still meets the ball. Where every frame is shown, that is the moment's own frame.
     const float lead = PressLeadSeconds(frame, interval);
-    const float atMoment = static_cast<float>(moment + 2) * frame;
+    const float atMoment = static_cast<float>(moment + 1) * frame + afterRead;
     int shown = std::max(0, static_cast<int>(std::lround((atMoment - lead) / interval)));
-    while (shown > 0 && !shots.IsPitchFlyingAhead(static_cast<float>(shown + 1) * interval + 2 * frame)) --shown;
+    while (shown > 0 && !shots.IsPitchFlyingAhead(static_cast<float>(shown + 1) * interval + afterRead + flightKept))
+        --shown;
     return shown;
 }
 

@@ -41,6 +41,22 @@ TEST_F(MitManagerTest, SwingTimingGradesFollowTheZoneWindows) {
     EXPECT_EQ(m_Mit->CalcSwingTiming(0.4f), TimingType::Normal);
 }
 
+TEST(SwingJudgementTest, ASwingIsJudgedOneFullRateFrameAfterTheFrameThatReadItsPress) {
+    // At the full rate, at the end of the frame after; in longer frames, at the end of the frame that read the press
+    // with the ball a full-rate frame further, never a whole long frame later; in shorter ones, after as many ends.
+    struct Case {
+        float frame;
+        int frameEnds;
+        float beyond;
+    };
+    for (const Case& c : {Case{1.0f / 60, 1, 0.0f}, Case{1.0f / 30, 0, 1.0f / 60}, Case{1.0f / 20, 0, 1.0f / 60},
+                          Case{1.0f / 14, 0, 1.0f / 60}, Case{1.0f / 120, 2, 0.0f}, Case{1.0f / 90, 1, 1.0f / 180}}) {
+        const MitManager::SwingJudgement judgement = MitManager::SwingJudgementAfter(c.frame);
+        EXPECT_EQ(judgement.frameEnds, c.frameEnds) << c.frame;
+        EXPECT_NEAR(judgement.beyond, c.beyond, 1e-6f) << c.frame;
+    }
+}
+
 TEST_F(MitManagerTest, TheZoneHoldsItsLowerEdgesAndTheFluctuationShrinksItAroundItsCentre) {
     const float left = -kZoneWidth / 2;
     const float bottom = kZoneY - kZoneHeight / 2;
