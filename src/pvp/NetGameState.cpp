@@ -263,6 +263,19 @@ bool NetGameState::IsMatchMatchStatus() const {
     return m_ReceivedMatchStatus && m_ReceivedMatchStatus->IsEqualTo(m_MyMatchStatus);
 }
 
+void NetGameState::RefereeChecked() {
+    if (!MatchNet::IsReferee() || m_RefereeStatuses.size() < 2) return;
+    if (m_RefereeStatuses[0].second.IsEqualTo(m_RefereeStatuses[1].second)) return;
+    const Ref<RealtimeManager> realtime = RealtimeManager::I();
+    RefereeTape* tape = realtime ? realtime->Tape() : nullptr;
+    const std::optional<int> seed = tape ? tape->NextVerdictSeed() : std::nullopt;
+    if (!seed) {
+        Engine::Log::Warning("[Realtime:g]The members differ on a play that the server gave no verdict of");
+        return;
+    }
+    if (const Ref<InGameControlManager> control = InGameControlManager::I()) control->SetRandomSeed(*seed);
+}
+
 std::string NetGameState::DiffMatchStatusString() const {
     if (MatchNet::IsReferee()) {
         std::string differences;

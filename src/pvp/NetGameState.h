@@ -68,6 +68,7 @@ public:
     bool IsMatchMatchStatus() const override;
     /// The differences for the log; "None" while no status has arrived.
     std::string DiffMatchStatusString() const override;
+    void RefereeChecked() override;
     void ClearMatchStatus() override {
         m_ReceivedMatchStatus.reset();
         m_RefereeStatuses.clear();

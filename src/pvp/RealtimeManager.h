@@ -85,7 +85,7 @@ public:
     void PlayTape(std::unique_ptr<RefereeTape> tape);
     /// A tape is played.
     bool IsRefereeing() const { return static_cast<bool>(m_Tape); }
-    const RefereeTape* Tape() const { return m_Tape.get(); }
+    RefereeTape* Tape() const { return m_Tape.get(); }
     /// While a taped packet is handed to the receivers, its sender's peer id; 0 otherwise.
     uint8_t TapeSender() const { return m_TapeSender; }
 

@@ -42,6 +42,9 @@ public:
     /// The differences for the log; "None" while no status has arrived.
     virtual std::string DiffMatchStatusString() const = 0;
     virtual void ClearMatchStatus() = 0;
+    /// A referee has checked the members' views of the play: where they differ from each other, the members held the
+    /// umpires' discussion and went on from the verdict's seed, and so does the referee.
+    virtual void RefereeChecked() {}
     /// The verdict kept this client's view: only the runners are stood again where it had them.
     virtual void AdjustToSendMatchStatus() = 0;
     /// The verdict kept the peer's view: runners, bases, both scores and the count are taken from it.

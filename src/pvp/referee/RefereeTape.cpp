@@ -27,6 +27,11 @@ RefereeTape::RefereeTape(std::vector<Frame> frames) {
     }
 }
 
+std::optional<int> RefereeTape::NextVerdictSeed() {
+    if (m_NextVerdict >= m_VerdictSeeds.size()) return std::nullopt;
+    return m_VerdictSeeds[m_NextVerdict++];
+}
+
 void RefereeTape::Feed(double now, const std::function<void(const Network::Packet&)>& deliver) {
     const bool awaited = std::exchange(m_Awaited, false);
     bool goThisFrame = false;

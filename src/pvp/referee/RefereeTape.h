@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "src/pvp/net/Packet.h"
@@ -37,6 +38,11 @@ public:
     /// Hands `deliver` what is due at game time `now`, in seconds; once a frame.
     void Feed(double now, const std::function<void(const Network::Packet&)>& deliver);
 
+    /// The seeds of the room's verdicts, in the order of the disputes: the members went on from each after it.
+    void SetVerdictSeeds(std::vector<int> seeds) { m_VerdictSeeds = std::move(seeds); }
+    /// The seed of the next dispute; none when the server gave no more verdicts.
+    std::optional<int> NextVerdictSeed();
+
     /// Every packet has been handed over.
     bool Done() const { return m_Next >= m_Frames.size(); }
     size_t Delivered() const { return m_Next; }
@@ -49,6 +55,8 @@ private:
     std::vector<Frame> m_Frames;
     size_t m_Next = 0;
     bool m_Awaited = false;
+    std::vector<int> m_VerdictSeeds;
+    size_t m_NextVerdict = 0;
     /// The relay's time of the last Go handed over, and the referee's game time then; none before the first.
     int64_t m_GoMs = -1;
     double m_GoAt = 0;

@@ -126,7 +126,7 @@ std::string BookLine() {
     return line + "plays " + std::to_string(Plays(*book));
 }
 
-int WatchBoard(Session& session, const std::filesystem::path& playsFile) {
+int WatchBoard(Session& session, const std::filesystem::path& playsFile, const std::function<void()>& onPlay) {
     std::ofstream playLines;
     if (!playsFile.empty()) {
         playLines.open(playsFile, std::ios::app);
@@ -155,6 +155,7 @@ int WatchBoard(Session& session, const std::filesystem::path& playsFile) {
                     control ? control->randomCount()[static_cast<size_t>(Stream::Defense)] : uint32_t{0};
                 playLines << BookLine() << "; defence draws " << draws << std::endl;
             }
+            if (onPlay) onPlay();
         }
         const std::string difference = HeaderDifference(*book);
         if (difference.empty()) {

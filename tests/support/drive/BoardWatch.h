@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Testing::Drive {
@@ -13,7 +14,8 @@ class Session;
 /// ScriptError at the first that does not, naming the play. Returns how many plays it checked. With `plays`, each play
 /// adds a line to that file as it lands in the book: the book's line and the draws of the defence's random stream so
 /// far, which the two clients of a real-time match must agree on after every play.
-int WatchBoard(Session& session, const std::filesystem::path& plays = {});
+/// `onPlay` runs as each play lands in the book, after its line is written.
+int WatchBoard(Session& session, const std::filesystem::path& plays = {}, const std::function<void()>& onPlay = {});
 
 /// The score book of the match, one line: each side's runs by inning, runs, hits and errors, and the plays. Throws
 /// ScriptError without a match.

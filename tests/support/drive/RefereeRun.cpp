@@ -2,11 +2,15 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Format.h"
+#include "engine/reflect/Codec.h"
+#include "engine/reflect/Encoding.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -17,8 +21,10 @@
 #include "src/data/storage/FileManager.h"
 #include "src/game/scene/AppSceneManager.h"
 #include "src/game/scene/NormalGameSceneParam.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
+#include "src/pvp/NetGameState.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/pvp/referee/RefereeTape.h"
 #include "tests/support/drive/BoardWatch.h"
@@ -44,6 +50,19 @@ int RoomSeed(const Session& session, const std::vector<uint8_t>& sessionKey) {
     row.bind(1, sessionKey.data(), static_cast<int>(sessionKey.size()));
     if (!row.executeStep()) throw ScriptError("the server keeps no room of the tape");
     return row.getColumn(0).getInt();
+}
+
+/// The seeds of the room's verdicts, in the order in which they were given.
+std::vector<int> VerdictSeeds(const Session& session, const std::vector<uint8_t>& sessionKey) {
+    SQLite::Database database(session.ServerStateFolder() / Korvex::Server::StateDatabase::kFileName,
+                              SQLite::OPEN_READONLY);
+    SQLite::Statement row(database,
+                          "SELECT j.seed FROM pvp_judges j WHERE j.room_id = (SELECT id FROM pvp_rooms WHERE "
+                          "session_key = ? ORDER BY id DESC LIMIT 1) ORDER BY j.judge_count");
+    row.bind(1, sessionKey.data(), static_cast<int>(sessionKey.size()));
+    std::vector<int> seeds;
+    while (row.executeStep()) seeds.push_back(row.getColumn(0).getInt());
+    return seeds;
 }
 
 /// The room's tape, as the referee plays it.
@@ -75,9 +94,25 @@ std::shared_ptr<Korvex::BattleMatchingDigestResponse> RoomDecks(Session& session
     return answer;
 }
 
+/// The referee's book after the play that has just landed, as one JSON object.
+std::string BookAfterPlay(int play) {
+    const Engine::Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I();
+    if (!book) return "{}";
+    using Korvex::BaseType;
+    using Korvex::NetGameState;
+    std::string last = "null";
+    if (book->IsLastBatterRecordValid()) last = Engine::EncodeJson(Engine::ToValue(book->LastBatterRecord()));
+    return Engine::Format(
+        "{{\"play\":{0},\"top\":{1},\"inning\":{2},\"away\":{3},\"home\":{4},\"outs\":{5},\"balls\":{6},"
+        "\"strikes\":{7},\"bases\":[{8},{9},{10}],\"last\":{11}}}",
+        play, book->IsCurrentTop() ? "true" : "false", book->CurrentInning() + 1, book->AwayScore(), book->HomeScore(),
+        book->Out(), book->Ball(), book->Strike(), NetGameState::GetRunnerPlayerId(BaseType::First),
+        NetGameState::GetRunnerPlayerId(BaseType::Second), NetGameState::GetRunnerPlayerId(BaseType::Third), last);
+}
+
 }  // namespace
 
-Refereed Referee(Session& session, const std::filesystem::path& plays) {
+Refereed Referee(Session& session, const std::filesystem::path& plays, const std::filesystem::path& book) {
     Korvex::Server::LocalServer* server = session.Server();
     if (!server) throw ScriptError("referee needs the driver's own server");
     const Engine::Ref<Korvex::RealtimeManager> realtime = Korvex::RealtimeManager::I();
@@ -88,7 +123,9 @@ Refereed Referee(Session& session, const std::filesystem::path& plays) {
                      "the match to be left");
     realtime->Close(Korvex::Network::RealtimeCode::FORCE);
     const std::vector<uint8_t> room = LastRoom(*server);
-    realtime->PlayTape(TapeOf(*server, room));
+    std::unique_ptr<Korvex::RefereeTape> tape = TapeOf(*server, room);
+    tape->SetVerdictSeeds(VerdictSeeds(session, room));
+    realtime->PlayTape(std::move(tape));
     Korvex::FileManager::SetMainMode(Korvex::MainGameMode::Pvp);
     Korvex::FileManager::SetIngameMode(Korvex::InGameMode::Normal);
     const std::shared_ptr<Korvex::BattleMatchingDigestResponse> decks = RoomDecks(session);
@@ -113,7 +150,16 @@ Refereed Referee(Session& session, const std::filesystem::path& plays) {
     Refereed refereed;
     const double startGame = Engine::Time::Unscaled();
     const double startProcessor = Engine::Graphics::ThreadProcessorSeconds();
-    refereed.plays = WatchBoard(session, plays);
+    std::ofstream bookLines;
+    if (!book.empty()) {
+        bookLines.open(book, std::ios::trunc);
+        if (!bookLines) throw ScriptError("cannot write " + book.string());
+    }
+    int landed = 0;
+    refereed.plays = WatchBoard(session, plays, [&] {
+        ++landed;
+        if (bookLines.is_open()) bookLines << BookAfterPlay(landed) << std::endl;
+    });
     refereed.gameSeconds = Engine::Time::Unscaled() - startGame;
     refereed.processorSeconds = Engine::Graphics::ThreadProcessorSeconds() - startProcessor;
     realtime->Close(Korvex::Network::RealtimeCode::FORCE);

@@ -9,8 +9,11 @@ class Session;
 /// Referees the real-time match that this driver has just played through its own server: the match is played again
 /// from what the server's relay carried of the room, both members' packets in the order in which it forwarded them,
 /// with both sides played from them, on the same teams and seeds, and sending nothing. Each play adds a line to
-/// `plays` as `WatchBoard` writes it, which must be the two clients' own lines. Throws ScriptError when the driver has
-/// no server, the server no tape, or the match does not reach its game set.
+/// `plays` as `WatchBoard` writes it, which must be the two clients' own lines; with `book`, each play also adds to it
+/// the referee's book after the play, one JSON object a line: the play's number, the half and inning, both scores, the
+/// outs, the count, the player ids on first, second and third (0 for an empty base) and the last batting record of the
+/// side at bat. Throws ScriptError when the driver has no server, the server no tape, or the match does not reach its
+/// game set.
 struct Refereed {
     int plays = 0;
     /// The game time of the refereed match, from its scene's load to its game set, and the processor time of the
@@ -18,6 +21,6 @@ struct Refereed {
     double gameSeconds = 0;
     double processorSeconds = 0;
 };
-Refereed Referee(Session& session, const std::filesystem::path& plays);
+Refereed Referee(Session& session, const std::filesystem::path& plays, const std::filesystem::path& book = {});
 
 }  // namespace Testing::Drive

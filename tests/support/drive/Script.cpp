@@ -77,7 +77,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait peer", {0, 0}},
     {"runner", {1, 1}},
     {"wait board", {0, 0}},
-    {"referee", {1, 1}},
+    {"referee", {1, 2}},
     {"wait side", {1, 1}},
     {"expect lineup", {1, 1}},
     {"quit", {0, 0}},

@@ -238,11 +238,12 @@ bool NormalGameStateResult::ExecuteOnStay() {
             if (IsReceivedMatchStatus()) {
                 if (MatchNet::IsReferee()) {
                     // A referee holds no discussion: its own view of the play is the match's, whatever a member says.
-                    if (!IsMatchMatchStatus()) {
-                        if (const IMatchSync* net = MatchNet::Sync()) {
+                    if (IMatchSync* net = MatchNet::Sync()) {
+                        if (!IsMatchMatchStatus()) {
                             Engine::Log::Warning("[Realtime:g]A member's view departs from the referee's: " +
                                                  net->DiffMatchStatusString());
                         }
+                        net->RefereeChecked();
                     }
                     m_State = State::PrepareForExit;
                 } else if (IsMatchMatchStatus()) {
