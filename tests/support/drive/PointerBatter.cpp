@@ -50,13 +50,14 @@ constexpr Vector2 kClickPoint{360, 700};
 /// The circle's width in pixels at which the bat is dragged onto the ball icon, and the one from which the click is
 /// timed: it narrows from 96 to the icon's size as the ball flies from the release to the swing zone.
 constexpr float kDragWidth = 70;
-/// Moves of the finger that bring the bat's core onto the ball icon.
+/// Moves of the finger that bring the bat's core onto the ball icon, one a frame at 60 frames a second.
 constexpr int kDragSteps = 3;
+constexpr double kFullRateFrameSeconds = 1.0 / 60;
 /// How many frames before the frame in which the circle is drawn closed onto the ball icon the click goes, unless told
 /// otherwise. A click meets the ball when its press finds the ball inside the zone that locks a swing, which it enters
-/// six to thirteen frames before the circle closes by the pitch's speed, and the swing, judged at the end of the next
-/// frame, is still in time and ahead of the catcher's catch: the circle closes in the last frame whose press still
-/// meets the ball short of the swing zone's centre.
+/// six to thirteen frames before the circle closes by the pitch's speed, and the swing, judged a frame of the match's
+/// full rate after the frame that reads it, is still in time and ahead of the catcher's catch: the circle closes in the
+/// last frame whose press still meets the ball short of the swing zone's centre.
 constexpr double kClickLeadFrames = 3;
 /// The most frames of the circle's narrowing, from the drag onto the icon on, from which its pace is read.
 constexpr size_t kPaceFrames = 40;
@@ -175,22 +176,29 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     const double frameMs = 1000.0 * session.ShownFrameSeconds();
     const double clickAt = leadFrames.value_or(kClickLeadFrames) - offsetMs / frameMs;
     ClosingCircle circle;
-    const auto watch = [&] {
+    // Whether the click is due within `lead` frames.
+    const auto dueWithin = [&](double lead) {
         const std::optional<float> width = IsShown(kCircle) ? ScreenWidthOf(kCircle) : std::nullopt;
         const std::optional<float> icon = ScreenWidthOf(kBallIcon);
         if (!width) return true;
         if (!icon) return false;
         if (*width <= *icon + kWholeUnit) return true;
         const std::optional<double> left = circle.Look(session.ShownFrames(), *width, *icon);
-        return left && *left <= clickAt;
+        return left && *left <= lead;
     };
+    const auto watch = [&] { return dueWithin(clickAt); };
+    // The finger drags the core onto the ball icon in as long as a person takes, `kDragSteps` moves at 60 frames a
+    // second and fewer when frames are shown more slowly, and lifts early for a click due by the frame after: a finger
+    // lifted in the frame of the click would hold it back by one.
+    const int moves =
+        std::max(1, static_cast<int>(std::lround(kDragSteps * kFullRateFrameSeconds / session.ShownFrameSeconds())));
     Vector2 finger = ScreenPointOrFail(core);
     Finger(session, Input::Press, finger);
-    watch();
-    for (int step = 0; step < kDragSteps; ++step) {
+    bool lifts = dueWithin(clickAt + 1);
+    for (int step = 0; step < moves && !lifts && IsShown(kBallIcon); ++step) {
         finger = finger + (ScreenPointOrFail(kBallIcon) - ScreenPointOrFail(core));
         Finger(session, Input::Move, finger);
-        watch();
+        lifts = dueWithin(clickAt + 1);
     }
     Finger(session, Input::Release, finger);
     session.RunUntil(watch, "the ball to near the batter");
