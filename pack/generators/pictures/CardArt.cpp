@@ -231,29 +231,28 @@ std::string AtlasYaml(const Engine::Value* pitches) {
         "    common_player_icon_frame:\n      size: [62, 72]\n      border: [14]\n"
         "      svg: '<rect x=\"2\" y=\"2\" width=\"58\" height=\"68\" rx=\"10\" fill=\"none\" "
         "stroke=\"#ffffff\" stroke-width=\"4\"/>'\n";
-    for (const char* page : {"f01", "f02", "p01", "p02"}) {
-        const char* tint = page[0] == 'f' ? "#2e6bd6" : "#d6452e";
-        yaml += Engine::Format(
-            "    common_thumb_parambase_{0}:\n      size: [65, 76]\n      border: [16]\n"
-            "      svg: '<rect x=\"2\" y=\"2\" width=\"61\" height=\"72\" rx=\"10\" fill=\"#0b1326\" "
-            "fill-opacity=\"0.7\" stroke=\"{1}\" stroke-width=\"4\"/>'\n",
-            page, tint);
-    }
-    // The plates of the recent records carry the captions of their five figures, one a line down the left, at the
-    // frame's own size so that the lettering is not stretched; the icon writes each figure at the right of its line.
-    // Each caption is one character, as the batting order's rows abbreviate them (率 the average, 本 home runs, 点 runs
-    // batted in, 防 the earned-run average, H holds, 振 strike-outs, S saves), and the same spaces follow each, so
-    // that the centred lines begin at one place at the plate's left and the figures, which end short of the
-    // dugout's detail mark at the tile's right, have room beside them.
-    struct RecordPlate {
+    // The plates of the pages of figures carry the captions of their figures, one a line down the left, at the
+    // frame's own size so that the lettering is not stretched; the icon puts each figure or rank mark at the right of
+    // its line. Each caption is one character, as the batting order's rows abbreviate them (ミ meet, パ power, 走
+    // running, 肩 throwing, 守 defence; 率 the average, 本 home runs, 点 runs batted in; 速 speed, 制 control, ス
+    // stamina, 先 starter, 中 relief; 防 the earned-run average, H holds, 振 strike-outs, S saves), and the same
+    // spaces follow each, so that the centred lines begin at one place at the plate's left and the figures, which
+    // end short of the dugout's detail mark at the tile's right, have room beside them. The plate of the fielding
+    // positions has a second column on the lines that the detail mark leaves clear, and that of the breaking balls
+    // an arrow for each way of breaking.
+    struct CaptionPlate {
         const char* page;
         std::array<const char*, 5> lines;
     };
-    const RecordPlate records[] = {
+    const CaptionPlate plates[] = {
+        {"f01", {"ミ　　　　　　", "パ　　　　　　", "走　　　　　　", "肩　　　　　　", "守　　　　　　"}},
+        {"f02", {"捕　　　一　　", "二　　　三　　", "遊　　　　　　 ", "左　　　　　　 ", "中　　　右　　"}},
+        {"p01", {"速　　　　　　", "制　　　　　　", "ス　　　　　　", "先　　　　　　", "中　　　　　　"}},
+        {"p02", {"→　　　　　　", "↘↘　　　　　", "↘　　　　　　", "↓　　　　　　", "↙　　　　　　"}},
         {"f03", {"率　　　　　　", "安　　　　　　", "本　　　　　　", "点　　　　　　", "盗　　　　　　"}},
         {"p03", {"勝　　　　　　", "防　　　　　　", "H　　　　　　", "振　　　　　　", "S　　　　　　"}},
     };
-    for (const RecordPlate& plate : records) {
+    for (const CaptionPlate& plate : plates) {
         std::string captions;
         for (const char* line : plate.lines) captions += (captions.empty() ? "" : "\\n") + std::string(line);
         const char* tint = plate.page[0] == 'f' ? "#2e6bd6" : "#d6452e";

@@ -55,6 +55,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect rows", {2, 2}},
     {"expect lazy", {1, 1}},
     {"expect picture", {2, 2}},
+    {"expect sprite", {2, 2}},
     {"expect pixel", {3, 5}},
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},

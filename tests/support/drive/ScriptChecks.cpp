@@ -17,6 +17,7 @@
 #include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/text/TextLayout.h"
 #include "src/audio/SoundId.h"
@@ -99,6 +100,15 @@ void ExpectPicture(const std::string& path, const std::string& expected) {
         throw Failure{path + " shows \"" + picture->AssetName() + "\", not \"" + expected + "\""};
     }
     if (picture->GetState() != Korvex::AppUITexture::State::Idle) throw Failure{path + " is still loading"};
+}
+
+void ExpectSprite(const std::string& path, const std::string& expected) {
+    const Ref<Engine::Sprite> sprite = FindOrFail(path)->GetComponent<Engine::Sprite>();
+    if (!sprite) throw Failure{path + " has no sprite"};
+    if (!sprite->IsVisible() || sprite->FinalAlpha() <= 0) throw Failure{path + " is hidden"};
+    if (sprite->SpriteName() != expected) {
+        throw Failure{path + " shows \"" + sprite->SpriteName() + "\", not \"" + expected + "\""};
+    }
 }
 
 void ExpectRows(const std::string& path, int expected) {

@@ -129,6 +129,8 @@ void ExpectLines(const std::string& path, const std::string& expected);
 /// No label under the object, active in the hierarchy, shows the text.
 void ExpectNotShown(const std::string& path, const std::string& unexpected);
 void ExpectPicture(const std::string& path, const std::string& expected);
+/// The sprite at `path` is shown and draws the atlas picture `expected`.
+void ExpectSprite(const std::string& path, const std::string& expected);
 void ExpectRows(const std::string& path, int expected);
 void ExpectLazy(const std::string& path);
 void ExpectInside(const std::string& path);

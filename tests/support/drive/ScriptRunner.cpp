@@ -441,6 +441,10 @@ const std::map<std::string_view, Runner>& Runners() {
             const std::vector<std::string>& arguments = command.arguments;
             ExpectPicture(arguments[0], arguments[1]);
         }},
+        {"expect sprite", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectSprite(arguments[0], arguments[1]);
+        }},
         {"expect rows", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
             ExpectRows(arguments[0], Number<int>(arguments[1]));
