@@ -63,7 +63,7 @@ Value ErrorMessage(ErrorCode code, int64_t now, std::vector<std::string> params 
 
 }  // namespace
 
-ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& options, Logger log)
+ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& options, Logger log, Referees* referees)
     : m_Keys(keys),
       m_CipherSettings{.defaultKey = keys.DefaultKey(), .defaultIv = keys.DefaultIv()},
       m_Log(std::move(log)),
@@ -74,7 +74,8 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
       m_LeagueInnings(options.leagueInnings),
       m_Random(options.seed ? ServerRandom(*options.seed) : ServerRandom::FromSystem()),
       m_ClockOffset(options.clockOffsetSeconds),
-      m_Clock(options.clock) {
+      m_Clock(options.clock),
+      m_Referees(referees) {
     if (options.seed) {
         m_Log("the draws of cards, computer-run users and simulated games repeat from the fixed seed " +
               std::to_string(*options.seed) + ", as for tests; keys and tokens do not");
@@ -183,7 +184,8 @@ CallContext ApiService::NewCall() {
             .ownClubBonus = m_OwnClubBonus,
             .leagueInnings = m_LeagueInnings,
             .relayUrl = RelayUrl(),
-            .relayMemberKey = m_Keys.MemberKey()};
+            .relayMemberKey = m_Keys.MemberKey(),
+            .referees = m_Referees};
 }
 
 std::string ApiService::RelayUrl() {

@@ -25,6 +25,7 @@ class Cipher;
 namespace Korvex::Server {
 
 class ServerKeys;
+class Referees;
 struct PreparedAccount;
 
 /// Answers app-API calls: finds the session, opens the body, runs the handler in a transaction and seals its reply.
@@ -33,8 +34,8 @@ class ApiService {
 public:
     using Logger = std::function<void(const std::string&)>;
 
-    /// Throws std::runtime_error.
-    ApiService(const ServerKeys& keys, const LocalServer::Options& options, Logger log);
+    /// Throws std::runtime_error. The handlers judge real-time matches by `referees`, if there are any.
+    ApiService(const ServerKeys& keys, const LocalServer::Options& options, Logger log, Referees* referees = nullptr);
 
     /// A `forcedError` other than NO_ERROR is answered in place of running the handler.
     Engine::HttpResponse Answer(const Incoming& request, Network::ErrorCode forcedError);
@@ -100,6 +101,7 @@ private:
     ServerRandom m_Random;
     std::atomic<int64_t> m_ClockOffset = 0;
     std::function<int64_t()> m_Clock;
+    Referees* m_Referees = nullptr;
     Router m_Router;
 };
 

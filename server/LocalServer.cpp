@@ -12,6 +12,7 @@
 #include "server/PreparedAccounts.h"
 #include "server/ServerKeys.h"
 #include "server/StaticFiles.h"
+#include "server/referee/Referees.h"
 #include "server/referee/RoomTape.h"
 
 namespace Korvex::Server {
@@ -124,7 +125,8 @@ public:
     explicit Impl(Options chosen)
         : options(Completed(std::move(chosen))),
           keys(options.stateDir, options.hostName),
-          api(keys, options, std::bind_front(&Impl::Log, this)),
+          referees(options.refereeProgram, options.contentDir),
+          api(keys, options, std::bind_front(&Impl::Log, this), &referees),
           bundles(options.contentDir / Engine::PackedContent::kBundleFolder),
           web(options.contentDir / Engine::PackedContent::kWebFolder),
           listener(keys, options.port, std::bind_front(&Impl::Answer, this),
@@ -144,13 +146,20 @@ public:
                   api.MemberTold(sessionKey, peer, told);
               },
               [this](const std::vector<uint8_t>& sessionKey, const RelayCarried& carried) {
-                  tapes.Carried(sessionKey, carried);
+                  const RoomTapes::Taking taking = tapes.Carried(sessionKey, carried);
+                  if (taking.packet) {
+                      referees.Carried(sessionKey, *taking.packet);
+                  } else if (taking.cut) {
+                      referees.Lose(sessionKey, "the relay's tape of the room was cut");
+                  }
               }) {}
 
     ~Impl() { faults.EndDelays(); }
 
     const Options options;
     const ServerKeys keys;
+    /// Before the handlers, which judge by them, and after nothing that their thread uses.
+    Referees referees;
     ApiService api;
     const StaticFiles bundles;
     const StaticFiles web;
@@ -297,6 +306,10 @@ Relay::Counts LocalServer::RelayCounts() const {
 
 const RoomTapes& LocalServer::Tapes() const {
     return m_Impl->tapes;
+}
+
+Referees& LocalServer::Referee() {
+    return m_Impl->referees;
 }
 
 int LocalServer::CallCount(const std::string& path) const {

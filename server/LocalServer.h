@@ -17,6 +17,7 @@ namespace Korvex::Server {
 
 struct PreparedAccount;
 class RoomTapes;
+class Referees;
 
 /// A mishap for the next answer of one endpoint. For tests; nothing on the wire can ask for it.
 struct Fault {
@@ -64,6 +65,9 @@ public:
         /// clock. A game on a virtual clock in the same process passes its own, so that waits, limits and rests
         /// pass with the game's time, whatever the speed of the run.
         std::function<int64_t()> clock;
+        /// The referee program that plays each real-time match beside its members, from what the relay carried; empty
+        /// runs none, and every match is then judged by the book rules alone.
+        std::filesystem::path refereeProgram;
     };
 
     /// What a signed-in client stores.
@@ -128,6 +132,8 @@ public:
     Relay::Counts RelayCounts() const;
     /// What the relay has carried of each room.
     const RoomTapes& Tapes() const;
+    /// The referees of the real-time rooms.
+    Referees& Referee();
     /// How many calls have arrived for `path`.
     int CallCount(const std::string& path) const;
     /// How many calls have arrived, of every endpoint that does its work once when it is sent again (a purchase, an

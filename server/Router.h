@@ -15,6 +15,7 @@ namespace Korvex::Server {
 
 class MasterData;
 class ServerRandom;
+class Referees;
 
 /// Thrown by a handler to answer with an error code. The call's transaction is rolled back.
 struct Refusal {
@@ -45,6 +46,8 @@ struct CallContext {
     std::string relayUrl = {};
     /// The server's secret behind the relay's address of each member of a room (`ServerKeys::MemberKey`).
     std::string relayMemberKey = {};
+    /// The referees of the real-time rooms; null where the server has none.
+    Referees* referees = nullptr;
 };
 
 enum class Access { SignedIn, Anyone };

@@ -40,7 +40,7 @@ void RoomTape::Take(const RelayCarried& carried, std::chrono::milliseconds at) {
                          .packet = carried.packet});
 }
 
-void RoomTapes::Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried) {
+RoomTapes::Taking RoomTapes::Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried) {
     const auto now = std::chrono::steady_clock::now();
     const std::lock_guard lock(m_Lock);
     auto found = m_Tapes.find(sessionKey);
@@ -48,11 +48,16 @@ void RoomTapes::Carried(const std::vector<uint8_t>& sessionKey, const RelayCarri
         found = m_Tapes.emplace(sessionKey, Held{.tape = RoomTape(m_MostBytesARoom), .first = now}).first;
     }
     Held& held = found->second;
-    const size_t before = held.tape.Bytes();
+    const size_t before = held.tape.Packets().size();
     held.tape.Take(carried, std::chrono::duration_cast<std::chrono::milliseconds>(now - held.first));
+    Taking taking{.cut = held.tape.Cut()};
+    if (held.tape.Packets().size() > before) {
+        taking.packet = held.tape.Packets().back();
+        m_Bytes += taking.packet->packet.size();
+    }
     held.lastTaken = ++m_Taken;
-    m_Bytes += held.tape.Bytes() - before;
     while (m_Bytes > m_MostBytes && m_Tapes.size() > 1) DropOldest();
+    return taking;
 }
 
 void RoomTapes::DropOldest() {

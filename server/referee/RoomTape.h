@@ -71,8 +71,16 @@ public:
     explicit RoomTapes(size_t mostBytesARoom = kMostBytesARoom, size_t mostBytes = kMostBytes)
         : m_MostBytesARoom(mostBytesARoom), m_MostBytes(mostBytes) {}
 
+    /// What became of a carried packet.
+    struct Taking {
+        /// The packet as taped; none for a copy of one taped before, or one that the full tape left out.
+        std::optional<TapedPacket> packet;
+        /// The room's tape is cut: it missed a packet.
+        bool cut = false;
+    };
+
     /// Tapes a packet that the relay forwarded in the room of `sessionKey`.
-    void Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried);
+    Taking Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried);
     /// A copy of the room's tape, or none for a room that nothing was carried of (or whose tape has gone).
     std::optional<RoomTape> Tape(const std::vector<uint8_t>& sessionKey) const;
     /// The session keys of the tapes held, the one that took a packet last first.

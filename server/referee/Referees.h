@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/referee/RoomTape.h"
+
+namespace Korvex::Server {
+
+/// One play of a refereed match, as the referee's book stands after it.
+struct RefereedPlay {
+    int play = 0;
+    int pitches = 0;
+    int atBats = 0;
+    bool top = true;
+    int inning = 1;
+    int away = 0;
+    int home = 0;
+    int outs = 0;
+    int balls = 0;
+    int strikes = 0;
+    std::array<uint64_t, 3> bases{};
+    /// The last batting record of the side at bat, JSON, or "null".
+    std::string last = "null";
+};
+
+/// A play on which the members' statuses differed, and which of them had the referee's.
+struct RefereedDispute {
+    int number = 0;
+    std::vector<uint8_t> agrees;  // peer ids: 1 host, 2 guest
+};
+
+/// What the room's referee knows of its match so far.
+struct RefereedMatch {
+    bool running = false;  // a referee plays this room now
+    std::vector<RefereedPlay> plays;
+    std::vector<RefereedDispute> disputes;
+    bool set = false;  // the match reached its game set in the referee's book
+    int away = 0;
+    int home = 0;
+    bool lost = false;  // it could not go on, or never ran: the book rules judge what it does not know
+    std::string why;
+};
+
+/// The server's referees: for each real-time room, a referee program that plays the match from the packets that the
+/// relay carried and the room's verdict seeds, as a third party that sends nothing, and tells what its book holds after
+/// each play. One thread of its own feeds the programs and reads them; the relay's thread only queues what it carried,
+/// and never waits for a program. Nothing is kept over a restart.
+class Referees {
+public:
+    struct Start {
+        std::vector<uint8_t> sessionKey;
+        uint64_t roomId = 0;
+        int seed = 0;
+        int innings = 9;
+        std::string digestJson;  // the host's matching digest
+    };
+    /// With an empty program no room is refereed; every match is then `lost` with a why that says so.
+    explicit Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning = 256);
+    /// Stops every referee that still runs.
+    ~Referees();
+    Referees(const Referees&) = delete;
+    Referees& operator=(const Referees&) = delete;
+
+    void Begin(const Start& start);  // at the room's forming (real-time league and friend rooms only)
+    void Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket& packet);  // the relay's thread
+    void Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed);       // once a number, in order
+    void End(const std::vector<uint8_t>& sessionKey);                                 // the room ended
+    /// The room's referee cannot know the match any more (the relay missed a packet of it): it stops, `lost`.
+    void Lose(const std::vector<uint8_t>& sessionKey, const std::string& why);
+    RefereedMatch Match(const std::vector<uint8_t>& sessionKey) const;
+    /// Waits, at most `within`, until `ready` holds of the match or it is set, lost or not running; the match then.
+    RefereedMatch WaitFor(const std::vector<uint8_t>& sessionKey,
+                          const std::function<bool(const RefereedMatch&)>& ready, std::chrono::milliseconds within);
+    /// Tests: the room's match is this, with no program run.
+    void SetForTest(const std::vector<uint8_t>& sessionKey, RefereedMatch match);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace Korvex::Server
