@@ -20,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The referees that run at once, past which a room's match is judged by the book rules alone.
+constexpr size_t kMostReferees = 256;
+
 /// Where the client looks for the manifest and the bundles. It may double the first slash.
 constexpr std::string_view kBundlePath = "/assets/540/a/";
 
@@ -125,7 +128,8 @@ public:
     explicit Impl(Options chosen)
         : options(Completed(std::move(chosen))),
           keys(options.stateDir, options.hostName),
-          referees(options.refereeProgram, options.contentDir),
+          referees(options.refereeProgram, options.contentDir, kMostReferees,
+                   [this](const std::string& line) { Log(line); }),
           api(keys, options, std::bind_front(&Impl::Log, this), &referees),
           bundles(options.contentDir / Engine::PackedContent::kBundleFolder),
           web(options.contentDir / Engine::PackedContent::kWebFolder),
@@ -137,6 +141,8 @@ public:
               [this](const std::string& line) { Log(line); },
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays) {
                   api.MemberLeft(sessionKey, peer, code, otherStays);
+                  // The relay's room is gone with its last member: nothing more of the match will come.
+                  if (!otherStays) referees.End(sessionKey);
               },
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames) {
                   api.MemberCarried(sessionKey, peer, frames);

@@ -1,6 +1,11 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
@@ -9,6 +14,14 @@
 namespace {
 
 constexpr int kHighestPort = 65535;
+
+/// The referee program beside this one, as the build puts it.
+std::filesystem::path RefereeBeside() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return program.parent_path() / "korvex-referee";
+}
 
 int Serve(Korvex::Server::LocalServer::Options options) {
     // Blocked before any thread starts, so that only the wait below receives them.
@@ -44,6 +57,10 @@ int main(int argc, char** argv) {
     app.add_option("--content-dir", options.contentDir, "Output of korvex-pack (default: this build's)");
     app.add_option("--host-name", options.hostName,
                    "Host of its addresses, under localhost; a second server needs its own (default: korvex.localhost)");
+    std::optional<std::string> referee;
+    app.add_option("--referee", referee,
+                   "Referee program that plays each real-time match beside its members; \"\" for none (default: "
+                   "korvex-referee beside this program)");
     uint64_t seed = 0;
     CLI::Option* seeded = app.add_option(
         "--seed", seed,
@@ -51,6 +68,19 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         if (seeded->count() > 0) options.seed = seed;
+        if (!referee) {
+            options.refereeProgram = RefereeBeside();
+            if (!options.refereeProgram.empty() && !std::filesystem::is_regular_file(options.refereeProgram)) {
+                std::cerr << "korvex-server: no referee program at " << options.refereeProgram.string()
+                          << ": real-time matches are judged by the members' books alone\n";
+                options.refereeProgram.clear();
+            }
+        } else if (!referee->empty()) {
+            options.refereeProgram = std::filesystem::absolute(*referee);
+            if (access(options.refereeProgram.c_str(), X_OK) != 0) {
+                throw std::runtime_error("the referee program " + options.refereeProgram.string() + " cannot be run");
+            }
+        }
         return Serve(std::move(options));
     } catch (const CLI::Success& help) {
         return app.exit(help);

@@ -1,82 +1,694 @@
 #include "server/referee/Referees.h"
 
-#include <condition_variable>
-#include <map>
-#include <mutex>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "engine/base/Log.h"
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+#include "engine/base/Text.h"
+#include "engine/reflect/Encoding.h"
+
+extern char** environ;  // NOLINT: the server's environment, handed to the referees it starts
 
 namespace Korvex::Server {
 namespace {
 
 using Key = std::vector<uint8_t>;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
+/// How often each running referee hears the relay's time.
+constexpr milliseconds kClockEvery{50};
+/// The relay's time that a referee hears lags this far behind the wall clock's, so that a packet that the relay's
+/// thread has timed but not yet handed over still comes after it: one that comes later all the same loses the match.
+constexpr milliseconds kClockLag{25};
+/// A referee that has heard nothing of its room for this long is ended as though its room had: its members are gone.
+constexpr std::chrono::minutes kIdle{15};
+/// After `end` a referee plays what it was given to its end and exits; past this it is stopped.
+constexpr std::chrono::seconds kEndGrace{60};
+/// What one referee may write: its lines are short, and there are a few hundred plays to a match.
+constexpr size_t kMostLineBytes = size_t{64} << 10;
+constexpr size_t kMostPlays = 10'000;
+constexpr size_t kMostDisputes = 100;
+constexpr size_t kMostWhyBytes = 300;
+/// What may wait for a referee that does not read, beyond which it is stopped: the most that a room's tape holds,
+/// written in hex, and more.
+constexpr size_t kMostUnwrittenBytes = size_t{16} << 20;
+/// Rooms whose referee no longer runs are kept for the calls that judge by them, this many at the most; past that the
+/// one that changed the longest time ago goes.
+constexpr size_t kMostKeptRooms = 1024;
+constexpr Engine::DecodeLimits kLineLimits{.depth = 16, .values = 4'000};
+
+/// What a referee said, quoted in a why: bounded, and no control characters.
+std::string Quoted(std::string_view text) {
+    std::string quoted(text.substr(0, kMostWhyBytes));
+    std::ranges::replace_if(quoted, [](unsigned char c) { return c < 0x20 || c == 0x7F; }, ' ');
+    return quoted;
+}
+
+void SetNonBlocking(int fd) {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+void Close(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+}
+
+std::optional<int> IntOf(const Engine::Value& object, std::string_view key) {
+    const Engine::Value* value = object.Find(key);
+    if (!value || !value->IsInteger()) return std::nullopt;
+    const std::optional<int64_t> number = value->ToInt();
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*number);
+}
+
+/// A play line's object, or none where a field is missing or of the wrong kind.
+std::optional<RefereedPlay> PlayOf(const Engine::Value& object) {
+    RefereedPlay play;
+    for (const auto& [key, field] :
+         std::initializer_list<std::pair<std::string_view, int RefereedPlay::*>>{{"play", &RefereedPlay::play},
+                                                                                 {"pitches", &RefereedPlay::pitches},
+                                                                                 {"atBats", &RefereedPlay::atBats},
+                                                                                 {"inning", &RefereedPlay::inning},
+                                                                                 {"away", &RefereedPlay::away},
+                                                                                 {"home", &RefereedPlay::home},
+                                                                                 {"outs", &RefereedPlay::outs},
+                                                                                 {"balls", &RefereedPlay::balls},
+                                                                                 {"strikes", &RefereedPlay::strikes}}) {
+        const std::optional<int> number = IntOf(object, key);
+        if (!number) return std::nullopt;
+        play.*field = *number;
+    }
+    const Engine::Value* top = object.Find("top");
+    const Engine::Value* bases = object.Find("bases");
+    const Engine::Value* last = object.Find("last");
+    if (!top || !top->IsBool() || !bases || !bases->IsArray() || bases->Size() != play.bases.size() || !last) {
+        return std::nullopt;
+    }
+    play.top = top->ToBool().value_or(true);
+    for (size_t base = 0; base < play.bases.size(); ++base) {
+        const std::optional<uint64_t> runner = bases->At(base).ToUInt();
+        if (!bases->At(base).IsInteger() || !runner) return std::nullopt;
+        play.bases[base] = *runner;
+    }
+    if (!last->IsNil() && !last->IsMap()) return std::nullopt;
+    play.last = Engine::EncodeJson(*last);
+    return play;
+}
+
+std::optional<RefereedDispute> DisputeOf(const Engine::Value& object) {
+    const std::optional<int> number = IntOf(object, "number");
+    const Engine::Value* agrees = object.Find("agrees");
+    if (!number || !agrees || !agrees->IsArray() || agrees->Size() > 2) return std::nullopt;
+    RefereedDispute dispute{.number = *number};
+    for (const Engine::Value& peer : agrees->Items()) {
+        const std::optional<int64_t> id = peer.ToInt();
+        if (!peer.IsInteger() || !id || (*id != 1 && *id != 2)) return std::nullopt;
+        dispute.agrees.push_back(static_cast<uint8_t>(*id));
+    }
+    return dispute;
+}
+
+/// One room and its referee, if one runs.
 struct Room {
     RefereedMatch match;
-    bool begun = false;
+    /// Set for a test: no program runs for it.
+    bool forTest = false;
+    /// The room has ended: `end` has been queued, or is to be once the referee runs.
     bool ended = false;
+    /// Lines for the referee, from its start line on; what has been written of them is gone.
+    std::string unwritten;
+    bool started = false;
+    /// The stdin of the referee has been closed after its `end`.
+    bool closedIn = false;
+    pid_t pid = -1;
+    int in = -1;
+    int out = -1;
+    int err = -1;
+    std::string outLine;
+    /// The last line of its standard error, kept for the why of a referee that stops unasked.
+    std::string errLine;
+    std::string errLast;
+    /// The moment from which the relay's milliseconds count, as far as this side can tell.
+    std::optional<Clock::time_point> first;
+    int64_t lastAt = 0;
+    int64_t lastClock = -1;
+    int nextVerdict = 1;
+    Clock::time_point touched = Clock::now();
+    std::optional<Clock::time_point> endedAt;
+    /// Counts up with every change of any room: the order in which they are dropped.
+    uint64_t changed = 0;
 };
 
 }  // namespace
 
 class Referees::Impl {
 public:
-    Impl(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning)
-        : program(std::move(program)), contentDir(std::move(contentDir)), mostRunning(mostRunning) {}
+    Impl(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning, Logger log)
+        : program(std::move(program)),
+          contentDir(std::move(contentDir)),
+          mostRunning(mostRunning),
+          log(std::move(log)) {
+        if (this->program.empty()) return;
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make the referees' wake pipe");
+        wakeRead = ends[0];
+        wakeWrite = ends[1];
+        thread = std::thread(&Impl::Run, this);
+    }
+
+    ~Impl() {
+        if (thread.joinable()) {
+            {
+                const std::scoped_lock held(lock);
+                stopping = true;
+                Wake();
+            }
+            thread.join();
+        }
+        Close(wakeRead);
+        Close(wakeWrite);
+    }
 
     RefereedMatch MatchOf(const Key& key) const {
         const auto found = rooms.find(key);
-        if (found != rooms.end()) return found->second.match;
+        if (found != rooms.end()) {
+            const Room& room = found->second;
+            if (room.forTest || room.first || room.match.lost || room.match.set) return room.match;
+            return {.lost = true, .why = "the relay has carried nothing of the room's match yet"};
+        }
         return {.lost = true, .why = program.empty() ? "the server runs no referee" : "no referee began for this room"};
     }
+
+    /// Under the lock.
+    void Lose(Room& room, const std::string& why) {
+        if (room.match.lost || room.match.set) return;
+        room.match.lost = true;
+        room.match.running = false;
+        room.match.why = why;
+        Touch(room);
+        if (log) log("a referee lost its match: " + why);
+        // It is told to stop, and stopped if it does not.
+        room.unwritten.clear();
+        if (!room.ended && room.pid > 0) room.unwritten = "end\n";
+        room.ended = true;
+        changed.notify_all();
+        Wake();
+    }
+
+    /// Under the lock.
+    void Touch(Room& room) {
+        room.changed = ++changes;
+        room.touched = Clock::now();
+    }
+
+    /// Under the lock: a `clock` for the room's referee, if the relay's time has moved on.
+    void QueueClock(Room& room, Clock::time_point now) {
+        if (!room.first || room.ended || room.match.lost || room.match.set) return;
+        const int64_t at = std::chrono::duration_cast<milliseconds>(now - *room.first).count() - kClockLag.count();
+        if (at <= room.lastClock) return;
+        room.lastClock = at;
+        room.unwritten += "clock " + std::to_string(at) + '\n';
+    }
+
+    /// Under the lock.
+    void Wake() {
+        if (wakeWrite < 0 || woken) return;
+        woken = true;
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeWrite, &byte, 1);  // a full pipe is awake already
+    }
+
+    void Run();
+    void StartDue();
+    bool Start(const Key& key);
+    void Exchange();
+    void Read(Room& room, int& fd, std::string& line, bool output);
+    void Said(Room& room, std::string_view line);
+    void Write(Room& room);
+    void Reap(Room& room, bool force);
+    void DropOld();
 
     const std::filesystem::path program;
     const std::filesystem::path contentDir;
     const size_t mostRunning;
+    const Logger log;
     mutable std::mutex lock;
     std::condition_variable changed;
     std::map<Key, Room> rooms;
+    uint64_t changes = 0;
+    size_t running = 0;
+    bool stopping = false;
+    /// The thread has been woken and has not yet drained its pipe.
+    bool woken = false;
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    std::thread thread;
 };
 
-Referees::Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning)
-    : m_Impl(std::make_unique<Impl>(std::move(program), std::move(contentDir), mostRunning)) {}
+void Referees::Impl::Run() {
+    // A referee that has gone makes a write to it fail with EPIPE, and not stop the server.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    Clock::time_point lastClock = Clock::now();
+    for (;;) {
+        {
+            std::unique_lock held(lock);
+            if (stopping) break;
+            const Clock::time_point now = Clock::now();
+            if (now - lastClock >= kClockEvery) {
+                lastClock = now;
+                for (auto& [key, room] : rooms) {
+                    if (room.pid > 0) QueueClock(room, now);
+                    if (room.pid > 0 && !room.ended && now - room.touched > kIdle) {
+                        room.ended = true;
+                        room.unwritten += "end\n";
+                    }
+                    if (room.pid > 0 && room.endedAt && now - *room.endedAt > kEndGrace) {
+                        room.match.running = false;
+                        if (!room.match.set && !room.match.lost) Lose(room, "the referee did not stop after its end");
+                        Reap(room, true);
+                    }
+                }
+            }
+        }
+        StartDue();
+        Exchange();
+        const timespec none{};
+        siginfo_t info;
+        while (sigtimedwait(&pipe, &info, &none) > 0) {
+        }
+    }
+    const std::scoped_lock held(lock);
+    for (auto& [key, room] : rooms) {
+        if (room.pid > 0) Reap(room, true);
+    }
+}
+
+/// Starts the referees of the rooms that have had their first packet, outside the lock.
+void Referees::Impl::StartDue() {
+    std::vector<Key> due;
+    {
+        const std::scoped_lock held(lock);
+        for (auto& [key, room] : rooms) {
+            if (room.started || room.forTest || room.match.lost || room.match.set || !room.first) continue;
+            if (running >= mostRunning) {
+                Lose(room, "the server runs as many referees as it may (" + std::to_string(mostRunning) + ")");
+                continue;
+            }
+            room.started = true;
+            ++running;
+            due.push_back(key);
+        }
+    }
+    for (const Key& key : due) {
+        if (Start(key)) continue;
+        const std::scoped_lock held(lock);
+        --running;
+    }
+}
+
+/// Runs the room's referee; false where it could not start, and the room is lost.
+bool Referees::Impl::Start(const Key& key) {
+    int in[2] = {-1, -1};
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
+    const auto fail = [&](const std::string& why) {
+        for (int* ends : {in, out, err}) {
+            Close(ends[0]);
+            Close(ends[1]);
+        }
+        const std::scoped_lock held(lock);
+        const auto found = rooms.find(key);
+        if (found != rooms.end()) Lose(found->second, why);
+        return false;
+    };
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+        return fail(std::string("no pipes for the referee: ") + std::strerror(errno));
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // Its own process group, so that a stop signal of the terminal reaches the server, which stops it; none of the
+    // signals that the server's threads block stays blocked in it.
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    const std::string path = program.string();
+    const std::string content = contentDir.string();
+    std::vector<char*> arguments = {const_cast<char*>(path.c_str()), const_cast<char*>("--content"),
+                                    const_cast<char*>(content.c_str()), nullptr};
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) return fail("the referee " + path + " does not start: " + std::strerror(spawned));
+    Close(in[0]);
+    Close(out[1]);
+    Close(err[1]);
+    SetNonBlocking(in[1]);
+    SetNonBlocking(out[0]);
+    SetNonBlocking(err[0]);
+    const std::scoped_lock held(lock);
+    Room& room = rooms.at(key);
+    room.pid = pid;
+    room.in = in[1];
+    room.out = out[0];
+    room.err = err[0];
+    room.match.running = !room.match.lost && !room.match.set;
+    Touch(room);
+    changed.notify_all();
+    return true;
+}
+
+/// Writes what waits for each referee and reads what each has written, waiting for either at most until the next
+/// clock.
+void Referees::Impl::Exchange() {
+    struct Watch {
+        const Key* key;
+        int fd;
+    };
+    std::vector<pollfd> watched{{.fd = wakeRead, .events = POLLIN, .revents = 0}};
+    std::vector<Watch> watches{{nullptr, wakeRead}};
+    {
+        const std::scoped_lock held(lock);
+        for (auto& [key, room] : rooms) {
+            if (room.pid <= 0) continue;
+            // Keys stay put in the map while the thread is outside the lock: only this thread drops rooms.
+            for (const int fd : {room.out, room.err, room.in}) {
+                if (fd < 0 || (fd == room.in && room.unwritten.empty())) continue;
+                watched.push_back({.fd = fd, .events = static_cast<short>(fd == room.in ? POLLOUT : POLLIN)});
+                watches.push_back({&key, fd});
+            }
+        }
+    }
+    poll(watched.data(), watched.size(), static_cast<int>(kClockEvery.count()));
+    const std::scoped_lock held(lock);
+    if (watched.front().revents != 0) {
+        char bytes[256];
+        while (read(wakeRead, bytes, sizeof bytes) > 0) {
+        }
+        woken = false;
+    }
+    for (size_t at = 1; at < watched.size(); ++at) {
+        if (watched[at].revents == 0) continue;
+        const auto found = rooms.find(*watches[at].key);
+        if (found == rooms.end()) continue;
+        Room& room = found->second;
+        if (watches[at].fd == room.out) Read(room, room.out, room.outLine, true);
+        if (watches[at].fd == room.err) Read(room, room.err, room.errLine, false);
+    }
+    for (auto& [key, room] : rooms) {
+        if (room.pid <= 0) continue;
+        Write(room);
+        if (room.out < 0 && room.err < 0) Reap(room, false);
+    }
+    DropOld();
+}
+
+void Referees::Impl::Write(Room& room) {
+    while (room.in >= 0 && !room.unwritten.empty()) {
+        const ssize_t written = write(room.in, room.unwritten.data(), room.unwritten.size());
+        if (written > 0) {
+            room.unwritten.erase(0, static_cast<size_t>(written));
+            continue;
+        }
+        if (written < 0 && (errno == EAGAIN || errno == EINTR)) break;
+        // It has closed its input: it has stopped, or is stopping, and says why on its output.
+        Close(room.in);
+        room.unwritten.clear();
+    }
+    if (room.in >= 0 && room.unwritten.size() > kMostUnwrittenBytes) {
+        Lose(room, "the referee fell too far behind the relay");
+        room.unwritten.clear();
+        Close(room.in);
+    }
+    if (room.in >= 0 && room.ended && room.unwritten.empty()) {
+        Close(room.in);
+        room.closedIn = true;
+        if (!room.endedAt) room.endedAt = Clock::now();
+    }
+}
+
+void Referees::Impl::Read(Room& room, int& fd, std::string& line, bool output) {
+    char bytes[16 << 10];
+    while (fd >= 0) {
+        const ssize_t got = read(fd, bytes, sizeof bytes);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+        if (got <= 0) {
+            Close(fd);
+            return;
+        }
+        size_t from = 0;
+        for (size_t at = 0; at < static_cast<size_t>(got); ++at) {
+            if (bytes[at] != '\n') continue;
+            line.append(bytes + from, at - from);
+            from = at + 1;
+            if (output) {
+                Said(room, line);
+            } else {
+                room.errLast = Quoted(line);
+            }
+            line.clear();
+        }
+        line.append(bytes + from, static_cast<size_t>(got) - from);
+        if (line.size() > kMostLineBytes) {
+            if (output) {
+                Lose(room, "the referee wrote a line longer than " + std::to_string(kMostLineBytes) + " bytes");
+                Reap(room, true);
+                return;
+            }
+            line.clear();  // what it says of itself is only kept short
+        }
+    }
+}
+
+/// A line that the room's referee wrote, under the lock.
+void Referees::Impl::Said(Room& room, std::string_view line) {
+    if (room.match.lost || room.match.set || line.empty()) return;
+    const size_t space = line.find(' ');
+    const std::string_view word = line.substr(0, space);
+    const std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    if (word == "lost") {
+        // It writes nothing more, and nothing more is needed of it.
+        Lose(room, "the referee cannot go on: " + Quoted(rest));
+        Reap(room, true);
+        return;
+    }
+    Engine::Value object;
+    try {
+        object = Engine::DecodeJson(rest, kLineLimits);
+    } catch (const Engine::DecodeError&) {
+    }
+    RefereedMatch& match = room.match;
+    if (word == "play" && object.IsMap()) {
+        if (std::optional<RefereedPlay> play = PlayOf(object); play && match.plays.size() < kMostPlays) {
+            match.plays.push_back(std::move(*play));
+            Touch(room);
+            changed.notify_all();
+            return;
+        }
+    } else if (word == "dispute" && object.IsMap()) {
+        if (std::optional<RefereedDispute> dispute = DisputeOf(object);
+            dispute && match.disputes.size() < kMostDisputes) {
+            match.disputes.push_back(std::move(*dispute));
+            Touch(room);
+            changed.notify_all();
+            return;
+        }
+    } else if (word == "set" && object.IsMap()) {
+        const std::optional<int> away = IntOf(object, "away");
+        const std::optional<int> home = IntOf(object, "home");
+        if (away && home) {
+            match.set = true;
+            match.away = *away;
+            match.home = *home;
+            match.running = false;
+            Touch(room);
+            // Nothing more is needed of it.
+            if (!room.ended) {
+                room.ended = true;
+                room.unwritten += "end\n";
+            }
+            changed.notify_all();
+            return;
+        }
+    }
+    Lose(room, "the referee wrote a line that does not read: " + Quoted(line.substr(0, 80)));
+    Reap(room, true);
+}
+
+/// Waits for the room's referee once it has closed its output, or stops it at once where `force`; under the lock.
+void Referees::Impl::Reap(Room& room, bool force) {
+    if (room.pid <= 0) return;
+    int status = 0;
+    pid_t reaped = waitpid(room.pid, &status, WNOHANG);
+    if (reaped == 0 && !force) return;
+    if (reaped == 0) {
+        kill(room.pid, SIGKILL);
+        reaped = waitpid(room.pid, &status, 0);
+    }
+    room.pid = -1;
+    --running;
+    Close(room.in);
+    Close(room.out);
+    Close(room.err);
+    room.unwritten.clear();
+    room.match.running = false;
+    if (!room.match.set && !room.match.lost) {
+        const std::string how = reaped > 0 && WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                : reaped > 0 && WIFSIGNALED(status)
+                                    ? "was killed by signal " + std::to_string(WTERMSIG(status))
+                                    : "stopped";
+        Lose(room, "the referee " + how + " before its match was set" +
+                       (room.errLast.empty() ? "" : " (" + room.errLast + ")"));
+    }
+    Touch(room);
+    changed.notify_all();
+}
+
+/// Drops the rooms whose referee does not run, past the most that are kept: those whose match is over before those
+/// that wait for their first packet, the one that changed the longest time ago first; under the lock.
+void Referees::Impl::DropOld() {
+    size_t kept = 0;
+    for (const auto& [key, room] : rooms) kept += room.pid <= 0 ? 1 : 0;
+    while (kept > kMostKeptRooms) {
+        auto oldest = rooms.end();
+        const auto rank = [](const Room& room) {
+            return std::pair(room.ended || room.match.lost || room.match.set ? 0 : 1, room.changed);
+        };
+        for (auto at = rooms.begin(); at != rooms.end(); ++at) {
+            if (at->second.pid > 0) continue;
+            if (oldest == rooms.end() || rank(at->second) < rank(oldest->second)) oldest = at;
+        }
+        rooms.erase(oldest);
+        --kept;
+    }
+}
+
+Referees::Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning, Logger log)
+    : m_Impl(std::make_unique<Impl>(std::move(program), std::move(contentDir), mostRunning, std::move(log))) {}
 
 Referees::~Referees() = default;
+
+bool Referees::Runs() const {
+    return !m_Impl->program.empty();
+}
 
 void Referees::Begin(const Start& start) {
     const std::scoped_lock lock(m_Impl->lock);
     Room& room = m_Impl->rooms[start.sessionKey];
-    room.begun = true;
+    if (room.forTest) return;
+    // A session key is used again only once its room has ended.
+    if (room.pid > 0) m_Impl->Reap(room, true);
+    room = {};
+    m_Impl->Touch(room);
     if (m_Impl->program.empty()) {
         room.match = {.lost = true, .why = "the server runs no referee"};
     } else {
-        Engine::Unimplemented();
-        room.match = {.lost = true, .why = "the server cannot run its referee yet"};
+        Engine::Value digest;
+        try {
+            digest = Engine::DecodeJson(start.digestJson);
+        } catch (const Engine::DecodeError&) {
+        }
+        if (!digest.IsMap()) {
+            m_Impl->Lose(room, "the room's matching digest does not read");
+            return;
+        }
+        room.unwritten = "start " +
+                         Engine::EncodeJson(Engine::Value::Map(
+                             {{"seed", start.seed}, {"innings", start.innings}, {"digest", digest}})) +
+                         '\n';
     }
     m_Impl->changed.notify_all();
 }
 
-void Referees::Carried(const std::vector<uint8_t>&, const TapedPacket&) {}
+void Referees::Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket& packet) {
+    const std::scoped_lock lock(m_Impl->lock);
+    const auto found = m_Impl->rooms.find(sessionKey);
+    if (found == m_Impl->rooms.end()) return;
+    Room& room = found->second;
+    if (room.forTest || room.ended || room.match.lost || room.match.set) return;
+    const int64_t at = packet.at.count();
+    if (!room.first) {
+        room.first = Clock::now() - packet.at;
+        room.match.running = true;
+    }
+    if (at < room.lastAt || at <= room.lastClock) {
+        m_Impl->Lose(room, "a packet came after the relay's clock had passed it");
+        return;
+    }
+    room.lastAt = at;
+    room.unwritten += "packet " + std::to_string(packet.from) + ' ' + std::to_string(at) + ' ' +
+                      Engine::Text::ToHex(packet.packet) + '\n';
+    room.touched = Clock::now();
+    m_Impl->Wake();
+}
 
-void Referees::Verdict(const std::vector<uint8_t>&, int, int) {}
+void Referees::Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed) {
+    const std::scoped_lock lock(m_Impl->lock);
+    const auto found = m_Impl->rooms.find(sessionKey);
+    if (found == m_Impl->rooms.end()) return;
+    Room& room = found->second;
+    if (room.forTest || room.ended || room.match.lost || room.match.set || number < room.nextVerdict) return;
+    if (number > room.nextVerdict) {
+        m_Impl->Lose(room, "the verdict " + std::to_string(number) + " came before the verdict " +
+                               std::to_string(room.nextVerdict));
+        return;
+    }
+    ++room.nextVerdict;
+    m_Impl->QueueClock(room, Clock::now());
+    room.unwritten += "verdict " + std::to_string(seed) + '\n';
+    m_Impl->Wake();
+}
 
 void Referees::End(const std::vector<uint8_t>& sessionKey) {
     const std::scoped_lock lock(m_Impl->lock);
     const auto found = m_Impl->rooms.find(sessionKey);
     if (found == m_Impl->rooms.end()) return;
-    found->second.ended = true;
-    found->second.match.running = false;
+    Room& room = found->second;
+    // A room whose members have not yet met over the relay may still be played: it waits for its first packet.
+    if (room.forTest || room.ended || !room.first) return;
+    room.ended = true;
+    room.unwritten += "end\n";
+    m_Impl->Touch(room);
     m_Impl->changed.notify_all();
+    m_Impl->Wake();
 }
 
 void Referees::Lose(const std::vector<uint8_t>& sessionKey, const std::string& why) {
     const std::scoped_lock lock(m_Impl->lock);
     const auto found = m_Impl->rooms.find(sessionKey);
-    if (found == m_Impl->rooms.end() || found->second.match.lost || found->second.match.set) return;
-    found->second.match.running = false;
-    found->second.match.lost = true;
-    found->second.match.why = why;
-    m_Impl->changed.notify_all();
+    if (found == m_Impl->rooms.end() || found->second.forTest) return;
+    m_Impl->Lose(found->second, why);
 }
 
 RefereedMatch Referees::Match(const std::vector<uint8_t>& sessionKey) const {
@@ -85,9 +697,13 @@ RefereedMatch Referees::Match(const std::vector<uint8_t>& sessionKey) const {
 }
 
 RefereedMatch Referees::WaitFor(const std::vector<uint8_t>& sessionKey,
-                                const std::function<bool(const RefereedMatch&)>& ready,
-                                std::chrono::milliseconds within) {
+                                const std::function<bool(const RefereedMatch&)>& ready, milliseconds within) {
     std::unique_lock lock(m_Impl->lock);
+    if (const auto found = m_Impl->rooms.find(sessionKey); found != m_Impl->rooms.end()) {
+        // What the relay has carried until now counts.
+        m_Impl->QueueClock(found->second, Clock::now());
+        m_Impl->Wake();
+    }
     RefereedMatch match;
     m_Impl->changed.wait_for(lock, within, [&] {
         match = m_Impl->MatchOf(sessionKey);
@@ -99,8 +715,10 @@ RefereedMatch Referees::WaitFor(const std::vector<uint8_t>& sessionKey,
 void Referees::SetForTest(const std::vector<uint8_t>& sessionKey, RefereedMatch match) {
     const std::scoped_lock lock(m_Impl->lock);
     Room& room = m_Impl->rooms[sessionKey];
-    room.begun = true;
+    if (room.pid > 0) m_Impl->Reap(room, true);
+    room.forTest = true;
     room.match = std::move(match);
+    m_Impl->Touch(room);
     m_Impl->changed.notify_all();
 }
 

@@ -62,13 +62,19 @@ public:
         int innings = 9;
         std::string digestJson;  // the host's matching digest
     };
-    /// With an empty program no room is refereed; every match is then `lost` with a why that says so.
-    explicit Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning = 256);
+    using Logger = std::function<void(const std::string&)>;
+
+    /// With an empty program no room is refereed; every match is then `lost` with a why that says so. `log` hears of
+    /// each match that a referee lost, on any thread.
+    explicit Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning = 256,
+                      Logger log = {});
     /// Stops every referee that still runs.
     ~Referees();
     Referees(const Referees&) = delete;
     Referees& operator=(const Referees&) = delete;
 
+    /// Whether a referee program is named: with none, nothing need be begun.
+    bool Runs() const;
     void Begin(const Start& start);  // at the room's forming (real-time league and friend rooms only)
     void Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket& packet);  // the relay's thread
     void Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed);       // once a number, in order

@@ -558,23 +558,11 @@ BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
 
 /// The decks and the room of the caller's running match, to rejoin it; after its end only the decks.
 BattleMatchingDigestResponse MatchingDigest(CallContext& call, const Network::Api&) {
-    const uint32_t user = call.account->id;
-    const std::optional<PvpRoom> room = PvpRooms(call.db).LatestRoomOf(user);
+    const std::optional<PvpRoom> room = PvpRooms(call.db).LatestRoomOf(call.account->id);
     if (!room || !(room->IsFormed() || room->status == PvpRoom::Status::Ended)) {
         throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
     }
-    const BattleDeckResponse decks = RoomDecks(call, *room, std::nullopt);
-    BattleMatchingDigestResponse reply;
-    reply.myDeck = decks.myDeck;
-    reply.targetDeck = decks.targetDeck;
-    reply.myCharaComboList = decks.myCharaComboList;
-    reply.targetCharaComboList = decks.targetCharaComboList;
-    reply.targetUser = decks.targetUser;
-    reply.targetUserPvpStatus = decks.targetUserPvpStatus;
-    reply.isHome = SideOf(*room, user) == HomeAway::HOME;
-    reply.seed = room->seed;
-    if (room->IsFormed() && !room->DoneOf(user) && !EndedMatchOf(call)) reply.quickRoom = RoomFor(call, *room, user);
-    return reply;
+    return MatchingDigestOf(call, *room);
 }
 
 BattleInfoResponse Info(CallContext& call, const BattleInfoRequest&) {
@@ -582,6 +570,22 @@ BattleInfoResponse Info(CallContext& call, const BattleInfoRequest&) {
 }
 
 }  // namespace
+
+BattleMatchingDigestResponse MatchingDigestOf(CallContext& call, const PvpRoom& room) {
+    const uint32_t user = call.account->id;
+    const BattleDeckResponse decks = RoomDecks(call, room, std::nullopt);
+    BattleMatchingDigestResponse reply;
+    reply.myDeck = decks.myDeck;
+    reply.targetDeck = decks.targetDeck;
+    reply.myCharaComboList = decks.myCharaComboList;
+    reply.targetCharaComboList = decks.targetCharaComboList;
+    reply.targetUser = decks.targetUser;
+    reply.targetUserPvpStatus = decks.targetUserPvpStatus;
+    reply.isHome = SideOf(room, user) == HomeAway::HOME;
+    reply.seed = room.seed;
+    if (room.IsFormed() && !room.DoneOf(user) && !EndedMatchOf(call)) reply.quickRoom = RoomFor(call, room, user);
+    return reply;
+}
 
 CardList RoomDeck(const CallContext& call, const PvpRoom& room, uint32_t userId, uint64_t starter) {
     PvpRooms rooms(call.db);

@@ -2,10 +2,13 @@
 
 #include "engine/base/Text.h"
 #include "engine/net/Crypto.h"
+#include "engine/reflect/Codec.h"
+#include "engine/reflect/Encoding.h"
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/matches/PvpRules.h"
+#include "server/referee/Referees.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/ComputerUsers.h"
 #include "server/state/progress/PvpRooms.h"
@@ -110,6 +113,32 @@ PvpRoom NewLeagueRoom(CallContext& call, PvpRoom::Kind kind, uint32_t host, uint
     return room;
 }
 
+/// Hands a room between two players that has just formed to the server's referee, with what its host's client plays
+/// the match from: the room's seed and innings, and its matching digest as the host is answered it, less his own
+/// token of the relay, which the referee, sending nothing, has no use for. A room whose digest cannot be made is left
+/// to the book rules; the forming goes on.
+void BeginReferee(CallContext& call, const PvpRoom& room) {
+    if (!call.referees || !call.referees->Runs()) return;
+    CallContext hostCall = call;
+    hostCall.account = call.accounts.Find(room.hostUser);
+    if (!hostCall.account) return;
+    try {
+        BattleMatchingDigestResponse digest = MatchingDigestOf(hostCall, room);
+        if (digest.quickRoom) {
+            digest.quickRoom = std::make_shared<QuickRoomModel>(*digest.quickRoom);
+            digest.quickRoom->nodeHost = RelayNode(call);
+        }
+        call.referees->Begin({.sessionKey = room.sessionKey,
+                              .roomId = static_cast<uint64_t>(room.id),
+                              .seed = room.seed,
+                              .innings = static_cast<int>(room.inning),
+                              .digestJson = Engine::EncodeJson(Engine::ToValue(digest))});
+    } catch (const Refusal& refusal) {
+        call.log("no referee for room " + std::to_string(room.id) + ": its matching digest was refused (" +
+                 std::to_string(static_cast<int>(refusal.code)) + ")");
+    }
+}
+
 /// The ids of `FirstTime` for a member who has left a league match between two players to search anew.
 constexpr const char* kLeagueLeftKind = "league-left";
 
@@ -186,6 +215,7 @@ Reply Poll(CallContext& call, const Request& request, bool tutorial) {
             rooms.Insert(room);
             rooms.StopWaiting(other->user);
             rooms.StopWaiting(user);
+            BeginReferee(call, room);
             reply.quickRoom = RoomFor(call, room, user);
             reply.seed = room.seed;
             return reply;
@@ -311,6 +341,7 @@ BattleMatchingManualResponse MatchingManual(CallContext& call, const BattleMatch
     room->formedAt = call.now;
     Take(*room, user);
     rooms.Update(*room);
+    BeginReferee(call, *room);
     reply.quickRoom = RoomFor(call, *room, user);
     reply.seed = room->seed;
     return reply;

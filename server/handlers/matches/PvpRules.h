@@ -17,6 +17,7 @@
 #include "src/data/records/ScoreRecords.h"
 
 namespace Korvex {
+struct BattleMatchingDigestResponse;
 struct BattleSaveDigestRequest;
 struct QuickRoomModel;
 struct StepInConditionModel;
@@ -82,6 +83,9 @@ inline constexpr int64_t kLostSeconds = 10;
 /// A member's deck in play as both members of a room see it, with the starter he chose marked (none for 0): the
 /// line-up that the match began with, kept by the room at the first look, and the cards' records as they are now.
 CardList RoomDeck(const CallContext& call, const PvpRoom& room, uint32_t userId, uint64_t starter);
+/// The matching digest of the caller's room `room`, as the call of that name answers it: both decks, the combos in
+/// force, the opponent, the caller's side, the room's seed and, while it is under way, the room itself.
+BattleMatchingDigestResponse MatchingDigestOf(CallContext& call, const PvpRoom& room);
 /// Keeps one pitch of the caller's running match with the records that it ends, as the save-digest call does for
 /// his client. Throws Refusal as that call answers it.
 void SavePitch(CallContext& call, const BattleSaveDigestRequest& request);

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 
+#include "engine/storage/TemporaryFolder.h"
 #include "server/referee/Referees.h"
 
 namespace Korvex::Server {
@@ -11,18 +18,77 @@ namespace {
 using std::chrono::milliseconds;
 
 const std::vector<uint8_t> kRoom = {1, 2, 3, 4};
+const std::vector<uint8_t> kOtherRoom = {5, 6, 7, 8};
+constexpr milliseconds kLong{60'000};
 
 Referees::Start StartOf(const std::vector<uint8_t>& sessionKey) {
-    return {.sessionKey = sessionKey, .roomId = 7, .seed = 12, .innings = 1, .digestJson = "{}"};
+    return {.sessionKey = sessionKey, .roomId = 7, .seed = 12, .innings = 1, .digestJson = R"({"isHome":true})"};
 }
+
+TapedPacket Packet(uint8_t from, int64_t at, std::vector<uint8_t> bytes = {0xAB, 0x01}) {
+    return {.from = from, .at = milliseconds(at), .packet = std::move(bytes)};
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// A stand-in for the referee program: a shell script of the test's, run as the real one would be.
+class FakeReferee {
+public:
+    /// `body` runs with the folder as its working folder, after the arguments are kept in "arguments".
+    explicit FakeReferee(const std::string& body) {
+        std::ofstream script(Program());
+        script << "#!/bin/sh\ncd '" << m_Folder.Path().string()
+               << "' || exit 9\necho \"$@\" > arguments\necho $$ > pid\n"
+               << body;
+        script.close();
+        std::filesystem::permissions(Program(), std::filesystem::perms::owner_all);
+    }
+
+    std::filesystem::path Program() const { return m_Folder.Path() / "referee"; }
+    std::filesystem::path File(const std::string& name) const { return m_Folder.Path() / name; }
+
+    /// The process id that it ran as, once it has written it.
+    pid_t Pid() const {
+        for (int tries = 0; tries < 6'000; ++tries) {
+            std::ifstream in(File("pid"));
+            pid_t pid = 0;
+            if (in >> pid) return pid;
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        return 0;
+    }
+
+private:
+    Engine::TemporaryFolder m_Folder;
+};
+
+/// Keeps every line that it hears in "heard", and answers each line of the server's with lines of its own.
+constexpr const char* kEcho = R"(while IFS= read -r line; do
+  echo "$line" >> heard
+  case "$line" in
+    "packet 2 "*)
+      echo 'play {"play":1,"pitches":4,"atBats":1,"top":true,"inning":1,"away":0,"home":0,"outs":1,"balls":0,"strikes":0,"bases":[0,0,0],"last":{"result":3}}'
+      echo 'dispute {"number":1,"agrees":[2]}' ;;
+    "verdict "*)
+      echo 'play {"play":2,"pitches":9,"atBats":2,"top":false,"inning":1,"away":0,"home":1,"outs":0,"balls":1,"strikes":2,"bases":[1001,0,1003],"last":null}'
+      echo 'set {"away":0,"home":1,"plays":2}' ;;
+    end) exit 0 ;;
+  esac
+done
+)";
 
 TEST(RefereesTest, WithoutAProgramEveryMatchIsLostAndSaysWhy) {
     Referees referees({}, {});
+    EXPECT_FALSE(referees.Runs());
     referees.Begin(StartOf(kRoom));
-    referees.Carried(kRoom, TapedPacket{.from = 1, .packet = {1, 2, 3}});
-    for (const RefereedMatch& match :
-         {referees.Match(kRoom), referees.Match({9}),
-          referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, milliseconds(5'000))}) {
+    referees.Carried(kRoom, Packet(1, 0));
+    for (const RefereedMatch& match : {referees.Match(kRoom), referees.Match({9}),
+                                       referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong)}) {
         EXPECT_TRUE(match.lost);
         EXPECT_FALSE(match.running);
         EXPECT_FALSE(match.set);
@@ -35,11 +101,8 @@ TEST(RefereesTest, AMatchSetForATestIsWhatTheCallersSeeAndEndsTheirWaits) {
     RefereedMatch playing{.running = true, .plays = {{.play = 1, .pitches = 3}}};
     referees.SetForTest(kRoom, playing);
     EXPECT_EQ(referees.Match(kRoom).plays.size(), 1U);
-    EXPECT_EQ(referees.WaitFor(
-                          kRoom, [](const RefereedMatch& match) { return !match.plays.empty(); }, milliseconds(0))
-                  .plays.front()
-                  .pitches,
-              3);
+    const auto hasPlay = [](const RefereedMatch& match) { return !match.plays.empty(); };
+    EXPECT_EQ(referees.WaitFor(kRoom, hasPlay, milliseconds(0)).plays.front().pitches, 3);
 
     std::thread later([&] {
         std::this_thread::sleep_for(milliseconds(20));
@@ -50,16 +113,177 @@ TEST(RefereesTest, AMatchSetForATestIsWhatTheCallersSeeAndEndsTheirWaits) {
         set.away = 1;
         referees.SetForTest(kRoom, set);
     });
-    const RefereedMatch waited = referees.WaitFor(
-        kRoom, [](const RefereedMatch& match) { return !match.disputes.empty(); }, milliseconds(60'000));
+    const auto hasDispute = [](const RefereedMatch& match) { return !match.disputes.empty(); };
+    const RefereedMatch waited = referees.WaitFor(kRoom, hasDispute, kLong);
     later.join();
     EXPECT_TRUE(waited.set);
     ASSERT_EQ(waited.disputes.size(), 1U);
     EXPECT_EQ(waited.disputes.front().agrees, std::vector<uint8_t>{2});
     EXPECT_EQ(waited.away, 1);
 
-    referees.Lose(kRoom, "a reason");  // a set match stays set
+    referees.Lose(kRoom, "a reason");  // a test's match is the test's
     EXPECT_FALSE(referees.Match(kRoom).lost);
+}
+
+TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
+    const FakeReferee fake(kEcho);
+    Referees referees(fake.Program(), "/the/content");
+    referees.Begin(StartOf(kRoom));
+    EXPECT_TRUE(referees.Match(kRoom).lost) << "nothing runs before the first packet";
+    EXPECT_FALSE(referees.Match(kRoom).running);
+
+    referees.Carried(kRoom, Packet(1, 0, {0x00, 0xFF, 0x10}));
+    referees.Carried(kRoom, Packet(2, 40));
+    const RefereedMatch disputed =
+        referees.WaitFor(kRoom, [](const RefereedMatch& match) { return !match.disputes.empty(); }, kLong);
+    ASSERT_FALSE(disputed.lost) << disputed.why;
+    EXPECT_TRUE(disputed.running);
+    EXPECT_FALSE(disputed.set);
+    ASSERT_EQ(disputed.plays.size(), 1U);
+    const RefereedPlay& first = disputed.plays.front();
+    EXPECT_EQ(std::tuple(first.play, first.pitches, first.atBats, first.top, first.inning, first.outs),
+              std::tuple(1, 4, 1, true, 1, 1));
+    EXPECT_EQ(first.last, R"({"result":3})");
+    ASSERT_EQ(disputed.disputes.size(), 1U);
+    EXPECT_EQ(disputed.disputes.front().number, 1);
+    EXPECT_EQ(disputed.disputes.front().agrees, std::vector<uint8_t>{2});
+
+    referees.Verdict(kRoom, 1, 4242);
+    referees.Verdict(kRoom, 1, 4242);  // a judgement asked again gives no second verdict
+    const RefereedMatch set = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
+    ASSERT_TRUE(set.set) << set.why;
+    EXPECT_FALSE(set.lost);
+    EXPECT_EQ(std::pair(set.away, set.home), std::pair(0, 1));
+    ASSERT_EQ(set.plays.size(), 2U);
+    EXPECT_EQ(set.plays[1].bases, (std::array<uint64_t, 3>{1001, 0, 1003}));
+    EXPECT_FALSE(set.plays[1].top);
+    EXPECT_EQ(set.plays[1].last, "null");
+
+    // The referee is told that nothing more will come once its match is set, and goes.
+    const pid_t pid = fake.Pid();
+    ASSERT_GT(pid, 0);
+    for (int tries = 0; tries < 6'000 && kill(pid, 0) == 0; ++tries) std::this_thread::sleep_for(milliseconds(10));
+    EXPECT_EQ(kill(pid, 0), -1) << "the referee was not reaped";
+    EXPECT_EQ(errno, ESRCH);
+    EXPECT_FALSE(referees.Match(kRoom).running);
+
+    EXPECT_EQ(Contents(fake.File("arguments")), "--content /the/content\n");
+    const std::string heard = Contents(fake.File("heard"));
+    EXPECT_TRUE(
+        heard.starts_with("start {\"seed\":12,\"innings\":1,\"digest\":{\"isHome\":true}}\n"
+                          "packet 1 0 00ff10\n"))
+        << heard;
+    EXPECT_NE(heard.find("packet 2 40 ab01\n"), std::string::npos) << heard;
+    const size_t verdict = heard.find("verdict 4242\n");
+    ASSERT_NE(verdict, std::string::npos) << heard;
+    EXPECT_EQ(heard.find("verdict", verdict + 1), std::string::npos) << heard;
+    EXPECT_TRUE(heard.ends_with("end\n")) << heard;
+    // Each clock is later than the one before, and than the packets that came before it.
+    int64_t last = 40 - 1;
+    std::istringstream lines(heard.substr(heard.find("packet 2 40")));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("clock ")) continue;
+        const int64_t at = std::stoll(line.substr(6));
+        EXPECT_GT(at, last) << heard;
+        last = at;
+    }
+}
+
+TEST(RefereesTest, ARefereeThatStopsOrTalksNonsenseLosesItsMatchAndSaysWhy) {
+    struct Case {
+        const char* body;
+        const char* why;
+    };
+    for (const Case& test : {
+             Case{"read -r line\necho 'trouble' >&2\nexit 3\n", "the referee exited with 3 before its match was set"},
+             Case{"read -r line\necho 'lost the tape was cut short'\nexec sleep 600\n",
+                  "the referee cannot go on: the tape was cut short"},
+             Case{"read -r line\necho 'play {\"play\":1}'\nexec sleep 600\n",
+                  "the referee wrote a line that does not read: play {\"play\":1}"},
+             Case{"read -r line\necho 'dispute {\"number\":1,\"agrees\":[3]}'\nexec sleep 600\n",
+                  "the referee wrote a line that does not read"},
+             Case{"read -r line\nhead -c 70000 /dev/zero | tr '\\0' a\nexec sleep 600\n",
+                  "the referee wrote a line longer than 65536 bytes"},
+         }) {
+        const FakeReferee fake(test.body);
+        Referees referees(fake.Program(), "/the/content");
+        referees.Begin(StartOf(kRoom));
+        referees.Carried(kRoom, Packet(1, 0));
+        const RefereedMatch match = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
+        EXPECT_TRUE(match.lost) << test.body;
+        EXPECT_FALSE(match.running) << test.body;
+        EXPECT_TRUE(match.why.starts_with(test.why)) << match.why;
+        EXPECT_TRUE(match.plays.empty());
+        // Stopped with its match: gone, not left a zombie.
+        const pid_t pid = fake.Pid();
+        for (int tries = 0; tries < 6'000 && kill(pid, 0) == 0; ++tries) std::this_thread::sleep_for(milliseconds(10));
+        EXPECT_EQ(kill(pid, 0), -1) << test.body;
+    }
+}
+
+TEST(RefereesTest, EndTellsTheRefereeAndReapsItAndTheServerStopsTheRestAsItGoes) {
+    const FakeReferee fake(kEcho);
+    pid_t stubborn = 0;
+    {
+        const FakeReferee deaf("exec sleep 600\n");
+        Referees referees(fake.Program(), "/c");
+        referees.Begin(StartOf(kRoom));
+        referees.End(kRoom);  // its members have not met yet: it may still be played
+        referees.Carried(kRoom, Packet(1, 0));
+        ASSERT_TRUE(referees.WaitFor(kRoom, [](const RefereedMatch& match) { return match.running; }, kLong).running);
+        const pid_t pid = fake.Pid();
+        referees.End(kRoom);
+        const RefereedMatch ended = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
+        EXPECT_FALSE(ended.running);
+        EXPECT_TRUE(ended.lost);
+        EXPECT_EQ(ended.why, "the referee exited with 0 before its match was set");
+        EXPECT_TRUE(Contents(fake.File("heard")).ends_with("packet 1 0 ab01\nend\n"));
+        EXPECT_EQ(kill(pid, 0), -1);
+
+        Referees others(deaf.Program(), "/c");
+        others.Begin(StartOf(kOtherRoom));
+        others.Carried(kOtherRoom, Packet(1, 0));
+        stubborn = deaf.Pid();
+        ASSERT_GT(stubborn, 0);
+        EXPECT_EQ(kill(stubborn, 0), 0);
+    }
+    EXPECT_EQ(kill(stubborn, 0), -1) << "a referee outlived the server";
+}
+
+TEST(RefereesTest, RunsNoMoreThanItsMostAndTheRoomsPastItAreLost) {
+    const FakeReferee fake("exec sleep 600\n");
+    Referees referees(fake.Program(), "/c", 1);
+    referees.Begin(StartOf(kRoom));
+    referees.Begin(StartOf(kOtherRoom));
+    referees.Carried(kRoom, Packet(1, 0));
+    ASSERT_GT(fake.Pid(), 0);
+    referees.Carried(kOtherRoom, Packet(1, 0));
+    const RefereedMatch past = referees.WaitFor(kOtherRoom, [](const RefereedMatch&) { return false; }, kLong);
+    EXPECT_TRUE(past.lost);
+    EXPECT_EQ(past.why, "the server runs as many referees as it may (1)");
+    EXPECT_TRUE(referees.Match(kRoom).running);
+}
+
+TEST(RefereesTest, AFloodForARefereeThatDoesNotReadNeverHoldsTheRelayBack) {
+    const FakeReferee fake("exec sleep 600\n");
+    Referees referees(fake.Program(), "/c");
+    referees.Begin(StartOf(kRoom));
+    // Far more than a pipe holds: each call only queues it.
+    const std::vector<uint8_t> bytes(64 << 10, 0x5A);
+    for (int packet = 0; packet < 200; ++packet) referees.Carried(kRoom, Packet(1, packet / 100, bytes));
+    const RefereedMatch match = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
+    EXPECT_TRUE(match.lost);
+    EXPECT_EQ(match.why, "the referee fell too far behind the relay");
+}
+
+TEST(RefereesTest, APacketThatComesAfterTheClockPassedItLosesTheMatch) {
+    const FakeReferee fake("exec sleep 600\n");
+    Referees referees(fake.Program(), "/c");
+    referees.Begin(StartOf(kRoom));
+    referees.Carried(kRoom, Packet(1, 500));
+    referees.Carried(kRoom, Packet(2, 400));
+    EXPECT_TRUE(referees.Match(kRoom).lost);
+    EXPECT_EQ(referees.Match(kRoom).why, "a packet came after the relay's clock had passed it");
 }
 
 }  // namespace
