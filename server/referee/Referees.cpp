@@ -135,6 +135,10 @@ struct Room {
     /// Lines for the referee, from its start line on; what has been written of them is gone.
     std::string unwritten;
     bool started = false;
+    /// Its program is being started, outside the lock.
+    bool spawning = false;
+    /// Its program is to be stopped at once.
+    bool stop = false;
     /// The stdin of the referee has been closed after its `end`.
     bool closedIn = false;
     pid_t pid = -1;
@@ -204,10 +208,10 @@ public:
         room.match.why = why;
         Touch(room);
         if (log) log("a referee lost its match: " + why);
-        // It is told to stop, and stopped if it does not.
+        // Nothing more that it says counts: the thread stops it.
         room.unwritten.clear();
-        if (!room.ended && room.pid > 0) room.unwritten = "end\n";
         room.ended = true;
+        room.stop = true;
         changed.notify_all();
         Wake();
     }
@@ -315,6 +319,7 @@ void Referees::Impl::StartDue() {
                 continue;
             }
             room.started = true;
+            room.spawning = true;
             ++running;
             due.push_back(key);
         }
@@ -337,8 +342,9 @@ bool Referees::Impl::Start(const Key& key) {
             Close(ends[1]);
         }
         const std::scoped_lock held(lock);
-        const auto found = rooms.find(key);
-        if (found != rooms.end()) Lose(found->second, why);
+        Room& room = rooms.at(key);
+        room.spawning = false;
+        Lose(room, why);
         return false;
     };
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
@@ -379,6 +385,7 @@ bool Referees::Impl::Start(const Key& key) {
     SetNonBlocking(err[0]);
     const std::scoped_lock held(lock);
     Room& room = rooms.at(key);
+    room.spawning = false;
     room.pid = pid;
     room.in = in[1];
     room.out = out[0];
@@ -428,6 +435,10 @@ void Referees::Impl::Exchange() {
     }
     for (auto& [key, room] : rooms) {
         if (room.pid <= 0) continue;
+        if (room.stop) {
+            Reap(room, true);
+            continue;
+        }
         Write(room);
         if (room.out < 0 && room.err < 0) Reap(room, false);
     }
@@ -606,8 +617,8 @@ bool Referees::Runs() const {
 void Referees::Begin(const Start& start) {
     const std::scoped_lock lock(m_Impl->lock);
     Room& room = m_Impl->rooms[start.sessionKey];
-    if (room.forTest) return;
-    // A session key is used again only once its room has ended.
+    // A session key is used again only once its room has ended; a referee that still runs for it is stopped first.
+    if (room.forTest || room.spawning) return;
     if (room.pid > 0) m_Impl->Reap(room, true);
     room = {};
     m_Impl->Touch(room);
@@ -716,6 +727,7 @@ void Referees::SetForTest(const std::vector<uint8_t>& sessionKey, RefereedMatch 
     const std::scoped_lock lock(m_Impl->lock);
     Room& room = m_Impl->rooms[sessionKey];
     if (room.pid > 0) m_Impl->Reap(room, true);
+    room.stop = false;
     room.forTest = true;
     room.match = std::move(match);
     m_Impl->Touch(room);

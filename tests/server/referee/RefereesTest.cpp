@@ -36,6 +36,12 @@ std::string Contents(const std::filesystem::path& file) {
     return text.str();
 }
 
+/// Whether the process has gone and been reaped, waiting a while for it: a zombie still answers.
+bool Gone(pid_t pid) {
+    for (int tries = 0; tries < 6'000 && kill(pid, 0) == 0; ++tries) std::this_thread::sleep_for(milliseconds(10));
+    return kill(pid, 0) == -1 && errno == ESRCH;
+}
+
 /// A stand-in for the referee program: a shell script of the test's, run as the real one would be.
 class FakeReferee {
 public:
@@ -160,11 +166,8 @@ TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
     EXPECT_EQ(set.plays[1].last, "null");
 
     // The referee is told that nothing more will come once its match is set, and goes.
-    const pid_t pid = fake.Pid();
-    ASSERT_GT(pid, 0);
-    for (int tries = 0; tries < 6'000 && kill(pid, 0) == 0; ++tries) std::this_thread::sleep_for(milliseconds(10));
-    EXPECT_EQ(kill(pid, 0), -1) << "the referee was not reaped";
-    EXPECT_EQ(errno, ESRCH);
+    ASSERT_GT(fake.Pid(), 0);
+    EXPECT_TRUE(Gone(fake.Pid())) << "the referee was not reaped";
     EXPECT_FALSE(referees.Match(kRoom).running);
 
     EXPECT_EQ(Contents(fake.File("arguments")), "--content /the/content\n");
@@ -215,9 +218,7 @@ TEST(RefereesTest, ARefereeThatStopsOrTalksNonsenseLosesItsMatchAndSaysWhy) {
         EXPECT_TRUE(match.why.starts_with(test.why)) << match.why;
         EXPECT_TRUE(match.plays.empty());
         // Stopped with its match: gone, not left a zombie.
-        const pid_t pid = fake.Pid();
-        for (int tries = 0; tries < 6'000 && kill(pid, 0) == 0; ++tries) std::this_thread::sleep_for(milliseconds(10));
-        EXPECT_EQ(kill(pid, 0), -1) << test.body;
+        EXPECT_TRUE(Gone(fake.Pid())) << test.body;
     }
 }
 
@@ -238,7 +239,7 @@ TEST(RefereesTest, EndTellsTheRefereeAndReapsItAndTheServerStopsTheRestAsItGoes)
         EXPECT_TRUE(ended.lost);
         EXPECT_EQ(ended.why, "the referee exited with 0 before its match was set");
         EXPECT_TRUE(Contents(fake.File("heard")).ends_with("packet 1 0 ab01\nend\n"));
-        EXPECT_EQ(kill(pid, 0), -1);
+        EXPECT_TRUE(Gone(pid));
 
         Referees others(deaf.Program(), "/c");
         others.Begin(StartOf(kOtherRoom));
@@ -247,7 +248,7 @@ TEST(RefereesTest, EndTellsTheRefereeAndReapsItAndTheServerStopsTheRestAsItGoes)
         ASSERT_GT(stubborn, 0);
         EXPECT_EQ(kill(stubborn, 0), 0);
     }
-    EXPECT_EQ(kill(stubborn, 0), -1) << "a referee outlived the server";
+    EXPECT_TRUE(Gone(stubborn)) << "a referee outlived the server";
 }
 
 TEST(RefereesTest, RunsNoMoreThanItsMostAndTheRoomsPastItAreLost) {
@@ -268,12 +269,16 @@ TEST(RefereesTest, AFloodForARefereeThatDoesNotReadNeverHoldsTheRelayBack) {
     const FakeReferee fake("exec sleep 600\n");
     Referees referees(fake.Program(), "/c");
     referees.Begin(StartOf(kRoom));
+    referees.Carried(kRoom, Packet(1, 0));
+    const pid_t pid = fake.Pid();
+    ASSERT_GT(pid, 0);
     // Far more than a pipe holds: each call only queues it.
     const std::vector<uint8_t> bytes(64 << 10, 0x5A);
     for (int packet = 0; packet < 200; ++packet) referees.Carried(kRoom, Packet(1, packet / 100, bytes));
     const RefereedMatch match = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
     EXPECT_TRUE(match.lost);
     EXPECT_EQ(match.why, "the referee fell too far behind the relay");
+    EXPECT_TRUE(Gone(pid)) << "a lost referee went on running";
 }
 
 TEST(RefereesTest, APacketThatComesAfterTheClockPassedItLosesTheMatch) {
