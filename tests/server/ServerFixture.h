@@ -30,6 +30,8 @@ protected:
     /// what its rules see: a limit tested one second short of its end is not crossed by the wall clock's next tick.
     void RestartOnStillClock();
     Korvex::Server::LocalServer& Server() { return *m_Server; }
+    /// The referee program of the servers started from now on; none by default.
+    void SetRefereeProgram(std::filesystem::path program) { m_RefereeProgram = std::move(program); }
 
     const std::filesystem::path& StateDirectory() const { return m_StateDirectory; }
     const std::filesystem::path& ContentDirectory() const { return m_ContentDirectory; }
@@ -72,6 +74,7 @@ private:
     std::filesystem::path m_ContentDirectory;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
     std::optional<int64_t> m_StillSeconds;
+    std::filesystem::path m_RefereeProgram;
     mutable std::mutex m_LogMutex;
     std::vector<std::string> m_ServerLog;
 };
