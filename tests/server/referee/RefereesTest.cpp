@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -49,7 +51,7 @@ public:
     explicit FakeReferee(const std::string& body) {
         std::ofstream script(Program());
         script << "#!/bin/sh\ncd '" << m_Folder.Path().string()
-               << "' || exit 9\necho \"$@\" > arguments\necho $$ > pid\n"
+               << "' || exit 9\necho \"$@\" > arguments\necho $$ > pid\nls -l /proc/$$/fd | grep -c marker > leaked\n"
                << body;
         script.close();
         std::filesystem::permissions(Program(), std::filesystem::perms::owner_all);
@@ -133,6 +135,9 @@ TEST(RefereesTest, AMatchSetForATestIsWhatTheCallersSeeAndEndsTheirWaits) {
 
 TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
     const FakeReferee fake(kEcho);
+    // A file that the server holds open, as it holds its sockets and database, is not the referee's.
+    const int held = open(fake.File("marker").c_str(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(held, 0);
     Referees referees(fake.Program(), "/the/content");
     referees.Begin(StartOf(kRoom));
     EXPECT_TRUE(referees.Match(kRoom).lost) << "nothing runs before the first packet";
@@ -171,6 +176,8 @@ TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
     EXPECT_FALSE(referees.Match(kRoom).running);
 
     EXPECT_EQ(Contents(fake.File("arguments")), "--content /the/content\n");
+    EXPECT_EQ(Contents(fake.File("leaked")), "0\n");
+    close(held);
     const std::string heard = Contents(fake.File("heard"));
     EXPECT_TRUE(
         heard.starts_with("start {\"seed\":12,\"innings\":1,\"digest\":{\"isHome\":true}}\n"
