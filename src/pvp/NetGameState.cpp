@@ -268,6 +268,13 @@ void NetGameState::RefereeChecked() {
     if (m_RefereeStatuses[0].second.IsEqualTo(m_RefereeStatuses[1].second)) return;
     const Ref<RealtimeManager> realtime = RealtimeManager::I();
     RefereeTape* tape = realtime ? realtime->Tape() : nullptr;
+    if (tape) {
+        std::vector<uint8_t> agrees;
+        for (const auto& [member, status] : m_RefereeStatuses) {
+            if (status.IsEqualTo(m_MyMatchStatus)) agrees.push_back(member);
+        }
+        tape->NoteDispute(std::move(agrees));
+    }
     const std::optional<int> seed = tape ? tape->NextVerdictSeed() : std::nullopt;
     if (!seed) {
         Engine::Log::Warning("[Realtime:g]The members differ on a play that the server gave no verdict of");

@@ -274,6 +274,8 @@ public:
     void ResetQuickRoomData() { m_QuickRoomInfo = nullptr; }
     const std::shared_ptr<QuickRoomInfo>& GetQuickRoomInfo() const { return m_QuickRoomInfo; }
     const std::optional<QuickRoomInnings>& RoomInnings() const { return m_RoomInnings; }
+    /// The innings rule of a room whose match is played again, as a referee does, without the room itself.
+    void SetRoomInnings(std::optional<QuickRoomInnings> innings) { m_RoomInnings = innings; }
     int64_t Mt() const { return m_Mt; }
     bool IsExistRunningRoom() const;
     bool IsExistEndingRoom() const;

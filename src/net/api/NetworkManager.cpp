@@ -110,6 +110,13 @@ void NetworkManager::Send(Network::Call call, ResponseCallback<Network::Response
     if (!callback) {
         call.read = nullptr;  // nobody waits, so nothing is decoded
     }
+    if (m_Silent) {
+        if (callback && call.read) {
+            m_SilentAnswers.emplace_back(Time::FrameCount(),
+                                         [callback, response = call.read(Engine::Value())] { callback(response); });
+        }
+        return;
+    }
     const auto exchange = std::make_shared<Http>(std::move(call), transport);
     Action onReady;
     if (callback) {
@@ -151,6 +158,10 @@ void NetworkManager::OnFrame() {
     UpdateTextureProgress();
     if (!OnSwitchConnecting.IsEmpty()) {
         UpdateConnectingIndicator();
+    }
+    while (!m_SilentAnswers.empty() && m_SilentAnswers.front().first < Time::FrameCount()) {
+        m_HttpResponseQueue.push_back(std::move(m_SilentAnswers.front().second));
+        m_SilentAnswers.pop_front();
     }
     // One answer a frame: handling several may open dialogs, change scenes or fill large tables.
     if (!m_HttpResponseQueue.empty()) {

@@ -89,6 +89,11 @@ public:
     std::string CookieHeader() const;
     /// For exchanges from now on; lets a test provoke a time-out without the wait.
     void SetTimeout(float seconds) { m_TimeoutSeconds = seconds; }
+    /// From now on, or no longer, nothing goes to the server: each call is answered in the next frame, as the server's
+    /// answer would come on the virtual clock, with a fresh response of its type and no error. A referee, which plays
+    /// a match again and reports nothing of it, speaks to nobody.
+    void SetSilent(bool silent) { m_Silent = silent; }
+    bool IsSilent() const { return m_Silent; }
 
     /// Escaped path segments, each followed by "/". What holds a "/" is left out.
     static std::string ToPathParam(const std::vector<std::string>& list);
@@ -120,6 +125,9 @@ private:
     std::optional<float> m_TimeoutSeconds;
 
     std::deque<Action> m_HttpResponseQueue;
+    bool m_Silent = false;
+    /// The answers of silent calls and the frames in which the calls were made: each is due in a later frame.
+    std::deque<std::pair<int64_t, Action>> m_SilentAnswers;
     bool m_ConnectingDisplay = false;
     std::optional<double> m_ConnectStartTime;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "src/match/online/IMatchSync.h"
 
 namespace Korvex {
@@ -22,14 +24,57 @@ bool RefereeTape::IsMatchPacket(Network::PacketType type) {
 }
 
 RefereeTape::RefereeTape(std::vector<Frame> frames) {
-    for (Frame& frame : frames) {
-        if (frame.packet.Body && IsMatchPacket(frame.packet.Type)) m_Frames.push_back(std::move(frame));
+    for (Frame& frame : frames) Add(std::move(frame));
+    m_Ended = true;
+}
+
+RefereeTape::RefereeTape() = default;
+
+void RefereeTape::Add(Frame frame) {
+    if (m_Ended) return;
+    m_Clock = std::max(m_Clock, frame.ms);
+    if (frame.packet.Body && IsMatchPacket(frame.packet.Type)) m_Frames.push_back(std::move(frame));
+}
+
+void RefereeTape::SetClock(int64_t ms) {
+    m_Clock = std::max(m_Clock, ms);
+}
+
+bool RefereeTape::IsGoAhead() const {
+    m_GoSearch = std::max(m_GoSearch, m_Next);
+    while (m_GoSearch < m_Frames.size()) {
+        if (IsGo(m_Frames[m_GoSearch].packet)) return true;
+        ++m_GoSearch;
     }
+    return false;
+}
+
+bool RefereeTape::MayRun(double frameEnd) const {
+    if (m_Ended || IsGoAhead()) return true;
+    if (m_GoMs < 0) return false;
+    // Every packet due by the frame's end has been carried, and so added: the relay's time has passed it.
+    return (frameEnd - m_GoAt) * 1000.0 <= static_cast<double>(m_Clock - m_GoMs);
+}
+
+void RefereeTape::NoteDispute(std::vector<uint8_t> agrees) {
+    const Dispute dispute{.number = ++m_Disputes, .agrees = std::move(agrees)};
+    if (m_DisputeWatcher) m_DisputeWatcher(dispute);
 }
 
 std::optional<int> RefereeTape::NextVerdictSeed() {
-    if (m_NextVerdict >= m_VerdictSeeds.size()) return std::nullopt;
+    // The verdict of a dispute follows it on the server's side: a live room's may not have come yet.
+    while (m_NextVerdict >= m_VerdictSeeds.size() && !m_Ended && m_WaitForInput) {
+        if (!m_WaitForInput()) m_Ended = true;
+    }
+    if (m_NextVerdict >= m_VerdictSeeds.size()) {
+        SetLost(Engine::Format("the server gave no verdict of dispute {0}", m_NextVerdict + 1));
+        return std::nullopt;
+    }
     return m_VerdictSeeds[m_NextVerdict++];
+}
+
+void RefereeTape::SetLost(std::string why) {
+    if (m_Lost.empty()) m_Lost = std::move(why);
 }
 
 void RefereeTape::Feed(double now, const std::function<void(const Network::Packet&)>& deliver) {

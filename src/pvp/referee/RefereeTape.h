@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "src/pvp/net/Packet.h"
@@ -20,6 +21,11 @@ namespace Korvex {
 ///   before the pitch has begun.
 ///
 /// The lobby's packets and the relay's own are left out: the referee's match starts at its first barrier.
+///
+/// A tape is whole, as made from a finished room's packets, or live: its packets are added as the relay carries them,
+/// with the relay's time up to which it has carried everything (`SetClock`), until the room has ended (`End`). A live
+/// tape's referee may run a frame only where the whole tape would give the same match (`MayRun`), and waits for the
+/// relay otherwise.
 class RefereeTape {
 public:
     struct Frame {
@@ -30,7 +36,35 @@ public:
         Network::Packet packet;
     };
 
+    /// A play on which the two members' statuses differed.
+    struct Dispute {
+        /// 1, 2, ... in the order of the match.
+        int number = 0;
+        /// The peer ids of the members whose status was the referee's own.
+        std::vector<uint8_t> agrees;
+    };
+
+    /// A whole tape: the room has ended.
     explicit RefereeTape(std::vector<Frame> frames);
+    /// A live tape, empty so far.
+    RefereeTape();
+
+    /// Adds what the relay carried next; a live tape's packets come in the relay's order, up to the room's end.
+    void Add(Frame frame);
+    /// The relay has carried, and added, every packet up to `ms`.
+    void SetClock(int64_t ms);
+    /// The room has ended: nothing more will be added.
+    void End() { m_Ended = true; }
+    bool Ended() const { return m_Ended; }
+    int64_t Clock() const { return m_Clock; }
+
+    /// Whether a frame of the referee's match that ends at game time `frameEnd`, in seconds, plays as it would from the
+    /// whole tape: the room has ended, or the next Go is known and has not been handed over (the match only has to
+    /// reach its barrier), or the frame ends within the relay's time since the last Go handed over. Before the first
+    /// Go, only once that Go is known, so that what comes ahead of it is handed over in the same frame.
+    bool MayRun(double frameEnd) const;
+    /// Whether a Go lies among the packets not yet handed over.
+    bool IsGoAhead() const;
 
     /// The match stands at a barrier in this frame.
     void Awaited() { m_Awaited = true; }
@@ -40,13 +74,29 @@ public:
 
     /// The seeds of the room's verdicts, in the order of the disputes: the members went on from each after it.
     void SetVerdictSeeds(std::vector<int> seeds) { m_VerdictSeeds = std::move(seeds); }
-    /// The seed of the next dispute; none when the server gave no more verdicts.
+    /// The seed of the room's next verdict, as the server gives it.
+    void AddVerdictSeed(int seed) { m_VerdictSeeds.push_back(seed); }
+    /// Called while a live tape waits for a verdict that has not come, to take in more of what the server sends;
+    /// false when nothing more will come.
+    void SetWaitForInput(std::function<bool()> wait) { m_WaitForInput = std::move(wait); }
+    /// Called for each dispute as it is noted, before its verdict is awaited.
+    void SetDisputeWatcher(std::function<void(const Dispute&)> watcher) { m_DisputeWatcher = std::move(watcher); }
+
+    /// The members' statuses of a play differed; `agrees` are those of them that were the referee's own.
+    void NoteDispute(std::vector<uint8_t> agrees);
+    int Disputes() const { return m_Disputes; }
+    /// The seed of the next dispute; none when the server gave no more verdicts. A live tape waits for the verdict
+    /// until the room has ended.
     std::optional<int> NextVerdictSeed();
 
-    /// Every packet has been handed over.
-    bool Done() const { return m_Next >= m_Frames.size(); }
+    /// Every packet has been handed over, and nothing more will come.
+    bool Done() const { return m_Ended && m_Next >= m_Frames.size(); }
     size_t Delivered() const { return m_Next; }
     size_t Size() const { return m_Frames.size(); }
+
+    /// Why the referee cannot know the match any further; empty while it can.
+    const std::string& Lost() const { return m_Lost; }
+    void SetLost(std::string why);
 
     /// Whether the packet takes part in the match, rather than the lobby's handshake or the relay's bookkeeping.
     static bool IsMatchPacket(Network::PacketType type);
@@ -55,8 +105,16 @@ private:
     std::vector<Frame> m_Frames;
     size_t m_Next = 0;
     bool m_Awaited = false;
+    bool m_Ended = false;
+    int64_t m_Clock = -1;
+    /// Where the search for the next Go goes on: none lies between the next packet and this one.
+    mutable size_t m_GoSearch = 0;
     std::vector<int> m_VerdictSeeds;
     size_t m_NextVerdict = 0;
+    int m_Disputes = 0;
+    std::function<bool()> m_WaitForInput;
+    std::function<void(const Dispute&)> m_DisputeWatcher;
+    std::string m_Lost;
     /// The relay's time of the last Go handed over, and the referee's game time then; none before the first.
     int64_t m_GoMs = -1;
     double m_GoAt = 0;

@@ -71,5 +71,135 @@ TEST(RefereeTapeTest, PacesThePacketsByTheBarriersAndTheRelaysTimeBetweenThem) {
     EXPECT_TRUE(tape.Done());
 }
 
+/// A match that plays a tape: it stands at its first barrier from the start and comes to its next one `barrierAfter`
+/// seconds of game time after each Go. Records, for each packet handed over, the frame in which it came.
+struct MatchModel {
+    double barrierAfter = 0.7;
+    int frame = 0;
+    double now = 5;
+    bool atBarrier = true;
+    double goAt = -1;
+    std::vector<std::pair<int, PacketType>> got;
+
+    void RunFrame(RefereeTape& tape) {
+        if (!atBarrier && goAt >= 0 && now - goAt >= barrierAfter) atBarrier = true;
+        if (atBarrier) tape.Awaited();
+        tape.Feed(now, [&](const Packet& packet) {
+            got.emplace_back(frame, packet.Type);
+            const auto* sync = dynamic_cast<const Network::SynchronizeScene*>(packet.Body.get());
+            if (sync && sync->MyStatus == kGo) {
+                atBarrier = false;
+                goAt = now;
+            }
+        });
+        now += 1.0 / 60.0;
+        ++frame;
+    }
+};
+
+std::vector<RefereeTape::Frame> ARoom() {
+    std::vector<RefereeTape::Frame> frames;
+    frames.push_back(Sync(2, 100, 3, kWait));
+    frames.push_back(Sync(1, 110, 3, kGo));
+    frames.push_back(Of<Network::PrePitch>(2, 400));
+    frames.push_back(Of<Network::Pitch>(2, 650));
+    // The members took a while to meet at the next barrier: its Go comes long after the match stands there.
+    frames.push_back(Sync(2, 2600, 9, kWait));
+    frames.push_back(Sync(1, 2610, 9, kGo));
+    frames.push_back(Of<Network::PrePitch>(1, 2700));
+    frames.push_back(Of<Network::Pitch>(1, 2705));
+    frames.push_back(Sync(2, 3400, 10, kWait));
+    frames.push_back(Sync(1, 3420, 10, kGo));
+    frames.push_back(Of<Network::PrePitch>(2, 3500));
+    return frames;
+}
+
+TEST(RefereeTapeTest, ALiveTapeRunsOnlyTheFramesThatTheWholeTapeWouldRunAlike) {
+    MatchModel whole;
+    RefereeTape batch(ARoom());
+    for (int i = 0; i < 400; ++i) whole.RunFrame(batch);
+    ASSERT_TRUE(batch.Done());
+
+    // The same room live: the relay's clock goes on by 50 ms at a time, and each packet comes once it has passed it.
+    for (const int64_t step : {50, 7, 300}) {
+        SCOPED_TRACE(step);
+        const std::vector<RefereeTape::Frame> room = ARoom();
+        RefereeTape live;
+        MatchModel played;
+        size_t added = 0;
+        int64_t clock = 0;
+        int waits = 0;
+        while (played.frame < 400) {
+            while (!live.MayRun(played.now + 1.0 / 30.0)) {
+                ASSERT_FALSE(live.Ended());
+                clock += step;
+                while (added < room.size() && room[added].ms <= clock) live.Add(room[added++]);
+                live.SetClock(clock);
+                if (added == room.size() && clock > 4000) live.End();
+                ++waits;
+            }
+            played.RunFrame(live);
+        }
+        EXPECT_EQ(played.got, whole.got);
+        EXPECT_GT(waits, 10);
+        EXPECT_TRUE(live.Done());
+    }
+}
+
+TEST(RefereeTapeTest, ALiveTapeWaitsAtItsBarriersAndWithinTheRelaysTime) {
+    RefereeTape tape;
+    // Nothing runs before the first Go is known, so that what comes ahead of it comes in the frame it would.
+    EXPECT_FALSE(tape.MayRun(0));
+    tape.Add(Sync(2, 100, 3, kWait));
+    tape.SetClock(105);
+    EXPECT_FALSE(tape.MayRun(0));
+    tape.Add(Sync(1, 110, 3, kGo));
+    // A Go that is known only has to be reached.
+    EXPECT_TRUE(tape.MayRun(1000));
+    tape.Awaited();
+    tape.Feed(5, [](const Packet&) {});
+    EXPECT_EQ(tape.Delivered(), 2u);
+    // Handed over at 5 s, it leaves the match as much game time as the relay has had since it.
+    EXPECT_FALSE(tape.MayRun(5.02));
+    tape.SetClock(200);
+    EXPECT_TRUE(tape.MayRun(5.09));
+    EXPECT_FALSE(tape.MayRun(5.1));
+    // A packet carries the relay's clock with it.
+    tape.Add(Of<Network::Pitch>(2, 300));
+    EXPECT_TRUE(tape.MayRun(5.18));
+    EXPECT_FALSE(tape.Done());
+    tape.End();
+    EXPECT_TRUE(tape.MayRun(100));
+    // Nothing is added after the room's end.
+    tape.Add(Of<Network::Pitch>(2, 400));
+    EXPECT_EQ(tape.Size(), 3u);
+}
+
+TEST(RefereeTapeTest, ALiveTapeWaitsForEachDisputesVerdict) {
+    RefereeTape tape;
+    std::vector<RefereeTape::Dispute> disputes;
+    tape.SetDisputeWatcher([&](const RefereeTape::Dispute& dispute) { disputes.push_back(dispute); });
+    std::vector<std::string> input = {"verdict", "nothing", "end"};
+    size_t read = 0;
+    tape.SetWaitForInput([&] {
+        const std::string& line = input.at(read++);
+        if (line == "verdict") tape.AddVerdictSeed(77);
+        if (line == "end") tape.End();
+        return line != "end";
+    });
+    tape.NoteDispute({1});
+    EXPECT_EQ(tape.NextVerdictSeed(), 77);
+    EXPECT_EQ(read, 1u);
+    tape.NoteDispute({});
+    EXPECT_EQ(tape.NextVerdictSeed(), std::nullopt);
+    EXPECT_EQ(read, 3u);
+    EXPECT_EQ(tape.Lost(), "the server gave no verdict of dispute 2");
+    ASSERT_EQ(disputes.size(), 2u);
+    EXPECT_EQ(disputes[0].number, 1);
+    EXPECT_EQ(disputes[0].agrees, std::vector<uint8_t>{1});
+    EXPECT_EQ(disputes[1].number, 2);
+    EXPECT_TRUE(disputes[1].agrees.empty());
+}
+
 }  // namespace
 }  // namespace Korvex

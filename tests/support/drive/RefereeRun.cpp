@@ -8,9 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Format.h"
-#include "engine/reflect/Codec.h"
-#include "engine/reflect/Encoding.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -20,12 +17,11 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/game/scene/AppSceneManager.h"
-#include "src/game/scene/NormalGameSceneParam.h"
-#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
-#include "src/pvp/NetGameState.h"
 #include "src/pvp/RealtimeManager.h"
+#include "src/pvp/referee/RefereeFeed.h"
+#include "src/pvp/referee/RefereeMatch.h"
 #include "src/pvp/referee/RefereeTape.h"
 #include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/Script.h"
@@ -94,25 +90,29 @@ std::shared_ptr<Korvex::BattleMatchingDigestResponse> RoomDecks(Session& session
     return answer;
 }
 
-/// The referee's book after the play that has just landed, as one JSON object.
-std::string BookAfterPlay(int play) {
-    const Engine::Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I();
-    if (!book) return "{}";
-    using Korvex::BaseType;
-    using Korvex::NetGameState;
-    std::string last = "null";
-    if (book->IsLastBatterRecordValid()) last = Engine::EncodeJson(Engine::ToValue(book->LastBatterRecord()));
-    return Engine::Format(
-        "{{\"play\":{0},\"top\":{1},\"inning\":{2},\"away\":{3},\"home\":{4},\"outs\":{5},\"balls\":{6},"
-        "\"strikes\":{7},\"bases\":[{8},{9},{10}],\"last\":{11}}}",
-        play, book->IsCurrentTop() ? "true" : "false", book->CurrentInning() + 1, book->AwayScore(), book->HomeScore(),
-        book->Out(), book->Ball(), book->Strike(), NetGameState::GetRunnerPlayerId(BaseType::First),
-        NetGameState::GetRunnerPlayerId(BaseType::Second), NetGameState::GetRunnerPlayerId(BaseType::Third), last);
+/// What the server feeds its referee program of the room, all at once as after the room's end.
+void WriteFeed(const std::filesystem::path& file, Korvex::Server::LocalServer& server, const std::vector<uint8_t>& room,
+               int seed, const std::vector<int>& verdicts, const Korvex::BattleMatchingDigestResponse& digest) {
+    const std::optional<Korvex::Server::RoomTape> tape = server.Tapes().Tape(room);
+    if (!tape) throw ScriptError("the room's tape has gone");
+    std::ofstream feed(file, std::ios::trunc);
+    // The digest leaves the room out once its match has ended: its innings are those that the client played.
+    const Engine::Ref<Korvex::GlobalDataManager> global = Korvex::GlobalDataManager::I();
+    int innings = digest.quickRoom ? static_cast<int>(digest.quickRoom->inning) : 0;
+    if (!digest.quickRoom && global && global->RoomInnings()) innings = static_cast<int>(global->RoomInnings()->Inning);
+    feed << Korvex::RefereeFeed::StartLine(seed, innings, digest) << '\n';
+    for (const int verdict : verdicts) feed << "verdict " << verdict << '\n';
+    for (const Korvex::Server::TapedPacket& taped : tape->Packets()) {
+        feed << Korvex::RefereeFeed::PacketLine(taped.from, taped.at.count(), taped.packet) << '\n';
+    }
+    feed << "end\n";
+    if (!feed) throw ScriptError("cannot write " + file.string());
 }
 
 }  // namespace
 
-Refereed Referee(Session& session, const std::filesystem::path& plays, const std::filesystem::path& book) {
+Refereed Referee(Session& session, const std::filesystem::path& plays, const std::filesystem::path& book,
+                 const std::filesystem::path& feed) {
     Korvex::Server::LocalServer* server = session.Server();
     if (!server) throw ScriptError("referee needs the driver's own server");
     const Engine::Ref<Korvex::RealtimeManager> realtime = Korvex::RealtimeManager::I();
@@ -124,26 +124,12 @@ Refereed Referee(Session& session, const std::filesystem::path& plays, const std
     realtime->Close(Korvex::Network::RealtimeCode::FORCE);
     const std::vector<uint8_t> room = LastRoom(*server);
     std::unique_ptr<Korvex::RefereeTape> tape = TapeOf(*server, room);
-    tape->SetVerdictSeeds(VerdictSeeds(session, room));
-    realtime->PlayTape(std::move(tape));
-    Korvex::FileManager::SetMainMode(Korvex::MainGameMode::Pvp);
-    Korvex::FileManager::SetIngameMode(Korvex::InGameMode::Normal);
-    const std::shared_ptr<Korvex::BattleMatchingDigestResponse> decks = RoomDecks(session);
-    Korvex::FileManager::SetStartMode(decks->isHome ? Korvex::StartMode::Home : Korvex::StartMode::Away);
-    if (const Engine::Ref<Korvex::GlobalDataManager> global = Korvex::GlobalDataManager::I()) {
-        global->SetMyDeck(decks->myDeck);
-        global->SetTargetDeck(decks->targetDeck);
-        global->SetMyApplyCharaComboList(decks->myCharaComboList);
-        global->SetTargetApplyCharaComboList(decks->targetCharaComboList);
-        global->SetTargetUser(decks->targetUser);
-        global->SetTargetPvpStatusModel(decks->targetUserPvpStatus);
-        global->SetupInGameData(Korvex::FileManager::GetStartMode());
-        // The match takes the shared seed once, and forgets it.
-        global->SetPvpGameRandomSeed(RoomSeed(session, room));
-    }
-    auto param = std::make_shared<Korvex::NormalGameSceneParam>();
-    param->pvp = Korvex::PvpMode::Pvp;
-    Korvex::AppSceneManager::I()->JumpScene(Korvex::GameSceneType::InGameNormal, param);
+    const std::vector<int> verdicts = VerdictSeeds(session, room);
+    tape->SetVerdictSeeds(verdicts);
+    const int seed = RoomSeed(session, room);
+    const std::shared_ptr<Korvex::BattleMatchingDigestResponse> digest = RoomDecks(session);
+    if (!feed.empty()) WriteFeed(feed, *server, room, seed, verdicts, *digest);
+    Korvex::RefereeMatch::Begin(std::move(tape), *digest, seed);
     session.RunUntil([] { return Engine::Scenes::IsLoaded("InGameNormal"); }, "the referee's match");
     // The referee follows the tape, not the wall clock: it plays as fast as it can.
     session.SetPaced(false);
@@ -158,11 +144,11 @@ Refereed Referee(Session& session, const std::filesystem::path& plays, const std
     int landed = 0;
     refereed.plays = WatchBoard(session, plays, [&] {
         ++landed;
-        if (bookLines.is_open()) bookLines << BookAfterPlay(landed) << std::endl;
+        if (bookLines.is_open()) bookLines << Korvex::RefereeMatch::BookAfterPlay(landed) << std::endl;
     });
     refereed.gameSeconds = Engine::Time::Unscaled() - startGame;
     refereed.processorSeconds = Engine::Graphics::ThreadProcessorSeconds() - startProcessor;
-    realtime->Close(Korvex::Network::RealtimeCode::FORCE);
+    Korvex::RefereeMatch::Stop();
     return refereed;
 }
 

@@ -12,8 +12,9 @@ class Session;
 /// `plays` as `WatchBoard` writes it, which must be the two clients' own lines; with `book`, each play also adds to it
 /// the referee's book after the play, one JSON object a line: the play's number, the half and inning, both scores, the
 /// outs, the count, the player ids on first, second and third (0 for an empty base) and the last batting record of the
-/// side at bat. Throws ScriptError when the driver has no server, the server no tape, or the match does not reach its
-/// game set.
+/// side at bat. With `feed`, it also writes there what the server would feed its referee program of the room (the
+/// room's start, its verdicts, every packet and its end), whose play lines must be the book. Throws ScriptError when
+/// the driver has no server, the server no tape, or the match does not reach its game set.
 struct Refereed {
     int plays = 0;
     /// The game time of the refereed match, from its scene's load to its game set, and the processor time of the
@@ -21,6 +22,7 @@ struct Refereed {
     double gameSeconds = 0;
     double processorSeconds = 0;
 };
-Refereed Referee(Session& session, const std::filesystem::path& plays, const std::filesystem::path& book = {});
+Refereed Referee(Session& session, const std::filesystem::path& plays, const std::filesystem::path& book = {},
+                 const std::filesystem::path& feed = {});
 
 }  // namespace Testing::Drive

@@ -78,7 +78,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait peer", {0, 0}},
     {"runner", {1, 1}},
     {"wait board", {0, 0}},
-    {"referee", {1, 2}},
+    {"referee", {1, 3}},
     {"wait side", {1, 1}},
     {"expect lineup", {1, 1}},
     {"quit", {0, 0}},

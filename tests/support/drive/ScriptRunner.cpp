@@ -766,8 +766,10 @@ const std::map<std::string_view, Runner>& Runners() {
             // "referee PLAYS", once the real-time match is over: the match again, from what this driver's server's
             // relay carried of the room, both sides played from the packets; a line for each play to PLAYS.
             // "referee PLAYS BOOK": and the referee's book after each play to BOOK, a JSON object a line.
+            // "referee PLAYS BOOK FEED": and to FEED what the server feeds korvex-referee of the room, all at once.
             const std::vector<std::string>& arguments = command.arguments;
-            const Refereed refereed = Referee(session, arguments[0], arguments.size() > 1 ? arguments[1] : "");
+            const Refereed refereed = Referee(session, arguments[0], arguments.size() > 1 ? arguments[1] : "",
+                                              arguments.size() > 2 ? arguments[2] : "");
             out << "referee: " << refereed.plays << " plays, "
                 << Engine::Format("{0:0.0} s of game time in {1:0.00} s of processor time, {2:0} times real time",
                                   refereed.gameSeconds, refereed.processorSeconds,

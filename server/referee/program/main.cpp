@@ -1,0 +1,271 @@
+// korvex-referee: plays a real-time room's match as the server's referee, from what the relay carries of it, and tells
+// the server what the match is play by play. See src/pvp/referee/RefereeFeed.h for what it reads; it writes, a line
+// each, flushed at once:
+//
+//     play {json}      after each play lands in its book: the play's number, the half and inning, both scores, the
+//                      outs, the count, the runners, the last batting record, the pitches and the at-bats so far
+//     dispute {json}   as both members' statuses of a play have come and differ, before it waits for the verdict:
+//                      {"number":N,"agrees":[the peer ids whose status is the referee's own]}
+//     set {json}       the game set: {"away":A,"home":H,"plays":P}
+//     lost WHY         it cannot know the match any further; nothing comes after it
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "engine/assets/AssetNames.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/PackedContent.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/Host.h"
+#include "engine/render/display/Display.h"
+#include "engine/scene/PendingWork.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Directories.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "server/MasterData.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/net/api/NetworkManager.h"
+#include "src/net/api/account/UserDownloadMessages.h"
+#include "src/net/api/battle/MatchingMessages.h"
+#include "src/platform/assets/AssetBundleFileManager.h"
+#include "src/platform/host/ServerList.h"
+#include "src/pvp/RealtimeManager.h"
+#include "src/pvp/referee/RefereeFeed.h"
+#include "src/pvp/referee/RefereeMatch.h"
+#include "src/pvp/referee/RefereeTape.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Korvex;
+
+constexpr const char* kProgram = "korvex-referee";
+constexpr const char* kSystemResource = "System/System";
+/// Game time in which a match that runs ahead of the relay must move on: take a packet or land a play.
+constexpr double kStallSeconds = 60;
+/// The longest frame that the game runs, in seconds: a frame that may run must end within the relay's time.
+constexpr double kLongestFrame = 1.0 / 30.0;
+
+/// Thrown once the referee has said that it is lost.
+struct Lost {};
+
+class Referee {
+public:
+    explicit Referee(fs::path content) : m_Content(std::move(content)) {}
+
+    int Run();
+
+private:
+    void Say(const std::string& line) { std::cout << line << '\n' << std::flush; }
+    [[noreturn]] void GiveUp(const std::string& why) {
+        Say("lost " + why);
+        throw Lost{};
+    }
+    /// Reads the next line into the tape; false once nothing more will come.
+    bool TakeLine(RefereeTape& tape);
+    void StartEngine(const fs::path& data);
+    void Boot(const RefereeFeed::Start& start);
+    void LinkBundles();
+    /// What the frame that has just run did: the plays that landed, the game set, a stall.
+    bool Watch(RefereeTape& tape);
+    /// After the last word: what the server still sends, until the room's end.
+    void DrainToEnd();
+
+    fs::path m_Content;
+    bool m_Ended = false;
+    int m_Plays = 0;
+    size_t m_Delivered = 0;
+    double m_ProgressAt = 0;
+};
+
+Ref<Engine::SceneObject> SceneFromResources(const std::string& name) {
+    return Engine::Resources::Load<Engine::SceneObject>(std::string(Engine::AssetNames::kSceneFolder) + '/' + name);
+}
+
+bool SceneListedInResources(const std::string& name) {
+    return Engine::Resources::Lists(std::string(Engine::AssetNames::kSceneFolder) + '/' + name);
+}
+
+/// The engine as a client's, with no display, no sound and no server of its own: the data folder is the referee's,
+/// and the app's calls go nowhere (see RefereeMatch::Begin).
+void Referee::StartEngine(const fs::path& data) {
+    Engine::PackedContent::SetDirectory(m_Content);
+    Engine::PendingWork::StartWorkers();
+    Engine::Directories::UseRoot(data);
+    const Engine::ClientSettings nowhere{.appUrl = "https://referee.korvex.localhost"};
+    Network::ServerList::Set({nowhere});
+    Engine::Host::Install(
+        std::make_shared<Engine::DesktopHost>(Engine::DesktopHost::Options{.settings = nowhere, .appName = "Korvex"}));
+    Engine::Scenes::SetSource(&SceneFromResources, &SceneListedInResources);
+    Engine::Time::UseVirtualClock();
+    Engine::Display::Open(Engine::DisplayKind::None);
+    Engine::World::SetDrawing(false);
+}
+
+bool Referee::TakeLine(RefereeTape& tape) {
+    if (m_Ended) return false;
+    std::string line;
+    if (!std::getline(std::cin, line)) GiveUp("the server's lines ended before the room did");
+    std::string error;
+    if (!RefereeFeed::Take(line, tape, error)) GiveUp(error);
+    if (tape.Ended()) m_Ended = true;
+    return true;
+}
+
+void Referee::DrainToEnd() {
+    std::string line;
+    while (!m_Ended && std::getline(std::cin, line)) {
+        if (line == "end") m_Ended = true;
+    }
+}
+
+void Referee::LinkBundles() {
+    // The match loads its bundles as the game does, through the cache of downloaded bundles; the referee downloads
+    // nothing, so its cache is the content's bundles, linked in place under the names that the cache gives them.
+    const fs::path folder = m_Content / Engine::PackedContent::kBundleFolder;
+    std::optional<Engine::Bytes> bytes = Engine::Files::Read(folder / Engine::PackedContent::kManifestFile);
+    std::shared_ptr<Engine::BundleManifest> manifest;
+    if (bytes) {
+        if (const std::shared_ptr<Engine::Bundle> bundle = Engine::Bundle::Open(std::move(*bytes))) {
+            manifest = bundle->Load<Engine::BundleManifest>(Engine::BundleManifest::kAssetName);
+            bundle->Close();
+        }
+    }
+    if (!manifest) throw std::runtime_error("the content has no manifest of its bundles in " + folder.string());
+    using AssetBundleManagerInternal::AssetBundleFileManager;
+    const Ref<AssetBundleFileManager> files = AssetBundleFileManager::I();
+    if (!files) throw std::runtime_error("the system object has no bundle files");
+    files->SetManifest(manifest);
+    for (const Engine::BundleManifest::Entry& entry : manifest->bundles) {
+        if (!AssetBundleFileManager::IsValidBundleName(entry.name)) continue;
+        const fs::path cached = files->GetCachePath(entry.name, files->HashOf(entry.name));
+        std::error_code error;
+        fs::create_directories(cached.parent_path(), error);
+        fs::create_symlink(fs::absolute(folder / entry.name), cached, error);
+    }
+}
+
+void Referee::Boot(const RefereeFeed::Start& start) {
+    const Ref<Engine::SceneObject> system = Engine::Resources::Load<Engine::SceneObject>(kSystemResource);
+    if (!system) throw std::runtime_error("the content has no system object");
+    Engine::Instantiate(system);
+    if (NetworkManager::IsValid()) NetworkManager::I()->SetSilent(true);
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (!global) throw std::runtime_error("the system object has no global data");
+    // What the sign-in's download gives a client: the configuration, the pitches and the master tables.
+    const Server::MasterData master = Server::MasterData::Read(m_Content);
+    UserResponse download;
+    master.FillUserDownload(download);
+    const CardPtr lead = start.digest->myDeck.empty() ? nullptr : start.digest->myDeck.front();
+    download.user =
+        master.MakeUser(0, "", lead && lead->c ? static_cast<Baseball::Team>(lead->c->teamId) : Baseball::Team{});
+    global->ApplyUserDownload(download.ToUserDownload());
+    LinkBundles();
+}
+
+bool Referee::Watch(RefereeTape& tape) {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (book) {
+        const int plays = static_cast<int>(book->Records(HomeAway::AWAY).size() + book->Records(HomeAway::HOME).size());
+        if (plays != m_Plays) {
+            m_Plays = plays;
+            m_ProgressAt = Engine::Time::Unscaled();
+            Say("play " + RefereeMatch::PlayReport(plays));
+        }
+        if (book->IsGameSet()) {
+            Say(Engine::Format("set {{\"away\":{0},\"home\":{1},\"plays\":{2}}}", book->AwayScore(), book->HomeScore(),
+                               plays));
+            return true;
+        }
+    }
+    if (!tape.Lost().empty()) GiveUp(tape.Lost());
+    if (tape.Delivered() != m_Delivered) {
+        m_Delivered = tape.Delivered();
+        m_ProgressAt = Engine::Time::Unscaled();
+    }
+    return false;
+}
+
+int Referee::Run() {
+    std::string line;
+    if (!std::getline(std::cin, line)) {
+        std::cerr << kProgram << ": no room to referee came\n";
+        return EXIT_FAILURE;
+    }
+    std::string error;
+    const std::optional<RefereeFeed::Start> start = RefereeFeed::ReadStart(line, error);
+    if (!start) {
+        Say("lost " + error);
+        return EXIT_FAILURE;
+    }
+    const Engine::TemporaryFolder data;
+    StartEngine(data.Path());
+    // The referee follows the tape, not the wall clock: it plays as fast as the packets allow.
+    Engine::PendingWork::SetKeptToWallTime(false);
+    try {
+        Boot(*start);
+        auto live = std::make_unique<RefereeTape>();
+        live->SetWaitForInput([this, tape = live.get()] { return TakeLine(*tape); });
+        live->SetDisputeWatcher([this](const RefereeTape::Dispute& dispute) {
+            std::string agrees;
+            for (const uint8_t peer : dispute.agrees) agrees += (agrees.empty() ? "" : ",") + std::to_string(peer);
+            Say(Engine::Format("dispute {{\"number\":{0},\"agrees\":[{1}]}}", dispute.number, agrees));
+        });
+        RefereeMatch::Begin(std::move(live), *start->digest, start->seed, start->innings);
+        for (;;) {
+            const Ref<RealtimeManager> realtime = RealtimeManager::I();
+            RefereeTape* tape = realtime ? realtime->Tape() : nullptr;
+            if (!tape) GiveUp("the match left the relay's tape");
+            while (!tape->MayRun(Engine::Time::Real() + kLongestFrame)) {
+                TakeLine(*tape);
+                m_ProgressAt = Engine::Time::Unscaled();
+            }
+            if (!tape->Ended() && !tape->IsGoAhead()) m_ProgressAt = Engine::Time::Unscaled();
+            Engine::World::RunFrame();
+            if (Watch(*tape)) break;
+            if (Engine::Time::Unscaled() - m_ProgressAt > kStallSeconds) {
+                GiveUp(tape->Ended() ? "the match stalls at the end of the tape"
+                                     : "the match never reached the barrier of the relay's next Go");
+            }
+        }
+    } catch (const Lost&) {
+    }
+    DrainToEnd();
+    RefereeMatch::Stop();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path content;
+    CLI::App app("Plays a real-time room's match again from what the relay carries of it, as the server's referee.",
+                 kProgram);
+    app.add_option("--content", content, "The packed content folder")->required();
+    try {
+        app.parse(argc, argv);
+        if (!fs::is_directory(content)) throw std::runtime_error("no content folder at " + content.string());
+        return Referee(fs::absolute(content)).Run();
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << kProgram << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::cerr << kProgram << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

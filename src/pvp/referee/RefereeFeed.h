@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Korvex {
+
+class RefereeTape;
+struct BattleMatchingDigestResponse;
+
+/// The lines in which a server feeds a referee program a room's match as its relay carries it, one message a line:
+///
+///     start {"seed":S,"innings":K,"digest":{...}}   first: the room's shared seed, its innings and the matching
+///                                                   digest of the room's host, as he receives it
+///     packet FROM MS HEX    a packet that the relay carried from peer FROM (1 host, 2 guest), MS its milliseconds
+///                           since the room's first, HEX the packet as it was sent, before the cipher
+///     clock MS              the relay has carried, and fed, every packet up to MS
+///     verdict SEED          the seed of the room's next verdict, in the order of the disputes
+///     end                   the room has ended: nothing more comes
+namespace RefereeFeed {
+
+struct Start {
+    int seed = 0;
+    int innings = 0;
+    std::shared_ptr<BattleMatchingDigestResponse> digest;
+};
+
+/// The start line's room; none, with `error` set, when the line is not one.
+std::optional<Start> ReadStart(std::string_view line, std::string& error);
+/// Takes any later line into the live tape. False, with `error` set, for a line that is not one of them or whose
+/// packet does not read.
+bool Take(std::string_view line, RefereeTape& tape, std::string& error);
+
+std::string StartLine(int seed, int innings, const BattleMatchingDigestResponse& digest);
+std::string PacketLine(uint8_t from, int64_t ms, std::span<const uint8_t> packet);
+
+}  // namespace RefereeFeed
+}  // namespace Korvex

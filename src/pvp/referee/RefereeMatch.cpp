@@ -1,0 +1,80 @@
+#include "src/pvp/referee/RefereeMatch.h"
+
+#include <utility>
+
+#include "engine/base/Format.h"
+#include "engine/reflect/Codec.h"
+#include "engine/reflect/Encoding.h"
+#include "src/data/records/PvpRecords.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/data/storage/FileManager.h"
+#include "src/game/scene/AppSceneManager.h"
+#include "src/game/scene/NormalGameSceneParam.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/net/api/NetworkManager.h"
+#include "src/net/api/battle/MatchingMessages.h"
+#include "src/pvp/NetGameState.h"
+#include "src/pvp/RealtimeManager.h"
+#include "src/pvp/referee/RefereeTape.h"
+
+namespace Korvex::RefereeMatch {
+
+void Begin(std::unique_ptr<RefereeTape> tape, const BattleMatchingDigestResponse& digest, int seed, int innings) {
+    if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->PlayTape(std::move(tape));
+    if (NetworkManager::IsValid()) NetworkManager::I()->SetSilent(true);
+    FileManager::SetMainMode(MainGameMode::Pvp);
+    FileManager::SetIngameMode(InGameMode::Normal);
+    FileManager::SetStartMode(digest.isHome ? StartMode::Home : StartMode::Away);
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+        global->SetMyDeck(digest.myDeck);
+        global->SetTargetDeck(digest.targetDeck);
+        global->SetMyApplyCharaComboList(digest.myCharaComboList);
+        global->SetTargetApplyCharaComboList(digest.targetCharaComboList);
+        global->SetTargetUser(digest.targetUser);
+        global->SetTargetPvpStatusModel(digest.targetUserPvpStatus);
+        // A room that has ended is no longer in the digest: the client keeps the one it played.
+        if (digest.quickRoom) {
+            global->SetQuickRoomData(*digest.quickRoom);
+        } else if (innings > 0) {
+            const auto count = static_cast<uint32_t>(innings);
+            global->SetRoomInnings(QuickRoomInnings{count, count, 0});
+        }
+        global->SetupInGameData(FileManager::GetStartMode());
+        // The match takes the shared seed once, and forgets it.
+        global->SetPvpGameRandomSeed(seed);
+    }
+    auto param = std::make_shared<NormalGameSceneParam>();
+    param->pvp = PvpMode::Pvp;
+    AppSceneManager::I()->JumpScene(GameSceneType::InGameNormal, param);
+}
+
+void Stop() {
+    if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->Close(Network::RealtimeCode::FORCE);
+    if (NetworkManager::IsValid()) NetworkManager::I()->SetSilent(false);
+}
+
+std::string BookAfterPlay(int play) {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book) return "{}";
+    std::string last = "null";
+    if (book->IsLastBatterRecordValid()) last = Engine::EncodeJson(Engine::ToValue(book->LastBatterRecord()));
+    return Engine::Format(
+        "{{\"play\":{0},\"top\":{1},\"inning\":{2},\"away\":{3},\"home\":{4},\"outs\":{5},\"balls\":{6},"
+        "\"strikes\":{7},\"bases\":[{8},{9},{10}],\"last\":{11}}}",
+        play, book->IsCurrentTop() ? "true" : "false", book->CurrentInning() + 1, book->AwayScore(), book->HomeScore(),
+        book->Out(), book->Ball(), book->Strike(), NetGameState::GetRunnerPlayerId(BaseType::First),
+        NetGameState::GetRunnerPlayerId(BaseType::Second), NetGameState::GetRunnerPlayerId(BaseType::Third), last);
+}
+
+std::string PlayReport(int play) {
+    std::string line = BookAfterPlay(play);
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book || line.size() < 2) return line;
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    const size_t atBats = book->Records(HomeAway::AWAY).size() + book->Records(HomeAway::HOME).size();
+    line.pop_back();
+    return line + Engine::Format(",\"pitches\":{0},\"atBats\":{1}}}", digest ? digest->PitchesSaved() : 0, atBats);
+}
+
+}  // namespace Korvex::RefereeMatch

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Korvex {
+
+class RefereeTape;
+struct BattleMatchingDigestResponse;
+
+/// The match of a real-time room played again by a referee from what the relay carried of it: both sides played from
+/// the two members' packets, on the room's decks and shared seed, sending nothing.
+namespace RefereeMatch {
+
+/// Plays `tape` in place of the relay's connection and asks for the match's scene, set up as a member's client sets it
+/// up from the room's matching digest as he received it (his side, both decks, the opponent) and the room's shared
+/// seed. The digest's room, when it has one, gives the stadium, the sides and the innings; without one, `innings` when
+/// above 0, else those of the room that the client played. The app's calls to the server are answered by nobody from
+/// now on (see NetworkManager::SetSilent) until `Stop`.
+void Begin(std::unique_ptr<RefereeTape> tape, const BattleMatchingDigestResponse& digest, int seed, int innings = 0);
+/// Drops the tape and speaks to the server again.
+void Stop();
+
+/// The referee's book after the play that has just landed, as one JSON object: the play's number, the half and inning,
+/// both scores, the outs, the count, the player ids on first, second and third (0 for an empty base) and the last
+/// batting record of the side at bat. "{}" without a match.
+std::string BookAfterPlay(int play);
+/// The same with the pitches thrown and the at-bats ended in the match so far, as a referee reports a play.
+std::string PlayReport(int play);
+
+}  // namespace RefereeMatch
+}  // namespace Korvex
