@@ -8,7 +8,11 @@
 //                      {"number":N,"agrees":[the peer ids whose status is the referee's own]}
 //     set {json}       the game set: {"away":A,"home":H,"plays":P}
 //     lost WHY         it cannot know the match any further; nothing comes after it
+#include <poll.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -62,6 +66,45 @@ constexpr double kLongestFrame = 1.0 / 30.0;
 /// Thrown once the referee has said that it is lost.
 struct Lost {};
 
+/// The server's lines on standard input, read as they come: waiting for the next, or taking only what is there.
+class Input {
+public:
+    /// The next line; none once the input has ended, or, without `wait`, while no whole line has come.
+    std::optional<std::string> Next(bool wait) {
+        for (;;) {
+            const size_t end = m_Buffer.find('\n', m_Start);
+            if (end != std::string::npos) {
+                std::string line = m_Buffer.substr(m_Start, end - m_Start);
+                m_Start = end + 1;
+                if (m_Start > kCompactAt) {
+                    m_Buffer.erase(0, m_Start);
+                    m_Start = 0;
+                }
+                return line;
+            }
+            if (m_Closed) return std::nullopt;
+            pollfd ready{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+            if (!wait && ::poll(&ready, 1, 0) <= 0) return std::nullopt;
+            char chunk[kChunk];
+            const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                m_Closed = true;
+                continue;
+            }
+            m_Buffer.append(chunk, static_cast<size_t>(got));
+        }
+    }
+
+private:
+    static constexpr size_t kChunk = 64 * 1024;
+    static constexpr size_t kCompactAt = 1024 * 1024;
+
+    std::string m_Buffer;
+    size_t m_Start = 0;
+    bool m_Closed = false;
+};
+
 class Referee {
 public:
     explicit Referee(fs::path content) : m_Content(std::move(content)) {}
@@ -74,8 +117,8 @@ private:
         Say("lost " + why);
         throw Lost{};
     }
-    /// Reads the next line into the tape; false once nothing more will come.
-    bool TakeLine(RefereeTape& tape);
+    /// Reads the next line into the tape, waiting for it or only when it is there; false when none was read.
+    bool TakeLine(RefereeTape& tape, bool wait);
     void StartEngine(const fs::path& data);
     void Boot(const RefereeFeed::Start& start);
     void LinkBundles();
@@ -85,6 +128,7 @@ private:
     void DrainToEnd();
 
     fs::path m_Content;
+    Input m_Input;
     bool m_Ended = false;
     int m_Plays = 0;
     size_t m_Delivered = 0;
@@ -115,20 +159,23 @@ void Referee::StartEngine(const fs::path& data) {
     Engine::World::SetDrawing(false);
 }
 
-bool Referee::TakeLine(RefereeTape& tape) {
+bool Referee::TakeLine(RefereeTape& tape, bool wait) {
     if (m_Ended) return false;
-    std::string line;
-    if (!std::getline(std::cin, line)) GiveUp("the server's lines ended before the room did");
+    const std::optional<std::string> line = m_Input.Next(wait);
+    if (!line) {
+        if (wait) GiveUp("the server's lines ended before the room did");
+        return false;
+    }
     std::string error;
-    if (!RefereeFeed::Take(line, tape, error)) GiveUp(error);
+    if (!RefereeFeed::Take(*line, tape, error)) GiveUp(error);
     if (tape.Ended()) m_Ended = true;
     return true;
 }
 
 void Referee::DrainToEnd() {
-    std::string line;
-    while (!m_Ended && std::getline(std::cin, line)) {
-        if (line == "end") m_Ended = true;
+    while (!m_Ended) {
+        const std::optional<std::string> line = m_Input.Next(true);
+        if (!line || *line == "end") m_Ended = true;
     }
 }
 
@@ -200,13 +247,13 @@ bool Referee::Watch(RefereeTape& tape) {
 }
 
 int Referee::Run() {
-    std::string line;
-    if (!std::getline(std::cin, line)) {
+    const std::optional<std::string> line = m_Input.Next(true);
+    if (!line) {
         std::cerr << kProgram << ": no room to referee came\n";
         return EXIT_FAILURE;
     }
     std::string error;
-    const std::optional<RefereeFeed::Start> start = RefereeFeed::ReadStart(line, error);
+    const std::optional<RefereeFeed::Start> start = RefereeFeed::ReadStart(*line, error);
     if (!start) {
         Say("lost " + error);
         return EXIT_FAILURE;
@@ -218,7 +265,7 @@ int Referee::Run() {
     try {
         Boot(*start);
         auto live = std::make_unique<RefereeTape>();
-        live->SetWaitForInput([this, tape = live.get()] { return TakeLine(*tape); });
+        live->SetWaitForInput([this, tape = live.get()] { return TakeLine(*tape, true); });
         live->SetDisputeWatcher([this](const RefereeTape::Dispute& dispute) {
             std::string agrees;
             for (const uint8_t peer : dispute.agrees) agrees += (agrees.empty() ? "" : ",") + std::to_string(peer);
@@ -229,8 +276,11 @@ int Referee::Run() {
             const Ref<RealtimeManager> realtime = RealtimeManager::I();
             RefereeTape* tape = realtime ? realtime->Tape() : nullptr;
             if (!tape) GiveUp("the match left the relay's tape");
+            // What has come is taken at once, so that the server never waits for the pipe to be read.
+            while (TakeLine(*tape, false)) {
+            }
             while (!tape->MayRun(Engine::Time::Real() + kLongestFrame)) {
-                TakeLine(*tape);
+                TakeLine(*tape, true);
                 m_ProgressAt = Engine::Time::Unscaled();
             }
             if (!tape->Ended() && !tape->IsGoAhead()) m_ProgressAt = Engine::Time::Unscaled();
