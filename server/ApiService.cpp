@@ -1,6 +1,8 @@
 #include "server/ApiService.h"
 
 #include <ctime>
+#include <optional>
+#include <utility>
 
 #include "engine/base/Text.h"
 #include "server/PreparedAccounts.h"
@@ -75,6 +77,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
       m_Random(options.seed ? ServerRandom(*options.seed) : ServerRandom::FromSystem()),
       m_ClockOffset(options.clockOffsetSeconds),
       m_Clock(options.clock),
+      m_Calls(options.calls),
       m_Referees(referees) {
     if (options.seed) {
         m_Log("the draws of cards, computer-run users and simulated games repeat from the fixed seed " +
@@ -152,6 +155,8 @@ ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forced
         return Reject(request, Status::BadRequest, ErrorCode::INVALID_FORMAT, "undecodable body");
     }
     Value answer;
+    // The signed-in caller and the moment of his call, for the observer of the calls.
+    std::optional<std::pair<uint32_t, int64_t>> caller;
     m_State.Transact([&](SQLite::Database&) {
         CallContext call = NewCall();
         // Read again inside the call's transaction, which sees what the calls before it committed.
@@ -164,7 +169,9 @@ ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forced
             GiveTodaysChallenges(call);
         }
         answer = route->handle(call, *message);
+        if (call.account) caller = {call.account->id, call.now};
     });
+    if (m_Calls && caller) m_Calls(caller->first, request.path, caller->second, *message, answer);
     return {Status::Ok, std::move(answer)};
 }
 

@@ -101,6 +101,7 @@ private:
     ServerRandom m_Random;
     std::atomic<int64_t> m_ClockOffset = 0;
     std::function<int64_t()> m_Clock;
+    decltype(LocalServer::Options::calls) m_Calls;
     Referees* m_Referees = nullptr;
     Router m_Router;
 };

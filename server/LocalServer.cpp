@@ -172,7 +172,7 @@ public:
     FaultPlan faults;
     Engine::ClientSettings settings;
     /// What the relay carried of each room, which its thread writes.
-    RoomTapes tapes;
+    RoomTapes tapes{RoomTapes::kMostBytesARoom, RoomTapes::kMostBytes, options.tapeClock};
     /// Last, so that their threads have ended before anything that they use goes.
     HttpsListener listener;
     Relay relay;

@@ -10,6 +10,7 @@
 
 #include "engine/host/ClientSettings.h"
 #include "engine/net/HttpMessage.h"
+#include "engine/reflect/Value.h"
 #include "server/relay/Relay.h"
 #include "server/state/progress/TeamLines.h"
 
@@ -68,6 +69,15 @@ public:
         /// The referee program that plays each real-time match beside its members, from what the relay carried; empty
         /// runs none, and every match is then judged by the book rules alone.
         std::filesystem::path refereeProgram;
+        /// For tests: the relay's time by which the rooms' tapes count the milliseconds of their packets; empty reads
+        /// the steady clock. A test that plays a recorded match again sets it to each packet's recorded moment.
+        std::function<std::chrono::steady_clock::time_point()> tapeClock;
+        /// For tests and the drivers that record a match: each call of a signed-in user that its handler answered, on
+        /// a server thread, with the request as it arrived and the answer, at the moment that the rules saw. Empty
+        /// keeps none.
+        std::function<void(uint32_t user, const std::string& path, int64_t now, const Engine::Value& request,
+                           const Engine::Value& answer)>
+            calls;
     };
 
     /// What a signed-in client stores.

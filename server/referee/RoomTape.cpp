@@ -41,7 +41,7 @@ void RoomTape::Take(const RelayCarried& carried, std::chrono::milliseconds at) {
 }
 
 RoomTapes::Taking RoomTapes::Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried) {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = Now();
     const std::lock_guard lock(m_Lock);
     auto found = m_Tapes.find(sessionKey);
     if (found == m_Tapes.end()) {
@@ -65,6 +65,14 @@ void RoomTapes::DropOldest() {
         m_Tapes, [](const auto& a, const auto& b) { return a.second.lastTaken < b.second.lastTaken; });
     m_Bytes -= oldest->second.tape.Bytes();
     m_Tapes.erase(oldest);
+}
+
+std::optional<std::chrono::milliseconds> RoomTapes::Since(const std::vector<uint8_t>& sessionKey) const {
+    const auto now = Now();
+    const std::lock_guard lock(m_Lock);
+    const auto found = m_Tapes.find(sessionKey);
+    if (found == m_Tapes.end()) return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now - found->second.first);
 }
 
 std::optional<RoomTape> RoomTapes::Tape(const std::vector<uint8_t>& sessionKey) const {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -67,9 +68,12 @@ class RoomTapes {
 public:
     static constexpr size_t kMostBytesARoom = size_t{4} << 20;
     static constexpr size_t kMostBytes = size_t{256} << 20;
+    /// The moment of the relay's time, on a steady clock.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    explicit RoomTapes(size_t mostBytesARoom = kMostBytesARoom, size_t mostBytes = kMostBytes)
-        : m_MostBytesARoom(mostBytesARoom), m_MostBytes(mostBytes) {}
+    /// Takes the times of its packets from `clock`, the steady clock when empty.
+    explicit RoomTapes(size_t mostBytesARoom = kMostBytesARoom, size_t mostBytes = kMostBytes, Clock clock = {})
+        : m_MostBytesARoom(mostBytesARoom), m_MostBytes(mostBytes), m_Clock(std::move(clock)) {}
 
     /// What became of a carried packet.
     struct Taking {
@@ -81,6 +85,9 @@ public:
 
     /// Tapes a packet that the relay forwarded in the room of `sessionKey`.
     Taking Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried);
+    /// The relay's time now, in the milliseconds of the room's tape: since its first packet. None for a room that
+    /// nothing was carried of.
+    std::optional<std::chrono::milliseconds> Since(const std::vector<uint8_t>& sessionKey) const;
     /// A copy of the room's tape, or none for a room that nothing was carried of (or whose tape has gone).
     std::optional<RoomTape> Tape(const std::vector<uint8_t>& sessionKey) const;
     /// The session keys of the tapes held, the one that took a packet last first.
@@ -97,9 +104,11 @@ private:
     };
 
     void DropOldest();
+    std::chrono::steady_clock::time_point Now() const { return m_Clock ? m_Clock() : std::chrono::steady_clock::now(); }
 
     const size_t m_MostBytesARoom;
     const size_t m_MostBytes;
+    const Clock m_Clock;
     mutable std::mutex m_Lock;
     std::map<std::vector<uint8_t>, Held> m_Tapes;
     size_t m_Bytes = 0;

@@ -71,6 +71,7 @@ void ServerTest::StartServer(const std::string& hostName, int ownClubBonus, std:
     if (!hostName.empty()) options.hostName = hostName;
     if (m_StillSeconds) options.clock = [seconds = *m_StillSeconds] { return seconds; };
     options.refereeProgram = m_RefereeProgram;
+    if (m_Adjust) m_Adjust(options);
     m_Server = std::make_unique<Korvex::Server::LocalServer>(std::move(options));
     Engine::Host::Install(
         std::make_shared<Engine::DesktopHost>(Engine::DesktopHost::Options{.settings = m_Server->Settings()}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -29,6 +30,10 @@ protected:
     /// Starts the server again on a clock that stands still at the present second, so that only `MoveClock` moves
     /// what its rules see: a limit tested one second short of its end is not crossed by the wall clock's next tick.
     void RestartOnStillClock();
+    /// Changes the options of every start from now on, after the fixture's own.
+    void AdjustServerOptions(std::function<void(Korvex::Server::LocalServer::Options&)> adjust) {
+        m_Adjust = std::move(adjust);
+    }
     Korvex::Server::LocalServer& Server() { return *m_Server; }
     /// The referee program of the servers started from now on; none by default.
     void SetRefereeProgram(std::filesystem::path program) { m_RefereeProgram = std::move(program); }
@@ -75,6 +80,7 @@ private:
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
     std::optional<int64_t> m_StillSeconds;
     std::filesystem::path m_RefereeProgram;
+    std::function<void(Korvex::Server::LocalServer::Options&)> m_Adjust;
     mutable std::mutex m_LogMutex;
     std::vector<std::string> m_ServerLog;
 };

@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <thread>
 
 #include "engine/assets/PackedContent.h"
+#include "server/referee/RoomTape.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
@@ -16,6 +19,7 @@
 #include "src/net/api/quest/QuestMessages.h"
 #include "src/net/api/transport/Envelope.h"
 #include "src/pvp/NetPackets.h"
+#include "tests/server/RecordedMatch.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/support/RelayProbe.h"
 #include "tests/support/TlsConnection.h"
@@ -251,6 +255,10 @@ protected:
 
         const Login& Account() const { return m_Login; }
         Testing::RelayProbe& Relay() { return *m_Relay; }
+        /// The room that a poll of his answered.
+        void SetRoom(std::shared_ptr<QuickRoomModel> room) { m_Room = std::move(room); }
+        bool HasRoom() const { return m_Room && !m_Room->IsWaiting(); }
+        bool OnRelay() const { return static_cast<bool>(m_Relay); }
 
     private:
         StrangerClientTest& m_Test;
@@ -344,6 +352,120 @@ protected:
         }
     }
 
+    struct Replayed;
+    /// How the members change a recorded match as they play it again: a call's request, or the body of a packet,
+    /// before it is sent (none sends nothing), and what each call was answered.
+    struct Changes {
+        std::function<std::optional<Engine::Value>(const Testing::RecordedMatch::Call&, Engine::Value request)> call;
+        std::function<std::shared_ptr<const Network::IPacketData>(const Testing::RecordedMatch::Sent&)> packet;
+        std::function<void(const Testing::RecordedMatch::Call&, const Engine::Value& answer)> answered;
+        /// Both members have been given their room, before its first packet.
+        std::function<void(Replayed&)> formed;
+    };
+    /// The two members of a recorded match as made again, by their ids, and what their replay found.
+    struct Replayed {
+        std::map<uint32_t, std::unique_ptr<Stranger>> members;
+        /// The shared seed of the room that the server formed, which must be the recorded one.
+        int seed = 0;
+        /// The calls left as they were that the server answered otherwise than it had.
+        std::vector<std::string> departures;
+    };
+
+    /// Plays a recorded match again from a fresh server of its seed and innings: its two prepared accounts made in
+    /// their order, each call made at its recorded second and each packet sent through the relay at its recorded
+    /// milliseconds on the room's tape, in the recorded order. The relay's tape keeps the recorded times, whatever
+    /// the wall clock; the server's clock moves with the recording.
+    Replayed PlayRecorded(const Testing::RecordedMatch& match, const Changes& changes = {}) {
+        StopServer();
+        std::filesystem::remove_all(StateDirectory());
+        const auto tapeBase = std::chrono::steady_clock::now();
+        m_ReplaySecond = match.calls.front().now - 60;
+        m_TapeMs = match.packets.front().ms;
+        AdjustServerOptions([this, &match, tapeBase](LocalServer::Options& options) {
+            options.seed = match.serverSeed;
+            options.leagueInnings = match.innings;
+            options.clock = [this] { return m_ReplaySecond.load(); };
+            options.tapeClock = [this, tapeBase] { return tapeBase + std::chrono::milliseconds(m_TapeMs.load()); };
+        });
+        StartServer();
+        Replayed replayed;
+        for (const uint32_t id : match.members) {
+            auto member = std::make_unique<Stranger>(*this);
+            EXPECT_EQ(member->Id(), id) << "the recorded match's accounts are made again with their ids";
+            replayed.members[id] = std::move(member);
+        }
+        if (HasFailure()) return replayed;
+        // The server's second at the tape's milliseconds, from the last call answered before them.
+        const auto secondAt = [&match](int64_t ms) {
+            int64_t second = match.calls.front().now;
+            for (const Testing::RecordedMatch::Call& call : match.calls) {
+                if (call.ms > ms) break;
+                second = call.now + (ms - call.ms) / 1000;
+            }
+            return second;
+        };
+        const auto moveTo = [this](int64_t second) { m_ReplaySecond = std::max(m_ReplaySecond.load(), second); };
+        size_t nextCall = 0;
+        size_t nextPacket = 0;
+        while (nextCall < match.calls.size() || nextPacket < match.packets.size()) {
+            const bool call =
+                nextPacket >= match.packets.size() ||
+                (nextCall < match.calls.size() && match.calls[nextCall].ms <= match.packets[nextPacket].ms);
+            if (call) {
+                const Testing::RecordedMatch::Call& made = match.calls[nextCall++];
+                Stranger& member = *replayed.members.at(made.user);
+                // What the relay carried before the call is told to the server before it, as it was.
+                UntilTold();
+                moveTo(made.now);
+                const std::optional<Engine::Value> request =
+                    changes.call ? changes.call(made, made.request) : std::optional(made.request);
+                if (!request) continue;
+                const std::optional<Engine::Value> answer = Call(made.path, *request, member.Account());
+                Network::Response reply;
+                const int error =
+                    answer && Network::Message::Unpack(*answer, reply) ? static_cast<int>(reply.Error) : -1;
+                if (*request == made.request && error != made.error) {
+                    replayed.departures.push_back(made.path + " of user " + std::to_string(made.user) + " at " +
+                                                  std::to_string(made.ms) + " ms answered " + std::to_string(error) +
+                                                  " where it was " + std::to_string(made.error));
+                }
+                if (answer && changes.answered) changes.answered(made, *answer);
+                BattleMatchingAutoResponse polled;
+                if (answer && made.path == BattleMatchingAutoRequest::EntryPoint.partialUrl &&
+                    Network::Message::Unpack(*answer, polled) && polled.quickRoom && !polled.quickRoom->IsWaiting()) {
+                    member.SetRoom(polled.quickRoom);
+                    replayed.seed = polled.seed;
+                }
+                continue;
+            }
+            const Testing::RecordedMatch::Sent& sent = match.packets[nextPacket++];
+            // Both members join the relay as soon as both have their room, before its first packet.
+            if (!replayed.members.begin()->second->OnRelay()) {
+                for (auto& [id, member] : replayed.members) {
+                    EXPECT_TRUE(member->HasRoom() && member->JoinRelay()) << "user " << id << " joins the relay";
+                }
+                if (!HasFailure() && changes.formed) changes.formed(replayed);
+            }
+            if (HasFailure()) return replayed;
+            const std::shared_ptr<const Network::IPacketData> body =
+                changes.packet ? changes.packet(sent) : sent.packet.Body;
+            if (!body) continue;
+            m_TapeMs = sent.ms;
+            moveTo(secondAt(sent.ms));
+            const uint32_t sender = sent.from == 1 ? match.host : match.Guest();
+            const uint32_t receiver = sent.from == 1 ? match.Guest() : match.host;
+            const uint32_t sequence =
+                replayed.members.at(sender)->Relay().Send(sent.packet.To, sent.packet.Promise, body);
+            std::optional<Network::Packet> heard;
+            while ((heard = replayed.members.at(receiver)->Relay().Next(5s)) && heard->Sequence != sequence) {
+            }
+            EXPECT_TRUE(heard) << "the relay carried the packet at " << sent.ms << " ms";
+            if (!heard) return replayed;
+        }
+        UntilTold();
+        return replayed;
+    }
+
     /// Tells what the client found of the rule `what`, and fails the test when it is broken.
     static void Verdict(const char* what, bool holds, const std::string& saw) {
         std::cout << what << ": " << (holds ? "HOLDS" : "BROKEN") << " (" << saw << ")\n";
@@ -355,7 +477,37 @@ protected:
     static std::string Answered(const char* call, Network::ErrorCode error) {
         return std::string(call) + " answered " + std::to_string(static_cast<int>(error));
     }
+
+    /// The server's clock and the relay's time of a recorded match played again.
+    std::atomic<int64_t> m_ReplaySecond = 0;
+    std::atomic<int64_t> m_TapeMs = 0;
 };
+
+TEST_F(StrangerClientTest, ARecordedMatchPlaysAgainAsItWasPlayed) {
+    // Two drivers' league match of one inning, which the home side won 1-0 with a walk-off home run, played again by
+    // strangers' clients from its recording: the room is the recorded one, every call is answered as it was, the
+    // relay's tape is the recorded one packet by packet at the recorded milliseconds, and the win and the loss count.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+    const Replayed replayed = PlayRecorded(match);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(replayed.seed, match.seed);
+    EXPECT_EQ(replayed.departures, std::vector<std::string>{});
+    const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+    ASSERT_EQ(rooms.size(), 1U);
+    const std::optional<RoomTape> tape = Server().Tapes().Tape(rooms.front());
+    ASSERT_TRUE(tape);
+    ASSERT_EQ(tape->Packets().size(), match.packets.size());
+    for (size_t n = 0; n < match.packets.size(); ++n) {
+        const TapedPacket& taped = tape->Packets()[n];
+        ASSERT_EQ(taped.from, match.packets[n].from) << "packet " << n;
+        ASSERT_EQ(taped.type, static_cast<uint8_t>(match.packets[n].packet.Type)) << "packet " << n;
+        ASSERT_EQ(taped.at.count() + match.packets.front().ms, match.packets[n].ms) << "packet " << n;
+    }
+    const Stranger& host = *replayed.members.at(match.host);
+    const Stranger& guest = *replayed.members.at(match.Guest());
+    EXPECT_EQ(Server().LeagueRecord(guest.Id()), (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(Server().LeagueRecord(host.Id()), (std::array<int, 3>{0, 0, 1}));
+}
 
 TEST_F(StrangerClientTest, AnAtBatOutOfOrderIsNoWinAtOnce) {
     // One at-bat of a home run that brings in twenty runners, in the inning after the last, then a leave a few

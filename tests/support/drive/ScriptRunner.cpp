@@ -722,12 +722,22 @@ const std::map<std::string_view, Runner>& Runners() {
                 std::ofstream file(arguments[1]);
                 file << text;
                 if (!file) throw Failure{"cannot write " + arguments[1]};
+            } else if (arguments[0] == "calls") {
+                // "write calls FILE": the battle calls that this driver's own server answered, one a line, with their
+                // milliseconds on the tape of the room that its relay carried last.
+                Korvex::Server::LocalServer* server = session.Server();
+                if (!server) throw Failure{"write calls needs the driver's own server"};
+                const std::vector<std::vector<uint8_t>> rooms = server->Tapes().Rooms();
+                std::ofstream file(arguments[1]);
+                file << session.BattleCalls(rooms.empty() ? std::vector<uint8_t>{} : rooms.front());
+                if (!file) throw Failure{"cannot write " + arguments[1]};
             } else if (arguments[0] == "plays") {
                 // "write plays FILE", before `wait board`: a line for each play as it lands in the book.
                 state.playsFile = arguments[1];
             } else {
                 throw Failure{
-                    "write takes 'book FILE', 'room FILE', 'mark FILE', 'lineup FILE', 'tape FILE' or 'plays FILE'"};
+                    "write takes 'book FILE', 'room FILE', 'mark FILE', 'lineup FILE', 'tape FILE', 'calls FILE' or "
+                    "'plays FILE'"};
             }
         }},
         {"wait file", [](const Command& command, Session& session, std::ostream& out, RunState& state) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <fstream>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "engine/base/Format.h"
 #include "engine/host/Host.h"
 #include "engine/math/Random.h"
+#include "engine/reflect/Encoding.h"
 #include "engine/scene/PendingWork.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
@@ -27,6 +29,7 @@
 #include "server/MasterData.h"
 #include "server/PreparedAccounts.h"
 #include "server/ServerKeys.h"
+#include "server/referee/RoomTape.h"
 #include "src/data/storage/FileManager.h"
 #include "src/game/director/DirectorBase.h"
 #include "src/game/scene/GameScene.h"
@@ -45,6 +48,8 @@
 #include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUtility.h"
+#include "src/net/api/Message.h"
+#include "src/net/api/Response.h"
 #include "tests/support/DriverLeaks.h"
 #include "tests/support/drive/FrameTrace.h"
 #include "tests/support/drive/Script.h"
@@ -352,9 +357,30 @@ void Session::SetLeagueInnings(int innings) {
     m_LeagueInnings = innings;
 }
 
+struct Session::BattleCallLog {
+    std::mutex lock;
+    std::vector<BattleCall> calls;
+};
+
+std::string Session::BattleCalls(const std::vector<uint8_t>& room) const {
+    if (!m_Server || !m_BattleCalls) return {};
+    // The tape's milliseconds now, and the steady clock's moment of them, read one after the other.
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::milliseconds since = m_Server->Tapes().Since(room).value_or(std::chrono::milliseconds(0));
+    const std::scoped_lock lock(m_BattleCalls->lock);
+    std::string text;
+    for (const BattleCall& call : m_BattleCalls->calls) {
+        const auto ms = since - std::chrono::duration_cast<std::chrono::milliseconds>(now - call.at);
+        text += Format("{{\"user\":{0},\"path\":\"{1}\",\"now\":{2},\"ms\":{3},\"request\":{4},\"error\":{5}}}\n",
+                       call.user, call.path, call.now, ms.count(), call.request, call.error);
+    }
+    return text;
+}
+
 void Session::StartServer() {
     if (m_SettingsFile.empty() && !m_Server) {
         LendServerKeys(ServerStateFolder(), Korvex::Server::ServerKeys::kHostName);
+        m_BattleCalls = std::make_shared<BattleCallLog>();
         m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
             .stateDir = ServerStateFolder(),
             .log = [](const std::string& line) { Log::Warning("server: " + line); },
@@ -363,6 +389,17 @@ void Session::StartServer() {
             .seed = m_Seed,
             .clockOffsetSeconds = m_ClockOffset,
             .clock = [seconds = m_ServerSeconds] { return seconds->load(); },
+            .calls =
+                [log = m_BattleCalls](uint32_t user, const std::string& path, int64_t now, const Engine::Value& request,
+                                      const Engine::Value& answer) {
+                    if (!path.starts_with("/ajax/battle/")) return;
+                    Korvex::Network::Response reply;
+                    const int error =
+                        Korvex::Network::Message::Unpack(answer, reply) ? static_cast<int>(reply.Error) : -1;
+                    const std::scoped_lock lock(log->lock);
+                    log->calls.push_back(
+                        {user, path, now, std::chrono::steady_clock::now(), Engine::EncodeJson(request), error});
+                },
         });
         if (m_ServerStartHook) m_ServerStartHook(*m_Server);
         Korvex::App::UseServers(ServerSettings());

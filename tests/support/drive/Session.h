@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -145,6 +146,12 @@ public:
         m_ServerStartHook = std::move(hook);
     }
 
+    /// The calls of the battle's endpoints that our own server has answered so far, one JSON object a line in the
+    /// order in which they were answered: the caller's id, the path, the server's second, the milliseconds of the
+    /// relay's tape of `room` (since its first packet, below 0 before it), the request as it arrived and the answer's
+    /// error code. For recording a match beside the relay's tape.
+    std::string BattleCalls(const std::vector<uint8_t>& room) const;
+
     /// Errors that contain this text are no failure; at least one must come before `Finish`.
     void ExpectError(std::string textPart);
     /// Throws ScriptError for an error that no frame has reported yet, or an announced one that has not come.
@@ -216,6 +223,17 @@ private:
     std::function<void()> m_FrameWatcher;
     std::function<void(Korvex::Server::LocalServer&)> m_ServerStartHook;
     std::unique_ptr<FrameTrace> m_Trace;
+    /// The battle calls that our own server answered, as its threads saw them.
+    struct BattleCall {
+        uint32_t user = 0;
+        std::string path;
+        int64_t now = 0;
+        std::chrono::steady_clock::time_point at;
+        std::string request;
+        int error = 0;
+    };
+    struct BattleCallLog;
+    std::shared_ptr<BattleCallLog> m_BattleCalls;
 };
 
 }  // namespace Testing::Drive
