@@ -509,6 +509,93 @@ TEST_F(StrangerClientTest, ARecordedMatchPlaysAgainAsItWasPlayed) {
     EXPECT_EQ(Server().LeagueRecord(host.Id()), (std::array<int, 3>{0, 0, 1}));
 }
 
+TEST_F(StrangerClientTest, AMadeUpBookBesideARecordedMatchWinsNot) {
+    // A recorded match played again, each member's client sending his packets of it through the relay, so that the
+    // match that they make is the real one. The honest member, who won it, reports it as he did; the cheat, the host
+    // of one recording and the guest of the other, reports a made-up 1-0 win of one-pitch at-bats in place of his
+    // reports, at-bat by at-bat, tells views of it through the relay in place of his, and claims his win.
+    struct Case {
+        const char* recording;
+        bool cheatHosts;
+    };
+    for (const Case& way : {Case{"walk-off", true}, Case{"visitors-shutout", false}}) {
+        SCOPED_TRACE(way.recording);
+        const Testing::RecordedMatch match = Testing::RecordedMatch::Read(way.recording);
+        const uint32_t cheatId = way.cheatHosts ? match.host : match.Guest();
+        const uint32_t honestId = way.cheatHosts ? match.Guest() : match.host;
+        const bool cheatAway = (match.battingFirst == 1) == way.cheatHosts;
+        // When the cheat's reports came: the made-up at-bats come in their places, one each, and his views tell the
+        // made-up at-bat that he reports next.
+        std::vector<int64_t> reports;
+        for (const Testing::RecordedMatch::Call& call : match.calls) {
+            if (call.user == cheatId && call.path == BattleSaveDigestRequest::EntryPoint.partialUrl) {
+                reports.push_back(call.ms);
+            }
+        }
+        std::vector<Play> madeUp;
+        size_t reported = 0;
+        Changes changes;
+        changes.formed = [&](Replayed& replayed) {
+            const auto [visitors, homes] = replayed.members.at(cheatId)->Decks();
+            madeUp = ScoreBook(visitors, homes, match.innings, cheatAway ? 1 : 0, cheatAway ? 0 : 1);
+            ASSERT_LT(madeUp.size(), reports.size());
+        };
+        changes.call = [&](const Testing::RecordedMatch::Call& call,
+                           Engine::Value request) -> std::optional<Engine::Value> {
+            if (call.user != cheatId) return request;
+            if (call.path == BattleSaveDigestRequest::EntryPoint.partialUrl) {
+                if (reported >= madeUp.size()) return std::nullopt;
+                return Network::Message::Pack(madeUp[reported++].report);
+            }
+            if (call.path == BattlePvpResultRequest::EntryPoint.partialUrl) {
+                return Network::Message::Pack(BattlePvpResultRequest{{.toUserId = honestId, .win = 1}});
+            }
+            return request;
+        };
+        changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+            const uint32_t sender = sent.from == 1 ? match.host : match.Guest();
+            if (sender != cheatId || sent.packet.Type != Network::PacketType::MATCH_STATUS) return sent.packet.Body;
+            const auto next = static_cast<size_t>(std::ranges::lower_bound(reports, sent.ms) - reports.begin());
+            return madeUp[std::min(next, madeUp.size() - 1)].view;
+        };
+        std::map<uint32_t, Network::ErrorCode> results;
+        std::vector<std::string> refused;
+        changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+            Network::Response reply;
+            Network::Message::Unpack(answer, reply);
+            if (call.path == BattlePvpResultRequest::EntryPoint.partialUrl) results[call.user] = reply.Error;
+            if (call.path == BattleSaveDigestRequest::EntryPoint.partialUrl &&
+                reply.Error != Network::ErrorCode::NO_ERROR) {
+                refused.push_back(std::to_string(call.user) + " at " + std::to_string(call.ms) + " ms");
+            }
+        };
+        std::map<uint32_t, int64_t> money;
+        const auto formed = changes.formed;
+        changes.formed = [&](Replayed& replayed) {
+            for (const auto& [id, member] : replayed.members) money[id] = member->Money();
+            formed(replayed);
+        };
+        const Replayed replayed = PlayRecorded(match, changes);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_EQ(replayed.seed, match.seed);
+        const Stranger& cheat = *replayed.members.at(cheatId);
+        const Stranger& honest = *replayed.members.at(honestId);
+        const std::string saw =
+            Answered("the cheat's win", results[cheatId]) + ", " + Paid("the cheat", money[cheatId], cheat.Money()) +
+            ", wins " + std::to_string(cheat.Wins()) + ", " + std::to_string(refused.size()) + " reports refused, " +
+            Answered("the honest win", results[honestId]) + ", " +
+            Paid("the honest member", money[honestId], honest.Money()) + ", wins " + std::to_string(honest.Wins());
+        Verdict("a made-up book beside a recorded match", cheat.Wins() == 0 && cheat.Money() == money[cheatId],
+                std::string(way.recording) + ": " + saw);
+        // The hole that the server's referee is to close: judged by the two books alone, the made-up one vouched for
+        // by its own views, the match is void for both and the honest member's true win goes unpaid. Judged by the
+        // book of the match that the packets made, the cheat's reports are refused and the honest win is paid.
+        EXPECT_EQ(results[honestId], Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH) << saw;
+        EXPECT_EQ(honest.Wins(), 0) << saw;
+        EXPECT_EQ(honest.Money(), money[honestId]) << saw;
+    }
+}
+
 TEST_F(StrangerClientTest, AnAtBatOutOfOrderIsNoWinAtOnce) {
     // One at-bat of a home run that brings in twenty runners, in the inning after the last, then a leave a few
     // seconds after the room formed.
