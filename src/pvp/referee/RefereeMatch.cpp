@@ -1,5 +1,6 @@
 #include "src/pvp/referee/RefereeMatch.h"
 
+#include <set>
 #include <utility>
 
 #include "engine/base/Format.h"
@@ -8,10 +9,11 @@
 #include "src/data/records/PvpRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/data/teams/PlayerDataList.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/game/scene/AppSceneManager.h"
 #include "src/game/scene/NormalGameSceneParam.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/pvp/NetGameState.h"
@@ -71,10 +73,23 @@ std::string PlayReport(int play) {
     std::string line = BookAfterPlay(play);
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (!book || line.size() < 2) return line;
-    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
     const size_t atBats = book->Records(HomeAway::AWAY).size() + book->Records(HomeAway::HOME).size();
+    // Each pitcher counts his pitches as he releases them; of two cards with one id the match plays the first.
+    int pitches = 0;
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (const std::shared_ptr<PlayerDataList> players = global ? global->PlayerData() : nullptr) {
+        std::set<uint64_t> counted;
+        for (const CardList* deck : {&global->MyDeck(), &global->TargetDeck()}) {
+            for (const CardPtr& card : *deck) {
+                if (!card || !counted.insert(card->id).second) continue;
+                if (const std::shared_ptr<PlayerInfo> player = players->GetPlayerData(card->id)) {
+                    pitches += player->PitchingCount();
+                }
+            }
+        }
+    }
     line.pop_back();
-    return line + Engine::Format(",\"pitches\":{0},\"atBats\":{1}}}", digest ? digest->PitchesSaved() : 0, atBats);
+    return line + Engine::Format(",\"pitches\":{0},\"atBats\":{1}}}", pitches, atBats);
 }
 
 }  // namespace Korvex::RefereeMatch

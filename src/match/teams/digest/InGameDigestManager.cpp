@@ -547,7 +547,6 @@ void InGameDigestManager::EndRecordingStepInStealDataResult(const StealData& ste
 void InGameDigestManager::SendBattleSaveDigestRequest(bool isEndBatting, int diffStrike, int diffBall,
                                                       int pitchingCount, uint64_t pitcherId, int pitchingResult,
                                                       Action onComplete) {
-    ++m_PitchesSaved;
     BattleSaveDigestRequest request;
     request.strike = diffStrike;
     request.ball = diffBall;

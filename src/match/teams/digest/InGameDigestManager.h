@@ -117,8 +117,6 @@ public:
     /// Saves one pitch of a real-time match with the server; `onComplete` follows a successful answer.
     void SendBattleSaveDigestRequest(bool isEndBatting, int diffStrike, int diffBall, int pitchingCount,
                                      uint64_t pitcherId, int pitchingResult, Action onComplete);
-    /// The pitches of this match saved so far, one for each `SendBattleSaveDigestRequest`.
-    int PitchesSaved() const { return m_PitchesSaved; }
     /// Ends a real-time match that cannot go on; the flag tells that a play never came to its end.
     void ExecInvalidMatch(bool isStateTimeOut);
     /// Forgets the runners collected for the step-in records, as after a substitution.
@@ -149,7 +147,6 @@ private:
     std::optional<BattingData> m_StepInBattingData;
     std::optional<StealData> m_StepInStealData;
     int m_LostStaminaOnce = 0;
-    int m_PitchesSaved = 0;
     bool m_IsSendStealData = false;
     int m_judgeCount = 0;
     Korvex::UserControlType m_OpponentControlType = Korvex::UserControlType::Both;
