@@ -107,7 +107,7 @@ std::optional<RefereedPlay> PlayOf(const Engine::Value& object) {
         if (!bases->At(base).IsInteger() || !runner) return std::nullopt;
         play.bases[base] = *runner;
     }
-    if (!last->IsNil() && !last->IsMap()) return std::nullopt;
+    // The record as its codec writes it, whatever its form.
     play.last = Engine::EncodeJson(*last);
     return play;
 }

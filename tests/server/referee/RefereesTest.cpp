@@ -80,7 +80,7 @@ constexpr const char* kEcho = R"(while IFS= read -r line; do
   echo "$line" >> heard
   case "$line" in
     "packet 2 "*)
-      echo 'play {"play":1,"pitches":4,"atBats":1,"top":true,"inning":1,"away":0,"home":0,"outs":1,"balls":0,"strikes":0,"bases":[0,0,0],"last":{"result":3}}'
+      echo 'play {"play":1,"pitches":4,"atBats":1,"top":true,"inning":1,"away":0,"home":0,"outs":1,"balls":0,"strikes":0,"bases":[0,0,0],"last":[3,4294970025,2,[]]}'
       echo 'dispute {"number":1,"agrees":[2]}' ;;
     "verdict "*)
       echo 'play {"play":2,"pitches":9,"atBats":2,"top":false,"inning":1,"away":0,"home":1,"outs":0,"balls":1,"strikes":2,"bases":[1001,0,1003],"last":null}'
@@ -154,7 +154,7 @@ TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
     const RefereedPlay& first = disputed.plays.front();
     EXPECT_EQ(std::tuple(first.play, first.pitches, first.atBats, first.top, first.inning, first.outs),
               std::tuple(1, 4, 1, true, 1, 1));
-    EXPECT_EQ(first.last, R"({"result":3})");
+    EXPECT_EQ(first.last, "[3,4294970025,2,[]]");
     ASSERT_EQ(disputed.disputes.size(), 1U);
     EXPECT_EQ(disputed.disputes.front().number, 1);
     EXPECT_EQ(disputed.disputes.front().agrees, std::vector<uint8_t>{2});
