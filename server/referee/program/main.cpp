@@ -29,6 +29,7 @@
 #include "engine/base/Log.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/Host.h"
+#include "engine/host/OperatingSystem.h"
 #include "engine/render/display/Display.h"
 #include "engine/scene/PendingWork.h"
 #include "engine/scene/SceneObject.h"
@@ -147,6 +148,9 @@ bool SceneListedInResources(const std::string& name) {
 /// and the app's calls go nowhere (see RefereeMatch::Begin).
 void Referee::StartEngine(const fs::path& data) {
     Engine::PackedContent::SetDirectory(m_Content);
+    // As the game's own start: the time zone read once for the bundles' files, a heap for each loading thread.
+    Engine::KeepTimeZoneRead();
+    Engine::LimitHeaps(1 + Engine::PendingWork::kMostWorkers);
     Engine::PendingWork::StartWorkers();
     Engine::Directories::UseRoot(data);
     const Engine::ClientSettings nowhere{.appUrl = "https://referee.korvex.localhost"};

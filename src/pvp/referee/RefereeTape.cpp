@@ -32,7 +32,8 @@ RefereeTape::RefereeTape() = default;
 
 void RefereeTape::Add(Frame frame) {
     if (m_Ended) return;
-    m_Clock = std::max(m_Clock, frame.ms);
+    // The relay tapes in order of time, to the millisecond: another packet of the same millisecond may still come.
+    m_Clock = std::max(m_Clock, frame.ms - 1);
     if (frame.packet.Body && IsMatchPacket(frame.packet.Type)) m_Frames.push_back(std::move(frame));
 }
 

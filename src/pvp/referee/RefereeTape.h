@@ -49,7 +49,8 @@ public:
     /// A live tape, empty so far.
     RefereeTape();
 
-    /// Adds what the relay carried next; a live tape's packets come in the relay's order, up to the room's end.
+    /// Adds what the relay carried next; a live tape's packets come in the relay's order, up to the room's end. The
+    /// relay has then carried every packet before the packet's millisecond.
     void Add(Frame frame);
     /// The relay has carried, and added, every packet up to `ms`.
     void SetClock(int64_t ms);

@@ -108,6 +108,7 @@ std::vector<RefereeTape::Frame> ARoom() {
     frames.push_back(Sync(1, 2610, 9, kGo));
     frames.push_back(Of<Network::PrePitch>(1, 2700));
     frames.push_back(Of<Network::Pitch>(1, 2705));
+    frames.push_back(Of<Network::Steal>(2, 2705));
     frames.push_back(Sync(2, 3400, 10, kWait));
     frames.push_back(Sync(1, 3420, 10, kGo));
     frames.push_back(Of<Network::PrePitch>(2, 3500));
@@ -164,9 +165,10 @@ TEST(RefereeTapeTest, ALiveTapeWaitsAtItsBarriersAndWithinTheRelaysTime) {
     tape.SetClock(200);
     EXPECT_TRUE(tape.MayRun(5.09));
     EXPECT_FALSE(tape.MayRun(5.1));
-    // A packet carries the relay's clock with it.
+    // A packet carries the relay's clock with it, to the millisecond before its own: another of the same may follow.
     tape.Add(Of<Network::Pitch>(2, 300));
     EXPECT_TRUE(tape.MayRun(5.18));
+    EXPECT_FALSE(tape.MayRun(5.19));
     EXPECT_FALSE(tape.Done());
     tape.End();
     EXPECT_TRUE(tape.MayRun(100));
