@@ -154,6 +154,7 @@ ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forced
     if (!message) {
         return Reject(request, Status::BadRequest, ErrorCode::INVALID_FORMAT, "undecodable body");
     }
+    if (route->ahead && account) Await(*route, token, *message);
     Value answer;
     // The signed-in caller and the moment of his call, for the observer of the calls.
     std::optional<std::pair<uint32_t, int64_t>> caller;
@@ -173,6 +174,21 @@ ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forced
     });
     if (m_Calls && caller) m_Calls(caller->first, request.path, caller->second, *message, answer);
     return {Status::Ok, std::move(answer)};
+}
+
+void ApiService::Await(const Router::Route& route, const std::string& token, const Value& message) {
+    std::function<void()> wait;
+    try {
+        m_State.Transact([&](SQLite::Database&) {
+            CallContext call = NewCall();
+            call.account = m_Accounts.FindBySession(token);
+            if (call.account) wait = route.ahead(call, message);
+        });
+    } catch (const Refusal&) {
+        // The call itself refuses it as it runs.
+        return;
+    }
+    if (wait) wait();
 }
 
 ApiService::Reply ApiService::Reject(const Incoming& request, int status, ErrorCode code,

@@ -84,6 +84,8 @@ private:
     /// Sets `cipher` to the session's as soon as that is known.
     Reply Dispatch(const Incoming& request, Network::ErrorCode forcedError, Network::Cipher& cipher);
     Reply Reject(const Incoming& request, int status, Network::ErrorCode code, const std::string& reason) const;
+    /// Waits for what the route's call needs before its transaction, outside any lock of the state.
+    void Await(const Router::Route& route, const std::string& token, const Engine::Value& message);
     CallContext NewCall();
     std::string RelayUrl();
 

@@ -90,6 +90,13 @@ std::optional<std::string> ById(const CallContext&, const Request& request) {
 
 }  // namespace CopyKeys
 
+/// What a call must wait for before its transaction, such as a referee's word on the play that it reports: found
+/// from the request and the player's state inside a short transaction of its own, which commits, and waited for once
+/// it has ended, holding up no other call. None where there is nothing to wait for; the handler then runs as ever, and
+/// must answer rightly whether or not the wait ended in what it waited for.
+template <class Request>
+using Ahead = std::function<void()> (*)(CallContext&, const Request&);
+
 /// The endpoints that the server implements, by path.
 class Router {
 public:
@@ -99,6 +106,8 @@ public:
         std::function<Engine::Value(CallContext&, const Engine::Value&)> handle;
         /// Whether a copy of the call is answered as the first was (`CopyKey`).
         bool keepsAnswers = false;
+        /// What the call waits for before its transaction (`Ahead`); empty for none.
+        std::function<std::function<void()>(CallContext&, const Engine::Value&)> ahead = {};
     };
 
     template <class Request, class Reply>
@@ -156,6 +165,15 @@ public:
                 return answer;
             },
             true};
+    }
+
+    /// Gives the route of the request's path, added before, what its calls wait for ahead of their transaction.
+    template <class Request>
+    void AddAhead(Ahead<Request> ahead) {
+        Route& route = m_Routes.at(Rooted(Request::EntryPoint.partialUrl));
+        route.ahead = [ahead](CallContext& call, const Engine::Value& message) {
+            return ahead(call, Read<Request>(message));
+        };
     }
 
     /// Null for an endpoint that is not implemented.

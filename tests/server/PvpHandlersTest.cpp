@@ -10,7 +10,9 @@
 #include "engine/assets/PackedContent.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Codec.h"
+#include "engine/reflect/Encoding.h"
 #include "server/handlers/matches/PvpRules.h"
+#include "server/referee/Referees.h"
 #include "server/state/StateDatabase.h"
 #include "src/data/master/MasterCatalog.h"
 #include "src/net/api/account/PresentMessages.h"
@@ -190,6 +192,43 @@ protected:
             view.ThirdId = after.size() > 2 ? after[2] : 0;
         }
         return view;
+    }
+
+    /// The referee's book of the pitches, played as the members reported them: a play for each at-bat, on the pitch of
+    /// the match that ended it, with the half in which it came, the score, the count, the outs and the runners that it
+    /// left, and its batting record.
+    static std::vector<RefereedPlay> RefereeBookOf(const std::vector<BattleSaveDigestRequest>& pitches,
+                                                   const CardList& visitors) {
+        std::vector<RefereedPlay> plays;
+        for (size_t pitch = 0; pitch < pitches.size(); ++pitch) {
+            const std::shared_ptr<BattingData>& batting = pitches[pitch].stepInBattingData;
+            if (!batting) continue;
+            const Network::MatchStatus view =
+                ViewAfter({pitches.begin(), pitches.begin() + static_cast<std::ptrdiff_t>(pitch + 1)}, visitors);
+            const bool top = std::ranges::any_of(
+                visitors, [&batting](const CardPtr& card) { return card->id == batting->BatterId; });
+            BattingRecord last;
+            last.Id = batting->BattingId;
+            last.PlayerId = batting->BatterId;
+            last.Order = batting->Lineup - 1;
+            last.Inning = batting->Inning;
+            last.Result = batting->BattingResultType;
+            last.PitcherId = batting->PitcherId;
+            last.AddedOut = batting->AddedOut;
+            plays.push_back({.play = static_cast<int>(plays.size()) + 1,
+                             .pitches = static_cast<int>(pitch) + 1,
+                             .atBats = static_cast<int>(plays.size()) + 1,
+                             .top = top,
+                             .inning = batting->Inning + 1,
+                             .away = view.AwayScore,
+                             .home = view.HomeScore,
+                             .outs = view.Out,
+                             .balls = view.Ball,
+                             .strikes = view.Strike,
+                             .bases = {view.FirstId, view.SecondId, view.ThirdId},
+                             .last = Engine::EncodeJson(Engine::ToValue(last))});
+        }
+        return plays;
     }
 
     /// Sends `frames` greetings each way between two members' clients of the relay and waits until each has heard
@@ -2546,6 +2585,214 @@ TEST_F(PvpHandlersTest, ANewRankEndsTheRestOfEveryPitcherAndExperienceWithinARan
     EXPECT_TRUE(
         std::ranges::none_of(refreshed.myDeck, [](const CardPtr& card) { return card->IsDuringGameInterval(); }));
     EXPECT_EQ(User(player)->gold, gold) << "the refresh costs nothing";
+}
+
+TEST_F(PvpHandlersTest, ADisputedPlaysVerdictGoesToTheMemberWhoseViewTheRefereeHoldsAndIsGivenOnce) {
+    // The cheat hosts and tells false views at two disputed plays: the referee, which played the match from what the
+    // relay carried, holds the guest's view of the first and the host's of the second; of the third it holds neither
+    // member's, and of the fourth it says nothing while the judgement waits for it, so that the host is right.
+    Probed probed = ProbedRoom();
+    ASSERT_TRUE(probed.host && probed.guest);
+    const std::vector<uint8_t>& room = probed.hostRoom->s;
+    RefereedMatch refereed{
+        .running = true,
+        .disputes = {{.number = 1, .agrees = {2}}, {.number = 2, .agrees = {1}}, {.number = 3, .agrees = {}}}};
+    Server().Referee().SetForTest(room, refereed);
+    struct Case {
+        int number;
+        bool hostRight;
+        bool guestAsksFirst;
+    };
+    for (const Case& judged : {Case{1, false, false}, Case{2, true, true}, Case{3, true, false}, Case{4, true, true}}) {
+        SCOPED_TRACE("judgement " + std::to_string(judged.number));
+        const BattlePvPJudgeRequest request{.judgeCount = judged.number};
+        BattlePvPJudgeResponse guest;
+        if (judged.guestAsksFirst) guest = Send(request, probed.second);
+        const BattlePvPJudgeResponse host = Send(request, probed.first);
+        if (!judged.guestAsksFirst) guest = Send(request, probed.second);
+        ASSERT_EQ(host.Error, Network::ErrorCode::NO_ERROR);
+        ASSERT_EQ(guest.Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(host.judge, judged.hostRight);
+        EXPECT_EQ(guest.judge, !judged.hostRight);
+        EXPECT_NE(host.seed, 0);
+        EXPECT_EQ(host.seed, guest.seed);
+        // Asked again, after the referee has come to hold the other view of the fourth, the same.
+        if (judged.number == 4) {
+            refereed.disputes.push_back({.number = 4, .agrees = {2}});
+            Server().Referee().SetForTest(room, refereed);
+        }
+        const BattlePvPJudgeResponse again = Send(request, probed.first);
+        EXPECT_EQ(again.judge, host.judge);
+        EXPECT_EQ(again.seed, host.seed);
+        EXPECT_EQ(Send(request, probed.second).judge, guest.judge);
+    }
+    EXPECT_TRUE(ServerLogged("holds the guest's view of disputed play 1"));
+
+    // A room whose referee lost the match before the disputed play: the host, as without one.
+    Probed other = ProbedRoom();
+    ASSERT_TRUE(other.host && other.guest);
+    Server().Referee().SetForTest(other.hostRoom->s, {.lost = true, .why = "the tape was cut"});
+    const BattlePvPJudgeRequest first{.judgeCount = 1};
+    EXPECT_FALSE(Send(first, other.second).judge);
+    EXPECT_TRUE(Send(first, other.first).judge);
+}
+
+TEST_F(PvpHandlersTest, AnAtBatThatDepartsFromTheRefereesBookIsRefusedAsItArrivesAndAnHonestOneNever) {
+    // The referee holds the real match's book from the start. The honest member reports it and each of his at-bats
+    // is taken; the other member reports a made-up match, whose first at-bat is refused as it arrives, keeping
+    // nothing, so that the true one after it is taken. So is an at-bat of the real match changed in its result or in
+    // its count, though his score book alone would take it.
+    for (const bool cheatHosts : {false, true}) {
+        SCOPED_TRACE(cheatHosts ? "the cheat hosts" : "the cheat is the guest");
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        const QuickRoomModel& hostRoom = *probed.hostRoom;
+        const Login& cheat = cheatHosts ? probed.first : probed.second;
+        const Login& honest = cheatHosts ? probed.second : probed.first;
+        const bool hostAway = hostRoom.battingFirst == 1;
+        const bool honestAway = hostAway != cheatHosts;
+        const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+        const int innings = static_cast<int>(hostRoom.inning);
+        const std::vector<BattleSaveDigestRequest> real = WonBy(visitors, homes, innings, honestAway, 1, 1);
+        Server().Referee().SetForTest(hostRoom.s, {.running = true, .plays = RefereeBookOf(real, visitors)});
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * real.size()));
+
+        for (const BattleSaveDigestRequest& pitch : real) {
+            ASSERT_EQ(Send(pitch, honest).Error, Network::ErrorCode::NO_ERROR);
+        }
+        // The ground-out that opens the match, changed.
+        const auto changed = [&](auto change) {
+            BattleSaveDigestRequest pitch = real[0];
+            pitch.stepInBattingData = std::make_shared<BattingData>(*pitch.stepInBattingData);
+            change(pitch);
+            return pitch;
+        };
+        const auto toSecond = [](BattleSaveDigestRequest& pitch) {
+            pitch.stepInBattingData->BattingResultType = BattingResultType::GrounderToSecond;
+        };
+        for (const BattleSaveDigestRequest& departing :
+             {changed(toSecond), changed([](BattleSaveDigestRequest& pitch) { pitch.ball = 2; })}) {
+            EXPECT_EQ(Send(departing, cheat).Error, Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+        }
+        // The made-up match opens as the real one does, with a ground-out and a single, and then departs from it.
+        const std::vector<BattleSaveDigestRequest> madeUp = WonBy(visitors, homes, innings, !honestAway, 3, 1);
+        EXPECT_EQ(Send(madeUp[0], cheat).Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(Send(madeUp[1], cheat).Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(Send(madeUp[2], cheat).Error, Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+        for (size_t pitch = 2; pitch < real.size(); ++pitch) {
+            EXPECT_EQ(Send(real[pitch], cheat).Error, Network::ErrorCode::NO_ERROR) << "pitch " << pitch;
+        }
+    }
+    EXPECT_TRUE(ServerLogged("ends in result"));
+    EXPECT_TRUE(ServerLogged("ends on a count of 2 balls"));
+}
+
+TEST_F(PvpHandlersTest, WhereTheRefereeHasNotReachedAnAtBatTheBookRulesAndPastItsGameSetNone) {
+    // The referee holds no play yet and has not gone past the pitch, or it lost the match: each record is judged by
+    // the member's score book alone, as without a referee. The referee that set the match after its first at-bats
+    // refuses one that comes after them.
+    enum class Referee { Behind, Lost, SetEarlier };
+    for (const Referee way : {Referee::Behind, Referee::Lost, Referee::SetEarlier}) {
+        SCOPED_TRACE(way == Referee::Behind ? "behind" : way == Referee::Lost ? "lost" : "set earlier");
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        const QuickRoomModel& hostRoom = *probed.hostRoom;
+        const bool hostAway = hostRoom.battingFirst == 1;
+        const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+        const std::vector<BattleSaveDigestRequest> real =
+            WonBy(visitors, homes, static_cast<int>(hostRoom.inning), true, 0, 1);
+        std::vector<RefereedPlay> book = RefereeBookOf(real, visitors);
+        book.resize(1);
+        Server().Referee().SetForTest(hostRoom.s, way == Referee::Behind ? RefereedMatch{.running = true}
+                                                  : way == Referee::Lost ? RefereedMatch{.lost = true, .why = "cut"}
+                                                                         : RefereedMatch{.plays = book, .set = true});
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * real.size()));
+        EXPECT_EQ(Send(real[0], probed.first).Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(Send(real[1], probed.first).Error, way == Referee::SetEarlier
+                                                         ? Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID
+                                                         : Network::ErrorCode::NO_ERROR);
+    }
+    EXPECT_TRUE(ServerLogged("comes after the game set of the referee's book"));
+}
+
+TEST_F(PvpHandlersTest, AMatchThatTheRefereeSetIsPaidByItsBookBesideAMadeUpOneThatWouldHaveVoidedIt) {
+    // The referee reaches no play while the members report (the book rules take every record), and sets the match
+    // before their results. The honest member reports the real win and the cheat a made-up one, each told through the
+    // relay pitch by pitch, so that by the books alone the two records conflict and the match is void. By the
+    // referee's book the honest member's win is paid, and the cheat's win refused; his loss is counted.
+    for (const bool cheatHosts : {false, true}) {
+        SCOPED_TRACE(cheatHosts ? "the cheat hosts" : "the cheat is the guest");
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        const QuickRoomModel& hostRoom = *probed.hostRoom;
+        const Login& cheat = cheatHosts ? probed.first : probed.second;
+        const Login& honest = cheatHosts ? probed.second : probed.first;
+        Testing::RelayProbe& cheatsClient = cheatHosts ? *probed.host : *probed.guest;
+        Testing::RelayProbe& honestClient = cheatHosts ? *probed.guest : *probed.host;
+        const uint32_t cheatId = cheatHosts ? hostRoom.hostUserId : probed.guestRoom->clientUserId;
+        const uint32_t honestId = cheatHosts ? probed.guestRoom->clientUserId : hostRoom.hostUserId;
+        const bool hostAway = hostRoom.battingFirst == 1;
+        const bool honestAway = hostAway != cheatHosts;
+        const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+        const int innings = static_cast<int>(hostRoom.inning);
+        const std::vector<BattleSaveDigestRequest> real = WonBy(visitors, homes, innings, honestAway);
+        const std::vector<BattleSaveDigestRequest> madeUp = WonBy(visitors, homes, innings, !honestAway, 3);
+        Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "not yet"});
+
+        std::array<std::vector<BattleSaveDigestRequest>, 2> played;  // the honest member's, the cheat's
+        const auto play = [&](const BattleSaveDigestRequest& pitch, bool byCheat) {
+            std::vector<BattleSaveDigestRequest>& own = played[byCheat ? 1 : 0];
+            own.push_back(pitch);
+            Testing::RelayProbe& from = byCheat ? cheatsClient : honestClient;
+            Testing::RelayProbe& to = byCheat ? honestClient : cheatsClient;
+            from.Send(&from == probed.host.get() ? 2 : 1, false,
+                      std::make_shared<Network::MatchStatus>(ViewAfter(own, visitors)));
+            std::optional<Network::Packet> heard;
+            while ((heard = to.Next(std::chrono::seconds(5))) && heard->Type != Network::PacketType::MATCH_STATUS) {
+            }
+            ASSERT_TRUE(heard) << "the view reached the other member";
+            ASSERT_EQ(Send(pitch, byCheat ? cheat : honest).Error, Network::ErrorCode::NO_ERROR);
+        };
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * madeUp.size()));
+        for (size_t pitch = 0; pitch < madeUp.size(); ++pitch) {
+            if (pitch < real.size()) play(real[pitch], false);
+            play(madeUp[pitch], true);
+        }
+        Server().MoveClock(60 * 60);
+        const std::vector<RefereedPlay> book = RefereeBookOf(real, visitors);
+        Server().Referee().SetForTest(hostRoom.s,
+                                      {.plays = book, .set = true, .away = book.back().away, .home = book.back().home});
+
+        const int64_t honestMoney = User(honest)->money;
+        EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1}}, cheat).Error,
+                  Network::ErrorCode::INVALID_RESULT);
+        EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = cheatId, .win = 1}}, honest).Error,
+                  Network::ErrorCode::NO_ERROR);
+        EXPECT_GT(User(honest)->money, honestMoney);
+        EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{1, 0, 0}));
+        EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = -1}}, cheat).Error,
+                  Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(Server().LeagueRecord(cheatId), (std::array<int, 3>{0, 0, 1}));
+    }
+    EXPECT_TRUE(ServerLogged("is not the one that the referee's book gives"));
+}
+
+TEST_F(PvpHandlersTest, AFriendResultThatDepartsFromTheRefereesGameSetIsRefused) {
+    Probed probed = ProbedRoom(true);
+    ASSERT_TRUE(probed.host && probed.guest);
+    const bool hostAway = probed.hostRoom->battingFirst == 1;
+    // The host's side won 1-0.
+    Server().Referee().SetForTest(probed.hostRoom->s,
+                                  {.set = true, .away = hostAway ? 1 : 0, .home = hostAway ? 0 : 1});
+    EXPECT_EQ(Send(BattleFriendResultRequest{.toUserId = probed.hostRoom->hostUserId, .win = 1}, probed.second).Error,
+              Network::ErrorCode::INVALID_RESULT);
+    EXPECT_EQ(Send(BattleFriendResultRequest{.toUserId = probed.hostRoom->hostUserId, .win = -1}, probed.second).Error,
+              Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(Send(BattleFriendResultRequest{.toUserId = probed.guestRoom->clientUserId, .win = 1}, probed.first).Error,
+              Network::ErrorCode::NO_ERROR);
 }
 
 }  // namespace

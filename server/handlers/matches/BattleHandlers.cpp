@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -10,8 +11,10 @@
 #include "server/handlers/cards/Combos.h"
 #include "server/handlers/matches/BoxScore.h"
 #include "server/handlers/matches/PvpRules.h"
+#include "server/handlers/matches/RefereeRulings.h"
 #include "server/handlers/matches/ScoreBook.h"
 #include "server/handlers/modes/CareerRules.h"
+#include "server/referee/Referees.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/holdings/Cards.h"
 #include "server/state/progress/PvpRooms.h"
@@ -134,12 +137,6 @@ bool InDecks(const std::vector<uint64_t>& ids, const CardList& first, const Card
 
 bool HasCard(const CardList& deck, uint64_t id) {
     return std::ranges::any_of(deck, [id](const CardPtr& card) { return card && card->id == id; });
-}
-
-/// The side of the room's match that a member plays: the visitors bat first, and the host's side is theirs when
-/// battingFirst is 1.
-HomeAway SideOf(const PvpRoom& room, uint32_t member) {
-    return (member == room.hostUser) == (room.battingFirst == 1) ? HomeAway::AWAY : HomeAway::HOME;
 }
 
 HomeAway Other(HomeAway side) {
@@ -375,6 +372,50 @@ void KeepSteps(CallContext& call, const PvpRoom& room, const BattleSaveDigestReq
     if (request.stepInBattingData) keep(PvpRooms::StepKind::AtBat, *request.stepInBattingData);
 }
 
+/// Before a member's at-bat is judged: a wait, a while at most, for the room's referee to reach the play that ended
+/// it, or to go past the pitch that the member reports it on.
+std::function<void()> AheadOfSaveDigest(CallContext& call, const BattleSaveDigestRequest& request) {
+    const std::optional<PvpRoom> room = FormedRoom(call);
+    if (!room || !request.stepInBattingData || !HasReferee(call, *room)) return {};
+    const PvpRooms rooms(call.db);
+    const bool top = BookStateOf(call, *room, call.account->id).half == ScoreBook::kAway;
+    const int battingId = request.stepInBattingData->BattingId;
+    const int pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1;
+    Referees* referees = call.referees;
+    return [referees, key = room->sessionKey, top, battingId, pitch] {
+        referees->WaitFor(
+            key,
+            [&](const RefereedMatch& match) {
+                return PlayOfAtBat(match, top, battingId) != nullptr || PastPitch(match, pitch);
+            },
+            kRecordWait);
+    };
+}
+
+/// Refuses a member's at-bat that departs from the room's referee, which has played the match from what the relay
+/// carried: from the play of its book that ended the same at-bat, or from its game set where it ended the match
+/// before. Where the referee has not reached the play, or cannot say, the member's score book alone has judged it.
+void CheckWithReferee(CallContext& call, const PvpRoom& room, const BattleSaveDigestRequest& request,
+                      const ScoreBook::State& before, const PvpRooms::View& after) {
+    const BattingData* batting = request.stepInBattingData.get();
+    if (!batting || !HasReferee(call, room)) return;
+    const RefereedMatch match = RefereedMatchOf(call, room);
+    const bool top = before.half == ScoreBook::kAway;
+    const RefereedPlay* play = PlayOfAtBat(match, top, batting->BattingId);
+    std::string why;
+    if (play) {
+        why = DepartureOf(*play, *batting, before, after);
+    } else if (match.set) {
+        why = Engine::Format("comes after the game set of the referee's book at {0}-{1}", match.away, match.home);
+    }
+    if (why.empty()) return;
+    const std::string rule = "the at-bat " + std::to_string(batting->BattingId) + " of the " +
+                             (top ? "visitors" : "home side") + " reported by user " +
+                             std::to_string(call.account->id) + " in room " + std::to_string(room.id) + " " + why;
+    call.log("refused " + rule);
+    throw Refusal{.code = Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID, .rule = rule};
+}
+
 /// One pitch of the caller's running match, with the records it ends, or a substitution. It is the next step of the
 /// caller's score book or it is refused, keeping nothing, with the error of the record that does not follow, which
 /// the client traces: a copy of the step last kept, sent again after a lost answer, is answered as kept, and a report
@@ -455,7 +496,9 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
         RelayLost(call, *room, room->OtherOf(user))) {
         rooms.MarkOtherLeft(*room, user);
     }
-    KeepSteps(call, *room, request, before, ViewAfter(request, before, book.Now()));
+    const PvpRooms::View view = ViewAfter(request, before, book.Now());
+    CheckWithReferee(call, *room, request, before, view);
+    KeepSteps(call, *room, request, before, view);
     if (pitch) rooms.SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId, report.batting);
     rooms.KeepBook(room->id, user, {ScoreBook::Encode(book.Now()), body});
     return {};
@@ -585,6 +628,10 @@ BattleMatchingDigestResponse MatchingDigestOf(CallContext& call, const PvpRoom& 
     reply.seed = room.seed;
     if (room.IsFormed() && !room.DoneOf(user) && !EndedMatchOf(call)) reply.quickRoom = RoomFor(call, room, user);
     return reply;
+}
+
+HomeAway SideOf(const PvpRoom& room, uint32_t member) {
+    return (member == room.hostUser) == (room.battingFirst == 1) ? HomeAway::AWAY : HomeAway::HOME;
 }
 
 CardList RoomDeck(const CallContext& call, const PvpRoom& room, uint32_t userId, uint64_t starter) {
@@ -918,6 +965,7 @@ void AddBattleHandlers(Router& router) {
     router.Add(BothDecks);
     router.Add(FriendDecks);
     router.Add(SaveDigest);
+    router.AddAhead(AheadOfSaveDigest);
     router.Add(MatchingDigest);
     router.Add(LoadDigest);
     router.Add(TutorialDeck);

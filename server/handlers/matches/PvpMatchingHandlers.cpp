@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "engine/base/Text.h"
 #include "engine/net/Crypto.h"
@@ -8,6 +10,7 @@
 #include "server/ServerRandom.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/matches/PvpRules.h"
+#include "server/handlers/matches/RefereeRulings.h"
 #include "server/referee/Referees.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/ComputerUsers.h"
@@ -363,15 +366,62 @@ BattleCancelFriendResponse CancelFriend(CallContext& call, const Network::Api&) 
     return reply;
 }
 
-/// Settles a disagreement of the two clients: per room and judgement number, the host is right, and both are given
-/// the same new seed.
+/// The member of the room that the user is: 1 the host, 2 the guest.
+uint8_t PeerOf(const PvpRoom& room, uint32_t user) {
+    return user == room.hostUser ? 1 : 2;
+}
+
+/// Before a judgement: its seed is drawn and kept as the judgement's own, once, and the seeds that now follow on from
+/// those handed over before go to the room's referee in their order, once each; then the judgement waits, a while at
+/// most, for the referee to reach the disputed play.
+std::function<void()> AheadOfJudge(CallContext& call, const BattlePvPJudgeRequest& request) {
+    const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(call.account->id);
+    if (!room || !room->IsFormed() || !HasReferee(call, *room) || request.judgeCount < 1) return {};
+    PvpRooms rooms(call.db);
+    const int handed = static_cast<int>(rooms.JudgeSeedsFrom(room->id, 1).size());
+    if (!rooms.StoredJudgeSeed(room->id, request.judgeCount)) {
+        rooms.JudgeSeed(room->id, request.judgeCount,
+                        static_cast<int>(call.random.Range(1, std::numeric_limits<int32_t>::max())));
+    }
+    // A seed asked for out of order waits for those before it: the referee takes them as the members do, in order.
+    std::vector<std::pair<int, int>> verdicts = rooms.JudgeSeedsFrom(room->id, handed + 1);
+    // The judgement made before stands: only the first call waits for the referee.
+    const bool made = rooms.RightPeer(room->id, request.judgeCount).has_value();
+    if (made && verdicts.empty()) return {};
+    Referees* referees = call.referees;
+    return [referees, key = room->sessionKey, number = request.judgeCount, verdicts = std::move(verdicts), made] {
+        for (const auto& [count, seed] : verdicts) referees->Verdict(key, count, seed);
+        if (made) return;
+        referees->WaitFor(
+            key, [number](const RefereedMatch& match) { return RightPeerOf(match, number).has_value(); }, kJudgeWait);
+    };
+}
+
+/// Settles a disagreement of the two clients: per room and judgement number, both are given the same new seed, and
+/// the member whose view of the play the room's referee holds is right. Where the referee cannot say, the host is. The
+/// judgement is made once: every later call answers as the first.
 BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& request) {
     const uint32_t user = call.account->id;
     PvpRooms rooms(call.db);
     const std::optional<PvpRoom> room = rooms.OpenRoomOf(user);
     if (!room || !room->IsFormed()) throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
-    const int drawn = static_cast<int>(call.random.Range(1, std::numeric_limits<int32_t>::max()));
-    return {.judge = user == room->hostUser, .seed = rooms.JudgeSeed(room->id, request.judgeCount, drawn)};
+    const std::optional<int> stored = rooms.StoredJudgeSeed(room->id, request.judgeCount);
+    const int seed = stored
+                         ? *stored
+                         : rooms.JudgeSeed(room->id, request.judgeCount,
+                                           static_cast<int>(call.random.Range(1, std::numeric_limits<int32_t>::max())));
+    std::optional<uint8_t> right = rooms.RightPeer(room->id, request.judgeCount);
+    if (!right) {
+        right = HasReferee(call, *room) ? RightPeerOf(RefereedMatchOf(call, *room), request.judgeCount) : std::nullopt;
+        if (right) {
+            call.log("the referee of room " + std::to_string(room->id) + " holds the " +
+                     (*right == 1 ? "host's" : "guest's") + " view of disputed play " +
+                     std::to_string(request.judgeCount));
+        }
+        right = right.value_or(1);
+        rooms.KeepRightPeer(room->id, request.judgeCount, *right);
+    }
+    return {.judge = PeerOf(*room, user) == *right, .seed = seed};
 }
 
 /// The friend-match menu: no invitation campaign runs on this server.
@@ -457,6 +507,7 @@ void AddPvpMatchingHandlers(Router& router) {
     router.Add(MatchingManual);
     router.Add(CancelFriend);
     router.Add(Judge);
+    router.AddAhead(AheadOfJudge);
     router.Add(FriendTop);
     router.Add(InvalidResult);
     router.Add(FriendMatchAlive);

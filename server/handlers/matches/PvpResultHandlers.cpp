@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "engine/base/DateTime.h"
 #include "server/MasterData.h"
@@ -6,6 +8,8 @@
 #include "server/handlers/matches/PackRewards.h"
 #include "server/handlers/matches/PvpResultParts.h"
 #include "server/handlers/matches/PvpRules.h"
+#include "server/handlers/matches/RefereeRulings.h"
+#include "server/referee/Referees.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
@@ -130,6 +134,17 @@ bool GaveUp(const CallContext& call, const PvpRoom& room, uint32_t member) {
            (room.kind == PvpRoom::Kind::Friend && Applied(call.db, member, kFriendRelayLeftKind, room.id));
 }
 
+/// The outcome for the member of a match that ended with the score, the visitors' first: 1 a win, -1 a loss, 0 a draw.
+int WinOf(const std::array<int, 2>& score, const PvpRoom& room, uint32_t member) {
+    const size_t own = SideOf(room, member) == HomeAway::AWAY ? 0 : 1;
+    return score[own] > score[1 - own] ? 1 : score[own] < score[1 - own] ? -1 : 0;
+}
+
+std::string RefereeSaid(const std::array<int, 2>& score) {
+    return "the referee's book gives, which ended the match " + std::to_string(score[0]) + "-" +
+           std::to_string(score[1]);
+}
+
 /// Refuses a result of a real-time match that was not played as it says. The match must have lasted as long as its
 /// pitches take, and its at-bats must end in the result, unless the match was given up: by the player himself against
 /// a computer-run user, and between two players by the member who loses by it, whose give-up alone lets the other take
@@ -167,8 +182,12 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     const auto otherReported = [&](int result) {
         return Applied(call.db, other, kReportedKind, ReportedId(room, result));
     };
+    // A match that the room's referee played to its game set from what the relay carried ended as its book says,
+    // whatever the members' books beside it.
+    const std::optional<std::array<int, 2>> refereed =
+        met && request.giveup == 0 ? RefereedScore(call, room) : std::nullopt;
     // Where the two members' records conflict the match is invalid, whoever gave it up.
-    if (played.invalid) {
+    if (played.invalid && !refereed) {
         call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
                  std::to_string(user) + " is of a match whose two members' records conflict: it is invalid, and no " +
                  "result of it is taken");
@@ -184,7 +203,11 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     } else {
         const int byAtBats = played.runs > played.opponentRuns ? 1 : played.runs < played.opponentRuns ? -1 : 0;
         if (played.atBats == 0 || !played.finished) refuse("is of a match whose at-bats have not reached its end");
-        if (win != byAtBats) refuse("is not the one that the match's at-bats give");
+        if (refereed) {
+            if (win != WinOf(*refereed, room, user)) refuse("is not the one that " + RefereeSaid(*refereed));
+        } else if (win != byAtBats) {
+            refuse("is not the one that the match's at-bats give");
+        }
         // No match pays two wins: one taken by the other member's give-up leaves none for a book's end.
         if (met && win > 0 && otherReported(1)) refuse("is a second win of one match");
     }
@@ -323,7 +346,12 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
             ChangeRating(call, win);
             PvpRooms(call.db).CountResult(call.account->id, win);
             const PlayedMatch played = PlayedMatchOf(call, room, user, true);
-            KeepInHistory(call, room, win, played.runs, played.opponentRuns, request.giveup != 0);
+            // A match that the referee set is listed with its score.
+            const std::optional<std::array<int, 2>> refereed =
+                request.giveup == 0 && PvpRooms(call.db).CarriedBoth(room) ? RefereedScore(call, room) : std::nullopt;
+            const size_t own = SideOf(room, user) == HomeAway::AWAY ? 0 : 1;
+            KeepInHistory(call, room, win, refereed ? (*refereed)[own] : played.runs,
+                          refereed ? (*refereed)[1 - own] : played.opponentRuns, request.giveup != 0);
             TeamLines(call.db, call.account->id).Add(room.id, TeamLineOf(request));
             BookCardLines(call, room, call.account->id);
         }
@@ -426,6 +454,12 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
             call.log("friend room " + std::to_string(room.id) + " was reported with more pitches than the relay " +
                      "carried");
             throw Refusal{Network::ErrorCode::INVALID_RESULT};
+        } else if (const std::optional<std::array<int, 2>> refereed =
+                       request.giveup == 0 ? RefereedScore(call, room) : std::nullopt;
+                   refereed && win != WinOf(*refereed, room, call.account->id)) {
+            call.log("the friend result " + std::to_string(win) + " of room " + std::to_string(room.id) + " is not " +
+                     "the one that " + RefereeSaid(*refereed));
+            throw Refusal{Network::ErrorCode::INVALID_RESULT};
         } else if (request.giveup != 0 && win > 0 && !GaveUp(call, room, room.OtherOf(call.account->id))) {
             call.log("the friend result of room " + std::to_string(room.id) + " is a give-up that nobody made");
             throw Refusal{Network::ErrorCode::INVALID_RESULT};
@@ -497,6 +531,18 @@ std::optional<std::string> ResultCopyKey(const CallContext& call, const Request&
     return CopyKeys::Body(request) + "@" + std::to_string(room->id);
 }
 
+/// Before a played result of a match between two players: a wait, a while at most, for the room's referee to reach
+/// its game set, which the packets of the last play came before.
+template <class Request>
+std::function<void()> AheadOfResult(CallContext& call, const Request& request) {
+    const std::optional<PvpRoom> room = PvpRooms(call.db).LatestRoomOf(call.account->id);
+    if (!room || request.giveup != 0 || !HasReferee(call, *room)) return {};
+    Referees* referees = call.referees;
+    return [referees, key = room->sessionKey] {
+        referees->WaitFor(key, [](const RefereedMatch& match) { return match.set; }, kResultWait);
+    };
+}
+
 }  // namespace
 
 void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
@@ -516,6 +562,8 @@ void AddPvpResultHandlers(Router& router) {
     router.Add(PvpResult, ResultCopyKey<BattlePvpResultRequest>);
     router.Add(TutorialResult, ResultCopyKey<BattlePvpResultTutorialRequest>);
     router.Add(FriendResult, ResultCopyKey<BattleFriendResultRequest>);
+    router.AddAhead(AheadOfResult<BattlePvpResultRequest>);
+    router.AddAhead(AheadOfResult<BattleFriendResultRequest>);
     router.Add(LeaveToComputer, ResultCopyKey<BattleLeaveRequest>);
     router.Add(CheckDigest);
     router.Add(MyDeck);

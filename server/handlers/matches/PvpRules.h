@@ -80,6 +80,9 @@ bool RelayLost(const CallContext& call, const PvpRoom& room, uint32_t member);
 /// lost him. A client that waits for the other at a barrier sends its wait again every 4 s and gives up after 20 s,
 /// while two clients that wait together (for the umpires' discussion, a change of pitchers) both send nothing.
 inline constexpr int64_t kLostSeconds = 10;
+/// The side of the room's match that a member plays: the visitors bat first, and the host's side is theirs when
+/// battingFirst is 1.
+HomeAway SideOf(const PvpRoom& room, uint32_t member);
 /// A member's deck in play as both members of a room see it, with the starter he chose marked (none for 0): the
 /// line-up that the match began with, kept by the room at the first look, and the cards' records as they are now.
 CardList RoomDeck(const CallContext& call, const PvpRoom& room, uint32_t userId, uint64_t starter);

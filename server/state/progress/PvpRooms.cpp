@@ -177,6 +177,10 @@ const Migrations::Step kPvpStepStatusColumn{1163, "where each record of a runnin
     ALTER TABLE pvp_steps ADD COLUMN status TEXT NOT NULL DEFAULT '';
 )"};
 
+const Migrations::Step kPvpJudgedColumn{1183, "which member each judgement of a room found right", R"(
+    ALTER TABLE pvp_judges ADD COLUMN right_peer INTEGER; -- 1 the host, 2 the guest; NULL until the judgement is made
+)"};
+
 /// The ids of `FirstTime` for the rooms that the relay has carried a member's packets of.
 constexpr const char* kCarriedKind = "relay-carried";
 /// The ids of `FirstTime` for the rooms whose match a member has given up through the relay.
@@ -366,6 +370,42 @@ int PvpRooms::JudgeSeed(int64_t roomId, int judgeCount, int drawn) {
         Sql::Query(m_Database, "SELECT seed FROM pvp_judges WHERE room_id = ? AND judge_count = ?", roomId, judgeCount);
     row.executeStep();
     return row.getColumn(0).getInt();
+}
+
+std::optional<int> PvpRooms::StoredJudgeSeed(int64_t roomId, int judgeCount) const {
+    SQLite::Statement row =
+        Sql::Query(m_Database, "SELECT seed FROM pvp_judges WHERE room_id = ? AND judge_count = ?", roomId, judgeCount);
+    if (!row.executeStep()) return std::nullopt;
+    return row.getColumn(0).getInt();
+}
+
+std::vector<std::pair<int, int>> PvpRooms::JudgeSeedsFrom(int64_t roomId, int judgeCount) const {
+    SQLite::Statement rows = Sql::Query(
+        m_Database,
+        "SELECT judge_count, seed FROM pvp_judges WHERE room_id = ? AND judge_count >= ? ORDER BY judge_count", roomId,
+        judgeCount);
+    std::vector<std::pair<int, int>> seeds;
+    while (rows.executeStep()) {
+        const int count = rows.getColumn(0).getInt();
+        if (count != judgeCount + static_cast<int>(seeds.size())) break;
+        seeds.emplace_back(count, rows.getColumn(1).getInt());
+    }
+    return seeds;
+}
+
+std::optional<uint8_t> PvpRooms::RightPeer(int64_t roomId, int judgeCount) const {
+    SQLite::Statement row =
+        Sql::Query(m_Database,
+                   "SELECT right_peer FROM pvp_judges WHERE room_id = ? AND judge_count = ? AND right_peer IS NOT NULL",
+                   roomId, judgeCount);
+    if (!row.executeStep()) return std::nullopt;
+    return static_cast<uint8_t>(row.getColumn(0).getInt());
+}
+
+void PvpRooms::KeepRightPeer(int64_t roomId, int judgeCount, uint8_t peer) {
+    Sql::Execute(m_Database,
+                 "UPDATE pvp_judges SET right_peer = ? WHERE room_id = ? AND judge_count = ? AND right_peer IS NULL",
+                 static_cast<int>(peer), roomId, judgeCount);
 }
 
 void PvpRooms::SaveDigest(int64_t roomId, uint32_t user, int strike, int ball, uint64_t pitcherId, bool endsAtBat) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/relay/MatchView.h"
@@ -124,6 +125,16 @@ public:
     /// The seed of the room's judgement number `judgeCount`: `drawn` the first time it is asked for, the stored one
     /// after.
     int JudgeSeed(int64_t roomId, int judgeCount, int drawn);
+    /// The seed of the room's judgement number `judgeCount`, if one has been drawn.
+    std::optional<int> StoredJudgeSeed(int64_t roomId, int judgeCount) const;
+    /// The seeds of the room's judgements from number `judgeCount` on, with their numbers, as far as they run without
+    /// a gap.
+    std::vector<std::pair<int, int>> JudgeSeedsFrom(int64_t roomId, int judgeCount) const;
+    /// The member whom the room's judgement number `judgeCount` found right (1 the host, 2 the guest), once it has been
+    /// made; it is made once, and every later call answers by it.
+    std::optional<uint8_t> RightPeer(int64_t roomId, int judgeCount) const;
+    /// Keeps the member whom the judgement found right, unless it was made before. The seed must have been drawn.
+    void KeepRightPeer(int64_t roomId, int judgeCount, uint8_t peer);
 
     /// Folds one saved pitch of the room's match into its running state: the count, the pitcher, how many at-bats
     /// the member has reported and whether this pitch ended one.

@@ -1,0 +1,102 @@
+#include "server/handlers/matches/RefereeRulings.h"
+
+#include <algorithm>
+
+#include "engine/base/Format.h"
+#include "engine/reflect/Codec.h"
+#include "engine/reflect/Encoding.h"
+#include "server/Router.h"
+#include "server/referee/Referees.h"
+#include "server/state/progress/PvpRooms.h"
+#include "src/data/records/ScoreRecords.h"
+
+namespace Korvex::Server {
+namespace {
+
+/// The referee's last batting record of the side at bat after a play; none where it has none or it cannot be read.
+std::optional<BattingRecord> LastRecordOf(const RefereedPlay& play) {
+    BattingRecord record;
+    try {
+        if (Engine::FromValue(Engine::DecodeJson(play.last), record)) return record;
+    } catch (const Engine::DecodeError&) {
+    }
+    return std::nullopt;
+}
+
+std::string BasesText(const std::array<uint64_t, 3>& bases) {
+    return Engine::Format("{0} {1} {2}", bases[0], bases[1], bases[2]);
+}
+
+}  // namespace
+
+bool HasReferee(const CallContext& call, const PvpRoom& room) {
+    return call.referees != nullptr && (room.kind == PvpRoom::Kind::League || room.kind == PvpRoom::Kind::Friend);
+}
+
+RefereedMatch RefereedMatchOf(const CallContext& call, const PvpRoom& room) {
+    if (!HasReferee(call, room)) return {.lost = true, .why = "the room's match has no referee"};
+    return call.referees->Match(room.sessionKey);
+}
+
+std::optional<uint8_t> RightPeerOf(const RefereedMatch& match, int number) {
+    const auto dispute = std::ranges::find(match.disputes, number, &RefereedDispute::number);
+    if (dispute == match.disputes.end() || dispute->agrees.size() != 1) return std::nullopt;
+    const uint8_t peer = dispute->agrees.front();
+    return peer == 1 || peer == 2 ? std::optional(peer) : std::nullopt;
+}
+
+const RefereedPlay* PlayOfAtBat(const RefereedMatch& match, bool top, int battingId) {
+    for (const RefereedPlay& play : match.plays) {
+        if (play.top != top) continue;
+        const std::optional<BattingRecord> last = LastRecordOf(play);
+        if (last && last->Id == battingId) return &play;
+    }
+    return nullptr;
+}
+
+bool PastPitch(const RefereedMatch& match, int pitch) {
+    return std::ranges::any_of(match.plays, [pitch](const RefereedPlay& play) { return play.pitches >= pitch; });
+}
+
+std::string DepartureOf(const RefereedPlay& play, const BattingData& batting, const ScoreBook::State& before,
+                        const MatchView& after) {
+    // The referee's book tells the play in the half in which it came, counting innings from 1, with the outs, the
+    // count and the runners that it left, the third out and the men left on by it too, as the member's view does.
+    const auto half = [](int inning, bool top) { return Engine::Format("{0} {1}", inning, top ? "top" : "bottom"); };
+    if (play.inning != before.inning + 1 || play.top != (before.half == ScoreBook::kAway)) {
+        return "comes in the " + half(before.inning + 1, before.half == ScoreBook::kAway) +
+               " half where the referee's " + "came in the " + half(play.inning, play.top);
+    }
+    if (play.away != after.awayScore || play.home != after.homeScore) {
+        return Engine::Format("leaves the score {0}-{1} where the referee's left it {2}-{3}", after.awayScore,
+                              after.homeScore, play.away, play.home);
+    }
+    if (play.strikes != after.strike || play.balls != after.ball) {
+        return Engine::Format("ends on a count of {0} balls and {1} strikes where the referee's ended on {2} and {3}",
+                              after.ball, after.strike, play.balls, play.strikes);
+    }
+    if (play.outs != after.outs) {
+        return Engine::Format("leaves {0} outs where the referee's left {1}", after.outs, play.outs);
+    }
+    if (play.bases != after.runners) {
+        return "leaves the runners " + BasesText(after.runners) + " where the referee's left " + BasesText(play.bases);
+    }
+    const std::optional<BattingRecord> last = LastRecordOf(play);
+    if (!last) return {};
+    if (last->PlayerId != batting.BatterId) {
+        return Engine::Format("has {0} at bat where the referee had {1}", batting.BatterId, last->PlayerId);
+    }
+    if (last->Result != batting.BattingResultType) {
+        return Engine::Format("ends in result {0} where the referee's ended in {1}",
+                              static_cast<int>(batting.BattingResultType), static_cast<int>(last->Result));
+    }
+    return {};
+}
+
+std::optional<std::array<int, 2>> RefereedScore(const CallContext& call, const PvpRoom& room) {
+    const RefereedMatch match = RefereedMatchOf(call, room);
+    if (!match.set) return std::nullopt;
+    return std::array{match.away, match.home};
+}
+
+}  // namespace Korvex::Server

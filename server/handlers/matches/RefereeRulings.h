@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/handlers/matches/ScoreBook.h"
+#include "server/relay/MatchView.h"
+
+namespace Korvex {
+struct BattingData;
+}  // namespace Korvex
+
+// What the room's referee, which plays the match from what the relay carried, rules on the members' words: which
+// member's view of a disputed play is right, whether an at-bat that a member reports is the one that the referee's book
+// holds, and how the match ended. Where the referee cannot say (it runs no match for the room, lost it, or has not
+// reached the play yet), the book rules judge as they do without it.
+namespace Korvex::Server {
+
+struct CallContext;
+struct PvpRoom;
+struct RefereedMatch;
+struct RefereedPlay;
+
+/// How long a judgement waits for the referee to reach the disputed play: the members ask once both their views of it
+/// have gone through the relay, and the referee follows the relay's packets closely.
+inline constexpr std::chrono::milliseconds kJudgeWait{2000};
+/// How long a member's at-bat waits for the referee to reach its play: the relay's packets of the play come before the
+/// record that reports it.
+inline constexpr std::chrono::milliseconds kRecordWait{1000};
+/// How long a result waits for the referee's game set: the last play's packets come before it.
+inline constexpr std::chrono::milliseconds kResultWait{1000};
+
+/// Whether the room's match has a referee: between two players, in the league or a friend room.
+bool HasReferee(const CallContext& call, const PvpRoom& room);
+/// What the room's referee knows of its match; `lost` where the room has none.
+RefereedMatch RefereedMatchOf(const CallContext& call, const PvpRoom& room);
+
+/// The member (1 the host, 2 the guest) whose view of the disputed play number `number` is the referee's; none where
+/// the referee holds no dispute of that number or neither member's view, or both, are its own.
+std::optional<uint8_t> RightPeerOf(const RefereedMatch& match, int number);
+
+/// The referee's play that ended the at-bat of the side batting in the top halves or in the bottom halves whose id,
+/// counted from 1 within its side, is `battingId`; null before the referee has reached it.
+const RefereedPlay* PlayOfAtBat(const RefereedMatch& match, bool top, int battingId);
+
+/// Whether the referee has gone as far as the pitch `pitch` of the match (counted from 1): a play of its book came on
+/// that pitch or after it.
+bool PastPitch(const RefereedMatch& match, int pitch);
+
+/// How a member's at-bat departs from the referee's play that ended it: the half, the score, the count, the outs or
+/// the runners after it (where the member's score book stood before it and the view that it gives after it), the
+/// batter or the result. Empty where it does not.
+std::string DepartureOf(const RefereedPlay& play, const BattingData& batting, const ScoreBook::State& before,
+                        const MatchView& after);
+
+/// The final score of the room's match in the referee's book, the visitors' first, once the referee has reached its
+/// game set; none before, or where it has no referee.
+std::optional<std::array<int, 2>> RefereedScore(const CallContext& call, const PvpRoom& room);
+
+}  // namespace Korvex::Server
