@@ -28,6 +28,11 @@ void Begin(std::unique_ptr<RefereeTape> tape, const BattleMatchingDigestResponse
     FileManager::SetMainMode(MainGameMode::Pvp);
     FileManager::SetIngameMode(InGameMode::Normal);
     FileManager::SetStartMode(digest.isHome ? StartMode::Home : StartMode::Away);
+    // The room's stadium and sky, as the lobby sets them for the match.
+    if (digest.quickRoom) {
+        FileManager::SetStageNo(static_cast<FieldType>(digest.quickRoom->stadiumId));
+        FileManager::SetSkyType(static_cast<SkyType>(digest.quickRoom->skyType));
+    }
     if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
         global->SetMyDeck(digest.myDeck);
         global->SetTargetDeck(digest.targetDeck);

@@ -14,8 +14,9 @@ namespace RefereeMatch {
 
 /// Plays `tape` in place of the relay's connection and asks for the match's scene, set up as a member's client sets it
 /// up from the room's matching digest as he received it (his side, both decks, the opponent) and the room's shared
-/// seed. The digest's room, when it has one, gives the stadium, the sides and the innings; without one, `innings` when
-/// above 0, else those of the room that the client played. The app's calls to the server are answered by nobody from
+/// seed. The digest's room, when it has one, gives the stadium, the sky and the innings; without one, the client's
+/// match is in the stadium and sky that its lobby set, and has `innings` when above 0, else the innings of the room
+/// that the client played. The app's calls to the server are answered by nobody from
 /// now on (see NetworkManager::SetSilent) until `Stop`.
 void Begin(std::unique_ptr<RefereeTape> tape, const BattleMatchingDigestResponse& digest, int seed, int innings = 0);
 /// Drops the tape and speaks to the server again.

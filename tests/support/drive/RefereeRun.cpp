@@ -14,6 +14,7 @@
 #include "server/LocalServer.h"
 #include "server/referee/RoomTape.h"
 #include "server/state/StateDatabase.h"
+#include "src/data/records/PvpRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/game/scene/AppSceneManager.h"
@@ -90,16 +91,25 @@ std::shared_ptr<Korvex::BattleMatchingDigestResponse> RoomDecks(Session& session
     return answer;
 }
 
-/// What the server feeds its referee program of the room, all at once as after the room's end.
+/// What the server feeds its referee program of the room, all at once as after the room's end. The digest's room,
+/// which it leaves out once the match has ended, is the one that the client played: its stadium, sky and innings.
 void WriteFeed(const std::filesystem::path& file, Korvex::Server::LocalServer& server, const std::vector<uint8_t>& room,
-               int seed, const std::vector<int>& verdicts, const Korvex::BattleMatchingDigestResponse& digest) {
+               int seed, const std::vector<int>& verdicts, Korvex::BattleMatchingDigestResponse digest) {
     const std::optional<Korvex::Server::RoomTape> tape = server.Tapes().Tape(room);
     if (!tape) throw ScriptError("the room's tape has gone");
     std::ofstream feed(file, std::ios::trunc);
-    // The digest leaves the room out once its match has ended: its innings are those that the client played.
     const Engine::Ref<Korvex::GlobalDataManager> global = Korvex::GlobalDataManager::I();
-    int innings = digest.quickRoom ? static_cast<int>(digest.quickRoom->inning) : 0;
-    if (!digest.quickRoom && global && global->RoomInnings()) innings = static_cast<int>(global->RoomInnings()->Inning);
+    if (!digest.quickRoom) {
+        digest.quickRoom = std::make_shared<Korvex::QuickRoomModel>();
+        digest.quickRoom->stadiumId = static_cast<uint32_t>(Korvex::FileManager::GetStageNo());
+        digest.quickRoom->skyType = static_cast<uint32_t>(Korvex::FileManager::GetSkyType());
+        if (global && global->RoomInnings()) {
+            digest.quickRoom->inning = global->RoomInnings()->Inning;
+            digest.quickRoom->maxInning = global->RoomInnings()->MaxInning;
+            digest.quickRoom->tieBreakInning = global->RoomInnings()->TieBreakInning;
+        }
+    }
+    const int innings = static_cast<int>(digest.quickRoom->inning);
     feed << Korvex::RefereeFeed::StartLine(seed, innings, digest) << '\n';
     for (const int verdict : verdicts) feed << "verdict " << verdict << '\n';
     for (const Korvex::Server::TapedPacket& taped : tape->Packets()) {
