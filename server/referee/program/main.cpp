@@ -9,15 +9,18 @@
 //     set {json}       the game set: {"away":A,"home":H,"plays":P}
 //     lost WHY         it cannot know the match any further; nothing comes after it
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/assets/AssetNames.h"
@@ -38,7 +41,6 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Directories.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/TemporaryFolder.h"
 #include "server/MasterData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
@@ -66,6 +68,43 @@ constexpr double kLongestFrame = 1.0 / 30.0;
 
 /// Thrown once the referee has said that it is lost.
 struct Lost {};
+
+/// The referee's own data folder, which holds its preferences and its cache of bundles: one for each process, named
+/// by its id, under the system's folder of temporary files. The server stops a referee by killing it, which leaves its
+/// folder behind, so each referee first removes the folders of those that no longer run.
+class DataFolder {
+public:
+    DataFolder() {
+        const fs::path temporary = fs::temp_directory_path();
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(temporary, error)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with(kPrefix)) continue;
+            int id = 0;
+            const char* digits = name.data() + kPrefix.size();
+            const auto [end, failed] = std::from_chars(digits, name.data() + name.size(), id);
+            if (failed != std::errc() || end != name.data() + name.size() || id <= 0) continue;
+            if (::kill(id, 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), error);
+        }
+        m_Path = temporary / (std::string(kPrefix) + std::to_string(::getpid()));
+        fs::remove_all(m_Path, error);
+        fs::create_directory(m_Path);
+        fs::permissions(m_Path, fs::perms::owner_all);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder() {
+        std::error_code error;
+        fs::remove_all(m_Path, error);
+    }
+
+    const fs::path& Path() const { return m_Path; }
+
+private:
+    static constexpr std::string_view kPrefix = "korvex-referee-";
+
+    fs::path m_Path;
+};
 
 /// The server's lines on standard input, read as they come: waiting for the next, or taking only what is there.
 class Input {
@@ -262,7 +301,7 @@ int Referee::Run() {
         Say("lost " + error);
         return EXIT_FAILURE;
     }
-    const Engine::TemporaryFolder data;
+    const DataFolder data;
     StartEngine(data.Path());
     // The referee follows the tape, not the wall clock: it plays as fast as the packets allow.
     Engine::PendingWork::SetKeptToWallTime(false);
