@@ -141,8 +141,10 @@ public:
               [this](const std::string& line) { Log(line); },
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays) {
                   api.MemberLeft(sessionKey, peer, code, otherStays);
-                  // The relay's room is gone with its last member: nothing more of the match will come.
-                  if (!otherStays) referees.End(sessionKey);
+                  // What the relay carries of the room from now on is not the match whole: what the member in flight
+                  // sent is lost, the other may play on alone, and the one who comes back goes on from a score book.
+                  // The referee plays what it was given and stops.
+                  referees.End(sessionKey);
               },
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames) {
                   api.MemberCarried(sessionKey, peer, frames);

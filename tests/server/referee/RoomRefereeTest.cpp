@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -13,7 +14,9 @@
 #include "engine/storage/TemporaryFolder.h"
 #include "server/referee/Referees.h"
 #include "src/net/api/battle/MatchingMessages.h"
+#include "src/pvp/NetPackets.h"
 #include "tests/server/ServerFixture.h"
+#include "tests/support/RelayProbe.h"
 
 namespace Korvex {
 namespace {
@@ -38,6 +41,31 @@ protected:
     }
 
     std::filesystem::path Heard() const { return m_Folder.Path() / "heard"; }
+
+    /// All that the referee heard, once it holds `part`.
+    std::string HeardWith(const std::string& part) const {
+        std::string heard;
+        for (int tries = 0; tries < 6'000; ++tries) {
+            std::ifstream in(Heard());
+            heard.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (heard.find(part) != std::string::npos) break;
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        return heard;
+    }
+
+    /// A client of the relay written from its wire alone, on the member's own address of `room`, joined as `peer`.
+    std::unique_ptr<Testing::RelayProbe> Joined(const QuickRoomModel& room, uint8_t peer) {
+        const Engine::ClientSettings& settings = Server().Settings();
+        std::smatch port;
+        EXPECT_TRUE(std::regex_search(settings.relayUrl, port, std::regex(R"(:(\d+)/)"))) << settings.relayUrl;
+        auto probe = std::make_unique<Testing::RelayProbe>(
+            std::stoi(port[1]), std::regex_replace(settings.appUrl, std::regex("^https://"), ""),
+            Testing::RelayProbe::Room{room.quickRoomId, room.s, room.c, room.h,
+                                      room.nodeHost.substr(settings.relayUrl.size() + 1)});
+        EXPECT_TRUE(probe->Join(peer));
+        return probe;
+    }
 
     /// The first line that the referee heard, once it has heard one.
     std::string FirstLine() const {
@@ -112,6 +140,37 @@ TEST_F(RoomRefereeTest, AFriendRoomIsRefereedAndAMatchAgainstTheComputerIsNot) {
     const BattleMatchingTutorialResponse computer = Send(BattleMatchingTutorialRequest{}, alone);
     ASSERT_TRUE(computer.quickRoom);
     EXPECT_EQ(Server().Referee().Match(computer.quickRoom->s).why, "no referee began for this room");
+}
+
+TEST_F(RoomRefereeTest, WhatTheRelayCarriesGoesToTheRefereeUntilAMemberLeavesAndThenItsEnd) {
+    const Login host = Server().PrepareAccount("veteran");
+    const Login guest = Server().PrepareAccount("veteran");
+    BattleCreateRoomRequest create{.stadiumId = 1, .inning = 1};
+    const BattleCreateRoomResponse made = Send(create, host);
+    ASSERT_TRUE(made.quickRoom);
+    create.roomNumber = made.quickRoom->quickRoomId;
+    const BattleMatchingManualResponse joined =
+        Send(BattleMatchingManualRequest{.quickRoomId = create.roomNumber}, guest);
+    const BattleCreateRoomResponse hosted = Send(create, host);
+    ASSERT_TRUE(joined.quickRoom && hosted.quickRoom);
+    const std::unique_ptr<Testing::RelayProbe> hostProbe = Joined(*hosted.quickRoom, 1);
+    const std::unique_ptr<Testing::RelayProbe> guestProbe = Joined(*joined.quickRoom, 2);
+
+    hostProbe->Send(2, false, std::make_shared<Network::Greeting>());
+    ASSERT_TRUE(guestProbe->Next(milliseconds(5'000)));
+    const std::string heard = HeardWith("packet 1 ");
+    ASSERT_TRUE(heard.starts_with("start {")) << heard;
+    EXPECT_NE(heard.find("\npacket 1 0 "), std::string::npos) << heard;
+    EXPECT_TRUE(Server().Referee().Match(joined.quickRoom->s).running);
+
+    // Once a member has gone, what the relay carries is not the whole match: the referee is told that it has ended.
+    guestProbe->Abandon(1000);
+    const std::string ended = HeardWith("end\n");
+    EXPECT_TRUE(ended.ends_with("end\n")) << ended;
+    const Server::RefereedMatch match = Server().Referee().WaitFor(
+        joined.quickRoom->s, [](const Server::RefereedMatch&) { return false; }, milliseconds(60'000));
+    EXPECT_FALSE(match.running);
+    EXPECT_TRUE(match.lost);
 }
 
 }  // namespace
