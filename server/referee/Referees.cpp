@@ -663,7 +663,9 @@ void Referees::Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket
     room.unwritten += "packet " + std::to_string(packet.from) + ' ' + std::to_string(at) + ' ' +
                       Engine::Text::ToHex(packet.packet) + '\n';
     room.touched = Clock::now();
-    m_Impl->Wake();
+    // The thread writes it with the next clock, which the referee needs before it can play past it anyway; a wait of
+    // the server's calls wakes it at once. Only the first packet wakes it, to start the referee.
+    if (!room.started) m_Impl->Wake();
 }
 
 void Referees::Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed) {
