@@ -2717,6 +2717,36 @@ TEST_F(PvpHandlersTest, WhereTheRefereeHasNotReachedAnAtBatTheBookRulesAndPastIt
     EXPECT_TRUE(ServerLogged("comes after the game set of the referee's book"));
 }
 
+TEST_F(PvpHandlersTest, AfterAVerdictThatWentAgainstTheRefereesViewItsBookJudgesNothingMore) {
+    // The referee says nothing of the first disputed play while the judgement waits, so that the host is right; it
+    // then holds the guest's view of it. Both members went on from the host's view, so that its book is another match
+    // from there: the at-bats that depart from it and the result against its game set are judged by the book rules.
+    Probed probed = ProbedRoom();
+    ASSERT_TRUE(probed.host && probed.guest);
+    const QuickRoomModel& hostRoom = *probed.hostRoom;
+    const bool hostAway = hostRoom.battingFirst == 1;
+    const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+    const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+    const int innings = static_cast<int>(hostRoom.inning);
+    Server().Referee().SetForTest(hostRoom.s, {.running = true});
+    EXPECT_TRUE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, probed.first).judge);
+    const std::vector<RefereedPlay> other = RefereeBookOf(WonBy(visitors, homes, innings, !hostAway, 3), visitors);
+    Server().Referee().SetForTest(hostRoom.s, {.plays = other,
+                                               .disputes = {{.number = 1, .agrees = {2}}},
+                                               .set = true,
+                                               .away = other.back().away,
+                                               .home = other.back().home});
+    EXPECT_FALSE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, probed.second).judge) << "given once";
+    const std::vector<BattleSaveDigestRequest> real = WonBy(visitors, homes, innings, hostAway);
+    Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * real.size()));
+    for (const BattleSaveDigestRequest& pitch : real) {
+        ASSERT_EQ(Send(pitch, probed.first).Error, Network::ErrorCode::NO_ERROR);
+    }
+    Server().MoveClock(60 * 60);
+    EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = probed.guestRoom->clientUserId, .win = 1}}, probed.first).Error,
+              Network::ErrorCode::NO_ERROR);
+}
+
 TEST_F(PvpHandlersTest, AMatchThatTheRefereeSetIsPaidByItsBookBesideAMadeUpOneThatWouldHaveVoidedIt) {
     // The referee reaches no play while the members report (the book rules take every record), and sets the match
     // before their results. The honest member reports the real win and the cheat a made-up one, each told through the

@@ -400,6 +400,7 @@ void CheckWithReferee(CallContext& call, const PvpRoom& room, const BattleSaveDi
     const BattingData* batting = request.stepInBattingData.get();
     if (!batting || !HasReferee(call, room)) return;
     const RefereedMatch match = RefereedMatchOf(call, room);
+    if (!FollowsMembers(call, room, match)) return;
     const bool top = before.half == ScoreBook::kAway;
     const RefereedPlay* play = PlayOfAtBat(match, top, batting->BattingId);
     std::string why;

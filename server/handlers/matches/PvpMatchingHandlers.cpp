@@ -412,11 +412,17 @@ BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& req
                                            static_cast<int>(call.random.Range(1, std::numeric_limits<int32_t>::max())));
     std::optional<uint8_t> right = rooms.RightPeer(room->id, request.judgeCount);
     if (!right) {
-        right = HasReferee(call, *room) ? RightPeerOf(RefereedMatchOf(call, *room), request.judgeCount) : std::nullopt;
-        if (right) {
-            call.log("the referee of room " + std::to_string(room->id) + " holds the " +
-                     (*right == 1 ? "host's" : "guest's") + " view of disputed play " +
-                     std::to_string(request.judgeCount));
+        // A referee whose book has parted from the members' at an earlier judgement judges none after it.
+        const RefereedMatch match = RefereedMatchOf(call, *room);
+        if (HasReferee(call, *room) && FollowsMembers(call, *room, match)) {
+            right = RightPeerOf(match, request.judgeCount);
+            const std::string of = "the referee of room " + std::to_string(room->id) + " holds ";
+            const std::string play = " view of disputed play " + std::to_string(request.judgeCount);
+            if (right) {
+                call.log(of + "the " + (*right == 1 ? "host's" : "guest's") + play);
+            } else if (std::ranges::count(match.disputes, request.judgeCount, &RefereedDispute::number) > 0) {
+                call.log(of + "neither member's" + play + ": the host's stands, and its book no longer follows theirs");
+            }
         }
         right = right.value_or(1);
         rooms.KeepRightPeer(room->id, request.judgeCount, *right);

@@ -45,6 +45,14 @@ std::optional<uint8_t> RightPeerOf(const RefereedMatch& match, int number) {
     return peer == 1 || peer == 2 ? std::optional(peer) : std::nullopt;
 }
 
+bool FollowsMembers(const CallContext& call, const PvpRoom& room, const RefereedMatch& match) {
+    const PvpRooms rooms(call.db);
+    return std::ranges::all_of(match.disputes, [&](const RefereedDispute& dispute) {
+        const std::optional<uint8_t> given = rooms.RightPeer(room.id, dispute.number);
+        return !given || RightPeerOf(match, dispute.number) == given;
+    });
+}
+
 const RefereedPlay* PlayOfAtBat(const RefereedMatch& match, bool top, int battingId) {
     for (const RefereedPlay& play : match.plays) {
         if (play.top != top) continue;
@@ -95,7 +103,7 @@ std::string DepartureOf(const RefereedPlay& play, const BattingData& batting, co
 
 std::optional<std::array<int, 2>> RefereedScore(const CallContext& call, const PvpRoom& room) {
     const RefereedMatch match = RefereedMatchOf(call, room);
-    if (!match.set) return std::nullopt;
+    if (!match.set || !FollowsMembers(call, room, match)) return std::nullopt;
     return std::array{match.away, match.home};
 }
 

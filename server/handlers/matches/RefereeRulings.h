@@ -42,6 +42,12 @@ RefereedMatch RefereedMatchOf(const CallContext& call, const PvpRoom& room);
 /// the referee holds no dispute of that number or neither member's view, or both, are its own.
 std::optional<uint8_t> RightPeerOf(const RefereedMatch& match, int number);
 
+/// Whether the referee's book is still the match that the members play: every judgement of the room that the referee
+/// has disputed went to the member whose view was its own. After one that did not (the referee held neither view, or
+/// its word came too late), both members went on from a view that the referee never took, and its book tells another
+/// match: the book rules judge the rest.
+bool FollowsMembers(const CallContext& call, const PvpRoom& room, const RefereedMatch& match);
+
 /// The referee's play that ended the at-bat of the side batting in the top halves or in the bottom halves whose id,
 /// counted from 1 within its side, is `battingId`; null before the referee has reached it.
 const RefereedPlay* PlayOfAtBat(const RefereedMatch& match, bool top, int battingId);
@@ -57,7 +63,7 @@ std::string DepartureOf(const RefereedPlay& play, const BattingData& batting, co
                         const MatchView& after);
 
 /// The final score of the room's match in the referee's book, the visitors' first, once the referee has reached its
-/// game set; none before, or where it has no referee.
+/// game set; none before, where it has no referee, or where its book no longer follows the members'.
 std::optional<std::array<int, 2>> RefereedScore(const CallContext& call, const PvpRoom& room);
 
 }  // namespace Korvex::Server
