@@ -335,6 +335,10 @@ int Referee::Run() {
             }
         }
     } catch (const Lost&) {
+    } catch (const std::exception& error) {
+        // The match cannot be set up here (content that lacks what it needs): the server is told why, as of any loss.
+        std::cerr << kProgram << ": " << error.what() << '\n';
+        Say(std::string("lost ") + error.what());
     }
     DrainToEnd();
     RefereeMatch::Stop();
