@@ -128,8 +128,9 @@ public:
     explicit Impl(Options chosen)
         : options(Completed(std::move(chosen))),
           keys(options.stateDir, options.hostName),
-          referees(options.refereeProgram, options.contentDir, kMostReferees,
-                   [this](const std::string& line) { Log(line); }),
+          referees(
+              options.refereeProgram, options.contentDir, kMostReferees, [this](const std::string& line) { Log(line); },
+              options.tapeClock),
           api(keys, options, std::bind_front(&Impl::Log, this), &referees),
           bundles(options.contentDir / Engine::PackedContent::kBundleFolder),
           web(options.contentDir / Engine::PackedContent::kWebFolder),

@@ -164,11 +164,13 @@ struct Room {
 
 class Referees::Impl {
 public:
-    Impl(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning, Logger log)
+    Impl(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning, Logger log,
+         RoomTapes::Clock relayClock)
         : program(std::move(program)),
           contentDir(std::move(contentDir)),
           mostRunning(mostRunning),
-          log(std::move(log)) {
+          log(std::move(log)),
+          relayClock(std::move(relayClock)) {
         if (this->program.empty()) return;
         int ends[2];
         if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make the referees' wake pipe");
@@ -222,6 +224,9 @@ public:
         room.touched = Clock::now();
     }
 
+    /// The relay's time now, by which the rooms' tapes count their packets.
+    Clock::time_point RelayNow() const { return relayClock ? relayClock() : Clock::now(); }
+
     /// Under the lock: a `clock` for the room's referee, if the relay's time has moved on.
     void QueueClock(Room& room, Clock::time_point now) {
         if (!room.first || room.ended || room.match.lost || room.match.set) return;
@@ -253,6 +258,7 @@ public:
     const std::filesystem::path contentDir;
     const size_t mostRunning;
     const Logger log;
+    const RoomTapes::Clock relayClock;
     mutable std::mutex lock;
     std::condition_variable changed;
     std::map<Key, Room> rooms;
@@ -280,8 +286,9 @@ void Referees::Impl::Run() {
             const Clock::time_point now = Clock::now();
             if (now - lastClock >= kClockEvery) {
                 lastClock = now;
+                const Clock::time_point relayNow = RelayNow();
                 for (auto& [key, room] : rooms) {
-                    if (room.pid > 0) QueueClock(room, now);
+                    if (room.pid > 0) QueueClock(room, relayNow);
                     if (room.pid > 0 && !room.ended && now - room.touched > kIdle) {
                         room.ended = true;
                         room.unwritten += "end\n";
@@ -607,8 +614,10 @@ void Referees::Impl::DropOld() {
     }
 }
 
-Referees::Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning, Logger log)
-    : m_Impl(std::make_unique<Impl>(std::move(program), std::move(contentDir), mostRunning, std::move(log))) {}
+Referees::Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning, Logger log,
+                   RoomTapes::Clock relayClock)
+    : m_Impl(std::make_unique<Impl>(std::move(program), std::move(contentDir), mostRunning, std::move(log),
+                                    std::move(relayClock))) {}
 
 Referees::~Referees() = default;
 
@@ -652,7 +661,7 @@ void Referees::Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket
     if (room.forTest || room.ended || room.match.lost || room.match.set) return;
     const int64_t at = packet.at.count();
     if (!room.first) {
-        room.first = Clock::now() - packet.at;
+        room.first = m_Impl->RelayNow() - packet.at;
         room.match.running = true;
     }
     if (at < room.lastAt || at <= room.lastClock) {
@@ -680,7 +689,7 @@ void Referees::Verdict(const std::vector<uint8_t>& sessionKey, int number, int s
         return;
     }
     ++room.nextVerdict;
-    m_Impl->QueueClock(room, Clock::now());
+    m_Impl->QueueClock(room, m_Impl->RelayNow());
     room.unwritten += "verdict " + std::to_string(seed) + '\n';
     m_Impl->Wake();
 }
@@ -716,7 +725,7 @@ RefereedMatch Referees::WaitFor(const std::vector<uint8_t>& sessionKey,
     std::unique_lock lock(m_Impl->lock);
     if (const auto found = m_Impl->rooms.find(sessionKey); found != m_Impl->rooms.end()) {
         // What the relay has carried until now counts.
-        m_Impl->QueueClock(found->second, Clock::now());
+        m_Impl->QueueClock(found->second, m_Impl->RelayNow());
         m_Impl->Wake();
     }
     RefereedMatch match;

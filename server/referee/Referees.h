@@ -65,9 +65,10 @@ public:
     using Logger = std::function<void(const std::string&)>;
 
     /// With an empty program no room is refereed; every match is then `lost` with a why that says so. `log` hears of
-    /// each match that a referee lost, on any thread.
+    /// each match that a referee lost, on any thread. The relay's time that the referees are told comes from
+    /// `relayClock`, the rooms' tapes' own (RoomTapes::Clock), the steady clock when empty.
     explicit Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning = 256,
-                      Logger log = {});
+                      Logger log = {}, RoomTapes::Clock relayClock = {});
     /// Stops every referee that still runs.
     ~Referees();
     Referees(const Referees&) = delete;

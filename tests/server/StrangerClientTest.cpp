@@ -5,10 +5,13 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <ranges>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "engine/assets/PackedContent.h"
+#include "server/referee/Referees.h"
 #include "server/referee/RoomTape.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/UserDownloadMessages.h"
@@ -385,7 +388,11 @@ protected:
             options.seed = match.serverSeed;
             options.leagueInnings = match.innings;
             options.clock = [this] { return m_ReplaySecond.load(); };
-            options.tapeClock = [this, tapeBase] { return tapeBase + std::chrono::milliseconds(m_TapeMs.load()); };
+            options.tapeClock = [this, tapeBase] { return tapeBase + std::chrono::milliseconds(TapeMs()); };
+            // The server's own referee, from beside this program, plays the match as it is played, in the game's
+            // content; the server's master data is the same as the test's.
+            options.contentDir = Engine::PackedContent::Directory();
+            options.refereeProgram = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvex-referee";
         });
         StartServer();
         Replayed replayed;
@@ -407,6 +414,9 @@ protected:
         const auto moveTo = [this](int64_t second) { m_ReplaySecond = std::max(m_ReplaySecond.load(), second); };
         size_t nextCall = 0;
         size_t nextPacket = 0;
+        // The records that each member has reported so far.
+        std::map<uint32_t, int> records;
+        m_RefereeBehind = false;
         while (nextCall < match.calls.size() || nextPacket < match.packets.size()) {
             const bool call =
                 nextPacket >= match.packets.size() ||
@@ -417,10 +427,15 @@ protected:
                 // What the relay carried before the call is told to the server before it, as it was.
                 UntilTold();
                 moveTo(made.now);
+                m_TapeMs = std::max(m_TapeMs.load(), made.ms);
                 const std::optional<Engine::Value> request =
                     changes.call ? changes.call(made, made.request) : std::optional(made.request);
                 if (!request) continue;
+                // While the call is under way the relay's time runs on, as it did, short of the next packet's.
+                RunTapeClock(nextPacket < match.packets.size() ? match.packets[nextPacket].ms - 1 : made.ms + 60000);
+                AwaitReferee(made.path, *request, records[made.user]);
                 const std::optional<Engine::Value> answer = Call(made.path, *request, member.Account());
+                StopTapeClock();
                 Network::Response reply;
                 const int error =
                     answer && Network::Message::Unpack(*answer, reply) ? static_cast<int>(reply.Error) : -1;
@@ -466,6 +481,49 @@ protected:
         return replayed;
     }
 
+    /// A replay runs far faster than its match was played, and the server's referee, which starts anew with the room,
+    /// would long have known what a call that it judges asks of it: the call waits first, a while at the most, for
+    /// the referee to know it. `records` counts the member's reports of an at-bat's record, this one's too. Once the
+    /// referee has fallen behind by so much, nothing waits for it any more.
+    void AwaitReferee(const std::string& path, const Engine::Value& request, int& records) {
+        const bool judge = path == BattlePvPJudgeRequest::EntryPoint.partialUrl;
+        BattleSaveDigestRequest report;
+        const bool record = path == BattleSaveDigestRequest::EntryPoint.partialUrl &&
+                            Network::Message::Unpack(request, report) && report.stepInBattingData;
+        records += record ? 1 : 0;
+        const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+        if (m_RefereeBehind || rooms.empty() || !(judge || record)) return;
+        BattlePvPJudgeRequest asked;
+        const size_t disputes = judge && Network::Message::Unpack(request, asked) ? asked.judgeCount : 0;
+        const auto knows = [&](const RefereedMatch& match) {
+            if (judge) return match.disputes.size() >= disputes;
+            if (record) return !match.plays.empty() && match.plays.back().atBats >= records;
+            return false;
+        };
+        const RefereedMatch match = Server().Referee().WaitFor(rooms.front(), knows, 5s);
+        m_RefereeBehind = !knows(match) && !match.lost && !match.set;
+    }
+
+    /// What the server's referee knows of the match of the room that the relay carried last, once it has named at
+    /// least `disputes` disputes or waited a while, and in a few words.
+    std::pair<RefereedMatch, std::string> RefereeSaw(size_t named) {
+        const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+        if (rooms.empty()) return {{}, "no room was carried"};
+        const RefereedMatch match = Server().Referee().WaitFor(
+            rooms.front(), [named](const RefereedMatch& match) { return match.disputes.size() >= named; }, 10s);
+        std::string disputes;
+        for (const RefereedDispute& dispute : match.disputes) {
+            disputes += " " + std::to_string(dispute.number) + ":";
+            for (const uint8_t peer : dispute.agrees) disputes += std::to_string(peer);
+        }
+        return {match, "the referee " +
+                           (match.set ? "set the match " + std::to_string(match.away) + "-" + std::to_string(match.home)
+                            : match.lost ? "lost the match (" + match.why + ")"
+                                         : std::string("still plays")) +
+                           " after " + std::to_string(match.plays.size()) + " plays, disputes" +
+                           (disputes.empty() ? std::string(" none") : disputes)};
+    }
+
     /// Tells what the client found of the rule `what`, and fails the test when it is broken.
     static void Verdict(const char* what, bool holds, const std::string& saw) {
         std::cout << what << ": " << (holds ? "HOLDS" : "BROKEN") << " (" << saw << ")\n";
@@ -481,6 +539,30 @@ protected:
     /// The server's clock and the relay's time of a recorded match played again.
     std::atomic<int64_t> m_ReplaySecond = 0;
     std::atomic<int64_t> m_TapeMs = 0;
+    bool m_RefereeBehind = false;
+    /// While a call of the replay is under way, the relay's time runs on with the wall clock, up to a bound.
+    std::atomic<bool> m_TapeRuns = false;
+    std::atomic<int64_t> m_TapeBound = 0;
+    std::atomic<std::chrono::steady_clock::rep> m_TapeRunsSince = 0;
+
+    /// The relay's milliseconds on the room's tape now.
+    int64_t TapeMs() const {
+        if (!m_TapeRuns) return m_TapeMs;
+        const auto since = std::chrono::steady_clock::now() -
+                           std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(m_TapeRunsSince));
+        return std::min<int64_t>(m_TapeBound,
+                                 m_TapeMs + std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+    }
+    void RunTapeClock(int64_t bound) {
+        m_TapeBound = std::max(bound, m_TapeMs.load());
+        m_TapeRunsSince = std::chrono::steady_clock::now().time_since_epoch().count();
+        m_TapeRuns = true;
+    }
+    void StopTapeClock() {
+        const int64_t now = TapeMs();
+        m_TapeRuns = false;
+        m_TapeMs = now;
+    }
 };
 
 TEST_F(StrangerClientTest, ARecordedMatchPlaysAgainAsItWasPlayed) {
@@ -503,6 +585,17 @@ TEST_F(StrangerClientTest, ARecordedMatchPlaysAgainAsItWasPlayed) {
         ASSERT_EQ(taped.type, static_cast<uint8_t>(match.packets[n].packet.Type)) << "packet " << n;
         ASSERT_EQ(taped.at.count() + match.packets.front().ms, match.packets[n].ms) << "packet " << n;
     }
+    // The server's referee played the recorded match from the packets to its game set, the score that both members'
+    // last views told.
+    const auto& last = static_cast<const Network::MatchStatus&>(
+        *std::ranges::find(match.packets | std::views::reverse, Network::PacketType::MATCH_STATUS,
+                           [](const Testing::RecordedMatch::Sent& sent) { return sent.packet.Type; })
+             ->packet.Body);
+    const RefereedMatch refereed =
+        Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch&) { return false; }, 20s);
+    EXPECT_TRUE(refereed.set) << refereed.why << " running " << refereed.running << " lost " << refereed.lost
+                              << " plays " << refereed.plays.size();
+    EXPECT_EQ(std::pair(refereed.away, refereed.home), std::pair(last.AwayScore, last.HomeScore));
     const Stranger& host = *replayed.members.at(match.host);
     const Stranger& guest = *replayed.members.at(match.Guest());
     EXPECT_EQ(Server().LeagueRecord(guest.Id()), (std::array<int, 3>{1, 0, 0}));
@@ -585,15 +678,144 @@ TEST_F(StrangerClientTest, AMadeUpBookBesideARecordedMatchWinsNot) {
             ", wins " + std::to_string(cheat.Wins()) + ", " + std::to_string(refused.size()) + " reports refused, " +
             Answered("the honest win", results[honestId]) + ", " +
             Paid("the honest member", money[honestId], honest.Money()) + ", wins " + std::to_string(honest.Wins());
+        const auto [refereed, refereeSaw] = RefereeSaw(1);
         Verdict("a made-up book beside a recorded match", cheat.Wins() == 0 && cheat.Money() == money[cheatId],
-                std::string(way.recording) + ": " + saw);
-        // The hole that the server's referee is to close: judged by the two books alone, the made-up one vouched for
-        // by its own views, the match is void for both and the honest member's true win goes unpaid. Judged by the
-        // book of the match that the packets made, the cheat's reports are refused and the honest win is paid.
+                std::string(way.recording) + ": " + saw + "; " + refereeSaw);
+        // The server's referee, which plays the match from the members' packets, finds the honest view its own.
+        ASSERT_FALSE(refereed.disputes.empty()) << refereeSaw;
+        EXPECT_EQ(refereed.disputes.front().agrees, std::vector<uint8_t>{match.PeerOf(honestId)}) << refereeSaw;
+        // The hole that is left: neither member asks a verdict of the plays that the made-up views dispute, so the
+        // referee waits at the first of them for a verdict that never comes and cannot say more of the match; judged
+        // by the two books alone, the made-up one vouched for by its own views, the match is void for both and the
+        // honest member's true win goes unpaid. Judged by the referee's book of the match that the packets made, the
+        // cheat's reports would be refused and the honest win paid.
         EXPECT_EQ(results[honestId], Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH) << saw;
         EXPECT_EQ(honest.Wins(), 0) << saw;
         EXPECT_EQ(honest.Money(), money[honestId]) << saw;
     }
+}
+
+TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch) {
+    // A recorded match of two verdicts played again: the guest's home side won it, and at its first two pitches the
+    // host's and the guest's views differed and both asked the server's verdict. Here the host
+    // cheats at both: his views tell a home run of his own visitors in place of each strike, and his reports of the
+    // two pitches are those home runs; the guest tells and reports the truth. The honest guest asks the verdict, as
+    // his client does, and where he loses it he writes the host's record in place of his own. The match that the
+    // members' packets make is the recorded one, the guest's win.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("two-verdicts");
+    ASSERT_EQ(match.battingFirst, 1) << "the cheating host bats first";
+    ASSERT_EQ(match.verdicts.size(), 2U);
+    const uint32_t cheatId = match.host;
+    const uint32_t honestId = match.Guest();
+    // The members' views at each disputed play: the k-th of each member's that differed.
+    std::map<uint8_t, std::vector<const Testing::RecordedMatch::Sent*>> views;
+    for (const Testing::RecordedMatch::Sent& sent : match.packets) {
+        if (sent.packet.Type == Network::PacketType::MATCH_STATUS) views[sent.from].push_back(&sent);
+    }
+    std::set<const Testing::RecordedMatch::Sent*> disputed;
+    std::map<const Testing::RecordedMatch::Sent*, const Testing::RecordedMatch::Sent*> truth;
+    for (size_t n = 0; n < std::min(views[1].size(), views[2].size()); ++n) {
+        const auto& host = static_cast<const Network::MatchStatus&>(*views[1][n]->packet.Body);
+        const auto& guest = static_cast<const Network::MatchStatus&>(*views[2][n]->packet.Body);
+        if (host.IsEqualTo(guest)) continue;
+        disputed.insert(views[1][n]);
+        truth[views[2][n]] = views[1][n];
+    }
+    ASSERT_EQ(disputed.size(), 2U);
+    std::vector<Play> lies;
+    std::map<uint32_t, int> judged;      // each member's verdicts asked so far
+    std::map<uint32_t, bool> kept;       // whether his view was kept at his last verdict
+    std::map<uint32_t, bool> reporting;  // his next report is of the disputed play
+    std::vector<BattlePvPJudgeResponse> guestVerdicts;
+    std::vector<int64_t> lieAt;
+    std::map<uint32_t, Network::ErrorCode> results;
+    std::vector<std::string> refused;
+    std::map<uint32_t, int64_t> money;
+    Changes changes;
+    changes.formed = [&](Replayed& replayed) {
+        const auto [visitors, homes] = replayed.members.at(cheatId)->Decks();
+        lies = ScoreBook(visitors, homes, match.innings, 2, 0);
+        for (const auto& [id, member] : replayed.members) money[id] = member->Money();
+    };
+    changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+        if (const auto told = truth.find(&sent); told != truth.end()) return told->second->packet.Body;
+        if (!disputed.contains(&sent)) return sent.packet.Body;
+        const size_t lie = static_cast<size_t>(std::ranges::count_if(
+            disputed, [&sent](const Testing::RecordedMatch::Sent* other) { return other->ms <= sent.ms; }));
+        auto view = std::make_shared<Network::MatchStatus>(static_cast<const Network::MatchStatus&>(*sent.packet.Body));
+        view->AwayScore = lies[lie - 1].view->AwayScore;
+        return view;
+    };
+    changes.call = [&](const Testing::RecordedMatch::Call& call,
+                       Engine::Value request) -> std::optional<Engine::Value> {
+        if (call.path == BattlePvpResultRequest::EntryPoint.partialUrl && call.user == cheatId) {
+            return Network::Message::Pack(BattlePvpResultRequest{{.toUserId = honestId, .win = 1}});
+        }
+        if (call.path != BattleSaveDigestRequest::EntryPoint.partialUrl ||
+            !std::exchange(reporting[call.user], false)) {
+            return request;
+        }
+        // The report of a disputed play: the cheat's lie, and the guest's own or, with the verdict lost, the lie.
+        if (call.user == cheatId) lieAt.push_back(call.ms);
+        if (call.user == cheatId || !kept[call.user]) return Network::Message::Pack(lies[judged[call.user] - 1].report);
+        return request;
+    };
+    changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+        Network::Response reply;
+        Network::Message::Unpack(answer, reply);
+        if (call.path == BattlePvPJudgeRequest::EntryPoint.partialUrl) {
+            BattlePvPJudgeResponse verdict;
+            Network::Message::Unpack(answer, verdict);
+            ++judged[call.user];
+            kept[call.user] = verdict.judge;
+            reporting[call.user] = true;
+            if (call.user == honestId) guestVerdicts.push_back(verdict);
+        }
+        if (call.path == BattlePvpResultRequest::EntryPoint.partialUrl) results[call.user] = reply.Error;
+        if (call.path == BattleSaveDigestRequest::EntryPoint.partialUrl &&
+            reply.Error != Network::ErrorCode::NO_ERROR) {
+            refused.push_back(std::to_string(call.user) + " at " + std::to_string(call.ms) + " ms");
+        }
+    };
+    const Replayed replayed = PlayRecorded(match, changes);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(replayed.seed, match.seed);
+    ASSERT_EQ(guestVerdicts.size(), 2U);
+    // The verdicts' seeds are the recorded ones, on which the members went on.
+    EXPECT_EQ(guestVerdicts[0].seed, match.verdicts[0]);
+    EXPECT_EQ(guestVerdicts[1].seed, match.verdicts[1]);
+    const Stranger& cheat = *replayed.members.at(cheatId);
+    const Stranger& honest = *replayed.members.at(honestId);
+    const std::string saw =
+        std::string("the guest's verdicts ") + (guestVerdicts[0].judge ? "kept" : "lost") + " and " +
+        (guestVerdicts[1].judge ? "kept" : "lost") + ", " + std::to_string(refused.size()) + " reports refused, " +
+        Answered("the cheat's win", results[cheatId]) + ", " + Paid("the cheat", money[cheatId], cheat.Money()) +
+        ", wins " + std::to_string(cheat.Wins()) + ", " + Answered("the honest win", results[honestId]) + ", " +
+        Paid("the honest member", money[honestId], honest.Money()) + ", wins " + std::to_string(honest.Wins());
+    const auto [refereed, refereeSaw] = RefereeSaw(2);
+    // The server's referee, which plays the match from the members' packets, holds the guest's view of both plays:
+    // both verdicts are his, the cheat's two records are refused as they come, and the match is the guest's win.
+    const auto& last = static_cast<const Network::MatchStatus&>(*views[2].back()->packet.Body);
+    Verdict("a cheating host at two verdicts",
+            guestVerdicts[0].judge && guestVerdicts[1].judge && cheat.Wins() == 0 && cheat.Money() == money[cheatId] &&
+                results[honestId] == Network::ErrorCode::NO_ERROR && honest.Wins() == 1 &&
+                honest.Money() > money[honestId],
+            saw + "; " + refereeSaw);
+    EXPECT_TRUE(refereed.set) << refereeSaw;
+    EXPECT_EQ(std::pair(refereed.away, refereed.home), std::pair(last.AwayScore, last.HomeScore)) << refereeSaw;
+    ASSERT_EQ(refereed.disputes.size(), 2U) << refereeSaw;
+    EXPECT_EQ(refereed.disputes[0].agrees, std::vector<uint8_t>{2}) << refereeSaw;
+    EXPECT_EQ(refereed.disputes[1].agrees, std::vector<uint8_t>{2}) << refereeSaw;
+    // None of the honest guest's reports is refused. The cheat's two records are taken as they come, since the
+    // referee's book has not yet ended the at-bat that each claims ended there, and it is his reports of the match
+    // after them, which no longer follow his book, that are refused: what is left to close is refusing a record that
+    // ends an at-bat at a pitch after which the referee's at-bat went on.
+    ASSERT_EQ(lieAt.size(), 2U);
+    EXPECT_TRUE(std::ranges::all_of(refused, [cheatId](const std::string& report) {
+        return report.starts_with(std::to_string(cheatId) + " ");
+    })) << saw;
+    EXPECT_EQ(std::ranges::count(refused, std::to_string(cheatId) + " at " + std::to_string(lieAt[0]) + " ms"), 0)
+        << saw;
 }
 
 TEST_F(StrangerClientTest, AnAtBatOutOfOrderIsNoWinAtOnce) {
