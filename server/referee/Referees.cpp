@@ -455,17 +455,21 @@ void Referees::Impl::Exchange() {
 }
 
 void Referees::Impl::Write(Room& room) {
-    while (room.in >= 0 && !room.unwritten.empty()) {
-        const ssize_t written = write(room.in, room.unwritten.data(), room.unwritten.size());
+    // What it took goes from the front at once, not at each write, so that a long queue is not moved again and again.
+    size_t taken = 0;
+    while (room.in >= 0 && taken < room.unwritten.size()) {
+        const ssize_t written = write(room.in, room.unwritten.data() + taken, room.unwritten.size() - taken);
         if (written > 0) {
-            room.unwritten.erase(0, static_cast<size_t>(written));
+            taken += static_cast<size_t>(written);
             continue;
         }
         if (written < 0 && (errno == EAGAIN || errno == EINTR)) break;
         // It has closed its input: it has stopped, or is stopping, and says why on its output.
         Close(room.in);
         room.unwritten.clear();
+        taken = 0;
     }
+    room.unwritten.erase(0, taken);
     if (room.in >= 0 && room.unwritten.size() > kMostUnwrittenBytes) {
         Lose(room, "the referee fell too far behind the relay");
         room.unwritten.clear();

@@ -84,6 +84,7 @@ public:
     void Lose(const std::vector<uint8_t>& sessionKey, const std::string& why);
     RefereedMatch Match(const std::vector<uint8_t>& sessionKey) const;
     /// Waits, at most `within`, until `ready` holds of the match or it is set, lost or not running; the match then.
+    /// `ready` is asked under the referees' lock: it may read the match it is given, and call nothing of these.
     RefereedMatch WaitFor(const std::vector<uint8_t>& sessionKey,
                           const std::function<bool(const RefereedMatch&)>& ready, std::chrono::milliseconds within);
     /// Tests: the room's match is this, with no program run.
