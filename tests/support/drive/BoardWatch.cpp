@@ -97,6 +97,8 @@ bool IsBoardShown() {
     return root && root->ActiveInHierarchy() && Pointer::ScreenPointOf(root).has_value();
 }
 
+}  // namespace
+
 bool IsResultShown() {
     for (const Ref<Korvex::UIInGameResult>& result : SceneObject::FindComponentsInScenes<Korvex::UIInGameResult>()) {
         const Ref<SceneObject> exit = result->Object().Find("Root/Buttons/Exit");
@@ -104,8 +106,6 @@ bool IsResultShown() {
     }
     return false;
 }
-
-}  // namespace
 
 std::string BookLine() {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();

@@ -17,6 +17,9 @@ class Session;
 /// `onPlay` runs as each play lands in the book, after its line is written.
 int WatchBoard(Session& session, const std::filesystem::path& plays = {}, const std::function<void()>& onPlay = {});
 
+/// Whether the match's result screen of its game set stands, with its way out.
+bool IsResultShown();
+
 /// The score book of the match, one line: each side's runs by inning, runs, hits and errors, and the plays. Throws
 /// ScriptError without a match.
 std::string BookLine();

@@ -10,6 +10,7 @@
 #include "engine/math/MathFunctions.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/flow/scene/NormalGameDirector.h"
@@ -100,14 +101,21 @@ void CheckHuddle() {
     if (!faults.str().empty()) throw ScriptCommands::Failure{"in the umpires' discussion" + faults.str()};
 }
 
+/// The side of this client's user: the home side's is the second team.
+Korvex::HomeAway OwnSide() {
+    const Ref<Korvex::GlobalDataManager> global = Korvex::GlobalDataManager::I();
+    return global && global->GetMyTeamIndex() == 1 ? Korvex::HomeAway::HOME : Korvex::HomeAway::AWAY;
+}
+
 }  // namespace
 
 void ForcedMismatch::Observe() {
     const Ref<Korvex::NormalGameDirector> director = SceneObject::FindComponentInScenes<Korvex::NormalGameDirector>();
     const bool inResult = director && director->CurrentState() == Korvex::InGameState::Result;
-    if (inResult && !m_InResult && m_Left > 0 && Korvex::InGameNet::IsGuest() && !Korvex::InGameNet::IsStandAlone()) {
+    const bool liar = m_Liar == Liar::Host ? Korvex::InGameNet::IsHost() : Korvex::InGameNet::IsGuest();
+    if (inResult && !m_InResult && m_Left > 0 && liar && !Korvex::InGameNet::IsStandAlone()) {
         if (const Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I()) {
-            book->AddScore(1, Korvex::HomeAway::AWAY);
+            book->AddScore(1, m_Liar == Liar::Host ? OwnSide() : Korvex::HomeAway::AWAY);
             --m_Left;
         }
     }

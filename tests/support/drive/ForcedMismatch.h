@@ -10,19 +10,26 @@ namespace Testing::Drive {
 /// On the room's guest, each of the next `pitches` pitches that come to their result gets one run more for the visitors
 /// in this client's score book before the two clients compare their views: both see the difference and hold the
 /// discussion, whose verdict keeps the host's view and takes the run away again. On the host it changes nothing, so
-/// that both drivers of a pair can be given the same command. On either client, once each discussion's notice stands
+/// that both drivers of a pair can be given the same command. Made on the host instead (`Liar::Host`), the run is one
+/// more for the host's own side, as a cheat who hosts would tell it, and the verdict decides whose view stands. On
+/// either client, once each discussion's notice stands
 /// on the screen, its four umpires must stand apart in the picture above the notice, each turned to the middle of
 /// their ring. With a folder, each discussion is photographed once its notice and once its verdict stand on the screen
 /// (discussion-N.png, verdict-N.png).
 class ForcedMismatch {
 public:
-    ForcedMismatch(int pitches, std::filesystem::path shots) : m_Left(pitches), m_Shots(std::move(shots)) {}
+    /// The member of the room whose views are false.
+    enum class Liar { Guest, Host };
+
+    ForcedMismatch(int pitches, std::filesystem::path shots, Liar liar = Liar::Guest)
+        : m_Left(pitches), m_Shots(std::move(shots)), m_Liar(liar) {}
 
     void Observe();
 
 private:
     int m_Left;
     std::filesystem::path m_Shots;
+    Liar m_Liar;
     bool m_InResult = false;
     int m_Discussions = 0;
     int m_NoticeFrames = 0;

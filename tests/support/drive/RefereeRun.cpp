@@ -2,16 +2,19 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Format.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "server/LocalServer.h"
+#include "server/referee/Referees.h"
 #include "server/referee/RoomTape.h"
 #include "server/state/StateDatabase.h"
 #include "src/data/records/PvpRecords.h"
@@ -120,6 +123,37 @@ void WriteFeed(const std::filesystem::path& file, Korvex::Server::LocalServer& s
 }
 
 }  // namespace
+
+std::string WriteRefereed(Session& session, const std::filesystem::path& file, std::chrono::milliseconds within) {
+    Korvex::Server::LocalServer* server = session.Server();
+    if (!server) throw ScriptError("write refereed needs the driver's own server");
+    const std::vector<uint8_t> room = LastRoom(*server);
+    const Korvex::Server::RefereedMatch match =
+        server->Referee().WaitFor(room, [](const Korvex::Server::RefereedMatch&) { return false; }, within);
+    std::string lines;
+    for (const Korvex::Server::RefereedPlay& play : match.plays) {
+        lines += Engine::Format(
+            "{{\"play\":{0},\"top\":{1},\"inning\":{2},\"away\":{3},\"home\":{4},\"outs\":{5},\"balls\":{6},"
+            "\"strikes\":{7},\"bases\":[{8},{9},{10}],\"last\":{11}}}\n",
+            play.play, play.top ? "true" : "false", play.inning, play.away, play.home, play.outs, play.balls,
+            play.strikes, play.bases[0], play.bases[1], play.bases[2], play.last);
+    }
+    std::ofstream out(file, std::ios::trunc);
+    out << lines;
+    if (!out) throw ScriptError("cannot write " + file.string());
+    std::string disputes;
+    for (const Korvex::Server::RefereedDispute& dispute : match.disputes) {
+        std::string agrees;
+        for (const uint8_t peer : dispute.agrees)
+            agrees += (agrees.empty() ? "" : " and ") + std::string(peer == 1 ? "host" : "guest");
+        disputes +=
+            Engine::Format(", dispute {0} with the {1}", dispute.number, agrees.empty() ? "view of neither" : agrees);
+    }
+    const std::string end = match.set    ? Engine::Format("set {0}-{1}", match.away, match.home)
+                            : match.lost ? "lost: " + match.why
+                                         : std::string(match.running ? "still running" : "not running");
+    return Engine::Format("{0} plays{1}, {2}", match.plays.size(), disputes, end);
+}
 
 Refereed Referee(Session& session, const std::filesystem::path& plays, const std::filesystem::path& book,
                  const std::filesystem::path& feed) {

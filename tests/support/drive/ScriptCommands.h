@@ -101,6 +101,8 @@ struct RunState {
     std::mt19937_64 random;
     /// From `write plays FILE` on, the next `wait board` adds a line for each play to this file.
     std::filesystem::path playsFile;
+    /// Where `wait board` writes the book after each play, as a referee's book is written; empty for nowhere.
+    std::filesystem::path bookFile;
     /// From `expect built` on, the steps of the game not built yet that were reached.
     std::shared_ptr<MissingWatch> missing;
     /// What `keep` took from labels, by its key, for another device to type or compare.

@@ -38,12 +38,17 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/outgame/career/CareerDataManager.h"
+#include "src/pvp/InGameNet.h"
+#include "src/pvp/referee/RefereeMatch.h"
 #include "src/tools/launcher/DeveloperLauncherScene.h"
 #include "tests/support/drive/BalanceCheck.h"
 #include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/ForcedMismatch.h"
+#include "tests/support/drive/MadeUpBook.h"
+#include "tests/support/drive/MatchPay.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/PointerPlayer.h"
@@ -666,10 +671,28 @@ const std::map<std::string_view, Runner>& Runners() {
             const std::vector<std::string>& arguments = command.arguments;
             // "mismatch N [FOLDER]": on the guest of a real-time match the next N pitches end with one run too many in its
             // own view, so that both clients hold the discussion; with a folder, either client photographs each
-            // discussion's notice and verdict there.
-            auto mismatch = std::make_shared<ForcedMismatch>(Number<int>(arguments[0]),
-                                                             arguments.size() > 1 ? arguments[1] : std::string());
+            // discussion's notice and verdict there. "mismatch host N [FOLDER]": on the host instead, one run too many
+            // for its own side, as a host who lies at the discussions.
+            const bool onHost = arguments[0] == "host";
+            const size_t first = onHost || arguments[0] == "guest" ? 1 : 0;
+            if (arguments.size() <= first) throw Failure{"mismatch takes [host|guest] N [FOLDER]"};
+            auto mismatch = std::make_shared<ForcedMismatch>(
+                Number<int>(arguments[first]), arguments.size() > first + 1 ? arguments[first + 1] : std::string(),
+                onHost ? ForcedMismatch::Liar::Host : ForcedMismatch::Liar::Guest);
             state.Watch(session, [mismatch] { mismatch->Observe(); });
+        }},
+        {"made-up", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "made-up host" or "made-up guest": that member of a real-time match keeps a score book of its own
+            // making, in which none of the other side's runs count, tells the other client its views of it and reports
+            // it to the server, while its client plays the real match through the relay.
+            if (arguments[0] != "host" && arguments[0] != "guest") throw Failure{"made-up takes host or guest"};
+            auto book = std::make_shared<MadeUpBook>(arguments[0] == "host" ? ForcedMismatch::Liar::Host
+                                                                            : ForcedMismatch::Liar::Guest);
+            state.Watch(session, [book] { book->Observe(); });
+            // The cheat's client ends its match once the server refuses its book, and the other waits for it in vain at
+            // the next barrier before it plays on alone.
+            session.AllowError("SyncTimeout");
         }},
         {"hold", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
@@ -731,13 +754,24 @@ const std::map<std::string_view, Runner>& Runners() {
                 std::ofstream file(arguments[1]);
                 file << session.BattleCalls(rooms.empty() ? std::vector<uint8_t>{} : rooms.front());
                 if (!file) throw Failure{"cannot write " + arguments[1]};
+            } else if (arguments[0] == "pay") {
+                // "write pay FILE": what this driver's own server has paid and counted each member of the real-time
+                // room that its relay carried last, a line a member.
+                WritePay(session, arguments[1]);
             } else if (arguments[0] == "plays") {
-                // "write plays FILE", before `wait board`: a line for each play as it lands in the book.
+                // "write plays FILE [BOOK]", before `wait board`: a line for each play as it lands in the book, and
+                // with BOOK the book after each play, as a referee writes its own.
                 state.playsFile = arguments[1];
+                if (arguments.size() > 2) state.bookFile = arguments[2];
+            } else if (arguments[0] == "refereed") {
+                // "write refereed FILE": the book after each play of the real-time room that this driver's own
+                // server's relay carried last, as the server's referee has it, once it has set the match or stopped.
+                constexpr std::chrono::seconds kRefereeWait{30};
+                out << "server referee: " << WriteRefereed(session, arguments[1], kRefereeWait) << std::endl;
             } else {
                 throw Failure{
-                    "write takes 'book FILE', 'room FILE', 'mark FILE', 'lineup FILE', 'tape FILE', 'calls FILE' or "
-                    "'plays FILE'"};
+                    "write takes 'book FILE', 'room FILE', 'mark FILE', 'lineup FILE', 'tape FILE', 'calls FILE', "
+                    "'pay FILE', 'refereed FILE' or 'plays FILE [BOOK]'"};
             }
         }},
         {"wait file", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
@@ -769,8 +803,38 @@ const std::map<std::string_view, Runner>& Runners() {
                 },
                 "the user's side to be " + arguments[0]);
         }},
+        {"wait result", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            // "wait result [BOOK]": plays a real-time match on until the server has answered this client's report of
+            // its end, whatever the answer: the game set's result, or an error dialog that ends the match, such as
+            // that of a refused report. At a game set without such a dialog, writes the score book to BOOK, one line.
+            constexpr const char* kErrorDialog =
+                "System(Clone)/UIManager(Clone)/UIErrorDialog(Clone)/Root/UIDialog(Clone)/Root/OK/UIButtonLabel(Clone)/"
+                "Root/Button";
+            session.RunUntil(
+                [] {
+                    const Ref<Korvex::AppNetworkManager> network = Korvex::AppNetworkManager::I();
+                    const bool answered = !network || !network->IsBusy();
+                    return (IsResultShown() && answered) || IsOnScreen(kErrorDialog) ||
+                           !Engine::Scenes::IsLoaded("InGameNormal");
+                },
+                "the end of the real-time match");
+            const bool refused = !IsResultShown();
+            out << "wait result: " << (refused ? "no game set, or an error dialog" : "the game set") << ", as the "
+                << (Korvex::InGameNet::IsHost() ? "host" : "guest") << std::endl;
+            if (!refused && !command.arguments.empty()) WriteBook(command.arguments[0]);
+        }},
         {"wait board", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
-            out << "wait board: " << WatchBoard(session, state.playsFile) << " plays" << std::endl;
+            std::ofstream bookLines;
+            if (!state.bookFile.empty()) {
+                bookLines.open(state.bookFile, std::ios::app);
+                if (!bookLines) throw Failure{"cannot write " + state.bookFile.string()};
+            }
+            int landed = 0;
+            const int plays = WatchBoard(session, state.playsFile, [&] {
+                ++landed;
+                if (bookLines.is_open()) bookLines << Korvex::RefereeMatch::BookAfterPlay(landed) << std::endl;
+            });
+            out << "wait board: " << plays << " plays" << std::endl;
         }},
         {"referee", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             // "referee PLAYS", once the real-time match is over: the match again, from what this driver's server's

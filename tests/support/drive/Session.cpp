@@ -223,6 +223,7 @@ void LendServerKeys(const std::filesystem::path& stateDir, const std::string& ho
 Session::Session(const Options& options)
     : m_Root(options.dataDir.empty() ? m_TemporaryRoot.emplace().Path() : options.dataDir),
       m_SettingsFile(options.settingsFile),
+      m_RefereeProgram(options.refereeProgram),
       m_OwnClubBonus(options.ownClubBonus),
       m_Paced(options.paced),
       m_FrameRateCap(options.frameRate),
@@ -389,6 +390,7 @@ void Session::StartServer() {
             .seed = m_Seed,
             .clockOffsetSeconds = m_ClockOffset,
             .clock = [seconds = m_ServerSeconds] { return seconds->load(); },
+            .refereeProgram = m_RefereeProgram,
             .calls =
                 [log = m_BattleCalls](uint32_t user, const std::string& path, int64_t now, const Engine::Value& request,
                                       const Engine::Value& answer) {
@@ -523,6 +525,10 @@ void Session::RunUntil(const std::function<bool()>& isDone, const std::string& a
                               " s of game time while waiting for " + awaited);
         }
     }
+}
+
+void Session::AllowError(std::string textPart) {
+    m_Announcements.push_back({std::move(textPart), true});
 }
 
 void Session::ExpectError(std::string textPart) {

@@ -39,6 +39,9 @@ struct Options {
     std::filesystem::path dataDir;
     /// Empty: a local server of our own, in this process.
     std::filesystem::path settingsFile;
+    /// The referee program that our own server runs beside each real-time match between two players, from what its
+    /// relay carried; empty runs none.
+    std::filesystem::path refereeProgram;
     /// Added by our own server to each ability of the player's club: a stronger club against an even opponent.
     int ownClubBonus = 0;
     /// Game time keeps to wall time, as when two drivers play one real-time match, whose waits are timed.
@@ -154,6 +157,8 @@ public:
 
     /// Errors that contain this text are no failure; at least one must come before `Finish`.
     void ExpectError(std::string textPart);
+    /// Errors that contain this text are no failure, whether or not one comes.
+    void AllowError(std::string textPart);
     /// Throws ScriptError for an error that no frame has reported yet, or an announced one that has not come.
     void Finish();
 
@@ -189,6 +194,7 @@ private:
     std::optional<Engine::TemporaryFolder> m_TemporaryRoot;
     std::filesystem::path m_Root;
     std::filesystem::path m_SettingsFile;
+    std::filesystem::path m_RefereeProgram;
     int m_OwnClubBonus = 0;
     int m_LeagueInnings = 0;
     bool m_Paced = false;

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -316,6 +317,15 @@ int main(int argc, char** argv) {
     app.add_option("--settings", options.settingsFile,
                    "Use the server of this client-settings.json, not one of our own")
         ->check(CLI::ExistingFile);
+    // Our own server referees each real-time match between two players, as korvex-server does, with the referee
+    // program built beside this one.
+    std::error_code noProgram;
+    const std::filesystem::path beside =
+        std::filesystem::read_symlink("/proc/self/exe", noProgram).parent_path() / "korvex-referee";
+    if (std::filesystem::exists(beside, noProgram)) options.refereeProgram = beside;
+    app.add_option("--referee", options.refereeProgram,
+                   "The referee program that our own server runs beside each real-time match between two players "
+                   "(default: korvex-referee beside this program, where it is built; empty for none)");
 
     CLI::App* script = app.add_subcommand("script", "Run a test script: one command a line");
     script->add_option("FILE", scriptFile, "The script")->required();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
+#include "engine/base/Reset.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/CareerSceneData.h"
@@ -35,6 +37,13 @@
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
+
+namespace {
+
+/// What tests rewrite each report of a pitch with before it is sent.
+Engine::Resettable<std::function<void(BattleSaveDigestRequest&)>> s_RewriteSaves;
+
+}  // namespace
 
 REGISTER(InGameDigestManager)
 
@@ -583,8 +592,13 @@ void InGameDigestManager::SendBattleSaveDigestRequest(bool isEndBatting, int dif
     SendSave(std::move(request), std::move(onComplete));
 }
 
+void InGameDigestManager::RewriteSavesForTest(std::function<void(BattleSaveDigestRequest&)> rewrite) {
+    *s_RewriteSaves = std::move(rewrite);
+}
+
 void InGameDigestManager::SendSave(BattleSaveDigestRequest request, Action onComplete) {
     m_LostStaminaOnce = 0;
+    if (*s_RewriteSaves) (*s_RewriteSaves)(request);
     const Ref<AppNetworkManager> network = AppNetworkManager::I();
     if (!network) return;
     network->Request<BattleSaveDigestResponse>(request,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     /// Plays a battle result into the match: the inning tables, the score book's records and inning scores,
     /// substitutions, decision pitchers, steals, the status and allowances, and the field at the step-in point.
     void ApplyBattleResult(const BattleResultModel& battleResult, UserHomeAndVisitor homeOrVisitor);
+    /// Tests: each report of a real-time match's pitch passes through `rewrite` before it is sent, as a client that
+    /// keeps a score book of its own making would send it; empty for none. Forgotten at the engine's reset.
+    static void RewriteSavesForTest(std::function<void(BattleSaveDigestRequest&)> rewrite);
     /// Plays the stored battle result into the match.
     void ApplyBattleResultSelf() { ApplyBattleResult(m_BattleResult, UserHomeAndVisitor::NONE); }
     /// The at-bat records of an inning of the visitor (AWAY) or of the home side (any other value).
