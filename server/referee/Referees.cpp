@@ -39,6 +39,8 @@ constexpr milliseconds kClockLag{25};
 constexpr std::chrono::minutes kIdle{15};
 /// After `end` a referee plays what it was given to its end and exits; past this it is stopped.
 constexpr std::chrono::seconds kEndGrace{60};
+/// A referee that has closed its output but not exited is stopped after this.
+constexpr std::chrono::seconds kSilentGrace{5};
 /// What one referee may write: its lines are short, and there are a few hundred plays to a match.
 constexpr size_t kMostLineBytes = size_t{64} << 10;
 constexpr size_t kMostPlays = 10'000;
@@ -156,6 +158,8 @@ struct Room {
     int nextVerdict = 1;
     Clock::time_point touched = Clock::now();
     std::optional<Clock::time_point> endedAt;
+    /// Since when both its output pipes have been closed.
+    std::optional<Clock::time_point> silentSince;
     /// Counts up with every change of any room: the order in which they are dropped.
     uint64_t changed = 0;
 };
@@ -449,7 +453,11 @@ void Referees::Impl::Exchange() {
             continue;
         }
         Write(room);
-        if (room.out < 0 && room.err < 0) Reap(room, false);
+        if (room.out < 0 && room.err < 0) {
+            // A referee that has closed its output has nothing more to say: it is waited for, a while.
+            if (!room.silentSince) room.silentSince = Clock::now();
+            Reap(room, Clock::now() - *room.silentSince > kSilentGrace);
+        }
     }
     DropOld();
 }
@@ -576,7 +584,8 @@ void Referees::Impl::Reap(Room& room, bool force) {
     int status = 0;
     pid_t reaped = waitpid(room.pid, &status, WNOHANG);
     if (reaped == 0 && !force) return;
-    if (reaped == 0) {
+    const bool stopped = reaped == 0;
+    if (stopped) {
         kill(room.pid, SIGKILL);
         reaped = waitpid(room.pid, &status, 0);
     }
@@ -588,7 +597,8 @@ void Referees::Impl::Reap(Room& room, bool force) {
     room.unwritten.clear();
     room.match.running = false;
     if (!room.match.set && !room.match.lost) {
-        const std::string how = reaped > 0 && WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+        const std::string how = stopped                           ? "fell silent without exiting and was stopped"
+                                : reaped > 0 && WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
                                 : reaped > 0 && WIFSIGNALED(status)
                                     ? "was killed by signal " + std::to_string(WTERMSIG(status))
                                     : "stopped";

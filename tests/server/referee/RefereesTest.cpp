@@ -214,6 +214,8 @@ TEST(RefereesTest, ARefereeThatStopsOrTalksNonsenseLosesItsMatchAndSaysWhy) {
                   "the referee wrote a line that does not read"},
              Case{"read -r line\nhead -c 70000 /dev/zero | tr '\\0' a\nexec sleep 600\n",
                   "the referee wrote a line longer than 65536 bytes"},
+             Case{"read -r line\nexec sleep 600 > /dev/null 2>&1\n",
+                  "the referee fell silent without exiting and was stopped before its match was set"},
          }) {
         const FakeReferee fake(test.body);
         Referees referees(fake.Program(), "/the/content");
