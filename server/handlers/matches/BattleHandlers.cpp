@@ -403,16 +403,19 @@ void CheckWithReferee(CallContext& call, const PvpRoom& room, const BattleSaveDi
     if (!FollowsMembers(call, room, match)) return;
     const bool top = before.half == ScoreBook::kAway;
     const RefereedPlay* play = PlayOfAtBat(match, top, batting->BattingId);
+    const std::string atBat = "the at-bat " + std::to_string(batting->BattingId) + " of the " +
+                              (top ? "visitors" : "home side") + " reported by user " +
+                              std::to_string(call.account->id) + " in room " + std::to_string(room.id);
     std::string why;
     if (play) {
         why = DepartureOf(*play, *batting, before, after);
     } else if (match.set) {
         why = Engine::Format("comes after the game set of the referee's book at {0}-{1}", match.away, match.home);
+    } else if (match.running) {
+        call.log(atBat + " is judged by the book rules: the referee had not reached its play in time");
     }
     if (why.empty()) return;
-    const std::string rule = "the at-bat " + std::to_string(batting->BattingId) + " of the " +
-                             (top ? "visitors" : "home side") + " reported by user " +
-                             std::to_string(call.account->id) + " in room " + std::to_string(room.id) + " " + why;
+    const std::string rule = atBat + " " + why;
     call.log("refused " + rule);
     throw Refusal{.code = Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID, .rule = rule};
 }

@@ -422,6 +422,9 @@ BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& req
                 call.log(of + "the " + (*right == 1 ? "host's" : "guest's") + play);
             } else if (std::ranges::count(match.disputes, request.judgeCount, &RefereedDispute::number) > 0) {
                 call.log(of + "neither member's" + play + ": the host's stands, and its book no longer follows theirs");
+            } else if (match.running) {
+                call.log("the referee of room " + std::to_string(room->id) + " had not reached disputed play " +
+                         std::to_string(request.judgeCount) + " in time: the host's view stands");
             }
         }
         right = right.value_or(1);

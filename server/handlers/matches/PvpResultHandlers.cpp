@@ -186,6 +186,11 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     // whatever the members' books beside it.
     const std::optional<std::array<int, 2>> refereed =
         met && request.giveup == 0 ? RefereedScore(call, room) : std::nullopt;
+    if (const RefereedMatch match = RefereedMatchOf(call, room);
+        met && request.giveup == 0 && match.running && !match.set) {
+        call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
+                 std::to_string(user) + " is judged by the book rules: the referee had not reached the game set");
+    }
     // Where the two members' records conflict the match is invalid, whoever gave it up.
     if (played.invalid && !refereed) {
         call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
