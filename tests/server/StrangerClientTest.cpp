@@ -13,6 +13,8 @@
 #include "engine/assets/PackedContent.h"
 #include "server/referee/Referees.h"
 #include "server/referee/RoomTape.h"
+#include "src/match/flow/states/InGameState.h"
+#include "src/match/online/IMatchSync.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
@@ -361,6 +363,9 @@ protected:
     struct Changes {
         std::function<std::optional<Engine::Value>(const Testing::RecordedMatch::Call&, Engine::Value request)> call;
         std::function<std::shared_ptr<const Network::IPacketData>(const Testing::RecordedMatch::Sent&)> packet;
+        /// What the sender of a recorded packet sends the other member just before it, beside the recording.
+        std::function<std::vector<std::shared_ptr<const Network::IPacketData>>(const Testing::RecordedMatch::Sent&)>
+            before;
         std::function<void(const Testing::RecordedMatch::Call&, const Engine::Value& answer)> answered;
         /// Both members have been given their room, before its first packet.
         std::function<void(Replayed&)> formed;
@@ -469,6 +474,11 @@ protected:
             moveTo(secondAt(sent.ms));
             const uint32_t sender = sent.from == 1 ? match.host : match.Guest();
             const uint32_t receiver = sent.from == 1 ? match.Guest() : match.host;
+            if (changes.before) {
+                for (const auto& extra : changes.before(sent)) {
+                    replayed.members.at(sender)->Relay().Send(sent.packet.To, false, extra);
+                }
+            }
             const uint32_t sequence =
                 replayed.members.at(sender)->Relay().Send(sent.packet.To, sent.packet.Promise, body);
             std::optional<Network::Packet> heard;
@@ -600,6 +610,40 @@ TEST_F(StrangerClientTest, ARecordedMatchPlaysAgainAsItWasPlayed) {
     const Stranger& guest = *replayed.members.at(match.Guest());
     EXPECT_EQ(Server().LeagueRecord(guest.Id()), (std::array<int, 3>{1, 0, 0}));
     EXPECT_EQ(Server().LeagueRecord(host.Id()), (std::array<int, 3>{0, 0, 1}));
+}
+
+TEST_F(StrangerClientTest, AGoOfAStateWithNoBarrierLosesNotTheRefereesMatch) {
+    // The recorded walk-off again, where the host also tells the guest before each of his pitches that he goes on
+    // from a state that has no barrier, as a cheat may to make the server's referee wait at a barrier that
+    // the members never meet at, lose the match and leave its verdicts to the host. The guest's client drops each
+    // one, and so does the referee: it plays the match to the recorded game set, and the win and the loss count.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+    int strays = 0;
+    Changes changes;
+    changes.before = [&strays](const Testing::RecordedMatch::Sent& sent) {
+        std::vector<std::shared_ptr<const Network::IPacketData>> extra;
+        if (sent.from != 1 || sent.packet.Type != Network::PacketType::PITCH) return extra;
+        auto stray = std::make_shared<Network::SynchronizeScene>();
+        stray->StateId = static_cast<int32_t>(InGameState::PitchingAndBatting);
+        stray->MyStatus = static_cast<int32_t>(IMatchSync::SynchronizeStatus::Go);
+        extra.push_back(std::move(stray));
+        ++strays;
+        return extra;
+    };
+    const Replayed replayed = PlayRecorded(match, changes);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(strays, 0);
+    const auto& last = static_cast<const Network::MatchStatus&>(
+        *std::ranges::find(match.packets | std::views::reverse, Network::PacketType::MATCH_STATUS,
+                           [](const Testing::RecordedMatch::Sent& sent) { return sent.packet.Type; })
+             ->packet.Body);
+    const RefereedMatch refereed =
+        Server().Referee().WaitFor(Server().Tapes().Rooms().front(), [](const RefereedMatch&) { return false; }, 20s);
+    EXPECT_TRUE(refereed.set) << refereed.why << ", " << refereed.plays.size() << " plays";
+    EXPECT_EQ(std::pair(refereed.away, refereed.home), std::pair(last.AwayScore, last.HomeScore));
+    EXPECT_TRUE(refereed.disputes.empty());
+    EXPECT_EQ(Server().LeagueRecord(match.Guest()), (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(Server().LeagueRecord(match.host), (std::array<int, 3>{0, 0, 1}));
 }
 
 TEST_F(StrangerClientTest, AMadeUpBookBesideARecordedMatchWinsNot) {

@@ -5,15 +5,19 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "src/match/online/IMatchSync.h"
+#include "src/pvp/NetGameState.h"
 
 namespace Korvex {
 
 namespace {
 
+/// A Go that the match takes at a barrier: the clients keep the statuses of the barriers' states only, and drop those
+/// of any other state as they come, so that one of those holds nobody up and paces nothing.
 bool IsGo(const Network::Packet& packet) {
     if (packet.Type != Network::PacketType::SYNCHRONIZE_SCENE || !packet.Body) return false;
     const auto& sync = static_cast<const Network::SynchronizeScene&>(*packet.Body);
-    return sync.MyStatus == static_cast<int32_t>(IMatchSync::SynchronizeStatus::Go);
+    return sync.MyStatus == static_cast<int32_t>(IMatchSync::SynchronizeStatus::Go) &&
+           NetGameState::IsBarrierState(sync.StateId);
 }
 
 }  // namespace

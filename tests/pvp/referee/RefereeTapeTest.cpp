@@ -177,6 +177,29 @@ TEST(RefereeTapeTest, ALiveTapeWaitsAtItsBarriersAndWithinTheRelaysTime) {
     EXPECT_EQ(tape.Size(), 3u);
 }
 
+TEST(RefereeTapeTest, AGoOfAStateWithNoBarrierIsNoBarrierOfTheTape) {
+    // The clients meet only at the barriers' states and drop a status of any other, Go or not: a member who sends one
+    // in the middle of a pitch holds nothing up, and the packets after it keep their pacing from the barrier's Go.
+    constexpr int32_t kPitchingAndBatting = 6;
+    RefereeTape tape;
+    tape.Add(Sync(2, 100, 3, kWait));
+    tape.Add(Sync(1, 110, 3, kGo));
+    tape.Awaited();
+    tape.Feed(5, [](const Packet&) {});
+    ASSERT_EQ(tape.Delivered(), 2u);
+    tape.Add(Sync(1, 200, kPitchingAndBatting, kGo));
+    tape.Add(Of<Network::Pitch>(2, 300));
+    tape.SetClock(400);
+    EXPECT_FALSE(tape.IsGoAhead());
+    // The relay's time runs to 0.29 s after the Go and no further.
+    EXPECT_TRUE(tape.MayRun(5.28));
+    EXPECT_FALSE(tape.MayRun(5.3));
+    std::vector<PacketType> got;
+    tape.Feed(5.2, [&](const Packet& packet) { got.push_back(packet.Type); });
+    tape.Feed(5.25, [&](const Packet& packet) { got.push_back(packet.Type); });
+    EXPECT_EQ(got, (std::vector{PacketType::SYNCHRONIZE_SCENE, PacketType::PITCH}));
+}
+
 TEST(RefereeTapeTest, ALiveTapeWaitsForEachDisputesVerdict) {
     RefereeTape tape;
     std::vector<RefereeTape::Dispute> disputes;
