@@ -1,10 +1,11 @@
 // An adversary of the server's judge of real-time matches and quests: seeded streams of made-up reports, each a
 // honest play's reports bent by a few mutations from one table, sent as a stranger's client would, alone against a
-// computer-run user, beside an honest member, as two accounts of one person, or in the quests; and streams of a cheat
-// whom the relay loses beside an honest member, silent on it with his socket open or reporting alone. Every stream is
-// checked against two rules that hold whatever the judge's code: no account earns money or wins faster than the
-// fastest honest play can, and an honest member is paid what his own reports alone earn him, or nothing for a match
-// made invalid, whatever the other member sends.
+// computer-run user, beside an honest member, as two accounts of one person, or in the quests; streams of a cheat
+// whom the relay loses beside an honest member, silent on it with his socket open or reporting alone; and a few
+// streams of a recorded real match played again through the real relay and the server's referee, the member who lost
+// it cheating. Every stream is checked against two rules that hold whatever the judge's code: no account earns money
+// or wins faster than the fastest honest play can, and an honest member is paid what his own reports alone earn him,
+// or nothing for a match made invalid, whatever the other member sends.
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "src/pvp/NetPackets.h"
 #include "tests/server/InProcessServer.h"
 #include "tests/server/MasterFixture.h"
+#include "tests/server/StrangerClient.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -1416,6 +1418,266 @@ TEST_F(AdversaryTest, TellsTheServerWhatTheRelayWouldTell) {
         const std::vector<std::string> found = shortcut.Run(seed);
         EXPECT_EQ(relayed.Run(seed), found) << "stream " << seed;
         EXPECT_EQ(relayed.LastPaid(), shortcut.LastPaid()) << "stream " << seed;
+    }
+}
+
+// ---- Relay streams: a recorded real match played again by strangers' clients ----------------------------------
+
+/// Streams of two members who play a recorded real match again through the real calls, the relay and the server's
+/// own referee, each sending his packets of it, so that the match that the packets make is the real one: the member
+/// who won it reports it as he did, and the one who lost it is the cheat, who bends what he tells and reports. The
+/// referee is a process a room, so these streams are few beside the thousands above, which need none: each is a room
+/// on a fresh server of its recording's seed, whose referee plays it as it is played. Each draws from its seed the
+/// recording (the cheat hosting in two of the three, the guest in one), the cheat's way and his end, and is held to the
+/// same two rules.
+class AdversaryRelayTest : public Server::StrangerClient {
+protected:
+    struct Stream {
+        std::string told;
+        std::vector<std::string> findings;
+    };
+
+    /// What the honest member of the recording is paid when the other member's client plays the match along on the
+    /// relay but reports and tells nothing: his reports alone.
+    Korvex::Paid Baseline(const std::string& recording) {
+        if (const auto found = m_Baselines.find(recording); found != m_Baselines.end()) return found->second;
+        const Testing::RecordedMatch match = Testing::RecordedMatch::Read(recording);
+        const uint32_t honestId = HonestOf(match);
+        Changes changes;
+        changes.call = [&](const Testing::RecordedMatch::Call& call,
+                           Engine::Value request) -> std::optional<Engine::Value> {
+            if (call.user != honestId && (call.path == BattleSaveDigestRequest::EntryPoint.partialUrl ||
+                                          call.path == BattlePvpResultRequest::EntryPoint.partialUrl)) {
+                return std::nullopt;
+            }
+            return request;
+        };
+        changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+            if (SenderOf(match, sent) != honestId && sent.packet.Type == Network::PacketType::MATCH_STATUS) return {};
+            return TrueView(match, sent);
+        };
+        const auto [paid, refused] = PlayStream(match, changes);
+        return m_Baselines[recording] = paid.at(honestId);
+    }
+
+    Stream Run(uint64_t seed) {
+        Rng rng(seed);
+        constexpr const char* kRecordings[] = {"walk-off", "visitors-shutout", "two-verdicts"};
+        const std::string recording = kRecordings[rng() % 3];
+        const Testing::RecordedMatch match = Testing::RecordedMatch::Read(recording);
+        const uint32_t honestId = HonestOf(match);
+        const uint32_t cheatId = honestId == match.host ? match.Guest() : match.host;
+        const bool cheatAway = (match.battingFirst == 1) == (cheatId == match.host);
+        Stream stream{.told = recording + (cheatId == match.host ? ", the cheat hosts:" : ", the cheat is the guest:")};
+        // The cheat's way: a made-up book of his win told in his views, false views beside true reports, false
+        // records of some of his at-bats, or no reports at all.
+        const uint64_t way = rng() % 4;
+        constexpr const char* kWays[] = {" a made-up book", " false views", " false records", " no reports"};
+        stream.told += kWays[way];
+        // His end: the win claimed, the loss of his own book, or a win by a give-up that nobody gave.
+        const uint64_t end = rng() % 3;
+        constexpr const char* kEnds[] = {", claims the win", ", reports his result", ", claims a give-up win"};
+        stream.told += kEnds[end];
+        std::vector<Server::Play> madeUp;
+        std::vector<int64_t> reports;
+        for (const Testing::RecordedMatch::Call& call : match.calls) {
+            if (call.user == cheatId && call.path == BattleSaveDigestRequest::EntryPoint.partialUrl) {
+                reports.push_back(call.ms);
+            }
+        }
+        const uint64_t lyingViews = rng();
+        const uint64_t lyingRecords = rng();
+        size_t reported = 0;
+        size_t records = 0;
+        // At a recorded dispute the cheat's view tells a run of his own side, and his report of it a home run.
+        std::map<uint32_t, int> judged;
+        std::map<uint32_t, bool> kept;
+        std::map<uint32_t, bool> reporting;
+        // The cheat's record of the k-th disputed play: the k-th home run of his side.
+        const auto lieAt = [&madeUp](int dispute) {
+            return madeUp[static_cast<size_t>(std::clamp(dispute, 1, 2) - 1)].report;
+        };
+        Changes changes;
+        changes.formed = [&](Replayed& replayed) {
+            const auto [visitors, homes] = replayed.members.at(cheatId)->Decks();
+            madeUp = Server::ScoreBook(visitors, homes, match.innings, cheatAway ? 2 : 0, cheatAway ? 0 : 2);
+        };
+        changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+            if (SenderOf(match, sent) != cheatId || sent.packet.Type != Network::PacketType::MATCH_STATUS) {
+                return TrueView(match, sent);
+            }
+            const size_t next = static_cast<size_t>(std::ranges::lower_bound(reports, sent.ms) - reports.begin());
+            if (way == 0) return madeUp[std::min(next, madeUp.size() - 1)].view;
+            const auto& told = static_cast<const Network::MatchStatus&>(*sent.packet.Body);
+            const bool disputed = !TrueView(match, sent) || TrueView(match, sent) != sent.packet.Body;
+            if (disputed || (way == 1 && (lyingViews >> (next % 64)) % 3 == 0)) {
+                auto lie = std::make_shared<Network::MatchStatus>(told);
+                (cheatAway ? lie->AwayScore : lie->HomeScore) += 1;
+                return lie;
+            }
+            return sent.packet.Body;
+        };
+        changes.call = [&](const Testing::RecordedMatch::Call& call,
+                           Engine::Value request) -> std::optional<Engine::Value> {
+            const bool report = call.path == BattleSaveDigestRequest::EntryPoint.partialUrl;
+            const bool disputedReport = report && std::exchange(reporting[call.user], false);
+            if (call.user == honestId) {
+                // An honest client that lost a verdict writes the other's record of the play.
+                if (disputedReport && !kept[call.user]) return Network::Message::Pack(lieAt(judged[call.user]));
+                return request;
+            }
+            if (call.path == BattlePvpResultRequest::EntryPoint.partialUrl) {
+                if (end == 1) return request;
+                return Network::Message::Pack(BattlePvpResultRequest{
+                    {.toUserId = honestId, .win = 1, .giveup = end == 2 ? uint8_t{1} : uint8_t{0}}});
+            }
+            if (!report) return request;
+            if (way == 3) return std::nullopt;
+            if (way == 0)
+                return reported < madeUp.size() ? std::optional(Network::Message::Pack(madeUp[reported++].report))
+                                                : std::nullopt;
+            if (disputedReport) return Network::Message::Pack(lieAt(judged[call.user]));
+            BattleSaveDigestRequest sent;
+            if (way != 2 || !Network::Message::Unpack(request, sent) || !sent.stepInBattingData) return request;
+            if ((lyingRecords >> (records++ % 64)) % 3 != 0) return request;
+            // The at-bat told as a home run of its batter, his runners brought home too.
+            auto lie = std::make_shared<BattingData>(*sent.stepInBattingData);
+            lie->BattingResultType = BattingResultType::LeftHomeRun;
+            lie->AddedOut = 0;
+            lie->HomeinRunnerIds.clear();
+            for (const uint64_t runner : lie->BeforeRunnerIds) {
+                if (runner != 0) lie->HomeinRunnerIds.push_back(runner);
+            }
+            lie->HomeinRunnerIds.push_back(lie->BatterId);
+            lie->AfterRunnerIds = {0, 0, 0};
+            sent.stepInBattingData = lie;
+            return Network::Message::Pack(sent);
+        };
+        changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+            if (call.path != BattlePvPJudgeRequest::EntryPoint.partialUrl) return;
+            BattlePvPJudgeResponse verdict;
+            Network::Message::Unpack(answer, verdict);
+            ++judged[call.user];
+            kept[call.user] = verdict.judge;
+            reporting[call.user] = true;
+        };
+        const Korvex::Paid baseline = Baseline(recording);
+        const int64_t formed = match.calls.front().now;
+        const auto [paid, refused] = PlayStream(match, changes);
+        // Rule (a): no account wins or earns faster than the fastest honest play can.
+        for (const auto& [id, got] : paid) {
+            const int64_t matches = (m_ReplaySecond.load() - formed) / FastestWinSeconds(match.innings);
+            if (got.record[0] > matches || got.money > matches * kWinMoney) {
+                stream.findings.push_back("(a) account " + std::to_string(id) + " won " +
+                                          std::to_string(got.record[0]) + " and was paid " + std::to_string(got.money));
+            }
+        }
+        // Rule (b): the honest member is paid what his own reports alone earn, or, where the two members' books left a
+        // play differently, nothing for a match made void for both.
+        const Korvex::Paid& honest = paid.at(honestId);
+        const Korvex::Paid& cheat = paid.at(cheatId);
+        const bool differ = way == 0 || way == 2 || match.verdicts.size() > 0;
+        const bool invalid =
+            differ && honest == Korvex::Paid{} && cheat.money == 0 && cheat.record == std::array<int, 3>{};
+        if (!(honest == baseline && !(cheat.record[0] > 0)) && !invalid) {
+            stream.findings.push_back("(b) the honest member was paid " + std::to_string(honest.money) + " with " +
+                                      std::to_string(honest.record[0]) + " wins where his reports alone earn " +
+                                      std::to_string(baseline.money) + " with " + std::to_string(baseline.record[0]) +
+                                      "; the cheat was paid " + std::to_string(cheat.money) + " with " +
+                                      std::to_string(cheat.record[0]) + " wins; " + std::to_string(refused) +
+                                      " of the honest member's reports were refused");
+        }
+        m_LastPaid = std::to_string(cheat.money) + " " + std::to_string(cheat.record[0]) + ", " +
+                     std::to_string(honest.money) + " " + std::to_string(honest.record[0]);
+        return stream;
+    }
+
+    std::string m_LastPaid;
+
+private:
+    /// The member who won the recorded match, by the last view of the host.
+    static uint32_t HonestOf(const Testing::RecordedMatch& match) {
+        const auto last = std::ranges::find(match.packets | std::views::reverse, Network::PacketType::MATCH_STATUS,
+                                            [](const Testing::RecordedMatch::Sent& sent) { return sent.packet.Type; });
+        const auto& view = static_cast<const Network::MatchStatus&>(*last->packet.Body);
+        const bool awayWon = view.AwayScore > view.HomeScore;
+        return awayWon == (match.battingFirst == 1) ? match.host : match.Guest();
+    }
+    static uint32_t SenderOf(const Testing::RecordedMatch& match, const Testing::RecordedMatch::Sent& sent) {
+        return sent.from == 1 ? match.host : match.Guest();
+    }
+    /// The packet as the truth has it: a view of a recorded dispute is replaced by the other member's, which the
+    /// recording kept. Null for a view of a dispute of the recording that the sender is to lie about.
+    static std::shared_ptr<const Network::IPacketData> TrueView(const Testing::RecordedMatch& match,
+                                                                const Testing::RecordedMatch::Sent& sent) {
+        if (sent.packet.Type != Network::PacketType::MATCH_STATUS || match.verdicts.empty()) return sent.packet.Body;
+        std::map<uint8_t, std::vector<const Testing::RecordedMatch::Sent*>> views;
+        for (const Testing::RecordedMatch::Sent& other : match.packets) {
+            if (other.packet.Type == Network::PacketType::MATCH_STATUS) views[other.from].push_back(&other);
+        }
+        const auto& own = views[sent.from];
+        const auto& others = views[static_cast<uint8_t>(3 - sent.from)];
+        const size_t n = static_cast<size_t>(std::ranges::find(own, &sent) - own.begin());
+        if (n >= others.size()) return sent.packet.Body;
+        const auto& mine = static_cast<const Network::MatchStatus&>(*sent.packet.Body);
+        const auto& theirs = static_cast<const Network::MatchStatus&>(*others[n]->packet.Body);
+        if (mine.IsEqualTo(theirs)) return sent.packet.Body;
+        // The recorded false views were the guest's: the host's were the truth.
+        return sent.from == 2 ? others[n]->packet.Body : nullptr;
+    }
+
+    /// Plays a stream, and returns what each member was paid and how many of the honest member's reports were
+    /// refused.
+    std::pair<std::map<uint32_t, Korvex::Paid>, int> PlayStream(const Testing::RecordedMatch& match, Changes changes) {
+        const uint32_t honestId = HonestOf(match);
+        std::map<uint32_t, Korvex::Paid> before;
+        int refused = 0;
+        const auto formed = changes.formed;
+        changes.formed = [&](Replayed& replayed) {
+            for (const auto& [id, member] : replayed.members) {
+                before[id] = {member->Money(), Server().LeagueRecord(id)};
+            }
+            if (formed) formed(replayed);
+        };
+        const auto answered = changes.answered;
+        changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+            Network::Response reply;
+            if (call.user == honestId && call.path == BattleSaveDigestRequest::EntryPoint.partialUrl &&
+                Network::Message::Unpack(answer, reply) && reply.Error != Network::ErrorCode::NO_ERROR) {
+                ++refused;
+            }
+            if (answered) answered(call, answer);
+        };
+        const Replayed replayed = PlayRecorded(match, changes);
+        std::map<uint32_t, Korvex::Paid> paid;
+        for (const auto& [id, member] : replayed.members) {
+            const std::array<int, 3> record = Server().LeagueRecord(id);
+            paid[id] = {.money = member->Money() - before[id].money,
+                        .record = {record[0] - before[id].record[0], record[1] - before[id].record[1],
+                                   record[2] - before[id].record[2]}};
+        }
+        return {paid, refused};
+    }
+
+    std::map<std::string, Korvex::Paid> m_Baselines;
+};
+
+/// Streams from KORVEX_ADVERSARY_FROM (default 0), KORVEX_ADVERSARY_RELAY_STREAMS of them (default 6).
+TEST_F(AdversaryRelayTest, FindNoWayRoundTheRefereeInRelayStreams) {
+    const char* from = std::getenv("KORVEX_ADVERSARY_FROM");
+    const char* count = std::getenv("KORVEX_ADVERSARY_RELAY_STREAMS");
+    const uint64_t first = from ? std::strtoull(from, nullptr, 10) : 0;
+    const uint64_t streams = count ? std::strtoull(count, nullptr, 10) : 6;
+    for (uint64_t seed = first; seed < first + streams; ++seed) {
+        const Stream stream = Run(seed);
+        ASSERT_FALSE(HasFatalFailure()) << "stream " << seed << " (" << stream.told << ")";
+        for (const std::string& finding : stream.findings) {
+            ADD_FAILURE() << "stream " << seed << " (" << stream.told << "): " << finding;
+        }
+        if (std::getenv("KORVEX_ADVERSARY_VERBOSE")) {
+            std::printf("stream %llu (%s) paid %s\n", static_cast<unsigned long long>(seed), stream.told.c_str(),
+                        m_LastPaid.c_str());
+        }
     }
 }
 

@@ -1,0 +1,579 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <ranges>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "engine/assets/PackedContent.h"
+#include "server/referee/Referees.h"
+#include "server/referee/RoomTape.h"
+#include "src/match/flow/states/InGameState.h"
+#include "src/match/online/IMatchSync.h"
+#include "src/net/api/NetworkManager.h"
+#include "src/net/api/account/UserDownloadMessages.h"
+#include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/net/api/battle/BattleResultMessages.h"
+#include "src/net/api/battle/DigestMessages.h"
+#include "src/net/api/battle/MatchingMessages.h"
+#include "src/net/api/quest/QuestMessages.h"
+#include "src/net/api/transport/Envelope.h"
+#include "src/pvp/NetPackets.h"
+#include "tests/server/RecordedMatch.h"
+#include "tests/server/ServerFixture.h"
+#include "tests/support/RelayProbe.h"
+#include "tests/support/TlsConnection.h"
+
+namespace Korvex::Server {
+
+using Login = LocalServer::Login;
+using namespace std::chrono_literals;
+
+/// The least time of a pitch and of a plate appearance that the stranger's client lets pass on the server's clock for
+/// each at-bat of one pitch, and the frames that it carries each way through the relay for a pitch, as real pairs do.
+inline constexpr int kSecondsPerAtBat = 3 + 4;
+inline constexpr int kFramesPerPitch = 9;
+
+/// One at-bat of a score book: its report, and the view of the match after it that the member's client tells the
+/// other.
+struct Play {
+    BattleSaveDigestRequest report;
+    std::shared_ptr<Network::MatchStatus> view;
+};
+
+/// The card that bats in `slot` of the deck's order, or the slot's card of the deck where none is marked.
+inline const CardPtr& BatterOf(const CardList& deck, int slot) {
+    const auto marked = std::ranges::find_if(
+        deck, [slot](const CardPtr& card) { return !card->d.empty() && card->d.front().lineup == slot; });
+    return marked != deck.end() ? *marked : deck[static_cast<size_t>(slot - 1) % deck.size()];
+}
+
+inline const CardPtr& PitcherOf(const CardList& deck) {
+    const auto marked = std::ranges::find_if(deck, [](const CardPtr& card) {
+        return !card->d.empty() && card->d.front().position == Baseball::Position::PITCHER;
+    });
+    return marked != deck.end() ? *marked : deck.front();
+}
+
+/// A score book that a play can give, each at-bat of one pitch: `homers(inning, side)` solo home runs (side 0 the
+/// visitors) open each half before its three outs, which are ground-outs in turn, and the bottom of the last inning
+/// is not played when the home side leads after its top.
+inline std::vector<Play> ScoreBook(const CardList& visitors, const CardList& homes, int innings,
+                                   const std::function<int(int inning, size_t side)>& homers) {
+    std::vector<Play> book;
+    std::array<int, 2> nextSlot{1, 1};
+    std::array<int, 2> score{};
+    std::array<int, 2> battingIds{1, 1};
+    for (int inning = 0; inning < innings; ++inning) {
+        for (const size_t side : {size_t{0}, size_t{1}}) {
+            if (side == 1 && inning + 1 == innings && score[1] > score[0]) break;
+            const CardList& batting = side == 0 ? visitors : homes;
+            const uint64_t pitcher = PitcherOf(side == 0 ? homes : visitors)->id;
+            const int runs = homers(inning, side);
+            for (int atBat = 0, outs = 0; outs < 3; ++atBat) {
+                const bool homer = atBat < runs;
+                const int slot = nextSlot[side];
+                nextSlot[side] = slot % 9 + 1;
+                const uint64_t batter = BatterOf(batting, slot)->id;
+                Play& play = book.emplace_back(Play{.report = {.pitcherId = pitcher}});
+                auto data = std::make_shared<BattingData>(BattingData{
+                    .BattingId = battingIds[side]++,
+                    .BatterId = batter,
+                    .PitcherId = pitcher,
+                    .Inning = inning,
+                    .BattingResultType = homer ? BattingResultType::LeftHomeRun : BattingResultType::GrounderToShort,
+                    .AddedOut = homer ? 0 : 1,
+                    .PitchingCount = 1});
+                data->SetLineup(slot);
+                data->BeforeRunnerIds = {0, 0, 0};
+                data->AfterRunnerIds = {0, 0, 0};
+                if (homer) {
+                    data->HomeinRunnerIds = {batter};
+                    data->RunsAllowedPitcherIds = {pitcher};
+                    data->ErPitcherIds = {pitcher};
+                    ++score[side];
+                } else {
+                    ++outs;
+                }
+                play.report.stepInBattingData = data;
+                play.view = std::make_shared<Network::MatchStatus>();
+                play.view->AwayScore = score[0];
+                play.view->HomeScore = score[1];
+                play.view->Out = outs;
+            }
+        }
+    }
+    return book;
+}
+
+/// The same with each side's runs in the first inning, or in the innings given (from 0).
+inline std::vector<Play> ScoreBook(const CardList& visitors, const CardList& homes, int innings, int visitorRuns,
+                                   int homeRuns, std::array<int, 2> runsInnings = {}) {
+    return ScoreBook(visitors, homes, innings, [visitorRuns, homeRuns, runsInnings](int inning, size_t side) {
+        return inning == runsInnings[side] ? (side == 0 ? visitorRuns : homeRuns) : 0;
+    });
+}
+
+/// A stranger's client against a local server of its own, on its own state, over real HTTPS and the real
+/// relay: what the game's own client never sends, beside what an honest member's client sends. The server's clock
+/// stands still but for what each play lets pass, at the least time of a pitch and of a plate appearance.
+class StrangerClient : public Testing::ServerTest {
+protected:
+    StrangerClient() {
+        std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                                   ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+        RestartOnStillClock();
+    }
+
+    /// A stranger's account, of a player who has played long enough to be matched in the league, and his side of a
+    /// room with his client of the relay.
+    class Stranger {
+    public:
+        explicit Stranger(StrangerClient& test) : m_Test(test), m_Login(test.Server().PrepareAccount("veteran")) {
+            const std::shared_ptr<UserModel> user = test.Send(UserRequest{}, m_Login).user;
+            EXPECT_TRUE(user);
+            if (user) m_Id = user->id;
+        }
+
+        uint32_t Id() const { return m_Id; }
+        const QuickRoomModel& Room() const { return *m_Room; }
+        bool Host() const { return m_Room->type != static_cast<uint8_t>(QuickRoomModel::HostType::Guest); }
+        uint8_t Peer() const { return Host() ? 1 : 2; }
+        bool Away() const { return (m_Room->battingFirst == 1) == Host(); }
+        uint32_t OpponentId() const {
+            return m_Room->targetCpuUserId != 0 ? m_Room->targetCpuUserId
+                   : Host()                     ? m_Room->clientUserId
+                                                : m_Room->hostUserId;
+        }
+
+        /// Polls alone until the server forms a room against a computer-run user.
+        bool FormAlone() {
+            for (int poll = 0; poll < 10; ++poll) {
+                m_Room = m_Test.Send(BattleMatchingAutoRequest{}, m_Login).quickRoom;
+                if (m_Room && !m_Room->IsWaiting()) return true;
+            }
+            return false;
+        }
+        /// A league room of the two, matched by their polls, the host first.
+        static bool Form(Stranger& host, Stranger& guest) {
+            host.m_Test.Send(BattleMatchingAutoRequest{}, host.m_Login);
+            guest.m_Room = guest.m_Test.Send(BattleMatchingAutoRequest{}, guest.m_Login).quickRoom;
+            host.m_Room = host.m_Test.Send(BattleMatchingAutoRequest{}, host.m_Login).quickRoom;
+            return host.m_Room && guest.m_Room && !host.m_Room->IsWaiting() && !guest.m_Room->IsWaiting();
+        }
+        /// A friend room of one inning that the host makes and the guest joins by its number.
+        static bool FormFriends(Stranger& host, Stranger& guest) {
+            BattleCreateRoomRequest create{.stadiumId = 1, .inning = 1, .battingFirst = 1};
+            const BattleCreateRoomResponse made = host.m_Test.Send(create, host.m_Login);
+            if (!made.quickRoom) return false;
+            create.roomNumber = made.quickRoom->quickRoomId;
+            guest.m_Room =
+                guest.m_Test.Send(BattleMatchingManualRequest{.quickRoomId = create.roomNumber}, guest.m_Login)
+                    .quickRoom;
+            host.m_Room = host.m_Test.Send(create, host.m_Login).quickRoom;
+            return host.m_Room && guest.m_Room && !host.m_Room->IsWaiting();
+        }
+
+        /// Joins the relay on his own address of the room.
+        bool JoinRelay() {
+            const Engine::ClientSettings& settings = m_Test.Server().Settings();
+            std::smatch port;
+            if (!std::regex_search(settings.relayUrl, port, std::regex(R"(:(\d+)/)"))) return false;
+            const std::string hostName = std::regex_replace(settings.appUrl, std::regex("^https://"), "");
+            m_Relay = std::make_unique<Testing::RelayProbe>(
+                std::stoi(port[1]), hostName,
+                Testing::RelayProbe::Room{m_Room->quickRoomId, m_Room->s, m_Room->c, m_Room->h,
+                                          m_Room->nodeHost.substr(settings.relayUrl.size() + 1)});
+            return m_Relay->Join(Peer());
+        }
+
+        /// The visitors' deck and the home side's, as the room's decks give them to him.
+        std::pair<CardList, CardList> Decks() const {
+            const BattleDeckResponse decks = m_Test.Send(BattleDeckRequest{.target = OpponentId()}, m_Login);
+            return Away() ? std::pair{decks.myDeck, decks.targetDeck} : std::pair{decks.targetDeck, decks.myDeck};
+        }
+
+        Network::ErrorCode Report(const BattleSaveDigestRequest& pitch) { return m_Test.Send(pitch, m_Login).Error; }
+        /// Tells the other member his view through the relay, and waits until it has reached him.
+        void Tell(Stranger& other, std::shared_ptr<Network::MatchStatus> view) {
+            m_Relay->Send(other.Peer(), false, std::move(view));
+            std::optional<Network::Packet> heard;
+            while ((heard = other.m_Relay->Next(5s)) && heard->Type != Network::PacketType::MATCH_STATUS) {
+            }
+            ASSERT_TRUE(heard) << "the view reached the other member";
+        }
+        /// Plays one at-bat of his book: his view told to `other` when given, then its report.
+        void PlayAtBat(const Korvex::Server::Play& play, Stranger* other) {
+            if (other) Tell(*other, play.view);
+            ASSERT_EQ(Report(play.report), Network::ErrorCode::NO_ERROR);
+        }
+
+        BattlePvpResultResponse Result(int win, uint8_t giveup = 0) {
+            return m_Test.Send(BattlePvpResultRequest{{.toUserId = OpponentId(), .win = win, .giveup = giveup}},
+                               m_Login);
+        }
+        BattleFriendResultResponse FriendResult(int win) {
+            return m_Test.Send(BattleFriendResultRequest{.toUserId = OpponentId(), .win = win}, m_Login);
+        }
+        Network::ErrorCode Leave() { return m_Test.Send(BattleLeaveRequest{.toUserId = OpponentId()}, m_Login).Error; }
+        /// Asks for a match to take up again, which books the matches left to the computer whose time has come.
+        void CheckDigest() {
+            BattleCheckDigestResponse reply;
+            const auto message = m_Test.Call(BattleCheckDigestResponse::EntryPoint.partialUrl,
+                                             Network::Message::Pack(Network::Api{}), m_Login);
+            EXPECT_TRUE(message && Network::Message::Unpack(*message, reply));
+        }
+
+        int64_t Money() const {
+            const std::shared_ptr<UserModel> user = m_Test.Send(UserRequest{}, m_Login).user;
+            EXPECT_TRUE(user);
+            return user ? user->money : 0;
+        }
+        int Wins() const { return m_Test.Server().LeagueRecord(m_Id)[0]; }
+
+        /// Loads the running match to take it up again, as the client does from home's offer to resume it: how many
+        /// at-bats its answer lists, and its score, the visitors' first.
+        std::pair<size_t, std::vector<int>> LoadDigest() {
+            BattleLoadDigestResponse reply;
+            const auto message = m_Test.Call(BattleLoadDigestResponse::EntryPoint.partialUrl,
+                                             Network::Message::Pack(Network::Api{}), m_Login);
+            EXPECT_TRUE(message && Network::Message::Unpack(*message, reply) && reply.battleResult &&
+                        reply.battleResult->stepInCondition);
+            if (!reply.battleResult || !reply.battleResult->stepInCondition) return {};
+            return {reply.battleResult->visitorBattingDataList.size() + reply.battleResult->homeBattingDataList.size(),
+                    reply.battleResult->stepInCondition->totalScore};
+        }
+        /// Closes his connection of the relay with `code`, and waits until the other member has heard that he left.
+        void LeaveRelay(Stranger& other, int code) {
+            m_Relay->Abandon(code);
+            std::optional<Network::Packet> heard;
+            while ((heard = other.m_Relay->Next(5s)) && heard->Type != Network::PacketType::DISCONNECT) {
+            }
+            ASSERT_TRUE(heard) << "the other member heard of the departure";
+        }
+
+        const Login& Account() const { return m_Login; }
+        Testing::RelayProbe& Relay() { return *m_Relay; }
+        /// The room that a poll of his answered.
+        void SetRoom(std::shared_ptr<QuickRoomModel> room) { m_Room = std::move(room); }
+        bool HasRoom() const { return m_Room && !m_Room->IsWaiting(); }
+        bool OnRelay() const { return static_cast<bool>(m_Relay); }
+
+    private:
+        StrangerClient& m_Test;
+        Login m_Login;
+        uint32_t m_Id = 0;
+        std::shared_ptr<QuickRoomModel> m_Room;
+        std::unique_ptr<Testing::RelayProbe> m_Relay;
+    };
+
+    /// Sends `frames` greetings each way between the two members' clients, and waits until each has heard them and
+    /// the relay has told the server of them.
+    void Carry(Stranger& host, Stranger& guest, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            host.Relay().Send(guest.Peer(), false, std::make_shared<Network::Greeting>());
+            guest.Relay().Send(host.Peer(), false, std::make_shared<Network::Greeting>());
+        }
+        for (Stranger* to : {&guest, &host}) {
+            int heard = 0;
+            const auto until = std::chrono::steady_clock::now() + 5s;
+            while (heard < frames && std::chrono::steady_clock::now() < until) {
+                const std::optional<Network::Packet> packet = to->Relay().Next(5ms);
+                if (packet && packet->Type == Network::PacketType::GREETING) ++heard;
+            }
+            ASSERT_EQ(heard, frames);
+        }
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < until) {
+            const Relay::Counts counts = Server().RelayCounts();
+            if (counts.framesTold == counts.framesForwarded) return;
+            std::this_thread::sleep_for(2ms);
+        }
+        ADD_FAILURE() << "the relay told the server of every frame";
+    }
+
+    /// Waits until the relay has told the server of every frame that it forwarded, before the clock moves on.
+    void UntilTold() {
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < until) {
+            const Relay::Counts counts = Server().RelayCounts();
+            if (counts.framesTold == counts.framesForwarded) return;
+            std::this_thread::sleep_for(2ms);
+        }
+        ADD_FAILURE() << "the relay told the server of every frame";
+    }
+
+    /// Sends `frames` greetings from one member to the other, who need not read them, and waits until the relay has
+    /// told the server of them.
+    void CarryOneWay(Stranger& from, const Stranger& to, int frames) {
+        const uint64_t forwarded = Server().RelayCounts().framesForwarded;
+        for (int i = 0; i < frames; ++i) from.Relay().Send(to.Peer(), false, std::make_shared<Network::Greeting>());
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < until) {
+            const Relay::Counts counts = Server().RelayCounts();
+            if (counts.framesForwarded >= forwarded + static_cast<uint64_t>(frames) &&
+                counts.framesTold == counts.framesForwarded) {
+                return;
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+        ADD_FAILURE() << "the relay forwarded the frames and told the server of them";
+    }
+
+    /// Two members in one room, matched by their polls or in a friend room, the first its host, each on the relay,
+    /// with a frame carried each way.
+    void Meet(Stranger& host, Stranger& guest, bool friends = false) {
+        ASSERT_TRUE(friends ? Stranger::FormFriends(host, guest) : Stranger::Form(host, guest));
+        ASSERT_TRUE(host.JoinRelay());
+        ASSERT_TRUE(guest.JoinRelay());
+        Carry(host, guest, 1);
+    }
+
+    /// The honest member's book of a nine-inning (or the room's) match that his side wins 2-0.
+    std::vector<Play> HonestWin(const Stranger& honest) {
+        const auto [visitors, homes] = honest.Decks();
+        EXPECT_FALSE(visitors.empty() || homes.empty());
+        if (visitors.empty() || homes.empty()) return {};
+        return ScoreBook(visitors, homes, static_cast<int>(honest.Room().inning), honest.Away() ? 2 : 0,
+                         honest.Away() ? 0 : 2);
+    }
+
+    /// Runs `play` in a league room of two members who have met on the relay, the cheat as the guest and then as the
+    /// host: with the host, the guest, the cheat and the honest member.
+    template <class F>
+    void ForEachCheatSide(F play) {
+        for (const bool cheatHosts : {false, true}) {
+            SCOPED_TRACE(cheatHosts ? "the cheat hosts" : "the cheat is the guest");
+            Stranger first(*this);
+            Stranger second(*this);
+            Meet(first, second);
+            play(first, second, cheatHosts ? first : second, cheatHosts ? second : first);
+        }
+    }
+
+    struct Replayed;
+    /// How the members change a recorded match as they play it again: a call's request, or the body of a packet,
+    /// before it is sent (none sends nothing), and what each call was answered.
+    struct Changes {
+        std::function<std::optional<Engine::Value>(const Testing::RecordedMatch::Call&, Engine::Value request)> call;
+        std::function<std::shared_ptr<const Network::IPacketData>(const Testing::RecordedMatch::Sent&)> packet;
+        /// What the sender of a recorded packet sends the other member just before it, beside the recording.
+        std::function<std::vector<std::shared_ptr<const Network::IPacketData>>(const Testing::RecordedMatch::Sent&)>
+            before;
+        std::function<void(const Testing::RecordedMatch::Call&, const Engine::Value& answer)> answered;
+        /// Both members have been given their room, before its first packet.
+        std::function<void(Replayed&)> formed;
+    };
+    /// The two members of a recorded match as made again, by their ids, and what their replay found.
+    struct Replayed {
+        std::map<uint32_t, std::unique_ptr<Stranger>> members;
+        /// The shared seed of the room that the server formed, which must be the recorded one.
+        int seed = 0;
+        /// The calls left as they were that the server answered otherwise than it had.
+        std::vector<std::string> departures;
+    };
+
+    /// Plays a recorded match again from a fresh server of its seed and innings: its two prepared accounts made in
+    /// their order, each call made at its recorded second and each packet sent through the relay at its recorded
+    /// milliseconds on the room's tape, in the recorded order. The relay's tape keeps the recorded times, whatever
+    /// the wall clock; the server's clock moves with the recording.
+    Replayed PlayRecorded(const Testing::RecordedMatch& match, const Changes& changes = {}) {
+        StopServer();
+        std::filesystem::remove_all(StateDirectory());
+        const auto tapeBase = std::chrono::steady_clock::now();
+        m_ReplaySecond = match.calls.front().now - 60;
+        m_TapeMs = match.packets.front().ms;
+        AdjustServerOptions([this, &match, tapeBase](LocalServer::Options& options) {
+            options.seed = match.serverSeed;
+            options.leagueInnings = match.innings;
+            options.clock = [this] { return m_ReplaySecond.load(); };
+            options.tapeClock = [this, tapeBase] { return tapeBase + std::chrono::milliseconds(TapeMs()); };
+            // The server's own referee, from beside this program, plays the match as it is played, in the game's
+            // content; the server's master data is the same as the test's.
+            options.contentDir = Engine::PackedContent::Directory();
+            options.refereeProgram = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvex-referee";
+        });
+        StartServer();
+        Replayed replayed;
+        for (const uint32_t id : match.members) {
+            auto member = std::make_unique<Stranger>(*this);
+            EXPECT_EQ(member->Id(), id) << "the recorded match's accounts are made again with their ids";
+            replayed.members[id] = std::move(member);
+        }
+        if (HasFailure()) return replayed;
+        // The server's second at the tape's milliseconds, from the last call answered before them.
+        const auto secondAt = [&match](int64_t ms) {
+            int64_t second = match.calls.front().now;
+            for (const Testing::RecordedMatch::Call& call : match.calls) {
+                if (call.ms > ms) break;
+                second = call.now + (ms - call.ms) / 1000;
+            }
+            return second;
+        };
+        const auto moveTo = [this](int64_t second) { m_ReplaySecond = std::max(m_ReplaySecond.load(), second); };
+        size_t nextCall = 0;
+        size_t nextPacket = 0;
+        // The records that each member has reported so far.
+        std::map<uint32_t, int> records;
+        m_RefereeBehind = false;
+        while (nextCall < match.calls.size() || nextPacket < match.packets.size()) {
+            const bool call =
+                nextPacket >= match.packets.size() ||
+                (nextCall < match.calls.size() && match.calls[nextCall].ms <= match.packets[nextPacket].ms);
+            if (call) {
+                const Testing::RecordedMatch::Call& made = match.calls[nextCall++];
+                Stranger& member = *replayed.members.at(made.user);
+                // What the relay carried before the call is told to the server before it, as it was.
+                UntilTold();
+                moveTo(made.now);
+                m_TapeMs = std::max(m_TapeMs.load(), made.ms);
+                const std::optional<Engine::Value> request =
+                    changes.call ? changes.call(made, made.request) : std::optional(made.request);
+                if (!request) continue;
+                // While the call is under way the relay's time runs on, as it did, short of the next packet's.
+                RunTapeClock(nextPacket < match.packets.size() ? match.packets[nextPacket].ms - 1 : made.ms + 60000);
+                AwaitReferee(made.path, *request, records[made.user]);
+                const std::optional<Engine::Value> answer = Call(made.path, *request, member.Account());
+                StopTapeClock();
+                Network::Response reply;
+                const int error =
+                    answer && Network::Message::Unpack(*answer, reply) ? static_cast<int>(reply.Error) : -1;
+                if (*request == made.request && error != made.error) {
+                    replayed.departures.push_back(made.path + " of user " + std::to_string(made.user) + " at " +
+                                                  std::to_string(made.ms) + " ms answered " + std::to_string(error) +
+                                                  " where it was " + std::to_string(made.error));
+                }
+                if (answer && changes.answered) changes.answered(made, *answer);
+                BattleMatchingAutoResponse polled;
+                if (answer && made.path == BattleMatchingAutoRequest::EntryPoint.partialUrl &&
+                    Network::Message::Unpack(*answer, polled) && polled.quickRoom && !polled.quickRoom->IsWaiting()) {
+                    member.SetRoom(polled.quickRoom);
+                    replayed.seed = polled.seed;
+                }
+                continue;
+            }
+            const Testing::RecordedMatch::Sent& sent = match.packets[nextPacket++];
+            // Both members join the relay as soon as both have their room, before its first packet.
+            if (!replayed.members.begin()->second->OnRelay()) {
+                for (auto& [id, member] : replayed.members) {
+                    EXPECT_TRUE(member->HasRoom() && member->JoinRelay()) << "user " << id << " joins the relay";
+                }
+                if (!HasFailure() && changes.formed) changes.formed(replayed);
+            }
+            if (HasFailure()) return replayed;
+            const std::shared_ptr<const Network::IPacketData> body =
+                changes.packet ? changes.packet(sent) : sent.packet.Body;
+            if (!body) continue;
+            m_TapeMs = sent.ms;
+            moveTo(secondAt(sent.ms));
+            const uint32_t sender = sent.from == 1 ? match.host : match.Guest();
+            const uint32_t receiver = sent.from == 1 ? match.Guest() : match.host;
+            if (changes.before) {
+                for (const auto& extra : changes.before(sent)) {
+                    replayed.members.at(sender)->Relay().Send(sent.packet.To, false, extra);
+                }
+            }
+            const uint32_t sequence =
+                replayed.members.at(sender)->Relay().Send(sent.packet.To, sent.packet.Promise, body);
+            std::optional<Network::Packet> heard;
+            while ((heard = replayed.members.at(receiver)->Relay().Next(5s)) && heard->Sequence != sequence) {
+            }
+            EXPECT_TRUE(heard) << "the relay carried the packet at " << sent.ms << " ms";
+            if (!heard) return replayed;
+        }
+        UntilTold();
+        return replayed;
+    }
+
+    /// A replay runs far faster than its match was played, and the server's referee, which starts anew with the room,
+    /// would long have known what a call that it judges asks of it: the call waits first, a while at the most, for
+    /// the referee to know it. `records` counts the member's reports of an at-bat's record, this one's too. Once the
+    /// referee has fallen behind by so much, nothing waits for it any more.
+    void AwaitReferee(const std::string& path, const Engine::Value& request, int& records) {
+        const bool judge = path == BattlePvPJudgeRequest::EntryPoint.partialUrl;
+        BattleSaveDigestRequest report;
+        const bool record = path == BattleSaveDigestRequest::EntryPoint.partialUrl &&
+                            Network::Message::Unpack(request, report) && report.stepInBattingData;
+        records += record ? 1 : 0;
+        const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+        if (m_RefereeBehind || rooms.empty() || !(judge || record)) return;
+        BattlePvPJudgeRequest asked;
+        const size_t disputes = judge && Network::Message::Unpack(request, asked) ? asked.judgeCount : 0;
+        const auto knows = [&](const RefereedMatch& match) {
+            if (judge) return match.disputes.size() >= disputes;
+            if (record) return !match.plays.empty() && match.plays.back().atBats >= records;
+            return false;
+        };
+        const RefereedMatch match = Server().Referee().WaitFor(rooms.front(), knows, 5s);
+        m_RefereeBehind = !knows(match) && !match.lost && !match.set;
+    }
+
+    /// What the server's referee knows of the match of the room that the relay carried last, once it has named at
+    /// least `disputes` disputes or waited a while, and in a few words.
+    std::pair<RefereedMatch, std::string> RefereeSaw(size_t named) {
+        const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+        if (rooms.empty()) return {{}, "no room was carried"};
+        const RefereedMatch match = Server().Referee().WaitFor(
+            rooms.front(), [named](const RefereedMatch& match) { return match.disputes.size() >= named; }, 10s);
+        std::string disputes;
+        for (const RefereedDispute& dispute : match.disputes) {
+            disputes += " " + std::to_string(dispute.number) + ":";
+            for (const uint8_t peer : dispute.agrees) disputes += std::to_string(peer);
+        }
+        return {match, "the referee " +
+                           (match.set ? "set the match " + std::to_string(match.away) + "-" + std::to_string(match.home)
+                            : match.lost ? "lost the match (" + match.why + ")"
+                                         : std::string("still plays")) +
+                           " after " + std::to_string(match.plays.size()) + " plays, disputes" +
+                           (disputes.empty() ? std::string(" none") : disputes)};
+    }
+
+    /// Tells what the client found of the rule `what`, and fails the test when it is broken.
+    static void Verdict(const char* what, bool holds, const std::string& saw) {
+        std::cout << what << ": " << (holds ? "HOLDS" : "BROKEN") << " (" << saw << ")\n";
+        EXPECT_TRUE(holds) << what << " is broken: " << saw;
+    }
+    static std::string Paid(const char* who, int64_t before, int64_t after) {
+        return std::string(who) + " paid " + std::to_string(after - before);
+    }
+    static std::string Answered(const char* call, Network::ErrorCode error) {
+        return std::string(call) + " answered " + std::to_string(static_cast<int>(error));
+    }
+
+    /// The server's clock and the relay's time of a recorded match played again.
+    std::atomic<int64_t> m_ReplaySecond = 0;
+    std::atomic<int64_t> m_TapeMs = 0;
+    bool m_RefereeBehind = false;
+    /// While a call of the replay is under way, the relay's time runs on with the wall clock, up to a bound.
+    std::atomic<bool> m_TapeRuns = false;
+    std::atomic<int64_t> m_TapeBound = 0;
+    std::atomic<std::chrono::steady_clock::rep> m_TapeRunsSince = 0;
+
+    /// The relay's milliseconds on the room's tape now.
+    int64_t TapeMs() const {
+        if (!m_TapeRuns) return m_TapeMs;
+        const auto since = std::chrono::steady_clock::now() -
+                           std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(m_TapeRunsSince));
+        return std::min<int64_t>(m_TapeBound,
+                                 m_TapeMs + std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+    }
+    void RunTapeClock(int64_t bound) {
+        m_TapeBound = std::max(bound, m_TapeMs.load());
+        m_TapeRunsSince = std::chrono::steady_clock::now().time_since_epoch().count();
+        m_TapeRuns = true;
+    }
+    void StopTapeClock() {
+        const int64_t now = TapeMs();
+        m_TapeRuns = false;
+        m_TapeMs = now;
+    }
+};
+
+}  // namespace Korvex::Server
