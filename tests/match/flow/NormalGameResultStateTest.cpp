@@ -204,6 +204,28 @@ TEST_F(NormalGameResultStateTest, APeerThatLeftAfterTheViewThatReachesTheLimitVo
     }
 }
 
+TEST_F(NormalGameResultStateTest, AnAtBatRecordedAfterADiscussionIsThePlayAsItWasPlayed) {
+    // The discussion takes the ball and the runners away before the verdict comes, and the member whose view is kept
+    // records the at-bat only then: his record, which he sends to the other member and reports, is of the play that
+    // the discussion began from, and a later at-bat reads the field again.
+    BattingRecord earlier;
+    earlier.PlayerId = 7;
+    m_Book->AddBattingRecord(HomeAway::AWAY, earlier);
+    m_Umpire->JudgeHomerun = true;
+    m_Book->KeepPlayForRecord();
+    m_Umpire->JudgeHomerun = false;  // the play's judgement, gone from the field while the umpires talk
+    m_Book->AggregateBatterRecord();
+    ASSERT_EQ(m_Book->Records(HomeAway::AWAY).size(), 2u);
+    const BattingResultType result = m_Book->LastBatterRecord().Result;
+    EXPECT_TRUE(result == LeftHomeRun || result == CenterHomeRun || result == RightHomeRun) << static_cast<int>(result);
+
+    m_Book->AddBattingRecord(HomeAway::AWAY, earlier);
+    m_Book->AggregateBatterRecord();
+    ASSERT_EQ(m_Book->Records(HomeAway::AWAY).size(), 4u);
+    const BattingResultType next = m_Book->LastBatterRecord().Result;
+    EXPECT_FALSE(next == LeftHomeRun || next == CenterHomeRun || next == RightHomeRun) << static_cast<int>(next);
+}
+
 TEST_F(NormalGameResultStateTest, AWalkWithTheBasesLoadedForcesInARunAndOtherWalksScoreNone) {
     m_Umpire->Object().AddComponent<InGameEventManager>();
     RunFrames(1);

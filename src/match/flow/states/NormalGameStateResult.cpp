@@ -207,6 +207,7 @@ bool IsLastViewOfVoidingPeer() {
 
 void NormalGameStateResult::ExecuteOnEnter() {
     ClearLastBattingRecord();
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->ForgetKeptPlay();
     m_IsBatterEnd = false;
     m_IsSyncError = false;
     m_isSendBattingRecord = false;
@@ -434,6 +435,9 @@ void NormalGameStateResult::OnSyncError() {
         DeclareInvalidMatch();
         return;
     }
+    // The at-bat is recorded after the verdict, from the play as it was played, before the discussion takes the ball
+    // and the runners away.
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->KeepPlayForRecord();
     if (const Ref<SoundManager> sound = SoundManager::I()) sound->PlayInGameSe(SoundId::InGame::Deliberation, false);
     if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) {
         live->StopVoice();

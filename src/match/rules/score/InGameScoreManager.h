@@ -286,6 +286,11 @@ public:
     void AggregateBatterRecordInMidstreamEnd(const std::optional<BattingRecord>& record,
                                              const AtBatParticipants& participants);
     bool IsAggregateBatterRecord(uint64_t currentBatterId) const;
+    /// Holds the play as the field shows it now for the record of its at-bat, which the next recording then takes: the
+    /// umpires' discussion of a play clears the ball and sets the runners of the verdict before the at-bat is
+    /// recorded, and its record is of the play as it was played.
+    void KeepPlayForRecord();
+    void ForgetKeptPlay() { m_KeptPlay.reset(); }
     /// The result of the at-bat. When the batter reaches on an error it clears his responsible pitcher and, with two
     /// out, suspends earned runs, both through `participants`.
     BattingResultType CalcBattingResult(const BattingJudgement& judgement, AtBatParticipants& participants);
@@ -447,6 +452,11 @@ private:
     ScoreCountData m_AmountScoreCount;
     bool m_IsStrikeOut = false;
     bool m_IsFourBall = false;
+    struct KeptPlay {
+        BattingJudgement judgement;
+        AtBatParticipants participants;
+    };
+    std::optional<KeptPlay> m_KeptPlay;
     int m_CurrentTurn = 0;
     std::vector<StealDataModel> m_AwayStealDatalist;
     std::vector<StealDataModel> m_HomeStealDatalist;

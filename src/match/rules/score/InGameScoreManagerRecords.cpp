@@ -305,14 +305,22 @@ BattingResultType InGameScoreManager::CalcBattingResult() {
     return CalcBattingResult(JudgementOfThePlay(), participants);
 }
 
+void InGameScoreManager::KeepPlayForRecord() {
+    m_KeptPlay = KeptPlay{JudgementOfThePlay(), ParticipantsOfTheAtBat()};
+}
+
 void InGameScoreManager::AggregateBatterRecord() {
-    AtBatParticipants participants = ParticipantsOfTheAtBat();
-    AggregateBatterRecord(JudgementOfThePlay(), participants);
+    const BattingJudgement judgement = m_KeptPlay ? m_KeptPlay->judgement : JudgementOfThePlay();
+    AtBatParticipants participants = m_KeptPlay ? m_KeptPlay->participants : ParticipantsOfTheAtBat();
+    m_KeptPlay.reset();
+    AggregateBatterRecord(judgement, participants);
     ApplyParticipants(participants);
 }
 
 void InGameScoreManager::AggregateBatterRecordInMidstreamEnd(const std::optional<BattingRecord>& record) {
-    AggregateBatterRecordInMidstreamEnd(record, ParticipantsOfTheAtBat());
+    const AtBatParticipants participants = m_KeptPlay ? m_KeptPlay->participants : ParticipantsOfTheAtBat();
+    m_KeptPlay.reset();
+    AggregateBatterRecordInMidstreamEnd(record, participants);
 }
 
 void InGameScoreManager::AggregateBatterRecord(const BattingJudgement& judgement, AtBatParticipants& participants) {
