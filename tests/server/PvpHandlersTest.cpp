@@ -2640,8 +2640,9 @@ TEST_F(PvpHandlersTest, ADisputedPlaysVerdictGoesToTheMemberWhoseViewTheRefereeH
 TEST_F(PvpHandlersTest, AnAtBatThatDepartsFromTheRefereesBookIsRefusedAsItArrivesAndAnHonestOneNever) {
     // The referee holds the real match's book from the start. The honest member reports it and each of his at-bats
     // is taken; the other member reports a made-up match, whose first at-bat is refused as it arrives, keeping
-    // nothing, so that the true one after it is taken. So is an at-bat of the real match changed in its result or in
-    // its count, though his score book alone would take it.
+    // nothing, so that the true one after it is taken. So is an at-bat of the real match changed in its count, though
+    // his score book alone would take it; one that names its ground-out another way leaves the match alike, and is
+    // taken.
     for (const bool cheatHosts : {false, true}) {
         SCOPED_TRACE(cheatHosts ? "the cheat hosts" : "the cheat is the guest");
         Probed probed = ProbedRoom();
@@ -2671,21 +2672,19 @@ TEST_F(PvpHandlersTest, AnAtBatThatDepartsFromTheRefereesBookIsRefusedAsItArrive
         const auto toSecond = [](BattleSaveDigestRequest& pitch) {
             pitch.stepInBattingData->BattingResultType = BattingResultType::GrounderToSecond;
         };
-        for (const BattleSaveDigestRequest& departing :
-             {changed(toSecond), changed([](BattleSaveDigestRequest& pitch) { pitch.ball = 2; })}) {
-            EXPECT_EQ(Send(departing, cheat).Error, Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
-        }
+        EXPECT_EQ(Send(changed([](BattleSaveDigestRequest& pitch) { pitch.ball = 2; }), cheat).Error,
+                  Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+        EXPECT_EQ(Send(changed(toSecond), cheat).Error, Network::ErrorCode::NO_ERROR);
         // The made-up match opens as the real one does, with a ground-out and a single, and then departs from it.
         const std::vector<BattleSaveDigestRequest> madeUp = WonBy(visitors, homes, innings, !honestAway, 3, 1);
-        EXPECT_EQ(Send(madeUp[0], cheat).Error, Network::ErrorCode::NO_ERROR);
         EXPECT_EQ(Send(madeUp[1], cheat).Error, Network::ErrorCode::NO_ERROR);
         EXPECT_EQ(Send(madeUp[2], cheat).Error, Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
         for (size_t pitch = 2; pitch < real.size(); ++pitch) {
             EXPECT_EQ(Send(real[pitch], cheat).Error, Network::ErrorCode::NO_ERROR) << "pitch " << pitch;
         }
     }
-    EXPECT_TRUE(ServerLogged("ends in result"));
     EXPECT_TRUE(ServerLogged("ends on a count of 2 balls"));
+    EXPECT_TRUE(ServerLogged("leaves the score"));
 }
 
 TEST_F(PvpHandlersTest, WhereTheRefereeHasNotReachedAnAtBatTheBookRulesAndPastItsGameSetNone) {

@@ -91,12 +91,10 @@ std::string DepartureOf(const RefereedPlay& play, const BattingData& batting, co
     }
     const std::optional<BattingRecord> last = LastRecordOf(play);
     if (!last) return {};
+    // How the play is named is not compared: beside a member who plays on from his own view of the match, the other's
+    // client and the referee have named a play that left the match alike a grounder to the outfield and a hit.
     if (last->PlayerId != batting.BatterId) {
         return Engine::Format("has {0} at bat where the referee had {1}", batting.BatterId, last->PlayerId);
-    }
-    if (last->Result != batting.BattingResultType) {
-        return Engine::Format("ends in result {0} where the referee's ended in {1}",
-                              static_cast<int>(batting.BattingResultType), static_cast<int>(last->Result));
     }
     return {};
 }

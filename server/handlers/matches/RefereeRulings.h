@@ -57,8 +57,8 @@ const RefereedPlay* PlayOfAtBat(const RefereedMatch& match, bool top, int battin
 bool PastPitch(const RefereedMatch& match, int pitch);
 
 /// How a member's at-bat departs from the referee's play that ended it: the half, the score, the count, the outs or
-/// the runners after it (where the member's score book stood before it and the view that it gives after it), the
-/// batter or the result. Empty where it does not.
+/// the runners after it (where the member's score book stood before it and the view that it gives after it), or the
+/// batter. Empty where it does not.
 std::string DepartureOf(const RefereedPlay& play, const BattingData& batting, const ScoreBook::State& before,
                         const MatchView& after);
 
