@@ -2716,6 +2716,36 @@ TEST_F(PvpHandlersTest, WhereTheRefereeHasNotReachedAnAtBatTheBookRulesAndPastIt
     EXPECT_TRUE(ServerLogged("comes after the game set of the referee's book"));
 }
 
+TEST_F(PvpHandlersTest, AVerdictThatTheRefereeCannotGiveGoesToTheMemberWhomTheRelayKeptWhenItLostTheOther) {
+    // The relay tells the room's referee of the room's end as soon as it loses a member, and the referee knows nothing
+    // of the match after that: by the host's rule, a host who left the relay and came back would have every verdict
+    // after it. The member whom the relay kept is right instead, and in a room that lost nobody the host.
+    for (const int leaver : {0, 1, 2}) {
+        SCOPED_TRACE("the relay lost member " + std::to_string(leaver));
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch));
+        if (leaver != 0) {
+            std::unique_ptr<Testing::RelayProbe>& gone = leaver == 1 ? probed.host : probed.guest;
+            Testing::RelayProbe& stayer = leaver == 1 ? *probed.guest : *probed.host;
+            gone.reset();
+            // The relay tells the server of the departure before the member who stays.
+            ASSERT_TRUE(PumpUntil([&] {
+                const std::optional<Network::Packet> packet = stayer.Next(std::chrono::milliseconds(5));
+                return packet && packet->Type == Network::PacketType::DISCONNECT;
+            }));
+        }
+        const BattlePvPJudgeRequest first{.judgeCount = 1};
+        const BattlePvPJudgeResponse host = Send(first, probed.first);
+        const BattlePvPJudgeResponse guest = Send(first, probed.second);
+        ASSERT_EQ(host.Error, Network::ErrorCode::NO_ERROR);
+        ASSERT_EQ(guest.Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(host.judge, leaver != 1);
+        EXPECT_EQ(guest.judge, leaver == 1);
+        EXPECT_EQ(host.seed, guest.seed);
+    }
+}
+
 TEST_F(PvpHandlersTest, AfterAVerdictThatWentAgainstTheRefereesViewItsBookJudgesNothingMore) {
     // The referee says nothing of the first disputed play while the judgement waits, so that the host is right; it
     // then holds the guest's view of it. Both members went on from the host's view, so that its book is another match

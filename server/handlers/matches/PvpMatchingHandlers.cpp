@@ -427,7 +427,10 @@ BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& req
                          std::to_string(request.judgeCount) + " in time: the host's view stands");
             }
         }
-        right = right.value_or(1);
+        // Where the referee cannot say, the host is right; but the relay tells the referee of the room's end as soon
+        // as it loses a member, and where it lost one while the other stayed, the referee knows nothing after that:
+        // the member whom the relay kept is right, so that leaving the relay and coming back wins no verdict.
+        if (!right) right = rooms.LeftAlone(room->id, room->guestUser) ? 2 : 1;
         rooms.KeepRightPeer(room->id, request.judgeCount, *right);
     }
     return {.judge = PeerOf(*room, user) == *right, .seed = seed};
