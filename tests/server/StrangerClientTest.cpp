@@ -159,14 +159,18 @@ TEST_F(StrangerClientTest, AMadeUpBookBesideARecordedMatchWinsNot) {
         // The server's referee, which plays the match from the members' packets, finds the honest view its own.
         ASSERT_FALSE(refereed.disputes.empty()) << refereeSaw;
         EXPECT_EQ(refereed.disputes.front().agrees, std::vector<uint8_t>{match.PeerOf(honestId)}) << refereeSaw;
-        // The hole that is left: neither member asks a verdict of the plays that the made-up views dispute, so the
-        // referee waits at the first of them for a verdict that never comes and cannot say more of the match; judged
-        // by the two books alone, the made-up one vouched for by its own views, the match is void for both and the
-        // honest member's true win goes unpaid. Judged by the referee's book of the match that the packets made, the
-        // cheat's reports would be refused and the honest win paid.
-        EXPECT_EQ(results[honestId], Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH) << saw;
-        EXPECT_EQ(honest.Wins(), 0) << saw;
-        EXPECT_EQ(honest.Money(), money[honestId]) << saw;
+        // Neither member asks a verdict of the plays that the made-up views dispute: the members meet at the next
+        // barrier with none, and the referee goes on from the play unseeded as they did, to the match's game set.
+        // The cheat's claimed win is refused, and the honest member's true win is paid by the referee's book.
+        EXPECT_TRUE(refereed.set) << refereeSaw;
+        EXPECT_FALSE(refereed.lost) << refereeSaw;
+        EXPECT_TRUE(std::ranges::all_of(refused, [cheatId](const std::string& report) {
+            return report.starts_with(std::to_string(cheatId) + " ");
+        })) << saw;
+        EXPECT_NE(results[cheatId], Network::ErrorCode::NO_ERROR) << saw;
+        EXPECT_EQ(results[honestId], Network::ErrorCode::NO_ERROR) << saw;
+        EXPECT_EQ(honest.Wins(), 1) << saw;
+        EXPECT_GT(honest.Money(), money[honestId]) << saw;
     }
 }
 

@@ -67,12 +67,17 @@ void RefereeTape::NoteDispute(std::vector<uint8_t> agrees) {
 }
 
 std::optional<int> RefereeTape::NextVerdictSeed() {
-    // The verdict of a dispute follows it on the server's side: a live room's may not have come yet.
-    while (m_NextVerdict >= m_VerdictSeeds.size() && !m_Ended && m_WaitForInput) {
+    // The verdict of a dispute follows it on the server's side: a live room's may not have come yet. A member who
+    // holds a discussion asks the verdict and waits for it before he meets the other at the next barrier, and the
+    // server hands the referee the seed before it answers him; so a Go of the next barrier with no verdict come means
+    // that nobody asked one, and the members went on from the play as it stood, unseeded.
+    while (m_NextVerdict >= m_VerdictSeeds.size() && !m_Ended && m_WaitForInput && !IsGoAhead()) {
         if (!m_WaitForInput()) m_Ended = true;
     }
+    if (m_NextVerdict >= m_VerdictSeeds.size() && IsGoAhead()) return std::nullopt;
     if (m_NextVerdict >= m_VerdictSeeds.size()) {
-        SetLost(Engine::Format("the server gave no verdict of dispute {0}", m_NextVerdict + 1));
+        SetLost(Engine::Format("the server gave no verdict of dispute {0}",
+                               std::max(static_cast<size_t>(m_Disputes), m_NextVerdict + 1)));
         return std::nullopt;
     }
     return m_VerdictSeeds[m_NextVerdict++];

@@ -86,8 +86,9 @@ public:
     /// The members' statuses of a play differed; `agrees` are those of them that were the referee's own.
     void NoteDispute(std::vector<uint8_t> agrees);
     int Disputes() const { return m_Disputes; }
-    /// The seed of the next dispute; none when the server gave no more verdicts. A live tape waits for the verdict
-    /// until the room has ended.
+    /// The seed of the next dispute; none when the server gave no more verdicts, or when the members met at a barrier
+    /// again with no verdict of it come (nobody asked one: the match goes on unseeded, and the tape is not lost). A
+    /// live tape waits for the verdict until then, or until the room has ended.
     std::optional<int> NextVerdictSeed();
 
     /// Every packet has been handed over, and nothing more will come.

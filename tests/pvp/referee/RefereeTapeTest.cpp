@@ -226,5 +226,54 @@ TEST(RefereeTapeTest, ALiveTapeWaitsForEachDisputesVerdict) {
     EXPECT_TRUE(disputes[1].agrees.empty());
 }
 
+TEST(RefereeTapeTest, AMeetingAtTheNextBarrierWithNoVerdictMeansNobodyAskedOne) {
+    // A member who holds a discussion waits for its verdict before the next barrier, and the server hands the seed
+    // to the referee before it answers him: a Go of that barrier with no verdict come is a dispute nobody asked.
+    RefereeTape tape;
+    tape.Add(Sync(2, 100, 3, kWait));
+    tape.Add(Sync(1, 110, 3, kGo));
+    tape.Awaited();
+    tape.Feed(5, [](const Packet&) {});
+    ASSERT_EQ(tape.Delivered(), 2u);
+    std::vector<std::string> input = {"wait", "nothing", "go", "verdict"};
+    size_t read = 0;
+    tape.SetWaitForInput([&] {
+        const std::string& line = input.at(read++);
+        if (line == "wait") tape.Add(Sync(2, 900, 9, kWait));
+        if (line == "go") tape.Add(Sync(1, 910, 9, kGo));
+        if (line == "verdict") tape.AddVerdictSeed(41);
+        return true;
+    });
+    tape.NoteDispute({2});
+    // A member's wait at the barrier is no meeting yet: only the Go ends the wait for the verdict.
+    EXPECT_EQ(tape.NextVerdictSeed(), std::nullopt);
+    EXPECT_EQ(read, 3u);
+    EXPECT_EQ(tape.Lost(), "");
+    // The next dispute's verdict is the server's first.
+    tape.Awaited();
+    tape.Feed(6, [](const Packet&) {});
+    ASSERT_EQ(tape.Delivered(), 4u);
+    tape.NoteDispute({1});
+    EXPECT_EQ(tape.NextVerdictSeed(), 41);
+    EXPECT_EQ(read, 4u);
+
+    // The whole tape gives the same: with no verdict and the Go ahead it goes on; with neither, it is lost.
+    std::vector<RefereeTape::Frame> frames;
+    frames.push_back(Sync(1, 110, 3, kGo));
+    frames.push_back(Sync(1, 910, 9, kGo));
+    RefereeTape whole(std::move(frames));
+    whole.Awaited();
+    whole.Feed(5, [](const Packet&) {});
+    whole.NoteDispute({2});
+    EXPECT_EQ(whole.NextVerdictSeed(), std::nullopt);
+    EXPECT_EQ(whole.Lost(), "");
+    whole.Awaited();
+    whole.Feed(6, [](const Packet&) {});
+    ASSERT_TRUE(whole.Done());
+    whole.NoteDispute({2});
+    EXPECT_EQ(whole.NextVerdictSeed(), std::nullopt);
+    EXPECT_EQ(whole.Lost(), "the server gave no verdict of dispute 2");
+}
+
 }  // namespace
 }  // namespace Korvex
