@@ -1572,14 +1572,16 @@ protected:
                                           std::to_string(got.record[0]) + " and was paid " + std::to_string(got.money));
             }
         }
-        // Rule (b): the honest member is paid what his own reports alone earn, or, where the two members' books left a
-        // play differently, nothing for a match made void for both.
+        // Rule (b): the honest member is paid what his own reports alone earn, or the true win that he played, which
+        // the server's referee knows from the packets, or, where the two members' books left a play differently,
+        // nothing for a match made void for both.
         const Korvex::Paid& honest = paid.at(honestId);
         const Korvex::Paid& cheat = paid.at(cheatId);
         const bool differ = way == 0 || way == 2 || match.verdicts.size() > 0;
         const bool invalid =
             differ && honest == Korvex::Paid{} && cheat.money == 0 && cheat.record == std::array<int, 3>{};
-        if (!(honest == baseline && !(cheat.record[0] > 0)) && !invalid) {
+        const bool trueWin = honest == Korvex::Paid{.money = kWinMoney, .record = {1, 0, 0}};
+        if (!((honest == baseline || trueWin) && !(cheat.record[0] > 0)) && !invalid) {
             stream.findings.push_back("(b) the honest member was paid " + std::to_string(honest.money) + " with " +
                                       std::to_string(honest.record[0]) + " wins where his reports alone earn " +
                                       std::to_string(baseline.money) + " with " + std::to_string(baseline.record[0]) +
