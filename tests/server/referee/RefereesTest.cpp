@@ -281,9 +281,10 @@ TEST(RefereesTest, AFloodForARefereeThatDoesNotReadNeverHoldsTheRelayBack) {
     referees.Carried(kRoom, Packet(1, 0));
     const pid_t pid = fake.Pid();
     ASSERT_GT(pid, 0);
-    // Far more than a pipe holds: each call only queues it.
+    // Far more than a pipe holds: each call only queues it. The packets are timed well ahead of the relay's clock, so
+    // that however long the loop takes on a busy machine, none of them comes after the clock has passed it.
     const std::vector<uint8_t> bytes(64 << 10, 0x5A);
-    for (int packet = 0; packet < 200; ++packet) referees.Carried(kRoom, Packet(1, packet / 100, bytes));
+    for (int packet = 0; packet < 200; ++packet) referees.Carried(kRoom, Packet(1, 600'000 + packet, bytes));
     const RefereedMatch match = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
     EXPECT_TRUE(match.lost);
     EXPECT_EQ(match.why, "the referee fell too far behind the relay");
