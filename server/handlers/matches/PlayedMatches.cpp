@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "server/MasterData.h"
+#include "server/handlers/Handlers.h"
+#include "server/handlers/matches/MemberRecords.h"
+#include "server/handlers/matches/PvpRules.h"
+#include "server/state/progress/PvpRooms.h"
+
+// How a room's match was played, as its results are judged: whose score book tells it, whether the two members'
+// books conflict, whether the relay has lost a member, and how much of it a member played by hand.
+namespace Korvex::Server {
+
+using namespace Battle;
+
+bool RelayLost(const CallContext& call, const PvpRoom& room, uint32_t member) {
+    const PvpRooms rooms(call.db);
+    const int64_t last = rooms.LastCarriedAt(room.id, member);
+    // Frames told before the relay kept their time say nothing of when they came.
+    if (last == 0 || !rooms.CarriedFrom(room.id, member)) return false;
+    // The other went on sending at two moments at the least since then, as a client that waits for him sends its wait
+    // again: one frame after a long pause, such as the record that follows the umpires' discussion, is no wait.
+    return last + kLostSeconds <= call.now &&
+           last + kLostSeconds <= rooms.PreviousCarriedAt(room.id, room.OtherOf(member));
+}
+
+namespace {
+
+/// The plays that both members reported and whose records leave the match differently, and of them those that the
+/// view of the match that the relay carried from each member after the play does not stand behind. Two honest
+/// clients settle every difference of their views after each play, so that their books leave every play alike; a view
+/// that the verdict overruled vouches for nothing of that play alone, where the member then wrote the other's record.
+struct Differences {
+    int count = 0;
+    int ownUnvouched = 0;
+    int otherUnvouched = 0;
+};
+Differences DifferencesOf(const MatchRecords& own, const MatchRecords& other) {
+    std::map<std::string, const MatchRecords::Play*> told;
+    for (const MatchRecords::Play& play : own.plays) told.emplace(play.key, &play);
+    Differences found;
+    for (const MatchRecords::Play& play : other.plays) {
+        const auto mine = told.find(play.key);
+        if (mine == told.end() || SameStatus(*mine->second, play)) continue;
+        ++found.count;
+        if (!mine->second->vouched) ++found.ownUnvouched;
+        if (!play.vouched) ++found.otherUnvouched;
+    }
+    return found;
+}
+
+/// How many differences of the two clients' statuses make a league match invalid: the configuration's limit, at which
+/// the clients end such a match without asking for another verdict.
+int InvalidMatchDifferences(const MasterData& master) {
+    constexpr int kDefaultLimit = 3;
+    const auto& config = master.Tables().config;
+    const auto row = std::ranges::find(config, ConfigParameter::SyncError_InvalidMatch, &MasterCatalog::ConfigRow::id);
+    if (row == config.end() || row->values.empty() || row->values.front() < 1) return kDefaultLimit;
+    return static_cast<int>(row->values.front());
+}
+
+}  // namespace
+
+PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user, bool ownResult) {
+    PvpRooms rooms(call.db);
+    // A match that the relay did not carry both ways was the user's alone, whatever the other member reported.
+    const bool alone = room.kind == PvpRoom::Kind::Computer || !rooms.CarriedBoth(room);
+    uint32_t reporter = user;
+    ScoreBook::State book = BookStateOf(call, room, user);
+    bool disputed = false;
+    bool invalid = false;
+    if (!alone) {
+        // Between two players, by the book of the one who has gone further, for the other may have left and stopped
+        // reporting. Where the two members' books leave plays differently, a book whose differing plays the views
+        // that the relay carried from its member all stand behind, where they do not stand behind all of the other's,
+        // judges the match; where both books' or neither's are, the two records conflict, and the match is invalid
+        // once they differ as often as the clients' limit: before it, each member's own book judges his result.
+        const uint32_t otherUser = room.OtherOf(user);
+        const MatchRecords own = RecordsOf(call, room, user);
+        const MatchRecords other = RecordsOf(call, room, otherUser);
+        const Differences differences = DifferencesOf(own, other);
+        disputed = differences.count > 0;
+        const bool ownStands = disputed && differences.ownUnvouched == 0 && differences.otherUnvouched > 0;
+        const bool otherStands = disputed && differences.otherUnvouched == 0 && differences.ownUnvouched > 0;
+        const ScoreBook::State otherBook = BookStateOf(call, room, otherUser);
+        const bool otherFurther =
+            otherBook.atBats > book.atBats || (otherBook.atBats == book.atBats && user != room.hostUser);
+        invalid = disputed && !ownStands && !otherStands && differences.count >= InvalidMatchDifferences(call.master);
+        // A member's own result is judged by his own book, unless the relay saw him leave while the other played on.
+        const bool userLeft = rooms.LeftAlone(room.id, otherUser);
+        // A member whom the relay lost was not there for the plays after: what he reported of them, unless the other
+        // reported it too or the relay carried his view of it, is his word alone, and the other's book judges him.
+        std::optional<int> lostAt = rooms.PitchesWhenLost(room, user);
+        // He may be lost still unseen, where nothing of the other's has been reported since.
+        if (!lostAt && RelayLost(call, room, user)) lostAt = rooms.PitchesWhenLastCarried(room.id, user);
+        const auto spokeAlone = [&](const MatchRecords::Play& play) {
+            if (play.pitch < *lostAt || play.vouched) return false;
+            const auto found = std::ranges::find(other.plays, play.key, &MatchRecords::Play::key);
+            return found == other.plays.end() || !SameStatus(*found, play);
+        };
+        const bool lostWord = lostAt && std::ranges::any_of(own.plays, spokeAlone);
+        if (lostWord || otherStands || (!disputed && otherFurther && (!ownResult || userLeft))) {
+            reporter = otherUser;
+            book = otherBook;
+        }
+    }
+    const size_t away = SideOf(room, user) == HomeAway::AWAY ? 0 : 1;
+    const int together = rooms.PitchesTogether(room.id, reporter);
+    const bool unbacked = !alone && std::ranges::any_of(rooms.StepsOf(room.id, reporter), [together](const auto& step) {
+        return !step.backed && step.pitch < together;
+    });
+    return {.reporter = reporter,
+            .atBats = static_cast<int>(book.atBats),
+            .pitches = book.pitches,
+            .disputed = disputed,
+            .invalid = invalid,
+            .runs = book.score[away],
+            .opponentRuns = book.score[1 - away],
+            .finished = book.finished,
+            .plateAppearances = book.plateAppearances,
+            .unbacked = unbacked};
+}
+
+float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user) {
+    const MatchRecords own = RecordsOf(call, room, user);
+    const uint32_t other = room.OtherOf(user);
+    const size_t total = std::max(own.atBats.size(), other != 0 ? RecordsOf(call, room, other).atBats.size() : 0);
+    if (total == 0) return 0.0f;
+    const HomeAway side = SideOf(room, user);
+    const auto byHand = std::ranges::count_if(own.atBats, [side](const MatchRecords::AtBat& atBat) {
+        const BattingData::OperationStatus status =
+            atBat.side == side ? atBat.data.BatterStatus : atBat.data.PitcherStatus;
+        return status == BattingData::OperationStatus::Player;
+    });
+    return static_cast<float>(byHand) / static_cast<float>(total);
+}
+
+}  // namespace Korvex::Server
