@@ -207,6 +207,10 @@ void GameCharacterAvatar::PlayStop() {
 
 void GameCharacterAvatar::SetAnimPlay(int hash, float normalizedTime, float speed) {
     if (!m_Animator) {
+        // A body that has never been shown, such as the waiting pitcher of the side at bat once the player has left
+        // the match and every character is hidden, finds its animator when it is first shown: until then it plays
+        // nothing, and lacks nothing.
+        if (!HasBeenCreated()) return;
         Engine::Log::Error("m_Animator is null !!");
         return;
     }

@@ -65,6 +65,33 @@ TEST_F(CharacterAvatarTest, EntryStatesAreChosenByGroupAndTheHeadLookRestoresIts
     EXPECT_FLOAT_EQ(avatar->CurrentLookAtWeight(), 1.0f);
 }
 
+TEST_F(CharacterAvatarTest, ABodyNotYetSetUpPlaysNothingAndOneWithoutAnAnimatorSaysSo) {
+    // The waiting pitcher of the side at bat, built while every character is hidden: his avatar is set up only
+    // when he is first shown, and a state played before then is no missing animator.
+    const Ref<SceneObject> hiddenCast = SceneObject::Create("MatchCharacters");
+    hiddenCast->SetActive(false);
+    const Ref<SceneObject> waiting = SceneObject::Create("Pitcher", hiddenCast);
+    const Ref<Engine::Animator> waitingAnimator =
+        SceneObject::Create("body", waiting)->AddComponent<Engine::Animator>();
+    Engine::ControllerDefinition definition;
+    definition.State("Base Layer.Idle", {.length = 1.0f, .loop = true});
+    definition.State("Base Layer.PitcherIntro_R", {.length = 2.0f});
+    waitingAnimator->SetController(std::make_shared<Engine::AnimatorController>(std::move(definition)));
+    const Ref<GameCharacterAvatar> notSetUp = waiting->AddComponent<GameCharacterAvatar>();
+    notSetUp->SetAnimPlay(Engine::NameHash("PitcherIntro_R"), Engine::Animator::kKeepTime, 1.0f);
+    EXPECT_FALSE(notSetUp->IsNeedMotionUpdate());
+
+    hiddenCast->SetActive(true);
+    ASSERT_EQ(notSetUp->MyAnimator(), waitingAnimator) << "set up once shown";
+    notSetUp->SetAnimPlay(Engine::NameHash("PitcherIntro_R"), Engine::Animator::kKeepTime, 1.0f);
+    waitingAnimator->Step(0);
+    EXPECT_EQ(notSetUp->FullPathHash(), Engine::NameHash("Base Layer.PitcherIntro_R"));
+
+    const Ref<GameCharacterAvatar> bare = SceneObject::Create("Bare")->AddComponent<GameCharacterAvatar>();
+    ExpectError("m_Animator is null !!");
+    bare->SetAnimPlay(Engine::NameHash("Idle"), Engine::Animator::kKeepTime, 1.0f);
+}
+
 TEST_F(CharacterAvatarTest, SkinnedMeshesAreGatheredOnceThereAreAny) {
     EXPECT_TRUE(avatar->SkinRenderers().empty());
     const Ref<SceneObject> hidden = SceneObject::Create("bodyA", model);
