@@ -114,6 +114,14 @@ std::optional<RefereedPlay> PlayOf(const Engine::Value& object) {
     return play;
 }
 
+/// A ruling line's object: the number of the dispute and of the verdict whose seed it took.
+std::optional<std::pair<int, int>> RulingOf(const Engine::Value& object) {
+    const std::optional<int> number = IntOf(object, "number");
+    const std::optional<int> verdict = IntOf(object, "verdict");
+    if (!number || !verdict || *verdict < 1) return std::nullopt;
+    return std::pair(*number, *verdict);
+}
+
 std::optional<RefereedDispute> DisputeOf(const Engine::Value& object) {
     const std::optional<int> number = IntOf(object, "number");
     const Engine::Value* agrees = object.Find("agrees");
@@ -231,10 +239,15 @@ public:
     /// The relay's time now, by which the rooms' tapes count their packets.
     Clock::time_point RelayNow() const { return relayClock ? relayClock() : Clock::now(); }
 
+    /// The relay's time at `now` as the room's referee hears it, in the milliseconds of its tape.
+    static int64_t HeardAt(const Room& room, Clock::time_point now) {
+        return std::chrono::duration_cast<milliseconds>(now - *room.first).count() - kClockLag.count();
+    }
+
     /// Under the lock: a `clock` for the room's referee, if the relay's time has moved on.
     void QueueClock(Room& room, Clock::time_point now) {
         if (!room.first || room.ended || room.match.lost || room.match.set) return;
-        const int64_t at = std::chrono::duration_cast<milliseconds>(now - *room.first).count() - kClockLag.count();
+        const int64_t at = HeardAt(room, now);
         if (at <= room.lastClock) return;
         room.lastClock = at;
         room.unwritten += "clock " + std::to_string(at) + '\n';
@@ -556,6 +569,19 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
             changed.notify_all();
             return;
         }
+    } else if (word == "ruled" && object.IsMap()) {
+        // The dispute took the verdict's seed: the verdict is of its play. Each takes one, each verdict goes to one.
+        if (const std::optional<std::pair<int, int>> ruling = RulingOf(object)) {
+            const auto dispute = std::ranges::find(match.disputes, ruling->first, &RefereedDispute::number);
+            const bool taken = std::ranges::any_of(
+                match.disputes, [&](const RefereedDispute& other) { return other.verdict == ruling->second; });
+            if (dispute != match.disputes.end() && dispute->verdict == 0 && !taken) {
+                dispute->verdict = ruling->second;
+                Touch(room);
+                changed.notify_all();
+                return;
+            }
+        }
     } else if (word == "set" && object.IsMap()) {
         const std::optional<int> away = IntOf(object, "away");
         const std::optional<int> home = IntOf(object, "home");
@@ -691,7 +717,8 @@ void Referees::Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket
     if (!room.started) m_Impl->Wake();
 }
 
-void Referees::Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed) {
+void Referees::Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed,
+                       std::optional<std::chrono::milliseconds> at) {
     const std::scoped_lock lock(m_Impl->lock);
     const auto found = m_Impl->rooms.find(sessionKey);
     if (found == m_Impl->rooms.end()) return;
@@ -703,8 +730,9 @@ void Referees::Verdict(const std::vector<uint8_t>& sessionKey, int number, int s
         return;
     }
     ++room.nextVerdict;
+    // The relay's time has passed the verdict's: what it carried before the verdict was given comes first.
     m_Impl->QueueClock(room, m_Impl->RelayNow());
-    room.unwritten += "verdict " + std::to_string(seed) + '\n';
+    room.unwritten += "verdict " + std::to_string(seed) + (at ? ' ' + std::to_string(at->count()) : "") + '\n';
     m_Impl->Wake();
 }
 
@@ -732,6 +760,13 @@ void Referees::Lose(const std::vector<uint8_t>& sessionKey, const std::string& w
 RefereedMatch Referees::Match(const std::vector<uint8_t>& sessionKey) const {
     const std::scoped_lock lock(m_Impl->lock);
     return m_Impl->MatchOf(sessionKey);
+}
+
+std::optional<milliseconds> Referees::RelayTime(const std::vector<uint8_t>& sessionKey) const {
+    const std::scoped_lock lock(m_Impl->lock);
+    const auto found = m_Impl->rooms.find(sessionKey);
+    if (found == m_Impl->rooms.end() || found->second.forTest || !found->second.first) return std::nullopt;
+    return milliseconds(std::max<int64_t>(0, Impl::HeardAt(found->second, m_Impl->RelayNow())));
 }
 
 RefereedMatch Referees::WaitFor(const std::vector<uint8_t>& sessionKey,

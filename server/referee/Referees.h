@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct RefereedPlay {
 struct RefereedDispute {
     int number = 0;
     std::vector<uint8_t> agrees;  // peer ids: 1 host, 2 guest
+    /// The room's verdict (its judge count, from 1) whose seed the referee took at this play; 0 while it has taken
+    /// none, and for a play that nobody asked a verdict of.
+    int verdict = 0;
 };
 
 /// What the room's referee knows of its match so far.
@@ -78,11 +82,18 @@ public:
     bool Runs() const;
     void Begin(const Start& start);  // at the room's forming (real-time league and friend rooms only)
     void Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket& packet);  // the relay's thread
-    void Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed);       // once a number, in order
-    void End(const std::vector<uint8_t>& sessionKey);                                 // the room ended
+    /// The room's verdict `number`, once a number and in order, given at `at` of the relay's time (`RelayTime`); a
+    /// verdict of no known time is taken by the next play that the members dispute.
+    void Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed,
+                 std::optional<std::chrono::milliseconds> at = std::nullopt);
+    void End(const std::vector<uint8_t>& sessionKey);  // the room ended
     /// The room's referee cannot know the match any more (the relay missed a packet of it): it stops, `lost`.
     void Lose(const std::vector<uint8_t>& sessionKey, const std::string& why);
     RefereedMatch Match(const std::vector<uint8_t>& sessionKey) const;
+    /// The relay's time now as the room's referee is told it, in the milliseconds of the room's tape: every packet
+    /// that the relay carried by then comes to it before anything given at this time. None before the relay has
+    /// carried anything of the room, or where no referee plays it.
+    std::optional<std::chrono::milliseconds> RelayTime(const std::vector<uint8_t>& sessionKey) const;
     /// Waits, at most `within`, until `ready` holds of the match or it is set, lost or not running; the match then.
     /// `ready` is asked under the referees' lock: it may read the match it is given, and call nothing of these.
     RefereedMatch WaitFor(const std::vector<uint8_t>& sessionKey,

@@ -2594,9 +2594,10 @@ TEST_F(PvpHandlersTest, ADisputedPlaysVerdictGoesToTheMemberWhoseViewTheRefereeH
     Probed probed = ProbedRoom();
     ASSERT_TRUE(probed.host && probed.guest);
     const std::vector<uint8_t>& room = probed.hostRoom->s;
-    RefereedMatch refereed{
-        .running = true,
-        .disputes = {{.number = 1, .agrees = {2}}, {.number = 2, .agrees = {1}}, {.number = 3, .agrees = {}}}};
+    RefereedMatch refereed{.running = true,
+                           .disputes = {{.number = 1, .agrees = {2}, .verdict = 1},
+                                        {.number = 2, .agrees = {1}, .verdict = 2},
+                                        {.number = 3, .agrees = {}, .verdict = 3}}};
     Server().Referee().SetForTest(room, refereed);
     struct Case {
         int number;
@@ -2618,7 +2619,7 @@ TEST_F(PvpHandlersTest, ADisputedPlaysVerdictGoesToTheMemberWhoseViewTheRefereeH
         EXPECT_EQ(host.seed, guest.seed);
         // Asked again, after the referee has come to hold the other view of the fourth, the same.
         if (judged.number == 4) {
-            refereed.disputes.push_back({.number = 4, .agrees = {2}});
+            refereed.disputes.push_back({.number = 4, .agrees = {2}, .verdict = 4});
             Server().Referee().SetForTest(room, refereed);
         }
         const BattlePvPJudgeResponse again = Send(request, probed.first);
@@ -2761,7 +2762,7 @@ TEST_F(PvpHandlersTest, AfterAVerdictThatWentAgainstTheRefereesViewItsBookJudges
     EXPECT_TRUE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, probed.first).judge);
     const std::vector<RefereedPlay> other = RefereeBookOf(WonBy(visitors, homes, innings, !hostAway, 3), visitors);
     Server().Referee().SetForTest(hostRoom.s, {.plays = other,
-                                               .disputes = {{.number = 1, .agrees = {2}}},
+                                               .disputes = {{.number = 1, .agrees = {2}, .verdict = 1}},
                                                .set = true,
                                                .away = other.back().away,
                                                .home = other.back().home});

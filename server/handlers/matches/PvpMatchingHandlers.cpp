@@ -371,29 +371,38 @@ uint8_t PeerOf(const PvpRoom& room, uint32_t user) {
     return user == room.hostUser ? 1 : 2;
 }
 
-/// Before a judgement: its seed is drawn and kept as the judgement's own, once, and the seeds that now follow on from
-/// those handed over before go to the room's referee in their order, once each; then the judgement waits, a while at
-/// most, for the referee to reach the disputed play.
+/// Before a judgement: its seed is drawn and kept as the judgement's own, once, with the relay's time at which it is
+/// given, and the seeds that now follow on from those handed over before go to the room's referee in their order, once
+/// each; then the judgement waits, a while at most, for the referee to take the seed at the disputed play.
 std::function<void()> AheadOfJudge(CallContext& call, const BattlePvPJudgeRequest& request) {
     const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(call.account->id);
     if (!room || !room->IsFormed() || !HasReferee(call, *room) || request.judgeCount < 1) return {};
     PvpRooms rooms(call.db);
     const int handed = static_cast<int>(rooms.JudgeSeedsFrom(room->id, 1).size());
     if (!rooms.StoredJudgeSeed(room->id, request.judgeCount)) {
+        // The referee gives the seed to the play that the members disputed last before it was given: a play after
+        // which they met again at a barrier before it had no verdict asked.
+        const std::optional<std::chrono::milliseconds> at = call.referees->RelayTime(room->sessionKey);
         rooms.JudgeSeed(room->id, request.judgeCount,
-                        static_cast<int>(call.random.Range(1, std::numeric_limits<int32_t>::max())));
+                        static_cast<int>(call.random.Range(1, std::numeric_limits<int32_t>::max())),
+                        at ? std::optional<int64_t>(at->count()) : std::nullopt);
     }
     // A seed asked for out of order waits for those before it: the referee takes them as the members do, in order.
-    std::vector<std::pair<int, int>> verdicts = rooms.JudgeSeedsFrom(room->id, handed + 1);
+    std::vector<PvpRooms::GivenSeed> verdicts = rooms.JudgeSeedsFrom(room->id, handed + 1);
     // The judgement made before stands: only the first call waits for the referee.
     const bool made = rooms.RightPeer(room->id, request.judgeCount).has_value();
     if (made && verdicts.empty()) return {};
     Referees* referees = call.referees;
     return [referees, key = room->sessionKey, number = request.judgeCount, verdicts = std::move(verdicts), made] {
-        for (const auto& [count, seed] : verdicts) referees->Verdict(key, count, seed);
+        for (const PvpRooms::GivenSeed& verdict : verdicts) {
+            referees->Verdict(
+                key, verdict.judgeCount, verdict.seed,
+                verdict.givenAt ? std::optional(std::chrono::milliseconds(*verdict.givenAt)) : std::nullopt);
+        }
         if (made) return;
         referees->WaitFor(
-            key, [number](const RefereedMatch& match) { return RightPeerOf(match, number).has_value(); }, kJudgeWait);
+            key, [number](const RefereedMatch& match) { return DisputeOfVerdict(match, number) != nullptr; },
+            kJudgeWait);
     };
 }
 
@@ -416,15 +425,18 @@ BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& req
         const RefereedMatch match = RefereedMatchOf(call, *room);
         if (HasReferee(call, *room) && FollowsMembers(call, *room, match)) {
             right = RightPeerOf(match, request.judgeCount);
+            const RefereedDispute* dispute = DisputeOfVerdict(match, request.judgeCount);
             const std::string of = "the referee of room " + std::to_string(room->id) + " holds ";
-            const std::string play = " view of disputed play " + std::to_string(request.judgeCount);
+            const std::string play = dispute ? " view of disputed play " + std::to_string(dispute->number) +
+                                                   ", of verdict " + std::to_string(request.judgeCount)
+                                             : std::string();
             if (right) {
                 call.log(of + "the " + (*right == 1 ? "host's" : "guest's") + play);
-            } else if (std::ranges::count(match.disputes, request.judgeCount, &RefereedDispute::number) > 0) {
+            } else if (dispute) {
                 call.log(of + "neither member's" + play + ": the host's stands, and its book no longer follows theirs");
             } else if (match.running) {
-                call.log("the referee of room " + std::to_string(room->id) + " had not reached disputed play " +
-                         std::to_string(request.judgeCount) + " in time: the host's view stands");
+                call.log("the referee of room " + std::to_string(room->id) + " had not taken verdict " +
+                         std::to_string(request.judgeCount) + " at a disputed play in time: the host's view stands");
             }
         }
         // Where the referee cannot say, the host is right; but the relay tells the referee of the room's end as soon

@@ -38,18 +38,26 @@ RefereedMatch RefereedMatchOf(const CallContext& call, const PvpRoom& room) {
     return call.referees->Match(room.sessionKey);
 }
 
-std::optional<uint8_t> RightPeerOf(const RefereedMatch& match, int number) {
-    const auto dispute = std::ranges::find(match.disputes, number, &RefereedDispute::number);
-    if (dispute == match.disputes.end() || dispute->agrees.size() != 1) return std::nullopt;
+const RefereedDispute* DisputeOfVerdict(const RefereedMatch& match, int judgeCount) {
+    if (judgeCount < 1) return nullptr;
+    const auto dispute = std::ranges::find(match.disputes, judgeCount, &RefereedDispute::verdict);
+    return dispute != match.disputes.end() ? &*dispute : nullptr;
+}
+
+std::optional<uint8_t> RightPeerOf(const RefereedMatch& match, int judgeCount) {
+    const RefereedDispute* dispute = DisputeOfVerdict(match, judgeCount);
+    if (!dispute || dispute->agrees.size() != 1) return std::nullopt;
     const uint8_t peer = dispute->agrees.front();
     return peer == 1 || peer == 2 ? std::optional(peer) : std::nullopt;
 }
 
 bool FollowsMembers(const CallContext& call, const PvpRoom& room, const RefereedMatch& match) {
     const PvpRooms rooms(call.db);
+    // A play that nobody asked a verdict of took no seed: the members went on from it as the referee did.
     return std::ranges::all_of(match.disputes, [&](const RefereedDispute& dispute) {
-        const std::optional<uint8_t> given = rooms.RightPeer(room.id, dispute.number);
-        return !given || RightPeerOf(match, dispute.number) == given;
+        const std::optional<uint8_t> given =
+            dispute.verdict > 0 ? rooms.RightPeer(room.id, dispute.verdict) : std::nullopt;
+        return !given || RightPeerOf(match, dispute.verdict) == given;
     });
 }
 

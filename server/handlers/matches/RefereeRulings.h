@@ -21,6 +21,7 @@ namespace Korvex::Server {
 
 struct CallContext;
 struct PvpRoom;
+struct RefereedDispute;
 struct RefereedMatch;
 struct RefereedPlay;
 
@@ -38,9 +39,13 @@ bool HasReferee(const CallContext& call, const PvpRoom& room);
 /// What the room's referee knows of its match; `lost` where the room has none.
 RefereedMatch RefereedMatchOf(const CallContext& call, const PvpRoom& room);
 
-/// The member (1 the host, 2 the guest) whose view of the disputed play number `number` is the referee's; none where
-/// the referee holds no dispute of that number or neither member's view, or both, are its own.
-std::optional<uint8_t> RightPeerOf(const RefereedMatch& match, int number);
+/// The referee's dispute of the play that the room's verdict `judgeCount` was given for: the one that took its seed.
+/// Null while none has, as at a play that nobody asked a verdict of.
+const RefereedDispute* DisputeOfVerdict(const RefereedMatch& match, int judgeCount);
+
+/// The member (1 the host, 2 the guest) whose view of the play of the room's verdict `judgeCount` is the referee's;
+/// none where no dispute of the referee's took that verdict, or neither member's view, or both, are its own.
+std::optional<uint8_t> RightPeerOf(const RefereedMatch& match, int judgeCount);
 
 /// Whether the referee's book is still the match that the members play: every judgement of the room that the referee
 /// has disputed went to the member whose view was its own. After one that did not (the referee held neither view, or

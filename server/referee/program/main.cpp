@@ -6,6 +6,9 @@
 //                      outs, the count, the runners, the last batting record, the pitches and the at-bats so far
 //     dispute {json}   as both members' statuses of a play have come and differ, before it waits for the verdict:
 //                      {"number":N,"agrees":[the peer ids whose status is the referee's own]}
+//     ruled {json}     once the dispute has taken the seed of the room's verdict K (counted from 1 in the server's
+//                      order), which is then the verdict of its play: {"number":N,"verdict":K}; a dispute that nobody
+//                      asked a verdict of takes none
 //     set {json}       the game set: {"away":A,"home":H,"plays":P}
 //     lost WHY         it cannot know the match any further; nothing comes after it
 #include <poll.h>
@@ -313,6 +316,9 @@ int Referee::Run() {
             std::string agrees;
             for (const uint8_t peer : dispute.agrees) agrees += (agrees.empty() ? "" : ",") + std::to_string(peer);
             Say(Engine::Format("dispute {{\"number\":{0},\"agrees\":[{1}]}}", dispute.number, agrees));
+        });
+        live->SetRulingWatcher([this](const RefereeTape::Dispute& dispute) {
+            Say(Engine::Format("ruled {{\"number\":{0},\"verdict\":{1}}}", dispute.number, dispute.verdict));
         });
         RefereeMatch::Begin(std::move(live), *start->digest, start->seed, start->innings);
         for (;;) {

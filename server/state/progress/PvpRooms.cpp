@@ -181,6 +181,11 @@ const Migrations::Step kPvpJudgedColumn{1183, "which member each judgement of a 
     ALTER TABLE pvp_judges ADD COLUMN right_peer INTEGER; -- 1 the host, 2 the guest; NULL until the judgement is made
 )"};
 
+const Migrations::Step kPvpJudgeGivenColumn{1190, "when each judgement of a room was given", R"(
+    -- the relay's milliseconds on the room's tape when the verdict was given to the room's referee; NULL where unknown
+    ALTER TABLE pvp_judges ADD COLUMN given_at INTEGER;
+)"};
+
 /// The ids of `FirstTime` for the rooms that the relay has carried a member's packets of.
 constexpr const char* kCarriedKind = "relay-carried";
 /// The ids of `FirstTime` for the rooms whose match a member has given up through the relay.
@@ -363,9 +368,15 @@ void PvpRooms::StopWaiting(uint32_t user) {
     Sql::Execute(m_Database, "DELETE FROM pvp_waiting WHERE user_id = ?", user);
 }
 
-int PvpRooms::JudgeSeed(int64_t roomId, int judgeCount, int drawn) {
-    Sql::Execute(m_Database, "INSERT OR IGNORE INTO pvp_judges (room_id, judge_count, seed) VALUES (?, ?, ?)", roomId,
-                 judgeCount, drawn);
+int PvpRooms::JudgeSeed(int64_t roomId, int judgeCount, int drawn, std::optional<int64_t> givenAt) {
+    if (givenAt) {
+        Sql::Execute(m_Database,
+                     "INSERT OR IGNORE INTO pvp_judges (room_id, judge_count, seed, given_at) VALUES (?, ?, ?, ?)",
+                     roomId, judgeCount, drawn, *givenAt);
+    } else {
+        Sql::Execute(m_Database, "INSERT OR IGNORE INTO pvp_judges (room_id, judge_count, seed) VALUES (?, ?, ?)",
+                     roomId, judgeCount, drawn);
+    }
     SQLite::Statement row =
         Sql::Query(m_Database, "SELECT seed FROM pvp_judges WHERE room_id = ? AND judge_count = ?", roomId, judgeCount);
     row.executeStep();
@@ -379,16 +390,17 @@ std::optional<int> PvpRooms::StoredJudgeSeed(int64_t roomId, int judgeCount) con
     return row.getColumn(0).getInt();
 }
 
-std::vector<std::pair<int, int>> PvpRooms::JudgeSeedsFrom(int64_t roomId, int judgeCount) const {
-    SQLite::Statement rows = Sql::Query(
-        m_Database,
-        "SELECT judge_count, seed FROM pvp_judges WHERE room_id = ? AND judge_count >= ? ORDER BY judge_count", roomId,
-        judgeCount);
-    std::vector<std::pair<int, int>> seeds;
+std::vector<PvpRooms::GivenSeed> PvpRooms::JudgeSeedsFrom(int64_t roomId, int judgeCount) const {
+    SQLite::Statement rows = Sql::Query(m_Database,
+                                        "SELECT judge_count, seed, given_at FROM pvp_judges WHERE room_id = ? AND "
+                                        "judge_count >= ? ORDER BY judge_count",
+                                        roomId, judgeCount);
+    std::vector<GivenSeed> seeds;
     while (rows.executeStep()) {
         const int count = rows.getColumn(0).getInt();
         if (count != judgeCount + static_cast<int>(seeds.size())) break;
-        seeds.emplace_back(count, rows.getColumn(1).getInt());
+        GivenSeed& seed = seeds.emplace_back(GivenSeed{.judgeCount = count, .seed = rows.getColumn(1).getInt()});
+        if (!rows.getColumn(2).isNull()) seed.givenAt = rows.getColumn(2).getInt64();
     }
     return seeds;
 }

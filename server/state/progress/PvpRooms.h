@@ -122,14 +122,20 @@ public:
     Waiting Poll(uint32_t user, uint64_t starter, int64_t now, int64_t givenUpBefore);
     void StopWaiting(uint32_t user);
 
-    /// The seed of the room's judgement number `judgeCount`: `drawn` the first time it is asked for, the stored one
-    /// after.
-    int JudgeSeed(int64_t roomId, int judgeCount, int drawn);
+    /// The seed of the room's judgement number `judgeCount`: `drawn` the first time it is asked for, given then at
+    /// `givenAt` of the relay's time (the milliseconds of the room's tape), the stored one after.
+    int JudgeSeed(int64_t roomId, int judgeCount, int drawn, std::optional<int64_t> givenAt = std::nullopt);
     /// The seed of the room's judgement number `judgeCount`, if one has been drawn.
     std::optional<int> StoredJudgeSeed(int64_t roomId, int judgeCount) const;
-    /// The seeds of the room's judgements from number `judgeCount` on, with their numbers, as far as they run without
-    /// a gap.
-    std::vector<std::pair<int, int>> JudgeSeedsFrom(int64_t roomId, int judgeCount) const;
+    /// A judgement's seed, and when it was given.
+    struct GivenSeed {
+        int judgeCount = 0;
+        int seed = 0;
+        /// The relay's milliseconds on the room's tape; none where the relay had carried nothing of the room then.
+        std::optional<int64_t> givenAt;
+    };
+    /// The seeds of the room's judgements from number `judgeCount` on, as far as they run without a gap.
+    std::vector<GivenSeed> JudgeSeedsFrom(int64_t roomId, int judgeCount) const;
     /// The member whom the room's judgement number `judgeCount` found right (1 the host, 2 the guest), once it has been
     /// made; it is made once, and every later call answers by it.
     std::optional<uint8_t> RightPeer(int64_t roomId, int judgeCount) const;

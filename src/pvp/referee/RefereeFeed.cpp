@@ -129,13 +129,15 @@ bool Take(std::string_view line, RefereeTape& tape, std::string& error) {
         tape.SetClock(ms);
         return true;
     }
-    if (keyword == "verdict" && words.size() == 2) {
-        int seed = 0;
-        if (!ReadNumber(words[1], seed)) {
+    if (keyword == "verdict" && (words.size() == 2 || words.size() == 3)) {
+        RefereeTape::Verdict verdict;
+        int64_t ms = 0;
+        if (!ReadNumber(words[1], verdict.seed) || (words.size() == 3 && (!ReadNumber(words[2], ms) || ms < 0))) {
             error = "a verdict line does not read";
             return false;
         }
-        tape.AddVerdictSeed(seed);
+        if (words.size() == 3) verdict.ms = ms;
+        tape.AddVerdict(verdict);
         return true;
     }
     if (keyword == "end" && words.size() == 1) {

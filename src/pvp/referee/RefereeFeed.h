@@ -19,7 +19,9 @@ struct BattleMatchingDigestResponse;
 ///     packet FROM MS HEX    a packet that the relay carried from peer FROM (1 host, 2 guest), MS its milliseconds
 ///                           since the room's first, HEX the packet as it was sent, before the cipher
 ///     clock MS              the relay has carried, and fed, every packet up to MS
-///     verdict SEED          the seed of the room's next verdict, in the order of the disputes
+///     verdict SEED [MS]     the seed of the room's next verdict, in the server's order, and the relay's milliseconds
+///                           when the server gave it: it is of the next play that the members dispute after which
+///                           they had not met at a barrier again by then
 ///     end                   the room has ended: nothing more comes
 namespace RefereeFeed {
 

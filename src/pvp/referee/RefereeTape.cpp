@@ -45,13 +45,13 @@ void RefereeTape::SetClock(int64_t ms) {
     m_Clock = std::max(m_Clock, ms);
 }
 
-bool RefereeTape::IsGoAhead() const {
+std::optional<int64_t> RefereeTape::NextGoMs() const {
     m_GoSearch = std::max(m_GoSearch, m_Next);
     while (m_GoSearch < m_Frames.size()) {
-        if (IsGo(m_Frames[m_GoSearch].packet)) return true;
+        if (IsGo(m_Frames[m_GoSearch].packet)) return m_Frames[m_GoSearch].ms;
         ++m_GoSearch;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool RefereeTape::MayRun(double frameEnd) const {
@@ -62,25 +62,39 @@ bool RefereeTape::MayRun(double frameEnd) const {
 }
 
 void RefereeTape::NoteDispute(std::vector<uint8_t> agrees) {
-    const Dispute dispute{.number = ++m_Disputes, .agrees = std::move(agrees)};
-    if (m_DisputeWatcher) m_DisputeWatcher(dispute);
+    m_LastDispute = {.number = ++m_Disputes, .agrees = std::move(agrees)};
+    if (m_DisputeWatcher) m_DisputeWatcher(m_LastDispute);
 }
 
 std::optional<int> RefereeTape::NextVerdictSeed() {
     // The verdict of a dispute follows it on the server's side: a live room's may not have come yet. A member who
     // holds a discussion asks the verdict and waits for it before he meets the other at the next barrier, and the
-    // server hands the referee the seed before it answers him; so a Go of the next barrier with no verdict come means
-    // that nobody asked one, and the members went on from the play as it stood, unseeded.
-    while (m_NextVerdict >= m_VerdictSeeds.size() && !m_Ended && m_WaitForInput && !IsGoAhead()) {
+    // server gives the referee the seed before it answers him; so a Go of the next barrier that the relay carried
+    // before the verdict was given, or with no verdict come, means that nobody asked one of this dispute, and the
+    // members went on from the play as it stood, unseeded. The verdict's time tells it however far the referee runs
+    // behind the relay; a verdict whose time is not known is the next dispute's.
+    for (;;) {
+        const bool more = !m_Ended && m_WaitForInput;
+        const std::optional<int64_t> go = NextGoMs();
+        if (m_NextVerdict < m_Verdicts.size()) {
+            const Verdict& next = m_Verdicts[m_NextVerdict];
+            if (go && next.ms && *go < *next.ms) return std::nullopt;
+            // Without the Go known, the relay's time past the verdict's says that any Go to come is later.
+            if (go || !next.ms || !more || *next.ms <= m_Clock) {
+                const int seed = next.seed;
+                m_LastDispute.verdict = static_cast<int>(++m_NextVerdict);
+                if (m_RulingWatcher) m_RulingWatcher(m_LastDispute);
+                return seed;
+            }
+        } else if (go) {
+            return std::nullopt;
+        } else if (!more) {
+            SetLost(Engine::Format("the server gave no verdict of dispute {0}",
+                                   std::max(static_cast<size_t>(m_Disputes), m_NextVerdict + 1)));
+            return std::nullopt;
+        }
         if (!m_WaitForInput()) m_Ended = true;
     }
-    if (m_NextVerdict >= m_VerdictSeeds.size() && IsGoAhead()) return std::nullopt;
-    if (m_NextVerdict >= m_VerdictSeeds.size()) {
-        SetLost(Engine::Format("the server gave no verdict of dispute {0}",
-                               std::max(static_cast<size_t>(m_Disputes), m_NextVerdict + 1)));
-        return std::nullopt;
-    }
-    return m_VerdictSeeds[m_NextVerdict++];
 }
 
 void RefereeTape::SetLost(std::string why) {

@@ -42,6 +42,16 @@ public:
         int number = 0;
         /// The peer ids of the members whose status was the referee's own.
         std::vector<uint8_t> agrees;
+        /// The room's verdict, counted from 1 in the server's order, whose seed the referee took at the play; 0 for
+        /// none.
+        int verdict = 0;
+    };
+
+    /// The seed of one of the room's verdicts, as the server gave it, and when: the relay's milliseconds, as its
+    /// packets count them; none where the server does not say.
+    struct Verdict {
+        int seed = 0;
+        std::optional<int64_t> ms;
     };
 
     /// A whole tape: the room has ended.
@@ -65,7 +75,9 @@ public:
     /// Go, only once that Go is known, so that what comes ahead of it is handed over in the same frame.
     bool MayRun(double frameEnd) const;
     /// Whether a Go lies among the packets not yet handed over.
-    bool IsGoAhead() const;
+    bool IsGoAhead() const { return NextGoMs().has_value(); }
+    /// The relay's millisecond of the first Go among the packets not yet handed over; none where none lies there.
+    std::optional<int64_t> NextGoMs() const;
 
     /// The match stands at a barrier in this frame.
     void Awaited() { m_Awaited = true; }
@@ -73,22 +85,25 @@ public:
     /// Hands `deliver` what is due at game time `now`, in seconds; once a frame.
     void Feed(double now, const std::function<void(const Network::Packet&)>& deliver);
 
-    /// The seeds of the room's verdicts, in the order of the disputes: the members went on from each after it.
-    void SetVerdictSeeds(std::vector<int> seeds) { m_VerdictSeeds = std::move(seeds); }
-    /// The seed of the room's next verdict, as the server gives it.
-    void AddVerdictSeed(int seed) { m_VerdictSeeds.push_back(seed); }
+    /// The room's verdicts, in the server's order: the members went on from each after the play that it was asked of.
+    void SetVerdicts(std::vector<Verdict> verdicts) { m_Verdicts = std::move(verdicts); }
+    /// The room's next verdict, as the server gives it.
+    void AddVerdict(Verdict verdict) { m_Verdicts.push_back(verdict); }
     /// Called while a live tape waits for a verdict that has not come, to take in more of what the server sends;
     /// false when nothing more will come.
     void SetWaitForInput(std::function<bool()> wait) { m_WaitForInput = std::move(wait); }
     /// Called for each dispute as it is noted, before its verdict is awaited.
     void SetDisputeWatcher(std::function<void(const Dispute&)> watcher) { m_DisputeWatcher = std::move(watcher); }
+    /// Called for each dispute once it has taken a verdict's seed, with the verdict's number.
+    void SetRulingWatcher(std::function<void(const Dispute&)> watcher) { m_RulingWatcher = std::move(watcher); }
 
     /// The members' statuses of a play differed; `agrees` are those of them that were the referee's own.
     void NoteDispute(std::vector<uint8_t> agrees);
     int Disputes() const { return m_Disputes; }
-    /// The seed of the next dispute; none when the server gave no more verdicts, or when the members met at a barrier
-    /// again with no verdict of it come (nobody asked one: the match goes on unseeded, and the tape is not lost). A
-    /// live tape waits for the verdict until then, or until the room has ended.
+    /// The seed of the dispute noted last: the server's next verdict, unless the members met at a barrier again before
+    /// the server gave it, or with none given by then (nobody asked a verdict of the dispute: the match goes on
+    /// unseeded, and the tape is not lost, the verdict left for a later dispute); none too where the server gave no
+    /// more verdicts. A live tape waits for the verdict or the barrier until it can tell, or until the room has ended.
     std::optional<int> NextVerdictSeed();
 
     /// Every packet has been handed over, and nothing more will come.
@@ -111,11 +126,13 @@ private:
     int64_t m_Clock = -1;
     /// Where the search for the next Go goes on: none lies between the next packet and this one.
     mutable size_t m_GoSearch = 0;
-    std::vector<int> m_VerdictSeeds;
+    std::vector<Verdict> m_Verdicts;
     size_t m_NextVerdict = 0;
     int m_Disputes = 0;
+    Dispute m_LastDispute;
     std::function<bool()> m_WaitForInput;
     std::function<void(const Dispute&)> m_DisputeWatcher;
+    std::function<void(const Dispute&)> m_RulingWatcher;
     std::string m_Lost;
     /// The relay's time of the last Go handed over, and the referee's game time then; none before the first.
     int64_t m_GoMs = -1;

@@ -40,12 +40,16 @@ TEST(RefereeFeedTest, TheStartAndThePacketsReadAsTheyWereWritten) {
     ASSERT_TRUE(RefereeFeed::Take(RefereeFeed::PacketLine(2, 1500, bytes), tape, error)) << error;
     ASSERT_TRUE(RefereeFeed::Take("clock 1650", tape, error)) << error;
     ASSERT_TRUE(RefereeFeed::Take("verdict -5", tape, error)) << error;
+    ASSERT_TRUE(RefereeFeed::Take("verdict 8 1600", tape, error)) << error;
     EXPECT_EQ(tape.Size(), 1u);
     EXPECT_EQ(tape.Clock(), 1650);
     EXPECT_FALSE(tape.Ended());
     ASSERT_TRUE(RefereeFeed::Take("end", tape, error)) << error;
     EXPECT_TRUE(tape.Ended());
+    tape.NoteDispute({1});
     EXPECT_EQ(tape.NextVerdictSeed(), -5);
+    tape.NoteDispute({2});
+    EXPECT_EQ(tape.NextVerdictSeed(), 8);
 }
 
 TEST(RefereeFeedTest, ALineThatIsNoneOfThemIsRefusedAndChangesNothing) {
@@ -53,7 +57,7 @@ TEST(RefereeFeedTest, ALineThatIsNoneOfThemIsRefusedAndChangesNothing) {
     for (const std::string& line :
          std::vector<std::string>{"", "packet 3 10 " + pitch, "packet 1 -1 " + pitch, "packet 1 10 0", "packet 1 10 zz",
                                   "packet 1 10 " + pitch + "00ff00", "packet 1 10", "clock", "clock 1.5", "verdict x",
-                                  "end now", "start {}", "goodbye"}) {
+                                  "verdict 4 -3", "verdict 4 1.5", "verdict 4 5 6", "end now", "start {}", "goodbye"}) {
         SCOPED_TRACE(line);
         RefereeTape tape;
         std::string error;

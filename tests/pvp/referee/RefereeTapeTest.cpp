@@ -208,7 +208,7 @@ TEST(RefereeTapeTest, ALiveTapeWaitsForEachDisputesVerdict) {
     size_t read = 0;
     tape.SetWaitForInput([&] {
         const std::string& line = input.at(read++);
-        if (line == "verdict") tape.AddVerdictSeed(77);
+        if (line == "verdict") tape.AddVerdict({.seed = 77});
         if (line == "end") tape.End();
         return line != "end";
     });
@@ -241,7 +241,7 @@ TEST(RefereeTapeTest, AMeetingAtTheNextBarrierWithNoVerdictMeansNobodyAskedOne) 
         const std::string& line = input.at(read++);
         if (line == "wait") tape.Add(Sync(2, 900, 9, kWait));
         if (line == "go") tape.Add(Sync(1, 910, 9, kGo));
-        if (line == "verdict") tape.AddVerdictSeed(41);
+        if (line == "verdict") tape.AddVerdict({.seed = 41});
         return true;
     });
     tape.NoteDispute({2});
@@ -273,6 +273,76 @@ TEST(RefereeTapeTest, AMeetingAtTheNextBarrierWithNoVerdictMeansNobodyAskedOne) 
     whole.NoteDispute({2});
     EXPECT_EQ(whole.NextVerdictSeed(), std::nullopt);
     EXPECT_EQ(whole.Lost(), "the server gave no verdict of dispute 2");
+}
+
+TEST(RefereeTapeTest, AVerdictGivenAfterTheMembersMetAgainIsOfALaterDispute) {
+    // The members disputed a play and met at the next barrier (its Go at 910 ms) with no verdict asked; the server
+    // gave the room's first verdict at 1500 ms, of the next play that they disputed. However early the referee has the
+    // verdict, fed the whole tape or live and far behind the relay, the first dispute takes none and the second takes
+    // it, and says so; a verdict given before the Go is the first dispute's.
+    struct Case {
+        const char* name;
+        int64_t givenAt;
+        bool live;
+        std::vector<int> verdicts;  // of the first dispute and of the second; 0 for none
+    };
+    for (const Case& way :
+         {Case{"whole, given after the Go", 1500, false, {0, 1}}, Case{"live, given after the Go", 1500, true, {0, 1}},
+          Case{"whole, given before the Go", 700, false, {1, 0}},
+          Case{"live, given before the Go", 700, true, {1, 0}}}) {
+        SCOPED_TRACE(way.name);
+        std::vector<RefereeTape::Frame> frames;
+        frames.push_back(Sync(1, 110, 3, kGo));
+        frames.push_back(Sync(1, 910, 9, kGo));
+        frames.push_back(Sync(1, 2000, 9, kGo));
+        std::unique_ptr<RefereeTape> tape;
+        if (way.live) {
+            // Everything has come before the referee reaches the first dispute, the verdict among it.
+            tape = std::make_unique<RefereeTape>();
+            for (RefereeTape::Frame& frame : frames) tape->Add(std::move(frame));
+            tape->SetClock(2100);
+            tape->SetWaitForInput([] { return true; });
+        } else {
+            tape = std::make_unique<RefereeTape>(std::move(frames));
+        }
+        tape->AddVerdict({.seed = 41, .ms = way.givenAt});
+        std::vector<int> ruled(2, 0);
+        tape->SetRulingWatcher(
+            [&](const RefereeTape::Dispute& dispute) { ruled.at(dispute.number - 1) = dispute.verdict; });
+        tape->Awaited();
+        tape->Feed(5, [](const Packet&) {});
+        ASSERT_EQ(tape->Delivered(), 1u);
+        tape->NoteDispute({2});
+        EXPECT_EQ(tape->NextVerdictSeed(), way.verdicts[0] ? std::optional(41) : std::nullopt);
+        tape->Awaited();
+        tape->Feed(6, [](const Packet&) {});
+        ASSERT_EQ(tape->Delivered(), 2u);
+        tape->NoteDispute({1});
+        EXPECT_EQ(tape->NextVerdictSeed(), way.verdicts[1] ? std::optional(41) : std::nullopt);
+        EXPECT_EQ(ruled, way.verdicts);
+        EXPECT_EQ(tape->Lost(), "");
+    }
+}
+
+TEST(RefereeTapeTest, ALiveVerdictWithNoGoKnownWaitsForTheRelaysTimeToPassIt) {
+    // The verdict was given at 1500 ms and the relay has carried everything up to 1200 ms only: a Go of the next
+    // barrier may still come before the verdict's time. Once the clock has passed it, none can: the dispute's.
+    RefereeTape tape;
+    tape.Add(Sync(1, 110, 3, kGo));
+    tape.SetClock(1200);
+    tape.AddVerdict({.seed = 41, .ms = 1500});
+    int waits = 0;
+    tape.SetWaitForInput([&] {
+        ++waits;
+        tape.SetClock(1200 + 200 * waits);
+        return true;
+    });
+    tape.Awaited();
+    tape.Feed(5, [](const Packet&) {});
+    tape.NoteDispute({2});
+    EXPECT_EQ(tape.NextVerdictSeed(), 41);
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(tape.Clock(), 1600);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ constexpr const char* kEcho = R"(while IFS= read -r line; do
       echo 'play {"play":1,"pitches":4,"atBats":1,"top":true,"inning":1,"away":0,"home":0,"outs":1,"balls":0,"strikes":0,"bases":[0,0,0],"last":[3,4294970025,2,[]]}'
       echo 'dispute {"number":1,"agrees":[2]}' ;;
     "verdict "*)
+      echo 'ruled {"number":1,"verdict":1}'
       echo 'play {"play":2,"pitches":9,"atBats":2,"top":false,"inning":1,"away":0,"home":1,"outs":0,"balls":1,"strikes":2,"bases":[1001,0,1003],"last":null}'
       echo 'set {"away":0,"home":1,"plays":2}' ;;
     end) exit 0 ;;
@@ -158,9 +159,10 @@ TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
     ASSERT_EQ(disputed.disputes.size(), 1U);
     EXPECT_EQ(disputed.disputes.front().number, 1);
     EXPECT_EQ(disputed.disputes.front().agrees, std::vector<uint8_t>{2});
+    EXPECT_EQ(disputed.disputes.front().verdict, 0) << "no verdict has been given yet";
 
-    referees.Verdict(kRoom, 1, 4242);
-    referees.Verdict(kRoom, 1, 4242);  // a judgement asked again gives no second verdict
+    referees.Verdict(kRoom, 1, 4242, milliseconds(30));
+    referees.Verdict(kRoom, 1, 4242, milliseconds(30));  // a judgement asked again gives no second verdict
     const RefereedMatch set = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
     ASSERT_TRUE(set.set) << set.why;
     EXPECT_FALSE(set.lost);
@@ -169,6 +171,8 @@ TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
     EXPECT_EQ(set.plays[1].bases, (std::array<uint64_t, 3>{1001, 0, 1003}));
     EXPECT_FALSE(set.plays[1].top);
     EXPECT_EQ(set.plays[1].last, "null");
+    ASSERT_EQ(set.disputes.size(), 1U);
+    EXPECT_EQ(set.disputes.front().verdict, 1);
 
     // The referee is told that nothing more will come once its match is set, and goes.
     ASSERT_GT(fake.Pid(), 0);
@@ -184,7 +188,7 @@ TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
                           "packet 1 0 00ff10\n"))
         << heard;
     EXPECT_NE(heard.find("packet 2 40 ab01\n"), std::string::npos) << heard;
-    const size_t verdict = heard.find("verdict 4242\n");
+    const size_t verdict = heard.find("verdict 4242 30\n");
     ASSERT_NE(verdict, std::string::npos) << heard;
     EXPECT_EQ(heard.find("verdict", verdict + 1), std::string::npos) << heard;
     EXPECT_TRUE(heard.ends_with("end\n")) << heard;
@@ -212,6 +216,13 @@ TEST(RefereesTest, ARefereeThatStopsOrTalksNonsenseLosesItsMatchAndSaysWhy) {
                   "the referee wrote a line that does not read: play {\"play\":1}"},
              Case{"read -r line\necho 'dispute {\"number\":1,\"agrees\":[3]}'\nexec sleep 600\n",
                   "the referee wrote a line that does not read"},
+             Case{"read -r line\necho 'ruled {\"number\":1,\"verdict\":1}'\nexec sleep 600\n",
+                  "the referee wrote a line that does not read: ruled"},
+             Case{"read -r line\necho 'dispute {\"number\":1,\"agrees\":[1]}'\necho 'dispute "
+                  "{\"number\":2,\"agrees\":[2]}'\n"
+                  "echo 'ruled {\"number\":1,\"verdict\":1}'\necho 'ruled {\"number\":2,\"verdict\":1}'\nexec sleep "
+                  "600\n",
+                  "the referee wrote a line that does not read: ruled {\"number\":2"},
              Case{"read -r line\nhead -c 70000 /dev/zero | tr '\\0' a\nexec sleep 600\n",
                   "the referee wrote a line longer than 65536 bytes"},
              Case{"read -r line\nexec sleep 600 > /dev/null 2>&1\n",

@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,8 @@
 #include "engine/reflect/Encoding.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "server/referee/Referees.h"
+#include "server/state/StateDatabase.h"
+#include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/pvp/NetPackets.h"
 #include "tests/server/ServerFixture.h"
@@ -31,8 +34,13 @@ protected:
     RoomRefereeTest() {
         std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
                                    ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+        UseReferee("exec cat > '" + Heard().string() + "'\n");
+    }
+
+    /// The servers started from now on run this shell script as the rooms' referee program, and one starts now.
+    void UseReferee(const std::string& body) {
         std::ofstream script(m_Folder.Path() / "referee");
-        script << "#!/bin/sh\nexec cat > '" << Heard().string() << "'\n";
+        script << "#!/bin/sh\n" << body;
         script.close();
         std::filesystem::permissions(m_Folder.Path() / "referee", std::filesystem::perms::owner_all);
         SetRefereeProgram(m_Folder.Path() / "referee");
@@ -171,6 +179,83 @@ TEST_F(RoomRefereeTest, WhatTheRelayCarriesGoesToTheRefereeUntilAMemberLeavesAnd
         joined.quickRoom->s, [](const Server::RefereedMatch&) { return false; }, milliseconds(60'000));
     EXPECT_FALSE(match.running);
     EXPECT_TRUE(match.lost);
+}
+
+TEST_F(RoomRefereeTest, AVerdictIsJudgedByTheDisputeThatTookItsSeedPastOneThatNobodyAsked) {
+    // The referee saw the members' views of a play differ and nobody ask a verdict of it (it took none, and went on
+    // unseeded as they did), then the guest's view of a later play its own: the room's first verdict is of that play.
+    // Then the host's view of the play after it: the second verdict. Each verdict that it took, it names.
+    UseReferee(R"(read -r start
+echo 'dispute {"number":1,"agrees":[1]}'
+echo 'dispute {"number":2,"agrees":[2]}'
+verdicts=0
+while IFS= read -r line; do
+  echo "$line" >> ')" +
+               Heard().string() + R"('
+  case "$line" in
+    "verdict "*)
+      verdicts=$((verdicts + 1))
+      if [ "$verdicts" = 1 ]; then
+        echo 'ruled {"number":2,"verdict":1}'
+        echo 'dispute {"number":3,"agrees":[1]}'
+      else
+        echo 'ruled {"number":3,"verdict":2}'
+      fi ;;
+    end) exit 0 ;;
+  esac
+done
+)");
+    const Login host = Server().PrepareAccount("veteran");
+    const Login guest = Server().PrepareAccount("veteran");
+    ASSERT_TRUE(Send(BattleMatchingAutoRequest{}, host).quickRoom->IsWaiting());
+    const BattleMatchingAutoResponse formed = Send(BattleMatchingAutoRequest{}, guest);
+    ASSERT_TRUE(formed.quickRoom && !formed.quickRoom->IsWaiting());
+    const std::vector<uint8_t> room = formed.quickRoom->s;
+    Server().Referee().Carried(room, {.from = 1, .packet = {0x01}});
+    ASSERT_TRUE(Server()
+                    .Referee()
+                    .WaitFor(
+                        room, [](const Server::RefereedMatch& match) { return match.disputes.size() == 2; },
+                        milliseconds(60'000))
+                    .running);
+
+    struct Case {
+        int count;
+        bool hostRight;
+    };
+    std::vector<int> seeds;
+    for (const Case& judged : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE("verdict " + std::to_string(judged.count));
+        const BattlePvPJudgeRequest request{.judgeCount = judged.count};
+        const BattlePvPJudgeResponse byGuest = Send(request, guest);
+        const BattlePvPJudgeResponse byHost = Send(request, host);
+        ASSERT_EQ(byGuest.Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(byGuest.judge, !judged.hostRight);
+        EXPECT_EQ(byHost.judge, judged.hostRight);
+        EXPECT_EQ(byHost.seed, byGuest.seed);
+        seeds.push_back(byHost.seed);
+    }
+    // Both verdicts went to the member whose view was the referee's: its book still follows the members'.
+    EXPECT_FALSE(ServerLogged("its book no longer follows theirs"));
+
+    // The referee was told when each verdict was given, in the relay's time of the room, as the server keeps it.
+    SQLite::Database database(StateDirectory() / Server::StateDatabase::kFileName, SQLite::OPEN_READONLY);
+    SQLite::Statement rows(database, "SELECT seed, given_at FROM pvp_judges ORDER BY judge_count");
+    std::string kept;
+    for (const int seed : seeds) {
+        ASSERT_TRUE(rows.executeStep());
+        EXPECT_EQ(rows.getColumn(0).getInt(), seed);
+        ASSERT_FALSE(rows.getColumn(1).isNull());
+        EXPECT_GE(rows.getColumn(1).getInt64(), 0);
+        kept += "verdict " + std::to_string(seed) + ' ' + std::to_string(rows.getColumn(1).getInt64()) + '\n';
+    }
+    EXPECT_FALSE(rows.executeStep());
+    std::istringstream lines(HeardWith("verdict " + std::to_string(seeds.back()) + ' '));
+    std::string heard;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("verdict ")) heard += line + '\n';
+    }
+    EXPECT_EQ(heard, kept);
 }
 
 }  // namespace

@@ -52,17 +52,21 @@ int RoomSeed(const Session& session, const std::vector<uint8_t>& sessionKey) {
     return row.getColumn(0).getInt();
 }
 
-/// The seeds of the room's verdicts, in the order in which they were given.
-std::vector<int> VerdictSeeds(const Session& session, const std::vector<uint8_t>& sessionKey) {
+/// The room's verdicts, in the order of their judge counts, with the relay's time at which each was given.
+std::vector<Korvex::RefereeTape::Verdict> Verdicts(const Session& session, const std::vector<uint8_t>& sessionKey) {
     SQLite::Database database(session.ServerStateFolder() / Korvex::Server::StateDatabase::kFileName,
                               SQLite::OPEN_READONLY);
     SQLite::Statement row(database,
-                          "SELECT j.seed FROM pvp_judges j WHERE j.room_id = (SELECT id FROM pvp_rooms WHERE "
-                          "session_key = ? ORDER BY id DESC LIMIT 1) ORDER BY j.judge_count");
+                          "SELECT j.seed, j.given_at FROM pvp_judges j WHERE j.room_id = (SELECT id FROM pvp_rooms "
+                          "WHERE session_key = ? ORDER BY id DESC LIMIT 1) ORDER BY j.judge_count");
     row.bind(1, sessionKey.data(), static_cast<int>(sessionKey.size()));
-    std::vector<int> seeds;
-    while (row.executeStep()) seeds.push_back(row.getColumn(0).getInt());
-    return seeds;
+    std::vector<Korvex::RefereeTape::Verdict> verdicts;
+    while (row.executeStep()) {
+        Korvex::RefereeTape::Verdict& verdict = verdicts.emplace_back();
+        verdict.seed = row.getColumn(0).getInt();
+        if (!row.getColumn(1).isNull()) verdict.ms = row.getColumn(1).getInt64();
+    }
+    return verdicts;
 }
 
 /// The room's tape, as the referee plays it.
@@ -97,7 +101,8 @@ std::shared_ptr<Korvex::BattleMatchingDigestResponse> RoomDecks(Session& session
 /// What the server feeds its referee program of the room, all at once as after the room's end. The digest's room,
 /// which it leaves out once the match has ended, is the one that the client played: its stadium, sky and innings.
 void WriteFeed(const std::filesystem::path& file, Korvex::Server::LocalServer& server, const std::vector<uint8_t>& room,
-               int seed, const std::vector<int>& verdicts, Korvex::BattleMatchingDigestResponse digest) {
+               int seed, const std::vector<Korvex::RefereeTape::Verdict>& verdicts,
+               Korvex::BattleMatchingDigestResponse digest) {
     const std::optional<Korvex::Server::RoomTape> tape = server.Tapes().Tape(room);
     if (!tape) throw ScriptError("the room's tape has gone");
     std::ofstream feed(file, std::ios::trunc);
@@ -114,7 +119,11 @@ void WriteFeed(const std::filesystem::path& file, Korvex::Server::LocalServer& s
     }
     const int innings = static_cast<int>(digest.quickRoom->inning);
     feed << Korvex::RefereeFeed::StartLine(seed, innings, digest) << '\n';
-    for (const int verdict : verdicts) feed << "verdict " << verdict << '\n';
+    for (const Korvex::RefereeTape::Verdict& verdict : verdicts) {
+        feed << "verdict " << verdict.seed;
+        if (verdict.ms) feed << ' ' << *verdict.ms;
+        feed << '\n';
+    }
     for (const Korvex::Server::TapedPacket& taped : tape->Packets()) {
         feed << Korvex::RefereeFeed::PacketLine(taped.from, taped.at.count(), taped.packet) << '\n';
     }
@@ -168,8 +177,8 @@ Refereed Referee(Session& session, const std::filesystem::path& plays, const std
     realtime->Close(Korvex::Network::RealtimeCode::FORCE);
     const std::vector<uint8_t> room = LastRoom(*server);
     std::unique_ptr<Korvex::RefereeTape> tape = TapeOf(*server, room);
-    const std::vector<int> verdicts = VerdictSeeds(session, room);
-    tape->SetVerdictSeeds(verdicts);
+    const std::vector<Korvex::RefereeTape::Verdict> verdicts = Verdicts(session, room);
+    tape->SetVerdicts(verdicts);
     const int seed = RoomSeed(session, room);
     const std::shared_ptr<Korvex::BattleMatchingDigestResponse> digest = RoomDecks(session);
     if (!feed.empty()) WriteFeed(feed, *server, room, seed, verdicts, *digest);
