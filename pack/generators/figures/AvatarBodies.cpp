@@ -247,7 +247,9 @@ std::string UmpireBundleYaml() {
     const std::vector<Bone> bones = SkeletonBones();
     Build b{"U", 1.12f, 1.05f, 1.05f};
     std::vector<Shape> shapes = BodyShapes(b);
-    for (Shape& shape : ShinShapes(b, false)) shapes.push_back(shape);
+    // The trousers go down to the shoes: a player's shins are meshes of their own in his uniform's material, the
+    // umpire's are in his body's mesh and must be put in its suit.
+    for (Shape& shape : ShinShapes(b, false)) shapes.push_back(shape.SubMesh(kUniformSlot));
     for (const bool right : {true, false}) {
         for (Shape& shape : HandShapes(right, "Hold", kSkin)) shapes.push_back(shape.SubMesh(kSkinSlot));
     }
