@@ -526,6 +526,7 @@ protected:
         for (const RefereedDispute& dispute : match.disputes) {
             disputes += " " + std::to_string(dispute.number) + ":";
             for (const uint8_t peer : dispute.agrees) disputes += std::to_string(peer);
+            if (dispute.verdict > 0) disputes += " (verdict " + std::to_string(dispute.verdict) + ")";
         }
         return {match, "the referee " +
                            (match.set ? "set the match " + std::to_string(match.away) + "-" + std::to_string(match.home)

@@ -161,6 +161,9 @@ TEST_F(StrangerClientTest, AMadeUpBookBesideARecordedMatchWinsNot) {
         EXPECT_EQ(refereed.disputes.front().agrees, std::vector<uint8_t>{match.PeerOf(honestId)}) << refereeSaw;
         // Neither member asks a verdict of the plays that the made-up views dispute: the members meet at the next
         // barrier with none, and the referee goes on from the play unseeded as they did, to the match's game set.
+        EXPECT_TRUE(std::ranges::all_of(refereed.disputes, [](const RefereedDispute& dispute) {
+            return dispute.verdict == 0;
+        })) << refereeSaw;
         // The cheat's claimed win is refused, and the honest member's true win is paid by the referee's book.
         EXPECT_TRUE(refereed.set) << refereeSaw;
         EXPECT_FALSE(refereed.lost) << refereeSaw;
@@ -285,6 +288,8 @@ TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch
     ASSERT_EQ(refereed.disputes.size(), 2U) << refereeSaw;
     EXPECT_EQ(refereed.disputes[0].agrees, std::vector<uint8_t>{2}) << refereeSaw;
     EXPECT_EQ(refereed.disputes[1].agrees, std::vector<uint8_t>{2}) << refereeSaw;
+    EXPECT_EQ(refereed.disputes[0].verdict, 1) << refereeSaw;
+    EXPECT_EQ(refereed.disputes[1].verdict, 2) << refereeSaw;
     // None of the honest guest's reports is refused. The cheat's two records are taken as they come, since the
     // referee's book has not yet ended the at-bat that each claims ended there, and it is his reports of the match
     // after them, which no longer follow his book, that are refused: what is left to close is refusing a record that

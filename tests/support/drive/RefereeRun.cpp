@@ -155,8 +155,9 @@ std::string WriteRefereed(Session& session, const std::filesystem::path& file, s
         std::string agrees;
         for (const uint8_t peer : dispute.agrees)
             agrees += (agrees.empty() ? "" : " and ") + std::string(peer == 1 ? "host" : "guest");
-        disputes +=
-            Engine::Format(", dispute {0} with the {1}", dispute.number, agrees.empty() ? "view of neither" : agrees);
+        disputes += Engine::Format(", dispute {0} with the {1} ({2})", dispute.number,
+                                   agrees.empty() ? "view of neither" : agrees,
+                                   dispute.verdict > 0 ? "verdict " + std::to_string(dispute.verdict) : "no verdict");
     }
     const std::string end = match.set    ? Engine::Format("set {0}-{1}", match.away, match.home)
                             : match.lost ? "lost: " + match.why
