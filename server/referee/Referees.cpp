@@ -122,6 +122,40 @@ std::optional<std::pair<int, int>> RulingOf(const Engine::Value& object) {
     return std::pair(*number, *verdict);
 }
 
+/// A pitch line's object, or none where a field is missing or of the wrong kind.
+std::optional<RefereedPitch> PitchOf(const Engine::Value& object) {
+    RefereedPitch pitch;
+    for (const auto& [key, field] : std::initializer_list<std::pair<std::string_view, int RefereedPitch::*>>{
+             {"pitch", &RefereedPitch::pitch},
+             {"atBats", &RefereedPitch::atBats},
+             {"inning", &RefereedPitch::inning},
+             {"away", &RefereedPitch::away},
+             {"home", &RefereedPitch::home},
+             {"outs", &RefereedPitch::outs},
+             {"balls", &RefereedPitch::balls},
+             {"strikes", &RefereedPitch::strikes},
+             {"batting", &RefereedPitch::batting},
+             {"atBatPitches", &RefereedPitch::atBatPitches}}) {
+        const std::optional<int> number = IntOf(object, key);
+        if (!number) return std::nullopt;
+        pitch.*field = *number;
+    }
+    for (const auto& [key, field] : std::initializer_list<std::pair<std::string_view, bool RefereedPitch::*>>{
+             {"top", &RefereedPitch::top}, {"ended", &RefereedPitch::ended}}) {
+        const Engine::Value* flag = object.Find(key);
+        if (!flag || !flag->IsBool()) return std::nullopt;
+        pitch.*field = flag->ToBool().value_or(false);
+    }
+    const Engine::Value* bases = object.Find("bases");
+    if (!bases || !bases->IsArray() || bases->Size() != pitch.bases.size()) return std::nullopt;
+    for (size_t base = 0; base < pitch.bases.size(); ++base) {
+        const std::optional<uint64_t> runner = bases->At(base).ToUInt();
+        if (!bases->At(base).IsInteger() || !runner) return std::nullopt;
+        pitch.bases[base] = *runner;
+    }
+    return pitch;
+}
+
 std::optional<RefereedDispute> DisputeOf(const Engine::Value& object) {
     const std::optional<int> number = IntOf(object, "number");
     const Engine::Value* agrees = object.Find("agrees");
@@ -557,6 +591,20 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
     if (word == "play" && object.IsMap()) {
         if (std::optional<RefereedPlay> play = PlayOf(object); play && match.plays.size() < kMostPlays) {
             match.plays.push_back(std::move(*play));
+            Touch(room);
+            changed.notify_all();
+            return;
+        }
+    } else if (word == "pitch" && object.IsMap()) {
+        // Only where the match stands now is kept: the at-bats that the pitches ended are the plays'.
+        if (std::optional<RefereedPitch> pitch = PitchOf(object)) {
+            if (match.pitch && pitch->pitch <= match.pitch->pitch) {
+                Lose(room, "the referee told of pitch " + std::to_string(pitch->pitch) + " after pitch " +
+                               std::to_string(match.pitch->pitch));
+                Reap(room, true);
+                return;
+            }
+            match.pitch = *pitch;
             Touch(room);
             changed.notify_all();
             return;

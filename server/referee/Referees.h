@@ -32,6 +32,26 @@ struct RefereedPlay {
     std::string last = "null";
 };
 
+/// Where a refereed match stood after one pitch, as the referee's client reported the pitch.
+struct RefereedPitch {
+    int pitch = 0;  // counted from 1 in the match, as the members count the pitches that they report
+    int atBats = 0;
+    bool top = true;  // the half in which it came
+    int inning = 1;
+    int away = 0;
+    int home = 0;
+    int outs = 0;
+    int balls = 0;
+    int strikes = 0;
+    std::array<uint64_t, 3> bases{};
+    /// The at-bat in which it came, counted from 1 within the side at bat, and the pitches thrown in it so far, this
+    /// one among them.
+    int batting = 0;
+    int atBatPitches = 0;
+    /// The pitch ended that at-bat.
+    bool ended = false;
+};
+
 /// A play on which the members' statuses differed, and which of them had the referee's.
 struct RefereedDispute {
     int number = 0;
@@ -45,6 +65,8 @@ struct RefereedDispute {
 struct RefereedMatch {
     bool running = false;  // a referee plays this room now
     std::vector<RefereedPlay> plays;
+    /// The last pitch that it has thrown; none before the first.
+    std::optional<RefereedPitch> pitch;
     std::vector<RefereedDispute> disputes;
     bool set = false;  // the match reached its game set in the referee's book
     int away = 0;

@@ -2717,6 +2717,64 @@ TEST_F(PvpHandlersTest, WhereTheRefereeHasNotReachedAnAtBatTheBookRulesAndPastIt
     EXPECT_TRUE(ServerLogged("comes after the game set of the referee's book"));
 }
 
+TEST_F(PvpHandlersTest, AnAtBatThatTheRefereesMatchWentPastWithTheBatterStillUpIsRefusedAndOneAheadOfItWaits) {
+    // The referee tells where its match stands after each pitch. A record that ends the at-bat on a pitch that the
+    // referee has thrown, or after as many pitches of that at-bat, with the batter still at the plate, is refused,
+    // keeping nothing: the member's true report of that pitch is taken after it. A record ahead of the referee's match
+    // waits for it a while and is then judged by the member's score book alone.
+    const auto still = [](int pitch, int batting, int atBatPitches, int balls, int strikes) {
+        return RefereedMatch{
+            .running = true,
+            .pitch = RefereedPitch{
+                .pitch = pitch, .balls = balls, .strikes = strikes, .batting = batting, .atBatPitches = atBatPitches}};
+    };
+    enum class Way { PastTheAtBatsPitches, PastTheMatchsPitch, Ahead };
+    for (const Way way : {Way::PastTheAtBatsPitches, Way::PastTheMatchsPitch, Way::Ahead}) {
+        SCOPED_TRACE(way == Way::PastTheAtBatsPitches ? "past the at-bat's pitches"
+                     : way == Way::PastTheMatchsPitch ? "past the match's pitch"
+                                                      : "ahead");
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        const QuickRoomModel& hostRoom = *probed.hostRoom;
+        const bool hostAway = hostRoom.battingFirst == 1;
+        const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * 4));
+        Testing::ReportWriter told(visitors, homes);
+        Testing::ReportWriter truth(visitors, homes);
+        const auto send = [&](const Testing::ReportWriter::Reports& reports) {
+            return Send(reports.front(), probed.first).Error;
+        };
+        switch (way) {
+            case Way::PastTheAtBatsPitches:
+                // The lead-off man grounds out on the first pitch, which the referee called a ball.
+                Server().Referee().SetForTest(hostRoom.s, still(1, 1, 1, 1, 0));
+                EXPECT_EQ(send(told.Out()), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                break;
+            case Way::PastTheMatchsPitch:
+                // The referee has not yet thrown the first pitch: the ground-out is taken by the book rules. Its
+                // second pitch leaves the lead-off man at the plate, where the member reports the next one's home run.
+                Server().Referee().SetForTest(hostRoom.s, {.running = true});
+                EXPECT_EQ(send(told.Out()), Network::ErrorCode::NO_ERROR);
+                Server().Referee().SetForTest(hostRoom.s, still(2, 1, 2, 1, 1));
+                EXPECT_EQ(send(told.HomeRun()), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+                break;
+            case Way::Ahead:
+                // After the referee's first pitch, a ball, the member reports it and a ground-out on the next.
+                Server().Referee().SetForTest(hostRoom.s, still(1, 1, 1, 1, 0));
+                EXPECT_EQ(send(told.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                EXPECT_EQ(send(told.Out()), Network::ErrorCode::NO_ERROR);
+                break;
+        }
+    }
+    EXPECT_TRUE(ServerLogged("ends after 1 pitches of it where the referee's went on after 1, with 1 balls"));
+    EXPECT_TRUE(
+        ServerLogged("ends on pitch 2 of the match where the referee's match went on to pitch 2 without "
+                     "ending it, and stands at the at-bat 1 of the visitors"));
+    EXPECT_TRUE(ServerLogged("is judged by the book rules: the referee had not reached its play in time"));
+}
+
 TEST_F(PvpHandlersTest, AVerdictThatTheRefereeCannotGiveGoesToTheMemberWhomTheRelayKeptWhenItLostTheOther) {
     // The relay tells the room's referee of the room's end as soon as it loses a member, and the referee knows nothing
     // of the match after that: by the host's rule, a host who left the relay and came back would have every verdict

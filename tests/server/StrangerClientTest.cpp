@@ -256,7 +256,8 @@ TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch
         if (call.path == BattlePvpResultRequest::EntryPoint.partialUrl) results[call.user] = reply.Error;
         if (call.path == BattleSaveDigestRequest::EntryPoint.partialUrl &&
             reply.Error != Network::ErrorCode::NO_ERROR) {
-            refused.push_back(std::to_string(call.user) + " at " + std::to_string(call.ms) + " ms");
+            refused.push_back(std::to_string(call.user) + " at " + std::to_string(call.ms) + " ms " +
+                              std::to_string(static_cast<int>(reply.Error)));
         }
     };
     const Replayed replayed = PlayRecorded(match, changes);
@@ -290,16 +291,20 @@ TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch
     EXPECT_EQ(refereed.disputes[1].agrees, std::vector<uint8_t>{2}) << refereeSaw;
     EXPECT_EQ(refereed.disputes[0].verdict, 1) << refereeSaw;
     EXPECT_EQ(refereed.disputes[1].verdict, 2) << refereeSaw;
-    // None of the honest guest's reports is refused. The cheat's two records are taken as they come, since the
-    // referee's book has not yet ended the at-bat that each claims ended there, and it is his reports of the match
-    // after them, which no longer follow his book, that are refused: what is left to close is refusing a record that
-    // ends an at-bat at a pitch after which the referee's at-bat went on.
+    // None of the honest guest's reports is refused. Each of the cheat's two records is refused as it comes: it ends
+    // the at-bat at a pitch that the referee's match has passed with that batter still at the plate.
     ASSERT_EQ(lieAt.size(), 2U);
     EXPECT_TRUE(std::ranges::all_of(refused, [cheatId](const std::string& report) {
         return report.starts_with(std::to_string(cheatId) + " ");
     })) << saw;
-    EXPECT_EQ(std::ranges::count(refused, std::to_string(cheatId) + " at " + std::to_string(lieAt[0]) + " ms"), 0)
-        << saw;
+    for (const int64_t at : lieAt) {
+        EXPECT_EQ(
+            std::ranges::count(
+                refused, std::to_string(cheatId) + " at " + std::to_string(at) + " ms " +
+                             std::to_string(static_cast<int>(Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID))),
+            1)
+            << "the lie at " << at << " ms: " << saw;
+    }
 }
 
 TEST_F(StrangerClientTest, AnAtBatOutOfOrderIsNoWinAtOnce) {

@@ -74,6 +74,28 @@ bool PastPitch(const RefereedMatch& match, int pitch) {
     return std::ranges::any_of(match.plays, [pitch](const RefereedPlay& play) { return play.pitches >= pitch; });
 }
 
+std::string PassedWithoutEnding(const RefereedMatch& match, bool top, int battingId, int pitch, int atBatPitches) {
+    if (!match.pitch || PlayOfAtBat(match, top, battingId)) return {};
+    const RefereedPitch& now = *match.pitch;
+    const bool thisAtBat = now.top == top && now.batting == battingId;
+    if (thisAtBat && now.ended) return {};
+    const std::string standing =
+        Engine::Format("with {0} balls, {1} strikes and {2} outs", now.balls, now.strikes, now.outs);
+    if (thisAtBat && now.atBatPitches >= atBatPitches) {
+        return Engine::Format("ends after {0} pitches of it where the referee's went on after {1}, ", atBatPitches,
+                              now.atBatPitches) +
+               standing;
+    }
+    if (now.pitch >= pitch) {
+        return Engine::Format(
+                   "ends on pitch {0} of the match where the referee's match went on to pitch {1} without ending "
+                   "it, and stands at the at-bat {2} of the {3} ",
+                   pitch, now.pitch, now.batting, now.top ? "visitors" : "home side") +
+               standing;
+    }
+    return {};
+}
+
 std::string DepartureOf(const RefereedPlay& play, const BattingData& batting, const ScoreBook::State& before,
                         const MatchView& after) {
     // The referee's book tells the play in the half in which it came, counting innings from 1, with the outs, the

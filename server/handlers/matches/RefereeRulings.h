@@ -61,6 +61,12 @@ const RefereedPlay* PlayOfAtBat(const RefereedMatch& match, bool top, int battin
 /// that pitch or after it.
 bool PastPitch(const RefereedMatch& match, int pitch);
 
+/// How the referee's match has gone past the end that a member reports of the at-bat `battingId` of the side batting
+/// in the top halves or in the bottom halves, on the pitch `pitch` of the match and after `atBatPitches` pitches of the
+/// at-bat, without ending that at-bat: the referee has thrown that pitch of the match, or as many pitches of that
+/// at-bat, with the batter still at the plate. Empty where it has not come so far, or where it ended the at-bat.
+std::string PassedWithoutEnding(const RefereedMatch& match, bool top, int battingId, int pitch, int atBatPitches);
+
 /// How a member's at-bat departs from the referee's play that ended it: the half, the score, the count, the outs or
 /// the runners after it (where the member's score book stood before it and the view that it gives after it), or the
 /// batter. Empty where it does not.

@@ -98,8 +98,9 @@ void KeepSteps(CallContext& call, const PvpRoom& room, const BattleSaveDigestReq
 }
 
 /// Refuses a member's at-bat that departs from the room's referee, which has played the match from what the relay
-/// carried: from the play of its book that ended the same at-bat, or from its game set where it ended the match
-/// before. Where the referee has not reached the play, or cannot say, the member's score book alone has judged it.
+/// carried: from the play of its book that ended the same at-bat, from its game set where it ended the match before,
+/// or from its match where it went past the pitch that the record ends the at-bat on with that batter still at the
+/// plate. Where the referee has not reached the play, or cannot say, the member's score book alone has judged it.
 void CheckWithReferee(CallContext& call, const PvpRoom& room, const BattleSaveDigestRequest& request,
                       const ScoreBook::State& before, const PvpRooms::View& after) {
     const BattingData* batting = request.stepInBattingData.get();
@@ -111,13 +112,18 @@ void CheckWithReferee(CallContext& call, const PvpRoom& room, const BattleSaveDi
     const std::string atBat = "the at-bat " + std::to_string(batting->BattingId) + " of the " +
                               (top ? "visitors" : "home side") + " reported by user " +
                               std::to_string(call.account->id) + " in room " + std::to_string(room.id);
+    // The pitch of the match that the member reports it on: his reports of the pitches before it have been kept.
+    const int pitch = PvpRooms(call.db).DigestOf(room.id, call.account->id).pitches + 1;
     std::string why;
     if (play) {
         why = DepartureOf(*play, *batting, before, after);
     } else if (match.set) {
         why = Engine::Format("comes after the game set of the referee's book at {0}-{1}", match.away, match.home);
-    } else if (match.running) {
-        call.log(atBat + " is judged by the book rules: the referee had not reached its play in time");
+    } else {
+        why = PassedWithoutEnding(match, top, batting->BattingId, pitch, batting->PitchingCount);
+        if (why.empty() && match.running) {
+            call.log(atBat + " is judged by the book rules: the referee had not reached its play in time");
+        }
     }
     if (why.empty()) return;
     const std::string rule = atBat + " " + why;
@@ -130,20 +136,22 @@ void CheckWithReferee(CallContext& call, const PvpRoom& room, const BattleSaveDi
 namespace Battle {
 
 /// Before a member's at-bat is judged: a wait, a while at most, for the room's referee to reach the play that ended
-/// it, or to go past the pitch that the member reports it on.
+/// it, or to go past the pitch that the member reports it on, or past as many pitches of that at-bat.
 std::function<void()> AheadOfSaveDigest(CallContext& call, const BattleSaveDigestRequest& request) {
     const std::optional<PvpRoom> room = FormedRoom(call);
     if (!room || !request.stepInBattingData || !HasReferee(call, *room)) return {};
     const PvpRooms rooms(call.db);
     const bool top = BookStateOf(call, *room, call.account->id).half == ScoreBook::kAway;
     const int battingId = request.stepInBattingData->BattingId;
+    const int atBatPitches = request.stepInBattingData->PitchingCount;
     const int pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1;
     Referees* referees = call.referees;
-    return [referees, key = room->sessionKey, top, battingId, pitch] {
+    return [referees, key = room->sessionKey, top, battingId, atBatPitches, pitch] {
         referees->WaitFor(
             key,
             [&](const RefereedMatch& match) {
-                return PlayOfAtBat(match, top, battingId) != nullptr || PastPitch(match, pitch);
+                return PlayOfAtBat(match, top, battingId) != nullptr || PastPitch(match, pitch) ||
+                       !PassedWithoutEnding(match, top, battingId, pitch, atBatPitches).empty();
             },
             kRecordWait);
     };

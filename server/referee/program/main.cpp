@@ -4,6 +4,9 @@
 //
 //     play {json}      after each play lands in its book: the play's number, the half and inning, both scores, the
 //                      outs, the count, the runners, the last batting record, the pitches and the at-bats so far
+//     pitch {json}     after each pitch, as its client reports it (after the play line of a pitch that ends an
+//                      at-bat): the pitch's number, the at-bats so far, where the pitch left the match, and the at-bat
+//                      in which it came, with its pitches so far and whether the pitch ended it
 //     dispute {json}   as both members' statuses of a play have come and differ, before it waits for the verdict:
 //                      {"number":N,"agrees":[the peer ids whose status is the referee's own]}
 //     ruled {json}     once the dispute has taken the seed of the room's verdict K (counted from 1 in the server's
@@ -25,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/assets/AssetNames.h"
 #include "engine/assets/Bundle.h"
@@ -47,8 +51,10 @@
 #include "server/MasterData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/UserDownloadMessages.h"
+#include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/platform/assets/AssetBundleFileManager.h"
 #include "src/platform/host/ServerList.h"
@@ -174,6 +180,9 @@ private:
     Input m_Input;
     bool m_Ended = false;
     int m_Plays = 0;
+    int m_Pitches = 0;
+    /// The lines of the pitches that its client reported in the frame that runs, said after the frame's play.
+    std::vector<std::string> m_PitchLines;
     size_t m_Delivered = 0;
     double m_ProgressAt = 0;
 };
@@ -278,6 +287,8 @@ bool Referee::Watch(RefereeTape& tape) {
             m_ProgressAt = Engine::Time::Unscaled();
             Say("play " + RefereeMatch::PlayReport(plays));
         }
+        for (const std::string& pitch : m_PitchLines) Say("pitch " + pitch);
+        m_PitchLines.clear();
         if (book->IsGameSet()) {
             Say(Engine::Format("set {{\"away\":{0},\"home\":{1},\"plays\":{2}}}", book->AwayScore(), book->HomeScore(),
                                plays));
@@ -319,6 +330,11 @@ int Referee::Run() {
         });
         live->SetRulingWatcher([this](const RefereeTape::Dispute& dispute) {
             Say(Engine::Format("ruled {{\"number\":{0},\"verdict\":{1}}}", dispute.number, dispute.verdict));
+        });
+        // Its client reports each pitch as a member's does, once the pitch has landed in the book; the report goes
+        // nowhere, but where the match stands then is the referee's word on that pitch.
+        InGameDigestManager::WatchSaves([this](const BattleSaveDigestRequest& report) {
+            m_PitchLines.push_back(RefereeMatch::PitchReport(++m_Pitches, report));
         });
         RefereeMatch::Begin(std::move(live), *start->digest, start->seed, start->innings);
         for (;;) {

@@ -15,6 +15,7 @@
 #include "src/game/scene/NormalGameSceneParam.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/net/api/NetworkManager.h"
+#include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/pvp/NetGameState.h"
 #include "src/pvp/RealtimeManager.h"
@@ -95,6 +96,23 @@ std::string PlayReport(int play) {
     }
     line.pop_back();
     return line + Engine::Format(",\"pitches\":{0},\"atBats\":{1}}}", pitches, atBats);
+}
+
+std::string PitchReport(int pitch, const BattleSaveDigestRequest& report) {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book) return "{}";
+    // The report names the at-bat that the pitch ended; one still under way gets the id of the side's next record.
+    const int batting = report.stepInBattingData ? report.stepInBattingData->BattingId
+                                                 : static_cast<int>(book->Records(book->BattingSide()).size()) + 1;
+    const size_t atBats = book->Records(HomeAway::AWAY).size() + book->Records(HomeAway::HOME).size();
+    return Engine::Format(
+        "{{\"pitch\":{0},\"atBats\":{1},\"top\":{2},\"inning\":{3},\"away\":{4},\"home\":{5},\"outs\":{6},"
+        "\"balls\":{7},\"strikes\":{8},\"bases\":[{9},{10},{11}],\"batting\":{12},\"atBatPitches\":{13},"
+        "\"ended\":{14}}}",
+        pitch, atBats, book->IsCurrentTop() ? "true" : "false", book->CurrentInning() + 1, book->AwayScore(),
+        book->HomeScore(), book->Out(), book->Ball(), book->Strike(), NetGameState::GetRunnerPlayerId(BaseType::First),
+        NetGameState::GetRunnerPlayerId(BaseType::Second), NetGameState::GetRunnerPlayerId(BaseType::Third), batting,
+        book->TotalPitchingCountAtBat(), report.stepInBattingData ? "true" : "false");
 }
 
 }  // namespace Korvex::RefereeMatch

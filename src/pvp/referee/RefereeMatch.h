@@ -7,6 +7,7 @@ namespace Korvex {
 
 class RefereeTape;
 struct BattleMatchingDigestResponse;
+struct BattleSaveDigestRequest;
 
 /// The match of a real-time room played again by a referee from what the relay carried of it: both sides played from
 /// the two members' packets, on the room's decks and shared seed, sending nothing.
@@ -28,6 +29,12 @@ void Stop();
 std::string BookAfterPlay(int play);
 /// The same with the pitches thrown and the at-bats ended in the match so far, as a referee reports a play.
 std::string PlayReport(int play);
+/// Where the referee's match stands after the pitch number `pitch` (counted from 1, as the members count the pitches
+/// that they report), which its client has just reported as `report`, as one JSON object: the pitch, the at-bats
+/// ended in the match so far, the half and inning in which it came, both scores, the outs, the count and the runners
+/// that it left, and the at-bat in which it came: its id within the side at bat ("batting"), the pitches thrown in it
+/// so far, this one among them ("atBatPitches"), and whether the pitch ended it ("ended"). "{}" without a match.
+std::string PitchReport(int pitch, const BattleSaveDigestRequest& report);
 
 }  // namespace RefereeMatch
 }  // namespace Korvex

@@ -81,6 +81,8 @@ constexpr const char* kEcho = R"(while IFS= read -r line; do
   case "$line" in
     "packet 2 "*)
       echo 'play {"play":1,"pitches":4,"atBats":1,"top":true,"inning":1,"away":0,"home":0,"outs":1,"balls":0,"strikes":0,"bases":[0,0,0],"last":[3,4294970025,2,[]]}'
+      echo 'pitch {"pitch":4,"atBats":1,"top":true,"inning":1,"away":0,"home":0,"outs":1,"balls":0,"strikes":0,"bases":[0,0,0],"batting":3,"atBatPitches":2,"ended":true}'
+      echo 'pitch {"pitch":5,"atBats":1,"top":true,"inning":1,"away":0,"home":0,"outs":1,"balls":1,"strikes":0,"bases":[0,0,1002],"batting":4,"atBatPitches":1,"ended":false}'
       echo 'dispute {"number":1,"agrees":[2]}' ;;
     "verdict "*)
       echo 'ruled {"number":1,"verdict":1}'
@@ -156,6 +158,12 @@ TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
     EXPECT_EQ(std::tuple(first.play, first.pitches, first.atBats, first.top, first.inning, first.outs),
               std::tuple(1, 4, 1, true, 1, 1));
     EXPECT_EQ(first.last, "[3,4294970025,2,[]]");
+    // Of the pitches, where the match stands after the last.
+    ASSERT_TRUE(disputed.pitch);
+    const RefereedPitch& pitch = *disputed.pitch;
+    EXPECT_EQ(std::tuple(pitch.pitch, pitch.atBats, pitch.top, pitch.balls, pitch.batting, pitch.atBatPitches,
+                         pitch.ended, pitch.bases),
+              std::tuple(5, 1, true, 1, 4, 1, false, std::array<uint64_t, 3>{0, 0, 1002}));
     ASSERT_EQ(disputed.disputes.size(), 1U);
     EXPECT_EQ(disputed.disputes.front().number, 1);
     EXPECT_EQ(disputed.disputes.front().agrees, std::vector<uint8_t>{2});
@@ -223,6 +231,14 @@ TEST(RefereesTest, ARefereeThatStopsOrTalksNonsenseLosesItsMatchAndSaysWhy) {
                   "echo 'ruled {\"number\":1,\"verdict\":1}'\necho 'ruled {\"number\":2,\"verdict\":1}'\nexec sleep "
                   "600\n",
                   "the referee wrote a line that does not read: ruled {\"number\":2"},
+             Case{"read -r line\necho 'pitch {\"pitch\":1,\"ended\":false}'\nexec sleep 600\n",
+                  "the referee wrote a line that does not read"},
+             Case{R"(read -r line
+again='pitch {"pitch":2,"atBats":0,"top":true,"inning":1,"away":0,"home":0,"outs":0,"balls":1,"strikes":0,"bases":[0,0,0],"batting":1,"atBatPitches":2,"ended":false}'
+echo "$again"; echo "$again"
+exec sleep 600
+)",
+                  "the referee told of pitch 2 after pitch 2"},
              Case{"read -r line\nhead -c 70000 /dev/zero | tr '\\0' a\nexec sleep 600\n",
                   "the referee wrote a line longer than 65536 bytes"},
              Case{"read -r line\nexec sleep 600 > /dev/null 2>&1\n",

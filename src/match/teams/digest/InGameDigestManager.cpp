@@ -42,6 +42,8 @@ namespace {
 
 /// What tests rewrite each report of a pitch with before it is sent.
 Engine::Resettable<std::function<void(BattleSaveDigestRequest&)>> s_RewriteSaves;
+/// What hears each report of a pitch as it is sent.
+Engine::Resettable<std::function<void(const BattleSaveDigestRequest&)>> s_SaveWatcher;
 
 }  // namespace
 
@@ -596,9 +598,14 @@ void InGameDigestManager::RewriteSavesForTest(std::function<void(BattleSaveDiges
     *s_RewriteSaves = std::move(rewrite);
 }
 
+void InGameDigestManager::WatchSaves(std::function<void(const BattleSaveDigestRequest&)> watcher) {
+    *s_SaveWatcher = std::move(watcher);
+}
+
 void InGameDigestManager::SendSave(BattleSaveDigestRequest request, Action onComplete) {
     m_LostStaminaOnce = 0;
     if (*s_RewriteSaves) (*s_RewriteSaves)(request);
+    if (*s_SaveWatcher) (*s_SaveWatcher)(request);
     const Ref<AppNetworkManager> network = AppNetworkManager::I();
     if (!network) return;
     network->Request<BattleSaveDigestResponse>(request,

@@ -60,6 +60,10 @@ public:
     /// Tests: each report of a real-time match's pitch passes through `rewrite` before it is sent, as a client that
     /// keeps a score book of its own making would send it; empty for none. Forgotten at the engine's reset.
     static void RewriteSavesForTest(std::function<void(BattleSaveDigestRequest&)> rewrite);
+    /// Hears each report of a real-time match's pitch as it goes to the server, once the pitch has landed in the score
+    /// book: a referee, whose reports go nowhere, tells where its match stands after each pitch. Empty for none.
+    /// Forgotten at the engine's reset.
+    static void WatchSaves(std::function<void(const BattleSaveDigestRequest&)> watcher);
     /// Plays the stored battle result into the match.
     void ApplyBattleResultSelf() { ApplyBattleResult(m_BattleResult, UserHomeAndVisitor::NONE); }
     /// The at-bat records of an inning of the visitor (AWAY) or of the home side (any other value).
