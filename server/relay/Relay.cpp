@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -44,6 +45,8 @@ constexpr std::string_view kTokenPath = "/relay/";
 constexpr auto kCloseGrace = std::chrono::seconds(2);
 /// Refused frames of one reason make one log line at most in this time.
 constexpr auto kLogPeriod = std::chrono::seconds(1);
+/// The sequences that a connection has had forwarded are kept a bit each, in blocks of this many.
+constexpr uint32_t kSequenceBlock = 4096;
 
 bool IsPeer(uint8_t id) {
     return id == 1 || id == 2;
@@ -80,6 +83,18 @@ public:
         /// Frames forwarded to this member, for the test switches.
         uint64_t forwarded = 0;
         std::optional<std::vector<uint8_t>> heldBack;
+        /// The sequences of this connection's packets that have been forwarded to the other member, by block. A
+        /// sender's counter runs through them in turn, so that an honest connection fills a block or two.
+        std::map<uint32_t, std::bitset<kSequenceBlock>> sequences;
+    };
+
+    /// A promised packet forwarded and not yet acknowledged by its receiver.
+    struct Pending {
+        uint8_t sender = 0;
+        uint8_t receiver = 0;
+        /// The sender's connection, and the packet as he sent it: what a resend of it must be.
+        uint32_t connection = 0;
+        std::vector<uint8_t> packet;
     };
 
     struct Room {
@@ -87,8 +102,8 @@ public:
         uint32_t session = 0;
         std::unique_ptr<Network::RealtimeCipher> cipher;
         std::array<std::weak_ptr<Member>, 3> members;
-        /// Promised packets forwarded and not yet acknowledged by their receiver: sequence to sender and receiver.
-        std::map<uint32_t, std::pair<uint8_t, uint8_t>> pending;
+        /// Promised packets forwarded and not yet acknowledged by their receiver, by sequence.
+        std::map<uint32_t, Pending> pending;
         uint32_t counter = 0;
         /// Whether a packet of each member has reached the other, by peer id.
         std::array<bool, 3> carried{};
@@ -365,7 +380,11 @@ private:
                 if (packet->Promise) Answer(*room, member->peer, packet->Sequence, 0);
                 continue;
             }
-            if (packet->Promise) room->pending[packet->Sequence] = {member->peer, to};
+            if (!Passes(*room, *member, *packet, bytes)) continue;
+            if (packet->Promise) {
+                room->pending[packet->Sequence] = {
+                    .sender = member->peer, .receiver = to, .connection = member->connection, .packet = bytes};
+            }
             // The server hears of a view of the match, or of a give-up, before the other member does.
             if (const std::optional<RelayTold> told = ToldOf(*packet); told && m_Statuses) {
                 m_Statuses(room->keys.sessionKey, member->peer, *told);
@@ -391,6 +410,35 @@ private:
                 });
             }
         }
+    }
+
+    /// Whether a packet of the member goes on to the other member. The first under its sequence on his connection
+    /// does, and so does a promised packet sent again as it was while the other has not acknowledged it, as its sender
+    /// resends it until then. Any other under a sequence that has gone before is dropped: the other member's client
+    /// takes every packet that is not promised, and a promised one again once its sequence has left what it
+    /// remembers, while the room's tape, from which its referee plays the match, holds one packet a sequence. So both
+    /// take the same packets.
+    bool Passes(Room& room, Member& member, const Packet& packet, const std::vector<uint8_t>& bytes) {
+        std::bitset<kSequenceBlock>& block = member.sequences[packet.Sequence / kSequenceBlock];
+        const size_t bit = packet.Sequence % kSequenceBlock;
+        if (!block.test(bit)) {
+            block.set(bit);
+            return true;
+        }
+        if (!packet.Promise) {
+            Refuse("a packet under a sequence that its sender has used");
+            return false;
+        }
+        const auto pending = room.pending.find(packet.Sequence);
+        if (pending == room.pending.end() || pending->second.connection != member.connection) {
+            // Acknowledged, or answered while its receiver was gone: the relay's answer is on its way to him.
+            return false;
+        }
+        if (pending->second.packet != bytes) {
+            Refuse("a promised packet sent again with another content");
+            return false;
+        }
+        return true;
     }
 
     /// What the server keeps of a packet that a member sends the other: his view of the match or his give-up.
@@ -470,7 +518,7 @@ private:
     void Acknowledged(Room& room, const Network::Ack& ack) {
         const auto found = room.pending.find(ack.Sequence);
         if (found == room.pending.end()) return;
-        const uint8_t sender = found->second.first;
+        const uint8_t sender = found->second.sender;
         room.pending.erase(found);
         Answer(room, sender, ack.Sequence, 1);
     }
@@ -595,10 +643,11 @@ private:
         const uint8_t other = member->peer == 1 ? 2 : 1;
         // What the departed member should have acknowledged is answered as undelivered.
         for (auto entry = room->pending.begin(); entry != room->pending.end();) {
-            if (entry->second.second == member->peer) {
-                const auto [sequence, route] = *entry;
+            if (entry->second.receiver == member->peer) {
+                const uint32_t sequence = entry->first;
+                const uint8_t sender = entry->second.sender;
                 entry = room->pending.erase(entry);
-                Answer(*room, route.first, sequence, 0);
+                Answer(*room, sender, sequence, 0);
             } else {
                 ++entry;
             }

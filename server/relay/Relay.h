@@ -90,8 +90,10 @@ struct RelayLimits {
 /// acknowledgement that counts 1 once the peer has acknowledged it or 0 at once when the peer is absent, tells the
 /// other member of a close with the code of the leaver's close frame, lets a member join again, and keeps nothing of a
 /// room that both members have left. A member's frames must carry its own peer id and equal sequences in header and
-/// packet. It closes a connection that does not join in time and a member that does not take what is sent to him, and
-/// logs refused frames at most once a second for each reason, with their count.
+/// packet, and it forwards one packet a sequence of each connection: a promised packet sent again as it was while its
+/// receiver has not acknowledged it, and nothing else under a sequence that has gone before. It closes a connection
+/// that does not join in time and a member that does not take what is sent to him, and logs refused frames at most once
+/// a second for each reason, with their count.
 class Relay {
 public:
     /// Finds the room of a session tag, or nothing for a room that is unknown or has ended. Called on the relay's
@@ -116,7 +118,7 @@ public:
     using StatusHandler =
         std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, const RelayTold& told)>;
     /// Told, on the relay's thread, of every packet that it forwards from one member of the room of a session tag to
-    /// the other, as it forwards it (a promised packet again each time that its sender sends it again).
+    /// the other, as it forwards it (a promised packet again each time that its sender resends it unacknowledged).
     using PacketHandler = std::function<void(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried)>;
 
     /// What the relay has done, for tests and the bench.

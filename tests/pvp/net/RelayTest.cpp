@@ -8,6 +8,7 @@
 
 #include "engine/storage/TemporaryFolder.h"
 #include "server/ServerKeys.h"
+#include "server/referee/RoomTape.h"
 #include "server/relay/Relay.h"
 #include "src/pvp/net/RealtimeCipher.h"
 #include "src/pvp/net/WebSocket.h"
@@ -45,6 +46,10 @@ protected:
               [this](const std::string& line) {
                   const std::lock_guard lock(m_LogLock);
                   m_Log.push_back(line);
+              },
+              nullptr, nullptr, {}, nullptr,
+              [this](const std::vector<uint8_t>& session, const Server::RelayCarried& carried) {
+                  m_Tapes.Carried(session, carried);
               }) {}
 
     std::unique_ptr<Client> Join(uint8_t peer) {
@@ -126,6 +131,8 @@ protected:
     std::array<std::string, 3> m_Tokens{"", "host-token", "guest-token"};
     std::mutex m_LogLock;
     std::vector<std::string> m_Log;
+    /// What the relay carried, as the server tapes it for the room's referee.
+    Server::RoomTapes m_Tapes;
     Relay m_Relay;
     double m_Now = 100;
     std::vector<Client*> m_Clients;
@@ -178,6 +185,60 @@ TEST_F(RelayTest, EachPacketArrivesOnceThroughDelaysDuplicatesReordersDropsAndDa
         m_Relay.SetFault(2, {});
     }
     EXPECT_EQ(m_Host->errors + m_Guest->errors, 0) << "a bad frame never ends the connection";
+}
+
+TEST_F(RelayTest, ASequenceUsedAgainReachesTheOtherMemberOnlyAsTheTapeHasIt) {
+    // The room's referee plays the match from the tape, and the other member's client from what reaches it: a sender
+    // who sends a second packet under a sequence that he has used must not show the two different matches.
+    const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
+    ASSERT_TRUE(host->Join(1));
+    m_Guest = Join(2);
+    std::string error;
+    const std::unique_ptr<RealtimeCipher> cipher = RealtimeCipher::Make(m_Session, m_Cipher, m_Hmac, error);
+    ASSERT_TRUE(cipher) << error;
+    const auto frameOf = [&](uint32_t counter, bool promise, int kind) {
+        auto greeting = std::make_shared<Greeting>();
+        greeting->Kind = kind;
+        const uint32_t sequence = (1U << 24) + counter;
+        return cipher->Encrypt(sequence, Packet(kRoom, 1, 2, promise, sequence, greeting).Serialize());
+    };
+    const auto heard = [&](size_t count) { return Pump([&] { return m_Guest->received.size() >= count; }); };
+    // Another packet under the sequence of one sent before, an unpromised one under a promised one's, the same
+    // unpromised packet twice, another promised one under a promised one's.
+    host->SendFrame(frameOf(1000, false, 1));
+    host->SendFrame(frameOf(1000, false, 2));
+    host->SendFrame(frameOf(1001, true, 3));
+    host->SendFrame(frameOf(1001, false, 4));
+    host->SendFrame(frameOf(1002, false, 5));
+    host->SendFrame(frameOf(1002, false, 5));
+    host->SendFrame(frameOf(1004, true, 7));
+    host->SendFrame(frameOf(1004, true, 8));
+    // A promised packet that the other member acknowledged, sent again once he has taken so many others since that
+    // his client no longer knows its sequence.
+    host->SendFrame(frameOf(1003, true, 6));
+    ASSERT_TRUE(heard(5));
+    for (int n = 0; n < 100; ++n) host->SendFrame(frameOf(2000 + n, true, 100 + n));
+    ASSERT_TRUE(heard(105));
+    // The joins' answers, and those of the 103 promised packets once the other member has acknowledged them.
+    ASSERT_TRUE(Pump([&] { return m_Relay.GetCounts().acks >= 105; }));
+    host->SendFrame(frameOf(1003, true, 6));
+    host->SendFrame(frameOf(3000, false, 999));
+    ASSERT_TRUE(Pump([&] {
+        return !m_Guest->received.empty() && static_cast<const Greeting&>(*m_Guest->received.back().Body).Kind == 999;
+    }));
+    std::vector<int> taped;
+    const std::optional<Server::RoomTape> tape = m_Tapes.Tape(m_Session);
+    ASSERT_TRUE(tape);
+    for (const Server::TapedPacket& packet : tape->Packets()) {
+        std::optional<Packet> read = Packet::Deserialize(packet.packet, error);
+        ASSERT_TRUE(read) << error;
+        taped.push_back(static_cast<const Greeting&>(*read->Body).Kind);
+    }
+    std::vector<int> taken;
+    for (const Packet& packet : m_Guest->received) taken.push_back(static_cast<const Greeting&>(*packet.Body).Kind);
+    EXPECT_EQ(taken, taped);
+    EXPECT_EQ(taped.size(), 106U);
+    EXPECT_EQ(m_Guest->errors, 0);
 }
 
 TEST_F(RelayTest, TellsThePeerOfACloseAndLetsTheMemberJoinAgain) {
