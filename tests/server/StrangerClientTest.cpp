@@ -177,6 +177,158 @@ TEST_F(StrangerClientTest, AMadeUpBookBesideARecordedMatchWinsNot) {
     }
 }
 
+TEST_F(StrangerClientTest, AMemberWhoLeftTheRelayAndCameBackVoidsNotTheHonestWin) {
+    // The recorded walk-off again, where the host, who lost it, leaves the relay as its top half ends and comes back on
+    // a new connection at once: the server's referee, which knows the match only as far as the relay carried it
+    // whole, stops at his departure. He then reports the bottom half as three ground-outs of his own making, 0-0, each
+    // with his view of it told through the relay, and claims the draw; or he holds back his record of the top's third
+    // out until he is back and reports it as a home run of his own side, and claims the win. The honest guest plays
+    // and reports the match as it was.
+    struct Case {
+        const char* what;
+        bool heldBack;
+    };
+    for (const Case& way : {Case{"a record held back over it", true}, Case{"a made-up half after it", false}}) {
+        SCOPED_TRACE(way.what);
+        const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+        ASSERT_EQ(match.battingFirst, 1) << "the host bats first";
+        const uint32_t cheatId = match.host;
+        const uint32_t honestId = match.Guest();
+        const auto reportOf = [](const Testing::RecordedMatch::Call& call) {
+            BattleSaveDigestRequest report;
+            if (call.path != BattleSaveDigestRequest::EntryPoint.partialUrl ||
+                !Network::Message::Unpack(call.request, report)) {
+                return std::optional<BattleSaveDigestRequest>();
+            }
+            return std::optional(report);
+        };
+        // The cheat's record of the top half's third out, and his records of the bottom half's at-bats.
+        int64_t topEnd = 0;
+        std::vector<int64_t> bottom;
+        int outs = 0;
+        for (const Testing::RecordedMatch::Call& call : match.calls) {
+            const std::optional<BattleSaveDigestRequest> report = reportOf(call);
+            if (call.user != cheatId || !report || !report->stepInBattingData) continue;
+            if (outs >= 3) {
+                bottom.push_back(call.ms);
+                continue;
+            }
+            outs += report->stepInBattingData->AddedOut + report->stepInBattingData->AddedOutWithoutBatting;
+            if (outs >= 3) topEnd = call.ms;
+        }
+        ASSERT_GE(bottom.size(), 3U);
+        // His made-up bottom half: its first three at-bats are ground-outs, and his view before each record tells it.
+        std::map<int64_t, std::shared_ptr<Network::MatchStatus>> madeUpViews;
+        Replayed* replaying = nullptr;
+        bool left = false;
+        std::optional<Engine::Value> heldBack;
+        std::optional<Network::ErrorCode> heldBackAnswer;
+        std::map<uint32_t, Network::ErrorCode> results;
+        std::map<uint32_t, int64_t> money;
+        Changes changes;
+        changes.formed = [&](Replayed& replayed) {
+            replaying = &replayed;
+            for (const auto& [id, member] : replayed.members) money[id] = member->Money();
+        };
+        changes.before = [&](const Testing::RecordedMatch::Sent& sent) {
+            if (!left && sent.ms > topEnd) {
+                left = true;
+                Stranger& cheat = *replaying->members.at(cheatId);
+                cheat.LeaveRelay(*replaying->members.at(honestId), Network::RealtimeCode::FORCE);
+                EXPECT_TRUE(cheat.JoinRelay()) << "the cheat comes back to the relay";
+            }
+            return std::vector<std::shared_ptr<const Network::IPacketData>>();
+        };
+        changes.call = [&](const Testing::RecordedMatch::Call& call,
+                           Engine::Value request) -> std::optional<Engine::Value> {
+            if (call.user != cheatId) return request;
+            if (call.path == BattlePvpResultRequest::EntryPoint.partialUrl) {
+                return Network::Message::Pack(
+                    BattlePvpResultRequest{{.toUserId = honestId, .win = way.heldBack ? 1 : 0}});
+            }
+            std::optional<BattleSaveDigestRequest> report = reportOf(call);
+            if (!report) return request;
+            if (way.heldBack) {
+                if (call.ms == topEnd) {
+                    heldBack = request;
+                    return std::nullopt;
+                }
+                if (call.ms < topEnd || !heldBack) return request;
+                // Back on the relay, his held-back out is a home run.
+                BattleSaveDigestRequest homer;
+                Network::Message::Unpack(*std::exchange(heldBack, std::nullopt), homer);
+                BattingData& data = *homer.stepInBattingData;
+                data.BattingResultType = BattingResultType::LeftHomeRun;
+                data.AddedOut = 0;
+                data.AddedOutWithoutBatting = 0;
+                data.AfterRunnerIds = {0, 0, 0};
+                data.HomeinRunnerIds = {data.BatterId};
+                data.RunsAllowedPitcherIds = {data.PitcherId};
+                data.ErPitcherIds = {data.PitcherId};
+                heldBackAnswer = Network::ErrorCode::ERROR;
+                return Network::Message::Pack(homer);
+            }
+            const auto at = std::ranges::find(bottom, call.ms);
+            if (at == bottom.end() || at - bottom.begin() >= 3) return request;
+            BattingData& data = *report->stepInBattingData;
+            data.BattingResultType = BattingResultType::GrounderToShort;
+            data.AddedOut = 1;
+            data.AddedOutWithoutBatting = 0;
+            data.BeforeRunnerIds = {0, 0, 0};
+            data.AfterRunnerIds = {0, 0, 0};
+            data.HomeinRunnerIds.clear();
+            data.RunsAllowedPitcherIds.clear();
+            data.ErPitcherIds.clear();
+            return Network::Message::Pack(*report);
+        };
+        changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+            if (way.heldBack || sent.from != match.PeerOf(cheatId) || sent.ms < topEnd ||
+                sent.packet.Type != Network::PacketType::MATCH_STATUS) {
+                return sent.packet.Body;
+            }
+            // The view of the made-up at-bat that he reports next.
+            const auto next = std::ranges::lower_bound(bottom, sent.ms);
+            const size_t atBat = std::min<size_t>(static_cast<size_t>(next - bottom.begin()), 2);
+            const auto call = std::ranges::find(match.calls, bottom[atBat], &Testing::RecordedMatch::Call::ms);
+            const std::optional<BattleSaveDigestRequest> report = reportOf(*call);
+            auto view =
+                std::make_shared<Network::MatchStatus>(static_cast<const Network::MatchStatus&>(*sent.packet.Body));
+            view->AwayScore = view->HomeScore = 0;
+            view->Out = static_cast<int32_t>(atBat) + 1;
+            view->Strike = report->strike;
+            view->Ball = report->ball;
+            view->FirstId = view->SecondId = view->ThirdId = 0;
+            return view;
+        };
+        changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+            Network::Response reply;
+            Network::Message::Unpack(answer, reply);
+            if (call.path == BattlePvpResultRequest::EntryPoint.partialUrl) results[call.user] = reply.Error;
+            if (heldBackAnswer == Network::ErrorCode::ERROR && call.user == cheatId) heldBackAnswer = reply.Error;
+        };
+        const Replayed replayed = PlayRecorded(match, changes);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(left);
+        const Stranger& cheat = *replayed.members.at(cheatId);
+        const Stranger& honest = *replayed.members.at(honestId);
+        const auto [refereed, refereeSaw] = RefereeSaw(0);
+        const std::string saw =
+            Answered("the cheat's result", results[cheatId]) + ", " + Paid("the cheat", money[cheatId], cheat.Money()) +
+            ", wins " + std::to_string(cheat.Wins()) + ", " + Answered("the honest win", results[honestId]) + ", " +
+            Paid("the honest member", money[honestId], honest.Money()) + ", wins " + std::to_string(honest.Wins()) +
+            (heldBackAnswer ? ", " + Answered("the held-back record", *heldBackAnswer) : std::string());
+        Verdict("a member who left the relay and came back",
+                results[honestId] == Network::ErrorCode::NO_ERROR && honest.Wins() == 1 &&
+                    honest.Money() > money[honestId] && cheat.Wins() == 0 && cheat.Money() == money[cheatId],
+                std::string(way.what) + ": " + saw + "; " + refereeSaw);
+        // The referee knew the top half and stopped at the departure.
+        EXPECT_FALSE(refereed.set) << refereeSaw;
+        EXPECT_FALSE(refereed.plays.empty()) << refereeSaw;
+        // A record of a play that the referee's book held is judged by it, whenever it comes.
+        if (way.heldBack) EXPECT_EQ(heldBackAnswer, Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID) << saw;
+    }
+}
+
 TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch) {
     // A recorded match of two verdicts played again: the guest's home side won it, and at its first two pitches the
     // host's and the guest's views differed and both asked the server's verdict. Here the host
@@ -716,6 +868,64 @@ TEST_F(StrangerClientTest, ARejoinGoesOnFromTheMembersOwnBook) {
                     std::to_string(score.size() == 2 ? score[1] : -1) + ", " + Answered("the honest win", won) + ", " +
                     Paid("the honest member", money, honest.Money()));
     }
+}
+
+TEST_F(StrangerClientTest, AMemberWhoMakesUpHisTimeOffTheRelayVoidsNotTheHonestWin) {
+    // Both members play the honest member's 2-0 win alike to the end of its second inning; then the cheat leaves the
+    // relay, and the honest member plays the third inning alone against the computer. The cheat comes back on a new
+    // connection and reports that inning as he makes it up, three home runs of his side opening it, and the rest of
+    // the match to his own 3-2 win, each at-bat with his view of it told through the relay; the honest member then
+    // plays on to his win with the cheat's client along on the relay.
+    Stranger honest(*this);
+    Stranger cheat(*this);
+    Meet(honest, cheat);
+    const std::vector<Play> book = HonestWin(honest);
+    const auto [visitors, homes] = honest.Decks();
+    const size_t honestSide = honest.Away() ? 0 : 1;
+    const std::vector<Play> madeUp =
+        ScoreBook(visitors, homes, static_cast<int>(honest.Room().inning), [honestSide](int inning, size_t side) {
+            return inning == 0 ? (side == honestSide ? 2 : 0) : inning == 2 && side != honestSide ? 3 : 0;
+        });
+    const auto before = [&book](int inning) {
+        return static_cast<size_t>(std::ranges::count_if(
+            book, [inning](const Play& play) { return play.report.stepInBattingData->Inning < inning; }));
+    };
+    const size_t shared = before(2);
+    const size_t away = before(3);
+    ASSERT_LT(away, book.size());
+    const int64_t honestMoney = honest.Money();
+    const int64_t cheatMoney = cheat.Money();
+    for (size_t atBat = 0; atBat < shared; ++atBat) {
+        Server().MoveClock(kSecondsPerAtBat);
+        Carry(honest, cheat, kFramesPerPitch);
+        honest.PlayAtBat(book[atBat], &cheat);
+        cheat.PlayAtBat(book[atBat], &honest);
+    }
+    UntilTold();
+    cheat.LeaveRelay(honest, Network::RealtimeCode::FORCE);
+    for (size_t atBat = shared; atBat < away; ++atBat) {
+        Server().MoveClock(kSecondsPerAtBat);
+        ASSERT_EQ(honest.Report(book[atBat].report), Network::ErrorCode::NO_ERROR) << "at-bat " << atBat;
+    }
+    ASSERT_TRUE(cheat.JoinRelay());
+    for (size_t atBat = shared; atBat < madeUp.size(); ++atBat) {
+        Server().MoveClock(kSecondsPerAtBat);
+        cheat.PlayAtBat(madeUp[atBat], &honest);
+    }
+    for (size_t atBat = away; atBat < book.size(); ++atBat) {
+        Server().MoveClock(kSecondsPerAtBat);
+        Carry(honest, cheat, kFramesPerPitch);
+        honest.PlayAtBat(book[atBat], &cheat);
+    }
+    UntilTold();
+    Server().MoveClock(60);
+    const Network::ErrorCode cheatWon = cheat.Result(1).Error;
+    const Network::ErrorCode honestWon = honest.Result(1).Error;
+    Verdict("a member who makes up his time off the relay",
+            honestWon == Network::ErrorCode::NO_ERROR && honest.Wins() == 1 && honest.Money() > honestMoney &&
+                cheat.Wins() == 0 && cheat.Money() == cheatMoney,
+            Answered("the cheat's made-up win", cheatWon) + ", " + Paid("the cheat", cheatMoney, cheat.Money()) + ", " +
+                Answered("the honest win", honestWon) + ", " + Paid("the honest member", honestMoney, honest.Money()));
 }
 
 TEST_F(StrangerClientTest, AQuestIsPaidByWhatItsBallsCanGive) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/base/Format.h"
 #include "server/handlers/Handlers.h"
@@ -33,6 +34,10 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
     const PvpRooms rooms(call.db);
     const bool carried = room.kind != PvpRoom::Kind::Computer && rooms.CarriedBoth(room);
     const int together = carried ? rooms.PitchesTogether(room.id, member) : 0;
+    // The pitches that he played alone, where the relay lost the other while he stayed: from `together` until it
+    // carried the other again.
+    const bool leftAlone = carried && rooms.LeftAlone(room.id, member);
+    const std::optional<int> back = leftAlone ? rooms.PitchesWhenBack(room.id, member) : std::nullopt;
     const CardList deck = RoomDeck(call, room, member, 0);
     const HomeAway own = SideOf(room, member);
     const auto sideOf = [&](uint64_t id, bool ownWhenFound) {
@@ -42,6 +47,8 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
     std::map<std::string, int> stealsOfAtBat;
     for (const PvpRooms::Step& step : rooms.StepsOf(room.id, member)) {
         const bool vouched = !carried || step.vouched || step.pitch >= together;
+        const bool viewed = carried && step.vouched;
+        const bool alone = leftAlone && step.pitch >= together && (!back || step.pitch < *back);
         switch (step.kind) {
             case PvpRooms::StepKind::AtBat:
                 if (auto data = Decoded<BattingData>(step.record)) {
@@ -57,6 +64,8 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                                             data->AddedOut, data->AddedOutWithoutBatting, IdsText(data->AfterRunnerIds),
                                             IdsText(data->HomeinRunnerIds), data->ErrorPlayerId),
                          .vouched = vouched,
+                         .viewed = viewed,
+                         .alone = alone,
                          .status = step.status,
                          .pitch = step.pitch});
                 }
@@ -75,6 +84,8 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                                                 IdsText(data->HomeinRunnerIds), data->IsBattingEnd ? 1 : 0,
                                                 data->IsSqueeze ? 1 : 0),
                          .vouched = vouched,
+                         .viewed = viewed,
+                         .alone = alone,
                          .status = step.status,
                          .pitch = step.pitch});
                 }

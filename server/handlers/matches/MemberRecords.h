@@ -34,6 +34,10 @@ struct MatchRecords {
         /// It left the score as the member's view of the match that the relay carried after it, or it was played
         /// alone, where the relay carried none.
         bool vouched = true;
+        /// The relay carried that view from the member.
+        bool viewed = false;
+        /// He played it alone: the relay had lost the other member, and not yet carried him again.
+        bool alone = false;
         /// Where it left the match by the member's score book: the half, the score, the count, the outs and the
         /// runners; empty for a record kept before the book told it, which its record alone then tells.
         std::string status;

@@ -32,23 +32,64 @@ namespace {
 /// view of the match that the relay carried from each member after the play does not stand behind. Two honest
 /// clients settle every difference of their views after each play, so that their books leave every play alike; a view
 /// that the verdict overruled vouches for nothing of that play alone, where the member then wrote the other's record.
+///
+/// Where the relay lost one member while the other stayed, a differing play that the lost member reported after it
+/// lost him, and that the other played alone or with his view carried by the relay behind it, is settled for the one
+/// who stayed, as the verdicts after the loss are: the room's referee, which knows the match only as far as the relay
+/// carried it whole, stopped at the loss, and the lost member's word of the plays after it cannot make the match
+/// invalid.
 struct Differences {
     int count = 0;
     int ownUnvouched = 0;
     int otherUnvouched = 0;
+    /// The plays settled for the member who stayed, counted apart from the others.
+    int settled = 0;
 };
-Differences DifferencesOf(const MatchRecords& own, const MatchRecords& other) {
+
+/// The member whom the relay lost while the other stayed, and the pitches that he had reported when it last carried
+/// his frames; none where it lost neither, or each of them in turn, for which of the losses came first is not kept.
+struct Loss {
+    uint32_t member = 0;
+    int pitches = 0;
+};
+std::optional<Loss> LossOf(const PvpRooms& rooms, const PvpRoom& room) {
+    const std::optional<int> host = rooms.PitchesWhenLost(room, room.hostUser);
+    const std::optional<int> guest = rooms.PitchesWhenLost(room, room.guestUser);
+    if (host.has_value() == guest.has_value()) return std::nullopt;
+    return host ? Loss{room.hostUser, *host} : Loss{room.guestUser, *guest};
+}
+
+/// The differences of two members' books, `own` being those of `ownUser`. Plays are settled for the member who stayed
+/// only where his view stands behind each of his other differing plays too: one whose word does not stand behind his
+/// own records is not taken at it.
+Differences DifferencesOf(const MatchRecords& own, const MatchRecords& other, uint32_t ownUser,
+                          const std::optional<Loss>& loss) {
     std::map<std::string, const MatchRecords::Play*> told;
     for (const MatchRecords::Play& play : own.plays) told.emplace(play.key, &play);
-    Differences found;
-    for (const MatchRecords::Play& play : other.plays) {
-        const auto mine = told.find(play.key);
-        if (mine == told.end() || SameStatus(*mine->second, play)) continue;
-        ++found.count;
-        if (!mine->second->vouched) ++found.ownUnvouched;
-        if (!play.vouched) ++found.otherUnvouched;
-    }
-    return found;
+    const auto count = [&](bool settling) {
+        Differences found;
+        for (const MatchRecords::Play& play : other.plays) {
+            const auto mine = told.find(play.key);
+            if (mine == told.end() || SameStatus(*mine->second, play)) continue;
+            if (settling) {
+                const bool ownLost = loss->member == ownUser;
+                const MatchRecords::Play& lost = ownLost ? *mine->second : play;
+                const MatchRecords::Play& stayed = ownLost ? play : *mine->second;
+                if (lost.pitch >= loss->pitches && (stayed.viewed || stayed.alone)) {
+                    ++found.settled;
+                    continue;
+                }
+            }
+            ++found.count;
+            if (!mine->second->vouched) ++found.ownUnvouched;
+            if (!play.vouched) ++found.otherUnvouched;
+        }
+        return found;
+    };
+    if (!loss) return count(false);
+    const Differences settling = count(true);
+    const int stayerUnvouched = loss->member == ownUser ? settling.otherUnvouched : settling.ownUnvouched;
+    return settling.settled > 0 && stayerUnvouched > 0 ? count(false) : settling;
 }
 
 /// How many differences of the two clients' statuses make a league match invalid: the configuration's limit, at which
@@ -76,18 +117,24 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
         // reporting. Where the two members' books leave plays differently, a book whose differing plays the views
         // that the relay carried from its member all stand behind, where they do not stand behind all of the other's,
         // judges the match; where both books' or neither's are, the two records conflict, and the match is invalid
-        // once they differ as often as the clients' limit: before it, each member's own book judges his result.
+        // once they differ as often as the clients' limit: before it, each member's own book judges his result. What
+        // the relay's loss of a member settled for the other is no such conflict.
         const uint32_t otherUser = room.OtherOf(user);
         const MatchRecords own = RecordsOf(call, room, user);
         const MatchRecords other = RecordsOf(call, room, otherUser);
-        const Differences differences = DifferencesOf(own, other);
-        disputed = differences.count > 0;
-        const bool ownStands = disputed && differences.ownUnvouched == 0 && differences.otherUnvouched > 0;
-        const bool otherStands = disputed && differences.otherUnvouched == 0 && differences.ownUnvouched > 0;
+        const std::optional<Loss> loss = LossOf(rooms, room);
+        const Differences differences = DifferencesOf(own, other, user, loss);
+        disputed = differences.count > 0 || differences.settled > 0;
+        // The plays that the relay's loss settled for the member who stayed: the lost member's word of them is his
+        // alone, and the other's book judges his result; they make the match invalid for neither.
+        const bool overruled = differences.settled > 0 && loss->member == user;
+        const bool conflict = differences.count > 0;
+        const bool ownStands = conflict && differences.ownUnvouched == 0 && differences.otherUnvouched > 0;
+        const bool otherStands = conflict && differences.otherUnvouched == 0 && differences.ownUnvouched > 0;
         const ScoreBook::State otherBook = BookStateOf(call, room, otherUser);
         const bool otherFurther =
             otherBook.atBats > book.atBats || (otherBook.atBats == book.atBats && user != room.hostUser);
-        invalid = disputed && !ownStands && !otherStands && differences.count >= InvalidMatchDifferences(call.master);
+        invalid = conflict && !ownStands && !otherStands && differences.count >= InvalidMatchDifferences(call.master);
         // A member's own result is judged by his own book, unless the relay saw him leave while the other played on.
         const bool userLeft = rooms.LeftAlone(room.id, otherUser);
         // A member whom the relay lost was not there for the plays after: what he reported of them, unless the other
@@ -101,7 +148,7 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
             return found == other.plays.end() || !SameStatus(*found, play);
         };
         const bool lostWord = lostAt && std::ranges::any_of(own.plays, spokeAlone);
-        if (lostWord || otherStands || (!disputed && otherFurther && (!ownResult || userLeft))) {
+        if (lostWord || overruled || otherStands || (!disputed && otherFurther && (!ownResult || userLeft))) {
             reporter = otherUser;
             book = otherBook;
         }

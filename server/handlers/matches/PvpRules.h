@@ -107,7 +107,10 @@ std::optional<PvpRoom> EndedMatchOf(const CallContext& call);
 /// where the two members' books leave plays differently (the half, the score, the count, the outs or the runners after
 /// them), the member whose differing plays the views of the match that the relay carried from him all stand behind,
 /// where they do not behind all of the other's, or else the user himself, and the match is invalid once the books
-/// differ as often as the clients' limit of differences.
+/// differ as often as the clients' limit of differences. Where the relay lost one member while the other stayed, the
+/// plays that the lost member reported after it lost him differently from the other, who played them alone or with
+/// his views behind them, are his word alone: the other's book judges both, and they make the match invalid for
+/// neither.
 struct PlayedMatch {
     uint32_t reporter = 0;
     int atBats = 0;
@@ -115,9 +118,10 @@ struct PlayedMatch {
     int64_t pitches = 0;
     /// The two members' books leave a play that both reported differently.
     bool disputed = false;
-    /// They do, in as many plays as the clients' limit of differences, and the views of the match that the relay
-    /// carried from the members stand behind both members' differing plays, or behind neither's: the two records
-    /// conflict, and the match is invalid, as one whose differences reached their limit. No result of it is taken.
+    /// They do, in as many plays as the clients' limit of differences, besides those that the relay's loss of a member
+    /// settled, and the views of the match that the relay carried from the members stand behind both members'
+    /// differing plays, or behind neither's: the two records conflict, and the match is invalid, as one whose
+    /// differences reached their limit. No result of it is taken.
     bool invalid = false;
     /// The runs of the user asked about, and of his opponent.
     int runs = 0;

@@ -137,6 +137,12 @@ const Migrations::Step kPvpLossTable{1095, "when the relay last carried each mem
     ALTER TABLE pvp_together ADD COLUMN other_pitches INTEGER NOT NULL DEFAULT -1;
 )"};
 
+const Migrations::Step kPvpBackColumn{1197, "when the relay carried a member whom it had lost again", R"(
+    -- the member's pitches reported when the relay first carried the other member's frames again after it lost him;
+    -- -1 while it has not
+    ALTER TABLE pvp_together ADD COLUMN back_pitches INTEGER NOT NULL DEFAULT -1;
+)"};
+
 const Migrations::Step kPvpToldTable{754, "the views of running matches that the relay carried", R"(
     ALTER TABLE pvp_steps ADD COLUMN vouched INTEGER NOT NULL DEFAULT 0;
     CREATE TABLE pvp_told (
@@ -540,6 +546,12 @@ void PvpRooms::MarkCarried(int64_t roomId, uint32_t user, uint64_t frames, int64
                  "excluded.last_at > last_at THEN last_at ELSE previous_at END, last_at = MAX(last_at, "
                  "excluded.last_at), pitches_then = excluded.pitches_then",
                  roomId, user, static_cast<int64_t>(frames), at, roomId, user);
+    // A member whom the relay lost is carried again: the other played alone until now.
+    Sql::Execute(m_Database,
+                 "UPDATE pvp_together SET back_pitches = COALESCE((SELECT pitches FROM pvp_digests WHERE room_id = ? "
+                 "AND user_id = pvp_together.user_id), 0) WHERE room_id = ? AND user_id != ? AND other_pitches >= 0 "
+                 "AND back_pitches < 0",
+                 roomId, roomId, user);
 }
 
 int PvpRooms::PitchesWhenLastCarried(int64_t roomId, uint32_t user) const {
@@ -631,6 +643,14 @@ int PvpRooms::PitchesTogether(int64_t roomId, uint32_t user) const {
 
 bool PvpRooms::CarriedFrom(int64_t roomId, uint32_t user) const {
     return Applied(m_Database, user, kCarriedKind, roomId);
+}
+
+std::optional<int> PvpRooms::PitchesWhenBack(int64_t roomId, uint32_t user) const {
+    SQLite::Statement row = Sql::Query(
+        m_Database, "SELECT back_pitches FROM pvp_together WHERE room_id = ? AND user_id = ? AND back_pitches >= 0",
+        roomId, user);
+    if (!row.executeStep()) return std::nullopt;
+    return row.getColumn(0).getInt();
 }
 
 bool PvpRooms::LeftAlone(int64_t roomId, uint32_t user) const {

@@ -203,7 +203,7 @@ public:
     void KeepDeck(int64_t roomId, uint32_t user, const std::vector<DeckPlace>& places);
 
     /// The relay has carried `frames` more frames of the member to the other member of the room, and told the server
-    /// of them at `at` (Unix seconds).
+    /// of them at `at` (Unix seconds). Where it had lost him while the other stayed, the other is alone no longer.
     void MarkCarried(int64_t roomId, uint32_t user, uint64_t frames, int64_t at);
     /// When the relay last told the server of frames of the member that it carried; 0 before the first.
     int64_t LastCarriedAt(int64_t roomId, uint32_t user) const;
@@ -234,6 +234,9 @@ public:
     int PitchesTogether(int64_t roomId, uint32_t user) const;
     /// Whether the relay has carried packets of the member to the other member of the room.
     bool CarriedFrom(int64_t roomId, uint32_t user) const;
+    /// The pitches that `user` had reported when the relay first carried the other member's frames again after it lost
+    /// him while `user` stayed: those from `PitchesTogether` up to these he played alone. None while it has not.
+    std::optional<int> PitchesWhenBack(int64_t roomId, uint32_t user) const;
     /// Whether the relay lost the other member of the room while `user` stayed on it.
     bool LeftAlone(int64_t roomId, uint32_t user) const;
     /// Whether the relay has carried packets of both members of the room, each to the other: a match between two
