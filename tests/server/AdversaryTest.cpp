@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <ranges>
+#include <string_view>
 #include <tuple>
 
 #include "engine/base/Format.h"
@@ -1462,8 +1464,8 @@ protected:
 
     Stream Run(uint64_t seed) {
         Rng rng(seed);
-        constexpr const char* kRecordings[] = {"walk-off", "visitors-shutout", "two-verdicts"};
-        const std::string recording = kRecordings[rng() % 3];
+        const std::vector<std::string> recordings = Recordings();
+        const std::string recording = recordings[rng() % recordings.size()];
         const Testing::RecordedMatch match = Testing::RecordedMatch::Read(recording);
         const uint32_t honestId = HonestOf(match);
         const uint32_t cheatId = honestId == match.host ? match.Guest() : match.host;
@@ -1508,8 +1510,8 @@ protected:
             }
             const size_t next = static_cast<size_t>(std::ranges::lower_bound(reports, sent.ms) - reports.begin());
             if (way == 0) return madeUp[std::min(next, madeUp.size() - 1)].view;
-            const auto& told = static_cast<const Network::MatchStatus&>(*sent.packet.Body);
-            const bool disputed = !TrueView(match, sent) || TrueView(match, sent) != sent.packet.Body;
+            const auto& told = static_cast<const Network::MatchStatus&>(*TrueView(match, sent));
+            const bool disputed = DisputedBy(match, sent) != nullptr;
             if (disputed || (way == 1 && (lyingViews >> (next % 64)) % 3 == 0)) {
                 auto lie = std::make_shared<Network::MatchStatus>(told);
                 (cheatAway ? lie->AwayScore : lie->HomeScore) += 1;
@@ -1597,6 +1599,17 @@ protected:
     std::string m_LastPaid;
 
 private:
+    /// The recordings that the streams draw from: those that KORVEX_ADVERSARY_RECORDINGS names, separated by commas,
+    /// or the three of the test.
+    static std::vector<std::string> Recordings() {
+        const char* named = std::getenv("KORVEX_ADVERSARY_RECORDINGS");
+        std::vector<std::string> recordings;
+        for (const auto part : std::string_view(named ? named : "") | std::views::split(',')) {
+            if (!part.empty()) recordings.emplace_back(part.begin(), part.end());
+        }
+        if (recordings.empty()) recordings = {"walk-off", "visitors-shutout", "two-verdicts"};
+        return recordings;
+    }
     /// The member who won the recorded match, by the last view of the host.
     static uint32_t HonestOf(const Testing::RecordedMatch& match) {
         const auto last = std::ranges::find(match.packets | std::views::reverse, Network::PacketType::MATCH_STATUS,
@@ -1608,11 +1621,10 @@ private:
     static uint32_t SenderOf(const Testing::RecordedMatch& match, const Testing::RecordedMatch::Sent& sent) {
         return sent.from == 1 ? match.host : match.Guest();
     }
-    /// The packet as the truth has it: a view of a recorded dispute is replaced by the other member's, which the
-    /// recording kept. Null for a view of a dispute of the recording that the sender is to lie about.
-    static std::shared_ptr<const Network::IPacketData> TrueView(const Testing::RecordedMatch& match,
-                                                                const Testing::RecordedMatch::Sent& sent) {
-        if (sent.packet.Type != Network::PacketType::MATCH_STATUS || match.verdicts.empty()) return sent.packet.Body;
+    /// The k-th view of the other member beside the sender's k-th, where it differed from his: the play was disputed.
+    static const Testing::RecordedMatch::Sent* DisputedBy(const Testing::RecordedMatch& match,
+                                                          const Testing::RecordedMatch::Sent& sent) {
+        if (sent.packet.Type != Network::PacketType::MATCH_STATUS || match.verdicts.empty()) return nullptr;
         std::map<uint8_t, std::vector<const Testing::RecordedMatch::Sent*>> views;
         for (const Testing::RecordedMatch::Sent& other : match.packets) {
             if (other.packet.Type == Network::PacketType::MATCH_STATUS) views[other.from].push_back(&other);
@@ -1620,12 +1632,17 @@ private:
         const auto& own = views[sent.from];
         const auto& others = views[static_cast<uint8_t>(3 - sent.from)];
         const size_t n = static_cast<size_t>(std::ranges::find(own, &sent) - own.begin());
-        if (n >= others.size()) return sent.packet.Body;
+        if (n >= others.size()) return nullptr;
         const auto& mine = static_cast<const Network::MatchStatus&>(*sent.packet.Body);
         const auto& theirs = static_cast<const Network::MatchStatus&>(*others[n]->packet.Body);
-        if (mine.IsEqualTo(theirs)) return sent.packet.Body;
-        // The recorded false views were the guest's: the host's were the truth.
-        return sent.from == 2 ? others[n]->packet.Body : nullptr;
+        return mine.IsEqualTo(theirs) ? nullptr : others[n];
+    }
+    /// The packet as the truth has it: the recorded false views of the disputes were the guest's, so that his view of
+    /// a recorded dispute is replaced by the host's, which the recording kept.
+    static std::shared_ptr<const Network::IPacketData> TrueView(const Testing::RecordedMatch& match,
+                                                                const Testing::RecordedMatch::Sent& sent) {
+        const Testing::RecordedMatch::Sent* other = sent.from == 2 ? DisputedBy(match, sent) : nullptr;
+        return other ? other->packet.Body : sent.packet.Body;
     }
 
     /// Plays a stream, and returns what each member was paid and how many of the honest member's reports were
@@ -1664,7 +1681,8 @@ private:
     std::map<std::string, Korvex::Paid> m_Baselines;
 };
 
-/// Streams from KORVEX_ADVERSARY_FROM (default 0), KORVEX_ADVERSARY_RELAY_STREAMS of them (default 6).
+/// Streams from KORVEX_ADVERSARY_FROM (default 0), KORVEX_ADVERSARY_RELAY_STREAMS of them (default 6), of the
+/// recordings of KORVEX_ADVERSARY_RECORDINGS.
 TEST_F(AdversaryRelayTest, FindNoWayRoundTheRefereeInRelayStreams) {
     const char* from = std::getenv("KORVEX_ADVERSARY_FROM");
     const char* count = std::getenv("KORVEX_ADVERSARY_RELAY_STREAMS");
