@@ -208,7 +208,8 @@ CallContext ApiService::NewCall() {
             .leagueInnings = m_LeagueInnings,
             .relayUrl = RelayUrl(),
             .relayMemberKey = m_Keys.MemberKey(),
-            .referees = m_Referees};
+            .referees = m_Referees,
+            .relay = m_Relay.load()};
 }
 
 std::string ApiService::RelayUrl() {

@@ -51,6 +51,8 @@ public:
     }
     /// Matching answers name this relay address from now on.
     void SetRelayUrl(std::string url);
+    /// The relay whose members' places the handlers end where a member's match cannot go on; none ends nothing.
+    void SetRelay(Relay* relay) { m_Relay = relay; }
     /// The open room of a session key, as the relay needs it.
     std::optional<RelayRoom> FindRelayRoom(const std::vector<uint8_t>& sessionKey);
     /// The relay saw a member of the room of a session key go (peer 1 the host, 2 the guest): what that decides of
@@ -105,6 +107,7 @@ private:
     std::function<int64_t()> m_Clock;
     decltype(LocalServer::Options::calls) m_Calls;
     Referees* m_Referees = nullptr;
+    std::atomic<Relay*> m_Relay = nullptr;
     Router m_Router;
 };
 

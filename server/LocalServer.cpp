@@ -134,8 +134,6 @@ public:
           api(keys, options, std::bind_front(&Impl::Log, this), &referees),
           bundles(options.contentDir / Engine::PackedContent::kBundleFolder),
           web(options.contentDir / Engine::PackedContent::kWebFolder),
-          listener(keys, options.port, std::bind_front(&Impl::Answer, this),
-                   [this](const std::string& line) { Log(line); }),
           relay(
               keys.CertificateFile(), keys.CertificateKeyFile(), 0,
               [this](const std::vector<uint8_t>& sessionKey) { return api.FindRelayRoom(sessionKey); },
@@ -161,7 +159,9 @@ public:
                   } else if (taking.cut) {
                       referees.Lose(sessionKey, "the relay's tape of the room was cut");
                   }
-              }) {}
+              }),
+          listener(keys, options.port, std::bind_front(&Impl::Answer, this),
+                   [this](const std::string& line) { Log(line); }) {}
 
     ~Impl() { faults.EndDelays(); }
 
@@ -176,9 +176,10 @@ public:
     Engine::ClientSettings settings;
     /// What the relay carried of each room, which its thread writes.
     RoomTapes tapes{RoomTapes::kMostBytesARoom, RoomTapes::kMostBytes, options.tapeClock};
-    /// Last, so that their threads have ended before anything that they use goes.
-    HttpsListener listener;
+    /// Last, so that their threads have ended before anything that they use goes: the calls, which may end a
+    /// member's place on the relay, before the relay.
     Relay relay;
+    HttpsListener listener;
 
 private:
     Engine::HttpResponse Answer(const Incoming& request) {
@@ -231,6 +232,7 @@ LocalServer::LocalServer(Options options) : m_Impl(std::make_unique<Impl>(std::m
                         .defaultIv = keys.DefaultIv(),
                         .relayUrl = m_Impl->relay.Url(m_Impl->options.hostName)};
     m_Impl->api.SetRelayUrl(m_Impl->settings.relayUrl);
+    m_Impl->api.SetRelay(&m_Impl->relay);
     m_Impl->settings.Save(SettingsFile());
 }
 

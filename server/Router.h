@@ -16,6 +16,7 @@ namespace Korvex::Server {
 class MasterData;
 class ServerRandom;
 class Referees;
+class Relay;
 
 /// Thrown by a handler to answer with an error code. The call's transaction is rolled back.
 struct Refusal {
@@ -48,6 +49,8 @@ struct CallContext {
     std::string relayMemberKey = {};
     /// The referees of the real-time rooms; null where the server has none.
     Referees* referees = nullptr;
+    /// The real-time relay, whose members' places a handler may end; null where the server has none.
+    Relay* relay = nullptr;
 };
 
 enum class Access { SignedIn, Anyone };

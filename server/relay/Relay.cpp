@@ -178,6 +178,17 @@ public:
         if (IsPeer(to)) m_Faults[to] = fault;
     }
 
+    void Close(const std::vector<uint8_t>& sessionKey, uint8_t peer, int code) {
+        asio::post(m_Io, [self = shared_from_this(), sessionKey, peer, code] {
+            if (!IsPeer(peer)) return;
+            for (const auto& [session, room] : self->m_Rooms) {
+                if (room->keys.sessionKey != sessionKey) continue;
+                if (const std::shared_ptr<Member> member = room->members[peer].lock()) self->Cut(member, code);
+                return;
+            }
+        });
+    }
+
     Counts GetCounts() {
         Counts counts;
         counts.framesIn = m_FramesIn.load();
@@ -726,6 +737,10 @@ std::string Relay::Url(const std::string& hostName) const {
 
 void Relay::SetFault(uint8_t to, RelayFault fault) {
     m_Impl->SetFault(to, fault);
+}
+
+void Relay::Close(const std::vector<uint8_t>& sessionKey, uint8_t peer, int code) {
+    m_Impl->Close(sessionKey, peer, code);
 }
 
 Relay::Counts Relay::GetCounts() const {

@@ -92,8 +92,8 @@ struct RelayLimits {
 /// room that both members have left. A member's frames must carry its own peer id and equal sequences in header and
 /// packet, and it forwards one packet a sequence of each connection: a promised packet sent again as it was while its
 /// receiver has not acknowledged it, and nothing else under a sequence that has gone before. It closes a connection
-/// that does not join in time and a member that does not take what is sent to him, and logs refused frames at most once
-/// a second for each reason, with their count.
+/// that does not join in time, a member that does not take what is sent to him and one whose match the server ends,
+/// and logs refused frames at most once a second for each reason, with their count.
 class Relay {
 public:
     /// Finds the room of a session tag, or nothing for a room that is unknown or has ended. Called on the relay's
@@ -150,6 +150,10 @@ public:
     /// Applies `fault` to the frames forwarded to the member with peer id `to` (1 or 2) of every room, from now on;
     /// a default fault ends it.
     void SetFault(uint8_t to, RelayFault fault);
+    /// Closes the connection of the member `peer` (1 or 2) of the room of a session tag with `code`, as his own client
+    /// closes it: the other member hears of it with that code, and the departure handler is told, on the relay's
+    /// thread, soon after this returns. Nothing where he is not connected. The member may join again.
+    void Close(const std::vector<uint8_t>& sessionKey, uint8_t peer, int code);
     Counts GetCounts() const;
 
 private:

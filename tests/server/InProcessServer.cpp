@@ -63,7 +63,8 @@ InProcessServer::InProcessServer(const std::filesystem::path& stateDir, const st
     m_Settings = {
         .publicKey = m_Keys->PublicKey(), .defaultKey = m_Keys->DefaultKey(), .defaultIv = m_Keys->DefaultIv()};
     if (!throughRelay) return;
-    // Wired to the service as the server wires its own, but telling it of the frames carried at once.
+    // Wired to the service as the server wires its own, but telling it of the frames carried at once, and ending no
+    // member's connection at a refused record: the streams play the same whether the relay tells the server or not.
     ApiService& api = *m_Api;
     m_Relay = std::make_unique<Korvex::Server::Relay>(
         m_Keys->CertificateFile(), m_Keys->CertificateKeyFile(), 0,

@@ -378,6 +378,10 @@ protected:
         int seed = 0;
         /// The calls left as they were that the server answered otherwise than it had.
         std::vector<std::string> departures;
+        /// The member whose connection the relay ended at a record of his that the server refused, with the code
+        /// with which the other heard that he left: from then on neither sends the other anything, as the one who
+        /// stays plays on alone.
+        std::map<uint32_t, int> leftRelay;
     };
 
     /// Plays a recorded match again from a fresh server of its seed and innings: its two prepared accounts made in
@@ -451,6 +455,18 @@ protected:
                                                   " where it was " + std::to_string(made.error));
                 }
                 if (answer && changes.answered) changes.answered(made, *answer);
+                if (made.path == BattleSaveDigestRequest::EntryPoint.partialUrl && error > 0 && member.OnRelay() &&
+                    replayed.leftRelay.empty()) {
+                    // The relay ends the refused member's connection, and the other hears that he left.
+                    const uint32_t other = made.user == match.host ? match.Guest() : match.host;
+                    std::optional<Network::Packet> heard;
+                    while ((heard = replayed.members.at(other)->Relay().Next(5s)) &&
+                           heard->Type != Network::PacketType::DISCONNECT) {
+                    }
+                    EXPECT_TRUE(heard) << "user " << other << " heard that user " << made.user << " left the relay";
+                    if (!heard) return replayed;
+                    replayed.leftRelay[made.user] = static_cast<const Network::Disconnect&>(*heard->Body).Code;
+                }
                 BattleMatchingAutoResponse polled;
                 if (answer && made.path == BattleMatchingAutoRequest::EntryPoint.partialUrl &&
                     Network::Message::Unpack(*answer, polled) && polled.quickRoom && !polled.quickRoom->IsWaiting()) {
@@ -468,13 +484,14 @@ protected:
                 if (!HasFailure() && changes.formed) changes.formed(replayed);
             }
             if (HasFailure()) return replayed;
+            const uint32_t sender = sent.from == 1 ? match.host : match.Guest();
+            const uint32_t receiver = sent.from == 1 ? match.Guest() : match.host;
+            if (replayed.leftRelay.contains(sender) || replayed.leftRelay.contains(receiver)) continue;
             const std::shared_ptr<const Network::IPacketData> body =
                 changes.packet ? changes.packet(sent) : sent.packet.Body;
             if (!body) continue;
             m_TapeMs = sent.ms;
             moveTo(secondAt(sent.ms));
-            const uint32_t sender = sent.from == 1 ? match.host : match.Guest();
-            const uint32_t receiver = sent.from == 1 ? match.Guest() : match.host;
             if (changes.before) {
                 for (const auto& extra : changes.before(sent)) {
                     replayed.members.at(sender)->Relay().Send(sent.packet.To, false, extra);

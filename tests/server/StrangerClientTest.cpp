@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "tests/server/StrangerClient.h"
 
 namespace Korvex::Server {
@@ -429,15 +431,14 @@ TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch
         Paid("the honest member", money[honestId], honest.Money()) + ", wins " + std::to_string(honest.Wins());
     const auto [refereed, refereeSaw] = RefereeSaw(2);
     // The server's referee, which plays the match from the members' packets, holds the guest's view of both plays:
-    // both verdicts are his, the cheat's two records are refused as they come, and the match is the guest's win.
-    const auto& last = static_cast<const Network::MatchStatus&>(*views[2].back()->packet.Body);
+    // both verdicts are his. At the cheat's first refused report the relay ends his place, as his client ends the
+    // match on it, the guest hears that he left and plays on alone, and the match is the guest's win.
     Verdict("a cheating host at two verdicts",
             guestVerdicts[0].judge && guestVerdicts[1].judge && cheat.Wins() == 0 && cheat.Money() == money[cheatId] &&
                 results[honestId] == Network::ErrorCode::NO_ERROR && honest.Wins() == 1 &&
                 honest.Money() > money[honestId],
             saw + "; " + refereeSaw);
-    EXPECT_TRUE(refereed.set) << refereeSaw;
-    EXPECT_EQ(std::pair(refereed.away, refereed.home), std::pair(last.AwayScore, last.HomeScore)) << refereeSaw;
+    EXPECT_EQ(replayed.leftRelay, (std::map<uint32_t, int>{{cheatId, Network::RealtimeCode::FORCE}}));
     ASSERT_EQ(refereed.disputes.size(), 2U) << refereeSaw;
     EXPECT_EQ(refereed.disputes[0].agrees, std::vector<uint8_t>{2}) << refereeSaw;
     EXPECT_EQ(refereed.disputes[1].agrees, std::vector<uint8_t>{2}) << refereeSaw;
@@ -457,6 +458,76 @@ TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch
             1)
             << "the lie at " << at << " ms: " << saw;
     }
+}
+
+TEST_F(StrangerClientTest, ACheatingHostRefusedAMadeUpRecordLeavesTheGuestHisWin) {
+    // The recorded match of two verdicts, which the guest's home side won 3-0, played again with a host who keeps a
+    // book in which none of the home side's runs count: his views tell a score of 0 for it, and his record of the
+    // first at-bat that brought a run home brings none. The server's referee refuses that record. His client then
+    // sends nothing more and keeps its socket, as one does while the refusal's dialog waits for its player; the
+    // relay ends his place at once, the guest hears that he left, with FORCE, and plays on alone to his win.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("two-verdicts");
+    ASSERT_EQ(match.battingFirst, 1) << "the cheating host bats first";
+    const uint32_t cheatId = match.host;
+    const uint32_t honestId = match.Guest();
+    bool refused = false;
+    std::vector<std::string> refusedReports;
+    std::map<uint32_t, Network::ErrorCode> results;
+    std::map<uint32_t, int64_t> money;
+    Changes changes;
+    changes.formed = [&](Replayed& replayed) {
+        for (const auto& [id, member] : replayed.members) money[id] = member->Money();
+    };
+    changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+        if (sent.from != 1 || sent.packet.Type != Network::PacketType::MATCH_STATUS) return sent.packet.Body;
+        auto view = std::make_shared<Network::MatchStatus>(static_cast<const Network::MatchStatus&>(*sent.packet.Body));
+        view->HomeScore = 0;
+        return view;
+    };
+    changes.call = [&](const Testing::RecordedMatch::Call& call,
+                       Engine::Value request) -> std::optional<Engine::Value> {
+        if (call.user != cheatId) return request;
+        if (refused) return std::nullopt;
+        BattleSaveDigestRequest report;
+        if (call.path != BattleSaveDigestRequest::EntryPoint.partialUrl || !Network::Message::Unpack(request, report) ||
+            !report.stepInBattingData || report.stepInBattingData->HomeinRunnerIds.empty()) {
+            return request;
+        }
+        auto made = std::make_shared<BattingData>(*report.stepInBattingData);
+        made->HomeinRunnerIds.clear();
+        made->RunsAllowedPitcherIds.clear();
+        made->ErPitcherIds.clear();
+        report.stepInBattingData = made;
+        return Network::Message::Pack(report);
+    };
+    changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+        Network::Response reply;
+        Network::Message::Unpack(answer, reply);
+        if (call.path == BattlePvpResultRequest::EntryPoint.partialUrl) results[call.user] = reply.Error;
+        if (call.path == BattleSaveDigestRequest::EntryPoint.partialUrl &&
+            reply.Error != Network::ErrorCode::NO_ERROR) {
+            if (call.user == cheatId) refused = true;
+            refusedReports.push_back(std::to_string(call.user) + " at " + std::to_string(call.ms) + " ms");
+        }
+    };
+    const Replayed replayed = PlayRecorded(match, changes);
+    ASSERT_FALSE(HasFailure());
+    const Stranger& cheat = *replayed.members.at(cheatId);
+    const Stranger& honest = *replayed.members.at(honestId);
+    const std::string saw = "reports refused:" +
+                            std::accumulate(refusedReports.begin(), refusedReports.end(), std::string(),
+                                            [](std::string all, const std::string& one) { return all + " " + one; }) +
+                            ", " + Answered("the honest win", results[honestId]) + ", " +
+                            Paid("the honest member", money[honestId], honest.Money()) + ", wins " +
+                            std::to_string(honest.Wins()) + ", " + Paid("the cheat", money[cheatId], cheat.Money()) +
+                            ", wins " + std::to_string(cheat.Wins());
+    Verdict("a refused host's made-up record",
+            refused && results[honestId] == Network::ErrorCode::NO_ERROR && honest.Wins() == 1 &&
+                honest.Money() > money[honestId] && cheat.Wins() == 0 && cheat.Money() == money[cheatId],
+            saw);
+    EXPECT_EQ(replayed.leftRelay, (std::map<uint32_t, int>{{cheatId, Network::RealtimeCode::FORCE}}));
+    EXPECT_EQ(refusedReports.size(), 1U) << saw;
+    EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{1, 0, 0}));
 }
 
 TEST_F(StrangerClientTest, AnAtBatOutOfOrderIsNoWinAtOnce) {

@@ -10,6 +10,7 @@
 #include "server/handlers/matches/PvpRules.h"
 #include "server/handlers/matches/RefereeRulings.h"
 #include "server/referee/Referees.h"
+#include "server/relay/Relay.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
@@ -561,6 +562,13 @@ void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int c
     }
     if (room.kind == PvpRoom::Kind::Friend) FriendMemberLeft(call, room, user, code, otherStays);
     if (room.kind == PvpRoom::Kind::League) LeagueMemberLeft(call, room, code, otherStays);
+}
+
+void EndRelayPlaceOf(const CallContext& call, const PvpRoom& room, uint32_t user, const std::string& why) {
+    if (!call.relay || room.kind == PvpRoom::Kind::Computer || !room.IsFormed() || !room.IsMember(user)) return;
+    call.log("ended the relay connection of user " + std::to_string(user) + " in room " + std::to_string(room.id) +
+             ": " + why);
+    call.relay->Close(room.sessionKey, user == room.hostUser ? 1 : 2, Network::RealtimeCode::FORCE);
 }
 
 void AddPvpResultHandlers(Router& router) {

@@ -179,5 +179,10 @@ float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user);
 /// (the call's account is set to his for that). A league match between two players that both have left before either
 /// result is void.
 void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays);
+/// The member `user` of a room between two players was refused a record of the match, on which his client ends the
+/// match as invalid and closes its connection of the relay with FORCE: the relay closes it so at once, and the other
+/// member hears that he left and plays on alone. His client would close only once its player had answered the
+/// refusal's dialog, and until then would hold the other at his next barrier. Why is for the log.
+void EndRelayPlaceOf(const CallContext& call, const PvpRoom& room, uint32_t user, const std::string& why);
 
 }  // namespace Korvex::Server

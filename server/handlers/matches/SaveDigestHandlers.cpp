@@ -157,12 +157,14 @@ std::function<void()> AheadOfSaveDigest(CallContext& call, const BattleSaveDiges
     };
 }
 
+namespace {
+
 /// One pitch of the caller's running match, with the records it ends, or a substitution. It is the next step of the
 /// caller's score book or it is refused, keeping nothing, with the error of the record that does not follow, which
 /// the client traces: a copy of the step last kept, sent again after a lost answer, is answered as kept, and a report
 /// after the match's end changes nothing. In a match between two players its records must also name players of the
 /// two decks. The tutorial's opponent plays a deck of the master data, so its records are kept unchecked.
-BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestRequest& request) {
+BattleSaveDigestResponse TakeDigest(CallContext& call, const BattleSaveDigestRequest& request) {
     const std::optional<PvpRoom> room = FormedRoom(call);
     if (!room) {
         // The member's own result may have ended the match for him while his last pitch was on its way: a report
@@ -243,6 +245,22 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
     if (pitch) rooms.SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId, report.batting);
     rooms.KeepBook(room->id, user, {ScoreBook::Encode(book.Now()), body});
     return {};
+}
+
+}  // namespace
+
+/// A pitch's report, taken as its member's next step. One refused ends the member's match between two players, as his
+/// client ends it on the refusal, and his opponent, told so through the relay, plays on alone.
+BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestRequest& request) {
+    try {
+        return TakeDigest(call, request);
+    } catch (const Refusal& refusal) {
+        if (const std::optional<PvpRoom> room = FormedRoom(call)) {
+            EndRelayPlaceOf(call, *room, call.account->id,
+                            "a record was refused with " + Engine::EnumName(refusal.code));
+        }
+        throw;
+    }
 }
 
 }  // namespace Battle

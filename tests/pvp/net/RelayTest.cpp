@@ -311,6 +311,23 @@ TEST_F(RelayTest, AMemberWhoReadsNothingIsClosedAsABrokenConnectionBeforeItsFram
     EXPECT_TRUE(guest->WaitForEnd(milliseconds(10000))) << "the guest's connection ends";
 }
 
+TEST_F(RelayTest, ClosesAMemberAsTheServerAsksAndTellsThePeerWithTheCode) {
+    const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
+    ASSERT_TRUE(host->Join(1));
+    const std::unique_ptr<RelayProbe> guest = Probe(m_Tokens[2]);
+    ASSERT_TRUE(guest->Join(2));
+    // Another room's member, or a place that nobody holds, closes nothing.
+    m_Relay.Close({9, 9, 9, 9}, 1, RealtimeCode::FORCE);
+    m_Relay.Close(m_Session, 0, RealtimeCode::FORCE);
+    EXPECT_EQ(DisconnectCode(*guest, milliseconds(200)), std::nullopt);
+    m_Relay.Close(m_Session, 1, RealtimeCode::FORCE);
+    EXPECT_EQ(DisconnectCode(*guest, milliseconds(5000)), RealtimeCode::FORCE);
+    EXPECT_EQ(host->WaitForEnd(milliseconds(5000)), RealtimeCode::FORCE) << "the host's connection ends with it";
+    // He may come back on a new connection.
+    const std::unique_ptr<RelayProbe> back = Probe(m_Tokens[1]);
+    EXPECT_TRUE(back->Join(1));
+}
+
 TEST_F(RelayTest, AConnectionThatDoesNotJoinInTimeIsClosed) {
     const Relay quick(
         m_Keys.CertificateFile(), m_Keys.CertificateKeyFile(), 0,
