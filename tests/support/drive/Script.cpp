@@ -74,7 +74,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"league", {2, 2}},
     {"write", {2, 3}},
     {"dial", {2, 2}},
-    {"wait file", {1, 1}},
+    {"wait file", {1, 2}},
     {"peer", {1, 1}},
     {"wait peer", {0, 0}},
     {"runner", {1, 1}},

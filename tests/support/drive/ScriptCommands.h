@@ -4,6 +4,7 @@
 // path and of directors' states, and what one run keeps between its commands. Only those files include this.
 
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -171,7 +172,10 @@ void GivePresents(Session& session, const std::vector<std::string>& arguments);
 void WriteBook(const std::filesystem::path& file);
 void WriteRoom(const std::filesystem::path& file);
 void WriteMark(const std::filesystem::path& file);
-void WaitForFile(Session& session, const std::filesystem::path& file);
+/// How long a driver waits for another's file unless told: the other's way there.
+inline constexpr std::chrono::seconds kLongestWaitForFile{180};
+/// Plays on until another driver has written `file`, at most `longest` of wall time.
+void WaitForFile(Session& session, const std::filesystem::path& file, std::chrono::seconds longest);
 void Dial(Session& session, const std::filesystem::path& file, const std::string& pad);
 /// A look at every frame for `hold PLAYS FILE`: in a real-time match whose opponent has left, once PLAYS more plays are
 /// in the score book, at the next batter's turn, it writes FILE and runs no frame until something has come from the

@@ -94,9 +94,8 @@ void WriteRoom(const std::filesystem::path& file) {
 
 /// Plays on until another driver has written `file`, for at most three minutes of wall time: its waits need no
 /// progress here.
-void WaitForFile(Session& session, const std::filesystem::path& file) {
-    constexpr auto kLongest = std::chrono::seconds(180);
-    const auto until = std::chrono::steady_clock::now() + kLongest;
+void WaitForFile(Session& session, const std::filesystem::path& file, std::chrono::seconds longest) {
+    const auto until = std::chrono::steady_clock::now() + longest;
     while (!std::filesystem::exists(file)) {
         if (std::chrono::steady_clock::now() > until) throw Failure{"no other driver wrote " + file.string()};
         session.RunFrame();
@@ -106,7 +105,7 @@ void WaitForFile(Session& session, const std::filesystem::path& file) {
 /// Waits, playing on, until another driver has written a friend room's number into `file`, then taps its digits on the
 /// number pad whose buttons, named by their digits, are under `pad`.
 void Dial(Session& session, const std::filesystem::path& file, const std::string& pad) {
-    WaitForFile(session, file);
+    WaitForFile(session, file, kLongestWaitForFile);
     std::string number;
     std::getline(std::ifstream(file), number);
     if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {

@@ -776,7 +776,9 @@ const std::map<std::string_view, Runner>& Runners() {
         }},
         {"wait file", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
-            WaitForFile(session, arguments[0]);
+            // "wait file FILE [SECONDS]": three minutes unless given.
+            WaitForFile(session, arguments[0],
+                        arguments.size() > 1 ? std::chrono::seconds(Number<int>(arguments[1])) : kLongestWaitForFile);
         }},
         {"dial", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
