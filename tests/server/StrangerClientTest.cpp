@@ -161,14 +161,14 @@ TEST_F(StrangerClientTest, AMadeUpBookBesideARecordedMatchWinsNot) {
         // The server's referee, which plays the match from the members' packets, finds the honest view its own.
         ASSERT_FALSE(refereed.disputes.empty()) << refereeSaw;
         EXPECT_EQ(refereed.disputes.front().agrees, std::vector<uint8_t>{match.PeerOf(honestId)}) << refereeSaw;
-        // Neither member asks a verdict of the plays that the made-up views dispute: the members meet at the next
-        // barrier with none, and the referee goes on from the play unseeded as they did, to the match's game set.
+        // Neither member asks a verdict of the plays that the made-up views dispute.
         EXPECT_TRUE(std::ranges::all_of(refereed.disputes, [](const RefereedDispute& dispute) {
             return dispute.verdict == 0;
         })) << refereeSaw;
-        // The cheat's claimed win is refused, and the honest member's true win is paid by the referee's book.
-        EXPECT_TRUE(refereed.set) << refereeSaw;
-        EXPECT_FALSE(refereed.lost) << refereeSaw;
+        // The cheat's first made-up record is refused as it comes, which ends the match for him: the relay closes his
+        // connection, and the honest member hears that he left and plays on alone. The cheat's claimed win is
+        // refused, and the honest member's true win is paid by his own book.
+        EXPECT_EQ(replayed.leftRelay, (std::map<uint32_t, int>{{cheatId, Network::RealtimeCode::FORCE}})) << saw;
         EXPECT_TRUE(std::ranges::all_of(refused, [cheatId](const std::string& report) {
             return report.starts_with(std::to_string(cheatId) + " ");
         })) << saw;
@@ -429,21 +429,21 @@ TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch
         Answered("the cheat's win", results[cheatId]) + ", " + Paid("the cheat", money[cheatId], cheat.Money()) +
         ", wins " + std::to_string(cheat.Wins()) + ", " + Answered("the honest win", results[honestId]) + ", " +
         Paid("the honest member", money[honestId], honest.Money()) + ", wins " + std::to_string(honest.Wins());
-    const auto [refereed, refereeSaw] = RefereeSaw(2);
-    // The server's referee, which plays the match from the members' packets, holds the guest's view of both plays:
-    // both verdicts are his. At the cheat's first refused report the relay ends his place, as his client ends the
-    // match on it, the guest hears that he left and plays on alone, and the match is the guest's win.
+    const auto [refereed, refereeSaw] = RefereeSaw(1);
+    // The server's referee, which plays the match from the members' packets, holds the guest's view of the first
+    // play, and the first verdict is his. The cheat's record of it is refused as it comes, which ends the match for
+    // him: the relay closes his connection, the guest hears that he left and plays on alone, so that the referee's
+    // match ends there, the second verdict is the guest's as the member whom the relay kept, and the match is the
+    // guest's win.
     Verdict("a cheating host at two verdicts",
             guestVerdicts[0].judge && guestVerdicts[1].judge && cheat.Wins() == 0 && cheat.Money() == money[cheatId] &&
                 results[honestId] == Network::ErrorCode::NO_ERROR && honest.Wins() == 1 &&
                 honest.Money() > money[honestId],
             saw + "; " + refereeSaw);
     EXPECT_EQ(replayed.leftRelay, (std::map<uint32_t, int>{{cheatId, Network::RealtimeCode::FORCE}}));
-    ASSERT_EQ(refereed.disputes.size(), 2U) << refereeSaw;
+    ASSERT_EQ(refereed.disputes.size(), 1U) << refereeSaw;
     EXPECT_EQ(refereed.disputes[0].agrees, std::vector<uint8_t>{2}) << refereeSaw;
-    EXPECT_EQ(refereed.disputes[1].agrees, std::vector<uint8_t>{2}) << refereeSaw;
     EXPECT_EQ(refereed.disputes[0].verdict, 1) << refereeSaw;
-    EXPECT_EQ(refereed.disputes[1].verdict, 2) << refereeSaw;
     // None of the honest guest's reports is refused. Each of the cheat's two records is refused as it comes: it ends
     // the at-bat at a pitch that the referee's match has passed with that batter still at the plate.
     ASSERT_EQ(lieAt.size(), 2U);
