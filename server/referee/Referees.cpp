@@ -44,6 +44,7 @@ constexpr std::chrono::seconds kSilentGrace{5};
 /// What one referee may write: its lines are short, and there are a few hundred plays to a match.
 constexpr size_t kMostLineBytes = size_t{64} << 10;
 constexpr size_t kMostPlays = 10'000;
+constexpr size_t kMostPitches = 40'000;
 constexpr size_t kMostDisputes = 100;
 constexpr size_t kMostWhyBytes = 300;
 /// What may wait for a referee that does not read, beyond which it is stopped: the most that a room's tape holds,
@@ -596,8 +597,7 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
             return;
         }
     } else if (word == "pitch" && object.IsMap()) {
-        // Only where the match stands now is kept: the at-bats that the pitches ended are the plays'.
-        if (std::optional<RefereedPitch> pitch = PitchOf(object)) {
+        if (std::optional<RefereedPitch> pitch = PitchOf(object); pitch && match.pitches.size() < kMostPitches) {
             if (match.pitch && pitch->pitch <= match.pitch->pitch) {
                 Lose(room, "the referee told of pitch " + std::to_string(pitch->pitch) + " after pitch " +
                                std::to_string(match.pitch->pitch));
@@ -605,6 +605,7 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
                 return;
             }
             match.pitch = *pitch;
+            match.pitches.push_back(*pitch);
             Touch(room);
             changed.notify_all();
             return;

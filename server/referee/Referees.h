@@ -67,6 +67,9 @@ struct RefereedMatch {
     std::vector<RefereedPlay> plays;
     /// The last pitch that it has thrown; none before the first.
     std::optional<RefereedPitch> pitch;
+    /// Every pitch that it has thrown, in order, the last of them `pitch`: where the match stood after each, as the
+    /// members' reports of the same pitches are held to it.
+    std::vector<RefereedPitch> pitches;
     std::vector<RefereedDispute> disputes;
     bool set = false;  // the match reached its game set in the referee's book
     int away = 0;

@@ -2775,6 +2775,83 @@ TEST_F(PvpHandlersTest, AnAtBatThatTheRefereesMatchWentPastWithTheBatterStillUpI
     EXPECT_TRUE(ServerLogged("is judged by the book rules: the referee had not reached its play in time"));
 }
 
+TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndOneAheadOfItWaits) {
+    // The referee tells where its match stands after each pitch. A member's report of a pitch that ends no at-bat is
+    // held to the referee's word on the same pitch of the match: one with another count, or in another at-bat, is
+    // refused, keeping nothing, and his true report of it is taken after it. Beside a verdict that kept the other's
+    // view, which is the referee's, the member reports the pitch from that view and is taken; after one that went
+    // against the referee's view, and for a pitch ahead of the referee's match, the book rules judge.
+    const auto line = [](int pitch, int batting, int balls, int strikes) {
+        return RefereedPitch{.pitch = pitch, .balls = balls, .strikes = strikes, .batting = batting};
+    };
+    const auto thrown = [](std::vector<RefereedPitch> pitches) {
+        return RefereedMatch{.running = true, .pitch = pitches.back(), .pitches = pitches};
+    };
+    enum class Way { Departs, OtherAtBat, VerdictKeptTheReferees, VerdictAgainstTheReferee, Ahead };
+    for (const Way way :
+         {Way::Departs, Way::OtherAtBat, Way::VerdictKeptTheReferees, Way::VerdictAgainstTheReferee, Way::Ahead}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        const QuickRoomModel& hostRoom = *probed.hostRoom;
+        const bool hostAway = hostRoom.battingFirst == 1;
+        const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * 4));
+        Testing::ReportWriter told(visitors, homes);
+        Testing::ReportWriter truth(visitors, homes);
+        const auto send = [&](const Testing::ReportWriter::Reports& reports) {
+            return Send(reports.front(), probed.first).Error;
+        };
+        // The referee's first pitch is a ball to the lead-off man, its second a strike.
+        const RefereedMatch twoPitches = thrown({line(1, 1, 1, 0), line(2, 1, 1, 1)});
+        switch (way) {
+            case Way::Departs:
+                Server().Referee().SetForTest(hostRoom.s, twoPitches);
+                EXPECT_EQ(send(told.Count(1, 0)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                EXPECT_EQ(send(truth.Count(1, 0)), Network::ErrorCode::NO_ERROR);
+                break;
+            case Way::OtherAtBat:
+                // The referee's second pitch came to the next batter, as where the member's book lacks an at-bat.
+                Server().Referee().SetForTest(hostRoom.s, thrown({line(1, 1, 1, 0), line(2, 2, 1, 0)}));
+                EXPECT_EQ(send(told.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                EXPECT_EQ(send(told.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+                break;
+            case Way::VerdictKeptTheReferees: {
+                // The members disputed the first pitch; the guest's view, the referee's, was kept.
+                RefereedMatch disputed = twoPitches;
+                disputed.disputes = {{.number = 1, .agrees = {2}, .verdict = 1}};
+                Server().Referee().SetForTest(hostRoom.s, disputed);
+                EXPECT_FALSE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, probed.first).judge);
+                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID)
+                    << "a second ball where the referee's threw a strike";
+                break;
+            }
+            case Way::VerdictAgainstTheReferee: {
+                // The referee said nothing of the dispute in time: the host was right, and the match that both
+                // members play is no longer the referee's.
+                Server().Referee().SetForTest(hostRoom.s, {.running = true});
+                EXPECT_TRUE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, probed.first).judge);
+                RefereedMatch disputed = twoPitches;
+                disputed.disputes = {{.number = 1, .agrees = {2}, .verdict = 1}};
+                Server().Referee().SetForTest(hostRoom.s, disputed);
+                EXPECT_EQ(send(told.Count(1, 0)), Network::ErrorCode::NO_ERROR);
+                break;
+            }
+            case Way::Ahead:
+                Server().Referee().SetForTest(hostRoom.s, thrown({line(1, 1, 1, 0)}));
+                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                EXPECT_EQ(send(truth.Count(1, 0)), Network::ErrorCode::NO_ERROR) << "judged by the book rules";
+                break;
+        }
+    }
+    EXPECT_TRUE(ServerLogged("leaves a count of 0 balls and 1 strikes where the referee's left 1 and 0"));
+    EXPECT_TRUE(ServerLogged("comes in the at-bat 1 of the visitors where the referee's came in the at-bat 2"));
+    EXPECT_TRUE(ServerLogged("is judged by the book rules: the referee had not thrown that pitch in time"));
+}
+
 TEST_F(PvpHandlersTest, AVerdictThatTheRefereeCannotGiveGoesToTheMemberWhomTheRelayKeptWhenItLostTheOther) {
     // The relay tells the room's referee of the room's end as soon as it loses a member, and the referee knows nothing
     // of the match after that: by the host's rule, a host who left the relay and came back would have every verdict

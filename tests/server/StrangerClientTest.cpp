@@ -530,6 +530,52 @@ TEST_F(StrangerClientTest, ACheatingHostRefusedAMadeUpRecordLeavesTheGuestHisWin
     EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{1, 0, 0}));
 }
 
+TEST_F(StrangerClientTest, APitchReportedAsAnotherThanTheRelayCarriedIsRefused) {
+    // The recorded walk-off again, where the host reports his first pitch that ends no at-bat as the other call, a
+    // ball for a strike or a strike for a ball, which his score book alone would take: the server's referee, which
+    // threw that pitch from the relay's packets, refuses it as it comes, and none of the guest's reports.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+    std::optional<int64_t> lieAt;
+    std::vector<std::string> refused;
+    Changes changes;
+    changes.call = [&](const Testing::RecordedMatch::Call& call,
+                       Engine::Value request) -> std::optional<Engine::Value> {
+        if (lieAt || call.user != match.host || call.path != BattleSaveDigestRequest::EntryPoint.partialUrl) {
+            return request;
+        }
+        BattleSaveDigestRequest pitch;
+        Network::Message::Unpack(request, pitch);
+        if (pitch.stepInBattingData || pitch.stepInStealData || pitch.pitcherId == 0) return request;
+        // The first such pitch comes on a count of none and none.
+        EXPECT_EQ(pitch.strike + pitch.ball, 1);
+        std::swap(pitch.strike, pitch.ball);
+        lieAt = call.ms;
+        return Network::Message::Pack(pitch);
+    };
+    changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+        Network::Response reply;
+        Network::Message::Unpack(answer, reply);
+        if (call.path == BattleSaveDigestRequest::EntryPoint.partialUrl &&
+            reply.Error != Network::ErrorCode::NO_ERROR) {
+            refused.push_back(std::to_string(call.user) + " at " + std::to_string(call.ms) + " ms " +
+                              std::to_string(static_cast<int>(reply.Error)));
+        }
+    };
+    PlayRecorded(match, changes);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(lieAt);
+    std::string saw;
+    for (const std::string& report : refused) saw += report + "; ";
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.front(),
+              std::to_string(match.host) + " at " + std::to_string(*lieAt) + " ms " +
+                  std::to_string(static_cast<int>(Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID)))
+        << saw;
+    EXPECT_TRUE(std::ranges::none_of(refused, [&match](const std::string& report) {
+        return report.starts_with(std::to_string(match.Guest()) + " ");
+    })) << saw;
+}
+
 TEST_F(StrangerClientTest, AnAtBatOutOfOrderIsNoWinAtOnce) {
     // One at-bat of a home run that brings in twenty runners, in the inning after the last, then a leave a few
     // seconds after the room formed.

@@ -96,6 +96,46 @@ std::string PassedWithoutEnding(const RefereedMatch& match, bool top, int battin
     return {};
 }
 
+const RefereedPitch* RefereedPitchOf(const RefereedMatch& match, int pitch) {
+    if (match.pitch && match.pitch->pitch == pitch) return &*match.pitch;
+    const auto line = std::ranges::find(match.pitches, pitch, &RefereedPitch::pitch);
+    return line != match.pitches.end() ? &*line : nullptr;
+}
+
+PitchDeparture DepartureOfPitch(const RefereedPitch& line, const ScoreBook::State& before, const MatchView& after) {
+    // The referee's client tells where the match stands once the pitch has landed in its book, before the match goes
+    // on to the next half: in the half in which the pitch came, with the outs and the runners that it left, as the
+    // member's view does. A pitch that ends no at-bat leaves the batter of the at-bat after the side's last at the
+    // plate.
+    const bool top = before.half == ScoreBook::kAway;
+    const auto half = [](int inning, bool top) { return Engine::Format("{0} {1}", inning, top ? "top" : "bottom"); };
+    if (line.inning != before.inning + 1 || line.top != top) {
+        return {"comes in the " + half(before.inning + 1, top) + " half where the referee's came in the " +
+                half(line.inning, line.top)};
+    }
+    const int batting = before.lastBattingId[static_cast<size_t>(before.half)] + 1;
+    if (line.batting != batting) {
+        return {Engine::Format("comes in the at-bat {0} of the {1} where the referee's came in the at-bat {2}", batting,
+                               top ? "visitors" : "home side", line.batting)};
+    }
+    if (line.strikes != after.strike || line.balls != after.ball) {
+        return {Engine::Format("leaves a count of {0} balls and {1} strikes where the referee's left {2} and {3}",
+                               after.ball, after.strike, line.balls, line.strikes),
+                true};
+    }
+    if (line.away != after.awayScore || line.home != after.homeScore) {
+        return {Engine::Format("leaves the score {0}-{1} where the referee's left it {2}-{3}", after.awayScore,
+                               after.homeScore, line.away, line.home)};
+    }
+    if (line.outs != after.outs)
+        return {Engine::Format("leaves {0} outs where the referee's left {1}", after.outs, line.outs)};
+    if (line.bases != after.runners) {
+        return {"leaves the runners " + BasesText(after.runners) + " where the referee's left " +
+                BasesText(line.bases)};
+    }
+    return {};
+}
+
 std::string DepartureOf(const RefereedPlay& play, const BattingData& batting, const ScoreBook::State& before,
                         const MatchView& after) {
     // The referee's book tells the play in the half in which it came, counting innings from 1, with the outs, the

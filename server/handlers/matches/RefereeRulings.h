@@ -14,15 +14,16 @@ struct BattingData;
 }  // namespace Korvex
 
 // What the room's referee, which plays the match from what the relay carried, rules on the members' words: which
-// member's view of a disputed play is right, whether an at-bat that a member reports is the one that the referee's book
-// holds, and how the match ended. Where the referee cannot say (it runs no match for the room, lost it, or has not
-// reached the play yet), the book rules judge as they do without it.
+// member's view of a disputed play is right, whether an at-bat or a pitch that a member reports is the one that the
+// referee's match holds, and how the match ended. Where the referee cannot say (it runs no match for the room, lost it,
+// or has not reached the play yet), the book rules judge as they do without it.
 namespace Korvex::Server {
 
 struct CallContext;
 struct PvpRoom;
 struct RefereedDispute;
 struct RefereedMatch;
+struct RefereedPitch;
 struct RefereedPlay;
 
 /// How long a judgement waits for the referee to reach the disputed play: the members ask once both their views of it
@@ -66,6 +67,19 @@ bool PastPitch(const RefereedMatch& match, int pitch);
 /// at-bat, without ending that at-bat: the referee has thrown that pitch of the match, or as many pitches of that
 /// at-bat, with the batter still at the plate. Empty where it has not come so far, or where it ended the at-bat.
 std::string PassedWithoutEnding(const RefereedMatch& match, bool top, int battingId, int pitch, int atBatPitches);
+
+/// The referee's word on the pitch `pitch` of the match (counted from 1): where its match stood after that pitch; null
+/// before it has thrown it, or where it no longer holds it.
+const RefereedPitch* RefereedPitchOf(const RefereedMatch& match, int pitch);
+
+/// How a member's report of a pitch that ends no at-bat departs from the referee's word on the same pitch: the half,
+/// the at-bat, the count, the score, the outs or the runners after it (where the member's score book stood before it
+/// and the view that it gives after it). Empty where it does not; `count` where the count is what departs.
+struct PitchDeparture {
+    std::string why;
+    bool count = false;
+};
+PitchDeparture DepartureOfPitch(const RefereedPitch& line, const ScoreBook::State& before, const MatchView& after);
 
 /// How a member's at-bat departs from the referee's play that ended it: the half, the score, the count, the outs or
 /// the runners after it (where the member's score book stood before it and the view that it gives after it), or the

@@ -131,21 +131,64 @@ void CheckWithReferee(CallContext& call, const PvpRoom& room, const BattleSaveDi
     throw Refusal{.code = Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID, .rule = rule};
 }
 
+/// Refuses a member's report of a pitch that ends no at-bat, a steal in it or none, that departs from the referee's
+/// word on the same pitch of the match, or that comes after the referee's game set. Where the referee has not thrown
+/// that pitch, or cannot say, the member's score book alone has judged it. A substitution told on its own comes with
+/// no pitch: the referee's word on the next one holds the runner that came in.
+void CheckPitchWithReferee(CallContext& call, const PvpRoom& room, const BattleSaveDigestRequest& request,
+                           const ScoreBook::State& before, const PvpRooms::View& after) {
+    if (request.stepInBattingData || !HasReferee(call, room)) return;
+    const RefereedMatch match = RefereedMatchOf(call, room);
+    if (!FollowsMembers(call, room, match)) return;
+    // His reports of the pitches before it have been kept.
+    const int pitch = PvpRooms(call.db).DigestOf(room.id, call.account->id).pitches + 1;
+    const std::string report = "the report of pitch " + std::to_string(pitch) + " of the match by user " +
+                               std::to_string(call.account->id) + " in room " + std::to_string(room.id);
+    PitchDeparture departure;
+    if (const RefereedPitch* line = RefereedPitchOf(match, pitch)) {
+        departure = DepartureOfPitch(*line, before, after);
+    } else if (match.set && match.pitch && match.pitch->pitch < pitch) {
+        departure.why = Engine::Format("comes after the game set of the referee's book at {0}-{1} on pitch {2}",
+                                       match.away, match.home, match.pitch->pitch);
+    } else if (match.running) {
+        call.log(report + " is judged by the book rules: the referee had not thrown that pitch in time");
+    }
+    if (departure.why.empty()) return;
+    const std::string rule = report + " " + departure.why;
+    call.log("refused " + rule);
+    throw Refusal{.code = request.stepInStealData && !departure.count
+                              ? Network::ErrorCode::STEP_IN_STEAL_DATA_IS_INVALID
+                              : Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID,
+                  .rule = rule};
+}
+
 }  // namespace
 
 namespace Battle {
 
-/// Before a member's at-bat is judged: a wait, a while at most, for the room's referee to reach the play that ended
-/// it, or to go past the pitch that the member reports it on, or past as many pitches of that at-bat.
+/// Before a member's report of a pitch is judged: a wait, a while at most, for the room's referee to throw that pitch
+/// of the match, and for an at-bat's record to reach the play that ended it, or to go past the pitch that the member
+/// reports it on, or past as many pitches of that at-bat.
 std::function<void()> AheadOfSaveDigest(CallContext& call, const BattleSaveDigestRequest& request) {
     const std::optional<PvpRoom> room = FormedRoom(call);
-    if (!room || !request.stepInBattingData || !HasReferee(call, *room)) return {};
+    const bool pitched = request.pitcherId != 0 || request.stepInBattingData || request.stepInStealData;
+    if (!room || !pitched || !HasReferee(call, *room)) return {};
     const PvpRooms rooms(call.db);
+    Referees* referees = call.referees;
+    if (!request.stepInBattingData) {
+        return [referees, key = room->sessionKey, pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1] {
+            referees->WaitFor(
+                key,
+                [&](const RefereedMatch& match) {
+                    return (match.pitch && match.pitch->pitch >= pitch) || PastPitch(match, pitch);
+                },
+                kRecordWait);
+        };
+    }
     const bool top = BookStateOf(call, *room, call.account->id).half == ScoreBook::kAway;
     const int battingId = request.stepInBattingData->BattingId;
     const int atBatPitches = request.stepInBattingData->PitchingCount;
     const int pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1;
-    Referees* referees = call.referees;
     return [referees, key = room->sessionKey, top, battingId, atBatPitches, pitch] {
         referees->WaitFor(
             key,
@@ -241,6 +284,7 @@ BattleSaveDigestResponse TakeDigest(CallContext& call, const BattleSaveDigestReq
     }
     const PvpRooms::View view = ViewAfter(request, before, book.Now());
     CheckWithReferee(call, *room, request, before, view);
+    if (pitch) CheckPitchWithReferee(call, *room, request, before, view);
     KeepSteps(call, *room, request, before, view);
     if (pitch) rooms.SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId, report.batting);
     rooms.KeepBook(room->id, user, {ScoreBook::Encode(book.Now()), body});

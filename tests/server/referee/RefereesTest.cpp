@@ -164,6 +164,12 @@ TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
     EXPECT_EQ(std::tuple(pitch.pitch, pitch.atBats, pitch.top, pitch.balls, pitch.batting, pitch.atBatPitches,
                          pitch.ended, pitch.bases),
               std::tuple(5, 1, true, 1, 4, 1, false, std::array<uint64_t, 3>{0, 0, 1002}));
+    // Each pitch is kept, in order: a member's report of an earlier one is held to it.
+    ASSERT_EQ(disputed.pitches.size(), 2U);
+    EXPECT_EQ(std::tuple(disputed.pitches[0].pitch, disputed.pitches[0].batting, disputed.pitches[0].ended),
+              std::tuple(4, 3, true));
+    EXPECT_EQ(disputed.pitches[1].pitch, 5);
+    EXPECT_EQ(disputed.pitches[1].bases, pitch.bases);
     ASSERT_EQ(disputed.disputes.size(), 1U);
     EXPECT_EQ(disputed.disputes.front().number, 1);
     EXPECT_EQ(disputed.disputes.front().agrees, std::vector<uint8_t>{2});
