@@ -1429,9 +1429,9 @@ TEST_F(AdversaryTest, TellsTheServerWhatTheRelayWouldTell) {
 /// own referee, each sending his packets of it, so that the match that the packets make is the real one: the member
 /// who won it reports it as he did, and the one who lost it is the cheat, who bends what he tells and reports. The
 /// referee is a process a room, so these streams are few beside the thousands above, which need none: each is a room
-/// on a fresh server of its recording's seed, whose referee plays it as it is played. Each draws from its seed the
-/// recording (the cheat hosting in two of the three, the guest in one), the cheat's way and his end, and is held to the
-/// same two rules.
+/// on a fresh server of its recording's seed, whose referee plays it as it is played. Each plays the recordings in
+/// turn by its seed (the cheat hosting in two of the five, the guest in three, one of them a match of two innings in
+/// which both sides score), draws from its seed the cheat's way and his end, and is held to the same two rules.
 class AdversaryRelayTest : public Server::StrangerClient {
 protected:
     struct Stream {
@@ -1464,8 +1464,10 @@ protected:
 
     Stream Run(uint64_t seed) {
         Rng rng(seed);
+        // The recordings in turn, so that a few streams play each; the draw that follows is the cheat's still.
         const std::vector<std::string> recordings = Recordings();
-        const std::string recording = recordings[rng() % recordings.size()];
+        const std::string recording = recordings[seed % recordings.size()];
+        rng.discard(1);
         const Testing::RecordedMatch match = Testing::RecordedMatch::Read(recording);
         const uint32_t honestId = HonestOf(match);
         const uint32_t cheatId = honestId == match.host ? match.Guest() : match.host;
@@ -1600,14 +1602,16 @@ protected:
 
 private:
     /// The recordings that the streams draw from: those that KORVEX_ADVERSARY_RECORDINGS names, separated by commas,
-    /// or the three of the test.
+    /// or the five of the test.
     static std::vector<std::string> Recordings() {
         const char* named = std::getenv("KORVEX_ADVERSARY_RECORDINGS");
         std::vector<std::string> recordings;
         for (const auto part : std::string_view(named ? named : "") | std::views::split(',')) {
             if (!part.empty()) recordings.emplace_back(part.begin(), part.end());
         }
-        if (recordings.empty()) recordings = {"walk-off", "visitors-shutout", "two-verdicts"};
+        if (recordings.empty()) {
+            recordings = {"walk-off", "visitors-shutout", "two-verdicts", "one-verdict", "two-innings"};
+        }
         return recordings;
     }
     /// The member who won the recorded match, by the last view of the host.
