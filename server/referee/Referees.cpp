@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <map>
@@ -630,6 +631,19 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
                 changed.notify_all();
                 return;
             }
+        }
+    } else if (word == "caught") {
+        // Only ever on: a referee that says less than it said before has said nothing new.
+        int64_t at = 0;
+        const auto [end, failed] = std::from_chars(rest.data(), rest.data() + rest.size(), at);
+        if (failed == std::errc() && end == rest.data() + rest.size() && at >= 0) {
+            // It says so at each of the relay's clocks while it waits, which is no word of the room's: a room that
+            // hears nothing more is idle all the same.
+            if (!match.caughtUp || at > *match.caughtUp) {
+                match.caughtUp = at;
+                changed.notify_all();
+            }
+            return;
         }
     } else if (word == "set" && object.IsMap()) {
         const std::optional<int> away = IntOf(object, "away");

@@ -71,6 +71,10 @@ struct RefereedMatch {
     /// members' reports of the same pitches are held to it.
     std::vector<RefereedPitch> pitches;
     std::vector<RefereedDispute> disputes;
+    /// The relay's time, in the milliseconds of the room's tape, up to which the referee has played everything that
+    /// the relay carried, as it said last while it waited for more, with no dispute awaiting its verdict; none before
+    /// it has said so.
+    std::optional<int64_t> caughtUp;
     bool set = false;  // the match reached its game set in the referee's book
     int away = 0;
     int home = 0;

@@ -6,7 +6,13 @@ namespace Korvex::Server {
 namespace {
 
 /// Plays of a stranger's client against a local server of its own.
-using StrangerClientTest = StrangerClient;
+class StrangerClientTest : public StrangerClient {
+protected:
+    /// Which verdicts a cheat asks ahead of their disputed plays: none, both as the match begins, or the second
+    /// once the first is decided.
+    enum class Ahead { None, Both, Second };
+    void CheatAtTwoVerdicts(Ahead ahead);
+};
 
 TEST_F(StrangerClientTest, ARecordedMatchPlaysAgainAsItWasPlayed) {
     // Two drivers' league match of one inning, which the home side won 1-0 with a walk-off home run, played again by
@@ -331,13 +337,14 @@ TEST_F(StrangerClientTest, AMemberWhoLeftTheRelayAndCameBackVoidsNotTheHonestWin
     }
 }
 
-TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch) {
+void StrangerClientTest::CheatAtTwoVerdicts(Ahead ahead) {
     // A recorded match of two verdicts played again: the guest's home side won it, and at its first two pitches the
     // host's and the guest's views differed and both asked the server's verdict. Here the host
     // cheats at both: his views tell a home run of his own visitors in place of each strike, and his reports of the
     // two pitches are those home runs; the guest tells and reports the truth. The honest guest asks the verdict, as
     // his client does, and where he loses it he writes the host's record in place of his own. The match that the
-    // members' packets make is the recorded one, the guest's win.
+    // members' packets make is the recorded one, the guest's win. Where the host asks `ahead`, he asks a verdict
+    // before the play that it is of is disputed, so that the first call would decide it.
     const Testing::RecordedMatch match = Testing::RecordedMatch::Read("two-verdicts");
     ASSERT_EQ(match.battingFirst, 1) << "the cheating host bats first";
     ASSERT_EQ(match.verdicts.size(), 2U);
@@ -358,6 +365,31 @@ TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch
         truth[views[2][n]] = views[1][n];
     }
     ASSERT_EQ(disputed.size(), 2U);
+    // The cheat's early asks come in a pause of the match before the play that they are of: after its first Go, or
+    // after the first disputed play, once its verdict has been asked.
+    const int64_t firstDisputed = (*std::ranges::min_element(disputed, {}, &Testing::RecordedMatch::Sent::ms))->ms;
+    const int64_t lastDisputed = (*std::ranges::max_element(disputed, {}, &Testing::RecordedMatch::Sent::ms))->ms;
+    const auto pauseAfter = [&match](const std::function<bool(const Testing::RecordedMatch::Sent&)>& from) {
+        const auto begins = std::ranges::find_if(match.packets, from);
+        for (auto next = begins; next != match.packets.end() && std::next(next) != match.packets.end(); ++next) {
+            if (std::next(next)->ms - next->ms >= 2000) return &*std::next(next);
+        }
+        return static_cast<const Testing::RecordedMatch::Sent*>(nullptr);
+    };
+    const Testing::RecordedMatch::Sent* askBefore =
+        ahead == Ahead::Both ? pauseAfter([](const Testing::RecordedMatch::Sent& sent) {
+            return sent.packet.Type == Network::PacketType::SYNCHRONIZE_SCENE &&
+                   static_cast<const Network::SynchronizeScene&>(*sent.packet.Body).MyStatus ==
+                       static_cast<int32_t>(IMatchSync::SynchronizeStatus::Go);
+        })
+        : ahead == Ahead::Second
+            ? pauseAfter([firstDisputed](const Testing::RecordedMatch::Sent& sent) { return sent.ms >= firstDisputed; })
+            : nullptr;
+    if (ahead == Ahead::Both) ASSERT_TRUE(askBefore && askBefore->ms < firstDisputed);
+    if (ahead == Ahead::Second) ASSERT_TRUE(askBefore && askBefore->ms > firstDisputed && askBefore->ms < lastDisputed);
+    const std::vector<int> aheadCounts = ahead == Ahead::Both ? std::vector{1, 2} : std::vector{2};
+    std::vector<Network::ErrorCode> askedAhead;
+    const Stranger* cheater = nullptr;
     std::vector<Play> lies;
     std::map<uint32_t, int> judged;      // each member's verdicts asked so far
     std::map<uint32_t, bool> kept;       // whether his view was kept at his last verdict
@@ -372,8 +404,23 @@ TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch
         const auto [visitors, homes] = replayed.members.at(cheatId)->Decks();
         lies = ScoreBook(visitors, homes, match.innings, 2, 0);
         for (const auto& [id, member] : replayed.members) money[id] = member->Money();
+        cheater = replayed.members.at(cheatId).get();
     };
     changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+        if (&sent == askBefore) {
+            UntilTold();
+            RunTapeClock(sent.ms - 1);
+            for (const int count : aheadCounts) {
+                BattlePvPJudgeRequest ask;
+                ask.judgeCount = count;
+                const std::optional<Engine::Value> answer =
+                    Call(BattlePvPJudgeRequest::EntryPoint.partialUrl, Network::Message::Pack(ask), cheater->Account());
+                Network::Response reply;
+                askedAhead.push_back(answer && Network::Message::Unpack(*answer, reply) ? reply.Error
+                                                                                        : Network::ErrorCode::ERROR);
+            }
+            StopTapeClock();
+        }
         if (const auto told = truth.find(&sent); told != truth.end()) return told->second->packet.Body;
         if (!disputed.contains(&sent)) return sent.packet.Body;
         const size_t lie = static_cast<size_t>(std::ranges::count_if(
@@ -435,7 +482,17 @@ TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch
     // him: the relay closes his connection, the guest hears that he left and plays on alone, so that the referee's
     // match ends there, the second verdict is the guest's as the member whom the relay kept, and the match is the
     // guest's win.
-    Verdict("a cheating host at two verdicts",
+    if (ahead != Ahead::None) {
+        // No early ask is a judgement: with no play disputed since the last verdict, each is refused, and decides
+        // nothing.
+        const std::vector<Network::ErrorCode> refusals(aheadCounts.size(),
+                                                       Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+        EXPECT_EQ(askedAhead, refusals) << saw;
+        EXPECT_TRUE(ServerLogged("before the referee saw a disputed play of it")) << saw;
+    }
+    Verdict(ahead == Ahead::None   ? "a cheating host at two verdicts"
+            : ahead == Ahead::Both ? "a cheating host at two verdicts asked ahead"
+                                   : "a cheating host at two verdicts, the second asked ahead",
             guestVerdicts[0].judge && guestVerdicts[1].judge && cheat.Wins() == 0 && cheat.Money() == money[cheatId] &&
                 results[honestId] == Network::ErrorCode::NO_ERROR && honest.Wins() == 1 &&
                 honest.Money() > money[honestId],
@@ -574,6 +631,16 @@ TEST_F(StrangerClientTest, APitchReportedAsAnotherThanTheRelayCarriedIsRefused) 
     EXPECT_TRUE(std::ranges::none_of(refused, [&match](const std::string& report) {
         return report.starts_with(std::to_string(match.Guest()) + " ");
     })) << saw;
+}
+
+TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotARecordedMatch) {
+    CheatAtTwoVerdicts(Ahead::None);
+}
+
+TEST_F(StrangerClientTest, ACheatingHostWhoAsksVerdictsAheadOfTheirPlaysWinsNotARecordedMatch) {
+    // As the match begins, before any play is disputed; and once the first verdict is decided, ahead of the second.
+    CheatAtTwoVerdicts(Ahead::Both);
+    CheatAtTwoVerdicts(Ahead::Second);
 }
 
 TEST_F(StrangerClientTest, AnAtBatOutOfOrderIsNoWinAtOnce) {

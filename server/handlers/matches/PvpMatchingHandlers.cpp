@@ -400,8 +400,15 @@ std::function<void()> AheadOfJudge(CallContext& call, const BattlePvPJudgeReques
                 verdict.givenAt ? std::optional(std::chrono::milliseconds(*verdict.givenAt)) : std::nullopt);
         }
         if (made) return;
+        // A verdict asked of no disputed play is told by the referee playing on past the ask with no dispute to take
+        // it.
+        const std::optional<std::chrono::milliseconds> asked = referees->RelayTime(key);
         referees->WaitFor(
-            key, [number](const RefereedMatch& match) { return DisputeOfVerdict(match, number) != nullptr; },
+            key,
+            [number, asked](const RefereedMatch& match) {
+                return DisputeOfVerdict(match, number) != nullptr ||
+                       (asked && CaughtUpTo(match, asked->count() + kAskedAheadMargin.count()));
+            },
             kJudgeWait);
     };
 }
@@ -434,6 +441,15 @@ BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& req
                 call.log(of + "the " + (*right == 1 ? "host's" : "guest's") + play);
             } else if (dispute) {
                 call.log(of + "neither member's" + play + ": the host's stands, and its book no longer follows theirs");
+            } else if (AskedAheadOfDispute(call, *room, match, request.judgeCount)) {
+                // Nobody has disputed a play since the last verdict: this one is not yet asked of any, and the
+                // first call must not decide the play that the members come to dispute next. Its seed is kept, and
+                // the referee gives it to that play, whose verdict it then judges.
+                throw Refusal{.code = Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID,
+                              .rule = "verdict " + std::to_string(request.judgeCount) + " of room " +
+                                      std::to_string(room->id) + " was asked by the " +
+                                      (PeerOf(*room, user) == 1 ? "host" : "guest") +
+                                      " before the referee saw a disputed play of it"};
             } else if (match.running) {
                 call.log("the referee of room " + std::to_string(room->id) + " had not taken verdict " +
                          std::to_string(request.judgeCount) + " at a disputed play in time: the host's view stands");

@@ -51,6 +51,24 @@ std::optional<uint8_t> RightPeerOf(const RefereedMatch& match, int judgeCount) {
     return peer == 1 || peer == 2 ? std::optional(peer) : std::nullopt;
 }
 
+bool CaughtUpTo(const RefereedMatch& match, int64_t at) {
+    return match.caughtUp && *match.caughtUp >= at;
+}
+
+bool AskedAheadOfDispute(const CallContext& call, const PvpRoom& room, const RefereedMatch& match, int judgeCount) {
+    if (!HasReferee(call, room) || !match.running || match.lost || match.set || DisputeOfVerdict(match, judgeCount)) {
+        return false;
+    }
+    // The relay's time at which the verdict was first asked, kept with its seed; none where it is not known.
+    const std::vector<PvpRooms::GivenSeed> given = PvpRooms(call.db).JudgeSeedsFrom(room.id, judgeCount);
+    const std::optional<std::chrono::milliseconds> now = call.referees->RelayTime(room.sessionKey);
+    if (given.empty() || !given.front().givenAt || !now) return false;
+    // Past the first ask by the margin, and near the relay's time now: a referee that has fallen behind the relay
+    // since has not yet seen what a later ask of the verdict was of.
+    return CaughtUpTo(match, *given.front().givenAt + kAskedAheadMargin.count()) &&
+           CaughtUpTo(match, now->count() - kCaughtUpWithin.count());
+}
+
 bool FollowsMembers(const CallContext& call, const PvpRoom& room, const RefereedMatch& match) {
     const PvpRooms rooms(call.db);
     // A play that nobody asked a verdict of took no seed: the members went on from it as the referee did.

@@ -29,6 +29,13 @@ struct RefereedPlay;
 /// How long a judgement waits for the referee to reach the disputed play: the members ask once both their views of it
 /// have gone through the relay, and the referee follows the relay's packets closely.
 inline constexpr std::chrono::milliseconds kJudgeWait{2000};
+/// How far past the relay's time of a verdict's ask the referee must have played everything that the relay carried,
+/// with no dispute taking that verdict, for the ask to be of no disputed play: a member asks once both views of the
+/// play have gone through the relay, and the referee notes the dispute as it plays them, well within this.
+inline constexpr std::chrono::milliseconds kAskedAheadMargin{500};
+/// How near the relay's time now the referee's last word of how far it has played must be for a judgement to rely on
+/// it: it hears the relay's time every 50 ms, and says how far it has got each time it waits for more.
+inline constexpr std::chrono::milliseconds kCaughtUpWithin{250};
 /// How long a member's at-bat waits for the referee to reach its play: the relay's packets of the play come before the
 /// record that reports it.
 inline constexpr std::chrono::milliseconds kRecordWait{1000};
@@ -47,6 +54,15 @@ const RefereedDispute* DisputeOfVerdict(const RefereedMatch& match, int judgeCou
 /// The member (1 the host, 2 the guest) whose view of the play of the room's verdict `judgeCount` is the referee's;
 /// none where no dispute of the referee's took that verdict, or neither member's view, or both, are its own.
 std::optional<uint8_t> RightPeerOf(const RefereedMatch& match, int judgeCount);
+
+/// Whether the referee has played everything that the relay carried up to `at`, in the milliseconds of the room's
+/// tape, and waits for more with no dispute awaiting its verdict.
+bool CaughtUpTo(const RefereedMatch& match, int64_t at);
+
+/// Whether the room's verdict `judgeCount` is asked of no play that the members disputed: the referee, which follows
+/// the relay closely, has played everything that the relay carried until well after the verdict was first asked, and
+/// no dispute of its own took the verdict. Never where the referee is behind the relay, lost or absent.
+bool AskedAheadOfDispute(const CallContext& call, const PvpRoom& room, const RefereedMatch& match, int judgeCount);
 
 /// Whether the referee's book is still the match that the members play: every judgement of the room that the referee
 /// has disputed went to the member whose view was its own. After one that did not (the referee held neither view, or

@@ -12,6 +12,9 @@
 //     ruled {json}     once the dispute has taken the seed of the room's verdict K (counted from 1 in the server's
 //                      order), which is then the verdict of its play: {"number":N,"verdict":K}; a dispute that nobody
 //                      asked a verdict of takes none
+//     caught MS        as it waits for more of the relay's packets, once the relay's time that it knows has passed MS
+//                      since it last said so: it has played everything that the relay carried up to MS, with no
+//                      dispute awaiting its verdict
 //     set {json}       the game set: {"away":A,"home":H,"plays":P}
 //     lost WHY         it cannot know the match any further; nothing comes after it
 #include <poll.h>
@@ -21,6 +24,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -183,6 +187,8 @@ private:
     int m_Pitches = 0;
     /// The lines of the pitches that its client reported in the frame that runs, said after the frame's play.
     std::vector<std::string> m_PitchLines;
+    /// The relay's time of the last `caught` line.
+    int64_t m_Caught = -1;
     size_t m_Delivered = 0;
     double m_ProgressAt = 0;
 };
@@ -345,6 +351,12 @@ int Referee::Run() {
             while (TakeLine(*tape, false)) {
             }
             while (!tape->MayRun(Engine::Time::Real() + kLongestFrame)) {
+                // Everything that the relay carried up to the tape's clock has been played: the server may judge by
+                // what it has not seen by then.
+                if (tape->Clock() > m_Caught) {
+                    m_Caught = tape->Clock();
+                    Say("caught " + std::to_string(m_Caught));
+                }
                 TakeLine(*tape, true);
                 m_ProgressAt = Engine::Time::Unscaled();
             }

@@ -503,8 +503,9 @@ void PvpRooms::KeepBook(int64_t roomId, uint32_t user, const Book& book) {
 }
 
 int PvpRooms::JudgeCountOf(int64_t roomId) const {
-    SQLite::Statement row =
-        Sql::Query(m_Database, "SELECT COALESCE(MAX(judge_count), 0) FROM pvp_judges WHERE room_id = ?", roomId);
+    SQLite::Statement row = Sql::Query(
+        m_Database, "SELECT COALESCE(MAX(judge_count), 0) FROM pvp_judges WHERE room_id = ? AND right_peer IS NOT NULL",
+        roomId);
     row.executeStep();
     return row.getColumn(0).getInt();
 }

@@ -193,7 +193,8 @@ public:
     };
     Book BookOf(int64_t roomId, uint32_t user) const;
     void KeepBook(int64_t roomId, uint32_t user, const Book& book);
-    /// The highest judgement number that the room has been given a seed for; 0 before the first.
+    /// The highest judgement number that the room's members have been answered; 0 before the first. A seed drawn for
+    /// an ask that was refused counts no disagreement: the members' next is still that number.
     int JudgeCountOf(int64_t roomId) const;
 
     /// The places of the member's deck as the room's match began with them, kept at the first look so that a match

@@ -79,6 +79,9 @@ private:
 constexpr const char* kEcho = R"(while IFS= read -r line; do
   echo "$line" >> heard
   case "$line" in
+    "packet 1 "*)
+      echo 'caught 20'
+      echo 'caught 10' ;;
     "packet 2 "*)
       echo 'play {"play":1,"pitches":4,"atBats":1,"top":true,"inning":1,"away":0,"home":0,"outs":1,"balls":0,"strikes":0,"bases":[0,0,0],"last":[3,4294970025,2,[]]}'
       echo 'pitch {"pitch":4,"atBats":1,"top":true,"inning":1,"away":0,"home":0,"outs":1,"balls":0,"strikes":0,"bases":[0,0,0],"batting":3,"atBatPitches":2,"ended":true}'
@@ -174,6 +177,7 @@ TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
     EXPECT_EQ(disputed.disputes.front().number, 1);
     EXPECT_EQ(disputed.disputes.front().agrees, std::vector<uint8_t>{2});
     EXPECT_EQ(disputed.disputes.front().verdict, 0) << "no verdict has been given yet";
+    EXPECT_EQ(disputed.caughtUp, std::optional<int64_t>(20)) << "how far it has played only goes on";
 
     referees.Verdict(kRoom, 1, 4242, milliseconds(30));
     referees.Verdict(kRoom, 1, 4242, milliseconds(30));  // a judgement asked again gives no second verdict
