@@ -30,15 +30,16 @@ constexpr std::chrono::seconds kMeasured{10};
 
 /// The server's own side of refereeing that many live matches at once: each room's referee program runs, is fed
 /// every packet as a real match's relay carries them and the relay's clock every 50 ms. The program here only reads
-/// what it is fed, so that the processor time measured is the server's: the carrier's queueing and the one thread
-/// that writes to every referee and reads them all. What the referees themselves cost is bench/referee's.
+/// what it is fed and answers each clock with how far it has played, as a referee that keeps up with the relay does,
+/// so that the processor time measured is the server's: the carrier's queueing and the one thread that writes to every
+/// referee and reads them all. What the referees themselves cost is bench/referee's.
 void RefereesFeed(benchmark::State& state) {
     const auto rooms = static_cast<size_t>(state.range(0));
     const Engine::TemporaryFolder folder;
     const std::filesystem::path program = folder.Path() / "reader";
     {
         std::ofstream script(program);
-        script << "#!/bin/sh\nexec cat > /dev/null\n";
+        script << "#!/bin/sh\nexec awk '/^clock / { print \"caught \" $2; fflush() }'\n";
     }
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     const std::vector<uint8_t> bytes(kPacketBytes, 0x42);
