@@ -2819,8 +2819,13 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
                 EXPECT_EQ(send(told.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
                 break;
             case Way::VerdictKeptTheReferees: {
-                // The members disputed the first pitch; the guest's view, the referee's, was kept.
+                // The members disputed the first pitch; the guest's view, the referee's, was kept. The members then
+                // placed their runners from that view, and the referee, which held no discussion, still has a man on
+                // first whom they left off: after a dispute its runners are not weighed, where with none they are.
                 RefereedMatch disputed = twoPitches;
+                disputed.pitches.front().bases = {visitors.front()->id, 0, 0};
+                Server().Referee().SetForTest(hostRoom.s, disputed);
+                EXPECT_EQ(send(told.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
                 disputed.disputes = {{.number = 1, .agrees = {2}, .verdict = 1}};
                 Server().Referee().SetForTest(hostRoom.s, disputed);
                 EXPECT_FALSE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, probed.first).judge);
@@ -2850,6 +2855,7 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
     EXPECT_TRUE(ServerLogged("leaves a count of 0 balls and 1 strikes where the referee's left 1 and 0"));
     EXPECT_TRUE(ServerLogged("comes in the at-bat 1 of the visitors where the referee's came in the at-bat 2"));
     EXPECT_TRUE(ServerLogged("is judged by the book rules: the referee had not thrown that pitch in time"));
+    EXPECT_TRUE(ServerLogged("leaves the runners 0 0 0 where the referee's left"));
 }
 
 TEST_F(PvpHandlersTest, AVerdictThatTheRefereeCannotGiveGoesToTheMemberWhomTheRelayKeptWhenItLostTheOther) {

@@ -146,7 +146,11 @@ void CheckPitchWithReferee(CallContext& call, const PvpRoom& room, const BattleS
                                std::to_string(call.account->id) + " in room " + std::to_string(room.id);
     PitchDeparture departure;
     if (const RefereedPitch* line = RefereedPitchOf(match, pitch)) {
-        departure = DepartureOfPitch(*line, before, after);
+        // The members place their runners again from the view that a verdict kept, and a player whom a client does
+        // not know as a runner it leaves off the bases; the referee holds no discussion and keeps its own. So its
+        // runners after a pitch are weighed only in a match that nobody has disputed: the at-bats' records hold the
+        // runners after that.
+        departure = DepartureOfPitch(*line, before, after, match.disputes.empty());
     } else if (match.set && match.pitch && match.pitch->pitch < pitch) {
         departure.why = Engine::Format("comes after the game set of the referee's book at {0}-{1} on pitch {2}",
                                        match.away, match.home, match.pitch->pitch);
