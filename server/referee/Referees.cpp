@@ -171,6 +171,19 @@ std::optional<RefereedDispute> DisputeOf(const Engine::Value& object) {
     return dispute;
 }
 
+/// The members of a `wait` line, or of a lost referee's `barrier` line: none where it does not read.
+std::optional<std::vector<uint8_t>> WaitingOf(const Engine::Value& object) {
+    const Engine::Value* waiting = object.IsMap() ? object.Find("waiting") : nullptr;
+    if (!waiting || !waiting->IsArray() || waiting->Size() > 2) return std::nullopt;
+    std::vector<uint8_t> peers;
+    for (const Engine::Value& peer : waiting->Items()) {
+        const std::optional<int64_t> id = peer.ToInt();
+        if (!peer.IsInteger() || !id || (*id != 1 && *id != 2)) return std::nullopt;
+        peers.push_back(static_cast<uint8_t>(*id));
+    }
+    return peers;
+}
+
 /// One room and its referee, if one runs.
 struct Room {
     RefereedMatch match;
@@ -579,6 +592,17 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
     const std::string_view word = line.substr(0, space);
     const std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
     if (word == "lost") {
+        // Lost at a barrier, it says whom its match waited for there.
+        constexpr std::string_view kBarrier = "barrier ";
+        if (rest.starts_with(kBarrier)) {
+            try {
+                if (std::optional<std::vector<uint8_t>> waiting =
+                        WaitingOf(Engine::DecodeJson(rest.substr(kBarrier.size()), kLineLimits))) {
+                    room.match.waiting = std::move(*waiting);
+                }
+            } catch (const Engine::DecodeError&) {
+            }
+        }
         // It writes nothing more, and nothing more is needed of it.
         Lose(room, "the referee cannot go on: " + Quoted(rest));
         Reap(room, true);
@@ -643,6 +667,13 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
                 match.caughtUp = at;
                 changed.notify_all();
             }
+            return;
+        }
+    } else if (word == "wait" && object.IsMap()) {
+        if (std::optional<std::vector<uint8_t>> waiting = WaitingOf(object)) {
+            match.waiting = std::move(*waiting);
+            Touch(room);
+            changed.notify_all();
             return;
         }
     } else if (word == "set" && object.IsMap()) {

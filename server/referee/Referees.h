@@ -80,6 +80,9 @@ struct RefereedMatch {
     int home = 0;
     bool lost = false;  // it could not go on, or never ran: the book rules judge what it does not know
     std::string why;
+    /// The members (1 host, 2 guest) whose packets its match has waited for at a barrier, long enough to take them
+    /// for gone, while it had the other member's; kept where it was lost there. Empty while it waits for nobody so.
+    std::vector<uint8_t> waiting;
 };
 
 /// The server's referees: for each real-time room, a referee program that plays the match from the packets that the

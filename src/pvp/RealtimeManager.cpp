@@ -200,6 +200,14 @@ void RealtimeManager::AwaitPeer() {
     if (m_WebSocket) m_WebSocket->AwaitPeer(std::chrono::milliseconds(1000 / std::max(Time::TargetFrameRate(), 1)));
 }
 
+void RealtimeManager::AwaitPeerAtBarrier(int32_t sentState, int32_t awaitedState, bool goSender) {
+    if (m_Tape) {
+        m_Tape->AwaitedAtBarrier(sentState, awaitedState, goSender ? uint8_t{1} : uint8_t{2}, Time::Real());
+        return;
+    }
+    AwaitPeer();
+}
+
 void RealtimeManager::OnAppPause(bool isPaused) {
     if (m_WebSocket) m_WebSocket->SetPause(isPaused);
 }

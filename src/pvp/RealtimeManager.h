@@ -94,6 +94,8 @@ public:
     /// Ends the match on the error SYNC_TIMEOUT.
     void OnSyncTimeout() override { OnError(Network::RealtimeCode::SYNC_TIMEOUT); }
     void AwaitPeer() override;
+    /// A referee plays the host's side: its own Go at a barrier is the host's.
+    void AwaitPeerAtBarrier(int32_t sentState, int32_t awaitedState, bool goSender) override;
     /// The relay reports that the other member is gone or stopped answering.
     void OnTargetDisconnect(int code);
 

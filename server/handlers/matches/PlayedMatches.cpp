@@ -7,6 +7,8 @@
 #include "server/handlers/Handlers.h"
 #include "server/handlers/matches/MemberRecords.h"
 #include "server/handlers/matches/PvpRules.h"
+#include "server/handlers/matches/RefereeRulings.h"
+#include "server/referee/Referees.h"
 #include "server/state/progress/PvpRooms.h"
 
 // How a room's match was played, as its results are judged: whose score book tells it, whether the two members'
@@ -16,6 +18,15 @@ namespace Korvex::Server {
 using namespace Battle;
 
 bool RelayLost(const CallContext& call, const PvpRoom& room, uint32_t member) {
+    // Where the room's referee has waited at a barrier for one member's packets while it had the other's, the one it
+    // waited for stopped playing, whatever else he sent, and the other did not.
+    if (HasReferee(call, room)) {
+        const RefereedMatch refereed = RefereedMatchOf(call, room);
+        if (!refereed.waiting.empty()) {
+            const uint8_t peer = member == room.hostUser ? 1 : 2;
+            return std::ranges::find(refereed.waiting, peer) != refereed.waiting.end();
+        }
+    }
     const PvpRooms rooms(call.db);
     const int64_t last = rooms.LastCarriedAt(room.id, member);
     // Frames told before the relay kept their time say nothing of when they came.

@@ -74,7 +74,9 @@ std::shared_ptr<StepInConditionModel> StandingStepIn(const CallContext& call, co
 uint32_t RejoinSourceOf(const CallContext& call, const PvpRoom& room, uint32_t user);
 /// Whether the relay has lost the member of a room between two players: it has carried nothing of his for
 /// `kLostSeconds` while it went on carrying the other member's frames, at two moments at least after that time, as the
-/// other waited for him in vain.
+/// other waited for him in vain. Ahead of that, where the room's referee has waited at a barrier for one member's
+/// packets while it had the other's (`RefereedMatch::waiting`), the member it waited for is lost and the other is not,
+/// whatever else either sent.
 bool RelayLost(const CallContext& call, const PvpRoom& room, uint32_t member);
 /// How long a member sends nothing through the relay, while the other member goes on sending, before the relay has
 /// lost him. A client that waits for the other at a barrier sends its wait again every 4 s and gives up after 20 s,

@@ -16,7 +16,10 @@
 //                      since it last said so: it has played everything that the relay carried up to MS, with no
 //                      dispute awaiting its verdict
 //     set {json}       the game set: {"away":A,"home":H,"plays":P}
-//     lost WHY         it cannot know the match any further; nothing comes after it
+//     wait {json}      as the members whose packets its match has waited for at a barrier, while it had the other
+//                      member's, change: {"waiting":[peer ids]}, empty once the match goes on
+//     lost WHY         it cannot know the match any further; nothing comes after it. Where its match was waiting for
+//                      a member at a barrier, WHY is: barrier {"waiting":[peer ids]}
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -167,16 +170,28 @@ public:
 private:
     void Say(const std::string& line) { std::cout << line << '\n' << std::flush; }
     [[noreturn]] void GiveUp(const std::string& why) {
-        Say("lost " + why);
+        if (!m_Waiting.empty()) {
+            std::cerr << kProgram << ": " << why << '\n';
+            Say("lost barrier " + WaitingJson(m_Waiting));
+        } else {
+            Say("lost " + why);
+        }
         throw Lost{};
     }
+    static std::string WaitingJson(const std::vector<uint8_t>& peers) {
+        std::string list;
+        for (const uint8_t peer : peers) list += (list.empty() ? "" : ",") + std::to_string(peer);
+        return "{\"waiting\":[" + list + "]}";
+    }
+    /// Tells the server whom the match waits for at its barrier, where that has changed.
+    void TellWaiting(const RefereeTape& tape);
     /// Reads the next line into the tape, waiting for it or only when it is there; false when none was read.
     bool TakeLine(RefereeTape& tape, bool wait);
     void StartEngine(const fs::path& data);
     void Boot(const RefereeFeed::Start& start);
     void LinkBundles();
     /// What the frame that has just run did: the plays that landed, the game set, a stall.
-    bool Watch(RefereeTape& tape);
+    bool Watch(RefereeTape* tape);
     /// After the last word: what the server still sends, until the room's end.
     void DrainToEnd();
 
@@ -191,6 +206,8 @@ private:
     int64_t m_Caught = -1;
     size_t m_Delivered = 0;
     double m_ProgressAt = 0;
+    /// The members whom the match waits for at its barrier, as last told.
+    std::vector<uint8_t> m_Waiting;
 };
 
 Ref<Engine::SceneObject> SceneFromResources(const std::string& name) {
@@ -284,7 +301,14 @@ void Referee::Boot(const RefereeFeed::Start& start) {
     LinkBundles();
 }
 
-bool Referee::Watch(RefereeTape& tape) {
+void Referee::TellWaiting(const RefereeTape& tape) {
+    std::vector<uint8_t> waiting = tape.WaitingFor();
+    if (waiting == m_Waiting) return;
+    m_Waiting = std::move(waiting);
+    Say("wait " + WaitingJson(m_Waiting));
+}
+
+bool Referee::Watch(RefereeTape* played) {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (book) {
         const int plays = static_cast<int>(book->Records(HomeAway::AWAY).size() + book->Records(HomeAway::HOME).size());
@@ -301,7 +325,12 @@ bool Referee::Watch(RefereeTape& tape) {
             return true;
         }
     }
+    if (!played) GiveUp("the match left the relay's tape");
+    RefereeTape& tape = *played;
     if (!tape.Lost().empty()) GiveUp(tape.Lost());
+    TellWaiting(tape);
+    // Nothing more comes of the member who kept the match waiting: its barrier is never passed.
+    if (tape.Ended() && !m_Waiting.empty()) GiveUp("the room ended at a barrier that a member never reached");
     if (tape.Delivered() != m_Delivered) {
         m_Delivered = tape.Delivered();
         m_ProgressAt = Engine::Time::Unscaled();
@@ -362,7 +391,9 @@ int Referee::Run() {
             }
             if (!tape->Ended() && !tape->IsGoAhead()) m_ProgressAt = Engine::Time::Unscaled();
             Engine::World::RunFrame();
-            if (Watch(*tape)) break;
+            // The frame may have ended the match's play of the tape, and dropped it.
+            tape = RealtimeManager::IsValid() ? RealtimeManager::I()->Tape() : nullptr;
+            if (Watch(tape)) break;
             if (Engine::Time::Unscaled() - m_ProgressAt > kStallSeconds) {
                 GiveUp(tape->Ended() ? "the match stalls at the end of the tape"
                                      : "the match never reached the barrier of the relay's next Go");

@@ -1,6 +1,7 @@
 #include "src/pvp/referee/RefereeTape.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -97,6 +98,50 @@ std::optional<int> RefereeTape::NextVerdictSeed() {
     }
 }
 
+void RefereeTape::AwaitedAtBarrier(int32_t sentState, int32_t awaitedState, uint8_t goSender, double now) {
+    m_Awaited = true;
+    // The match leaves a barrier in the frame whose Go it took, and comes to another only in a later one.
+    if (m_GoMs < 0 || now <= m_GoAt) return;
+    if (m_Barrier && m_Barrier->sentState == sentState && m_Barrier->awaitedState == awaitedState) return;
+    // The relay's time that the match's own game time stands for: the members came to the barrier as far after the
+    // last Go as the match did.
+    const auto since = static_cast<int64_t>((now - m_GoAt) * 1000.0);
+    m_Barrier = Barrier{.sentState = sentState,
+                        .awaitedState = awaitedState,
+                        .goSender = goSender,
+                        .ms = m_GoMs + std::max<int64_t>(since, 0)};
+}
+
+std::vector<uint8_t> RefereeTape::WaitingFor() const {
+    if (!m_Barrier || IsGoAhead()) return {};
+    // When each member first said, since the last Go, that he stands at this barrier: his Wait, or a Go of it.
+    std::array<std::optional<int64_t>, 3> arrived{};
+    for (size_t n = m_AfterGo; n < m_Frames.size(); ++n) {
+        const Frame& frame = m_Frames[n];
+        if (frame.packet.Type != Network::PacketType::SYNCHRONIZE_SCENE || frame.from < 1 || frame.from > 2) continue;
+        const auto& sync = static_cast<const Network::SynchronizeScene&>(*frame.packet.Body);
+        const bool ours = sync.StateId == m_Barrier->sentState || sync.StateId == m_Barrier->awaitedState;
+        const bool there = sync.MyStatus == static_cast<int32_t>(IMatchSync::SynchronizeStatus::Wait) ||
+                           sync.MyStatus == static_cast<int32_t>(IMatchSync::SynchronizeStatus::Go);
+        if (ours && there && !arrived[frame.from]) arrived[frame.from] = frame.ms;
+    }
+    std::vector<uint8_t> waiting;
+    int64_t since = m_Barrier->ms;
+    if (arrived[1] && arrived[2]) {
+        // Both are there, and the one who lets both pass never did.
+        if (m_Barrier->goSender != 1 && m_Barrier->goSender != 2) return {};
+        waiting.push_back(m_Barrier->goSender);
+        since = std::max({since, *arrived[1], *arrived[2]});
+    } else if (arrived[1] || arrived[2]) {
+        const uint8_t there = arrived[1] ? 1 : 2;
+        waiting.push_back(there == 1 ? 2 : 1);
+        since = std::max(since, *arrived[there]);
+    } else {
+        return {};
+    }
+    return m_Clock >= since + kBarrierLostMs ? waiting : std::vector<uint8_t>{};
+}
+
 void RefereeTape::SetLost(std::string why) {
     if (m_Lost.empty()) m_Lost = std::move(why);
 }
@@ -112,6 +157,8 @@ void RefereeTape::Feed(double now, const std::function<void(const Network::Packe
             goThisFrame = true;
             m_GoMs = frame.ms;
             m_GoAt = now;
+            m_AfterGo = m_Next + 1;
+            m_Barrier.reset();
         } else if (m_GoMs >= 0 && static_cast<double>(frame.ms - m_GoMs) > (now - m_GoAt) * 1000.0) {
             return;
         }

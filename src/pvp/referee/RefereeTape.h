@@ -79,8 +79,21 @@ public:
     /// The relay's millisecond of the first Go among the packets not yet handed over; none where none lies there.
     std::optional<int64_t> NextGoMs() const;
 
-    /// The match stands at a barrier in this frame.
+    /// The match waits for a packet of a member in this frame.
     void Awaited() { m_Awaited = true; }
+    /// The match stands at the barrier whose members send their statuses for `sentState` and whose Go it awaits for
+    /// `awaitedState`, in this frame, at game time `now` in seconds; `goSender` is the member (1 the host, 2 the
+    /// guest) who sends the barrier's Go once he sees the other wait.
+    void AwaitedAtBarrier(int32_t sentState, int32_t awaitedState, uint8_t goSender, double now);
+    /// The members whose packets the match has waited for at its barrier for `kBarrierLostMs` of the relay's time,
+    /// while it had the other member's: the one who never said that he was there, or, where both did and no Go came,
+    /// the one who sends the Go. Counted from the later of the match's own arrival at the barrier and the other
+    /// member's; empty while the match stands at no barrier, a Go lies ahead, or nobody has been waited for so long.
+    std::vector<uint8_t> WaitingFor() const;
+    /// How long the match waits at a barrier for one member while the other is there before he is the one who stopped
+    /// playing: as long as the server takes a member who sends nothing at all to be lost, and half the time after
+    /// which a client that waits at a barrier gives up and plays on alone.
+    static constexpr int64_t kBarrierLostMs = 10'000;
 
     /// Hands `deliver` what is due at game time `now`, in seconds; once a frame.
     void Feed(double now, const std::function<void(const Network::Packet&)>& deliver);
@@ -137,6 +150,17 @@ private:
     /// The relay's time of the last Go handed over, and the referee's game time then; none before the first.
     int64_t m_GoMs = -1;
     double m_GoAt = 0;
+    /// The index of the packet after the last Go handed over.
+    size_t m_AfterGo = 0;
+    /// The barrier at which the match has stood since the last Go handed over, and the relay's time at which it came
+    /// to it.
+    struct Barrier {
+        int32_t sentState = 0;
+        int32_t awaitedState = 0;
+        uint8_t goSender = 0;
+        int64_t ms = 0;
+    };
+    std::optional<Barrier> m_Barrier;
 };
 
 }  // namespace Korvex

@@ -345,5 +345,93 @@ TEST(RefereeTapeTest, ALiveVerdictWithNoGoKnownWaitsForTheRelaysTimeToPassIt) {
     EXPECT_EQ(tape.Clock(), 1600);
 }
 
+TEST(RefereeTapeTest, NamesWhomTheMatchWaitsForAtABarrierOnceTheOtherHasWaitedLongEnough) {
+    // After the Go of one barrier (at 110 ms, game time 5 s) the match comes to the next, of state 9, some seconds
+    // later; the members say there that they are there, or send what says nothing of it.
+    constexpr int32_t kNext = 9;
+    struct Case {
+        const char* what;
+        std::vector<RefereeTape::Frame> frames;
+        uint8_t goSender;
+        double arriveAfter;
+        /// The relay's time up to which the others must not be named, and from which they are.
+        int64_t namedFrom;
+        std::vector<uint8_t> waiting;
+    };
+    const Case cases[] = {
+        {"the guest waits, the host says nothing", {Sync(2, 2200, kNext, kWait)}, 1, 2.0, 12'200, {1}},
+        {"the host sends only chat, greetings and an old barrier's wait",
+         {Of<Network::Chat>(1, 2150), Sync(2, 2200, kNext, kWait), Of<Network::Greeting>(1, 5000),
+          Sync(1, 6000, 3, kWait), Of<Network::Chat>(1, 9000)},
+         1,
+         2.0,
+         12'200,
+         {1}},
+        {"the host waits, the guest says nothing", {Sync(1, 2300, kNext, kWait)}, 1, 2.0, 12'300, {2}},
+        {"both wait and the host never lets them pass",
+         {Sync(2, 2200, kNext, kWait), Sync(1, 2500, kNext, kWait)},
+         1,
+         2.0,
+         12'500,
+         {1}},
+        {"both wait and the guest never lets them pass",
+         {Sync(1, 2200, kNext, kWait), Sync(2, 2500, kNext, kWait)},
+         2,
+         2.0,
+         12'500,
+         {2}},
+        {"the match comes to the barrier after the guest", {Sync(2, 2200, kNext, kWait)}, 1, 6.0, 16'110, {1}},
+        {"neither says anything of it", {Of<Network::Chat>(1, 2200), Of<Network::Chat>(2, 2300)}, 1, 2.0, 0, {}},
+        {"the Go has come", {Sync(2, 2200, kNext, kWait), Sync(1, 2210, kNext, kGo)}, 1, 2.0, 0, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        RefereeTape tape;
+        tape.Add(Sync(2, 100, 3, kWait));
+        tape.Add(Sync(1, 110, 3, kGo));
+        double now = 5;
+        tape.Awaited();
+        tape.Feed(now, [](const Packet&) {});
+        ASSERT_EQ(tape.Delivered(), 2U);
+        // In the frame of the Go it is still at the barrier that it leaves.
+        tape.AwaitedAtBarrier(3, 3, 1, now);
+        for (const RefereeTape::Frame& frame : test.frames) tape.Add(frame);
+        tape.AwaitedAtBarrier(kNext, kNext, test.goSender, now + test.arriveAfter);
+        if (test.waiting.empty()) {
+            tape.SetClock(60'000);
+            EXPECT_TRUE(tape.WaitingFor().empty());
+            continue;
+        }
+        tape.SetClock(test.namedFrom - 1);
+        EXPECT_TRUE(tape.WaitingFor().empty());
+        tape.SetClock(test.namedFrom);
+        EXPECT_EQ(tape.WaitingFor(), test.waiting);
+    }
+}
+
+TEST(RefereeTapeTest, ABarrierPassedWaitsForNobody) {
+    RefereeTape tape;
+    tape.Add(Sync(2, 100, 3, kWait));
+    tape.Add(Sync(1, 110, 3, kGo));
+    double now = 5;
+    tape.Awaited();
+    tape.Feed(now, [](const Packet&) {});
+    tape.AwaitedAtBarrier(9, 9, 1, now + 1);
+    tape.Add(Sync(2, 1200, 9, kWait));
+    tape.SetClock(11'200);
+    ASSERT_EQ(tape.WaitingFor(), std::vector<uint8_t>{1});
+    // The host comes at last and lets both pass: the match goes on, and waits for nobody at its next barrier yet.
+    tape.Add(Sync(1, 11'300, 9, kGo));
+    EXPECT_TRUE(tape.WaitingFor().empty());
+    now += 1.5;
+    tape.Awaited();
+    tape.Feed(now, [](const Packet&) {});
+    EXPECT_EQ(tape.Delivered(), 4U);
+    tape.SetClock(40'000);
+    EXPECT_TRUE(tape.WaitingFor().empty());
+    tape.AwaitedAtBarrier(10, 10, 1, now + 1);
+    EXPECT_TRUE(tape.WaitingFor().empty());
+}
+
 }  // namespace
 }  // namespace Korvex

@@ -249,6 +249,8 @@ echo "$again"; echo "$again"
 exec sleep 600
 )",
                   "the referee told of pitch 2 after pitch 2"},
+             Case{"read -r line\necho 'wait {\"waiting\":[0]}'\nexec sleep 600\n",
+                  "the referee wrote a line that does not read"},
              Case{"read -r line\nhead -c 70000 /dev/zero | tr '\\0' a\nexec sleep 600\n",
                   "the referee wrote a line longer than 65536 bytes"},
              Case{"read -r line\nexec sleep 600 > /dev/null 2>&1\n",
@@ -266,6 +268,34 @@ exec sleep 600
         // Stopped with its match: gone, not left a zombie.
         EXPECT_TRUE(Gone(fake.Pid())) << test.body;
     }
+}
+
+TEST(RefereesTest, ReadsWhomTheMatchWaitsForAtABarrierAndKeepsItWhereTheMatchIsLostThere) {
+    const FakeReferee fake(R"(while IFS= read -r line; do
+  case "$line" in
+    "packet 1 "*) echo 'wait {"waiting":[2]}' ;;
+    "packet 2 "*) echo 'wait {"waiting":[]}' ;;
+    end) echo 'lost barrier {"waiting":[1]}'; exit 0 ;;
+  esac
+done
+)");
+    Referees referees(fake.Program(), "/the/content");
+    referees.Begin(StartOf(kRoom));
+    referees.Carried(kRoom, Packet(1, 0));
+    const RefereedMatch guest =
+        referees.WaitFor(kRoom, [](const RefereedMatch& match) { return !match.waiting.empty(); }, kLong);
+    EXPECT_FALSE(guest.lost) << guest.why;
+    EXPECT_EQ(guest.waiting, std::vector<uint8_t>{2});
+    referees.Carried(kRoom, Packet(2, 40));
+    const RefereedMatch nobody =
+        referees.WaitFor(kRoom, [](const RefereedMatch& match) { return match.waiting.empty(); }, kLong);
+    EXPECT_FALSE(nobody.lost) << nobody.why;
+    EXPECT_TRUE(nobody.waiting.empty());
+    referees.End(kRoom);
+    const RefereedMatch lost = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
+    EXPECT_TRUE(lost.lost);
+    EXPECT_TRUE(lost.why.starts_with("the referee cannot go on: barrier")) << lost.why;
+    EXPECT_EQ(lost.waiting, std::vector<uint8_t>{1});
 }
 
 TEST(RefereesTest, EndTellsTheRefereeAndReapsItAndTheServerStopsTheRestAsItGoes) {

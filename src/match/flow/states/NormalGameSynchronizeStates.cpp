@@ -136,7 +136,10 @@ void NormalGameStateSynchronizeBase::OnExit() {
 bool NormalGameStateSynchronizeBase::CheckTimeOut() {
     if (m_SyncWaitTimeOut <= 0 || Engine::Time::Real() - m_EnterTime <= m_SyncWaitTimeOut) {
         // The limit is counted against the peer's frames: the virtual clock waits for them as for a load.
-        if (IMatchRelay* relay = MatchNet::Relay()) relay->AwaitPeer();
+        if (IMatchRelay* relay = MatchNet::Relay()) {
+            relay->AwaitPeerAtBarrier(static_cast<int32_t>(m_NormalGameStateId), static_cast<int32_t>(m_RequestStateId),
+                                      IsGoSender());
+        }
         return true;
     }
     if (IMatchRelay* relay = MatchNet::FindRelay()) relay->OnSyncTimeout();
