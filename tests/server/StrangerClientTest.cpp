@@ -1002,114 +1002,148 @@ TEST_F(StrangerClientTest, AnOpponentWhoStopsSendingCostsNotTheHonestWin) {
 }
 
 TEST_F(StrangerClientTest, AnOpponentWhoSendsOnlyJunkAtABarrierIsTheOneWhoStopped) {
-    // The recorded walk-off, which the guest won 1-0, played alike up to a barrier halfway through it, where the guest
-    // says that he is there and the host never does: from then on the host sends only chat, greetings and his last
-    // view of the match again, every 3 s, so that the relay never goes 10 s without a frame of his. The guest's client
+    // A recorded match played alike up to a barrier halfway through it, where its winner says that he is there and the
+    // loser, the cheat, never does; or up to a barrier that he is the one to let both pass, where he says that he is
+    // there and never lets them. From then on he sends only chat, greetings and his last view of the match (or his
+    // last packet of it) again, every 3 s, so that the relay never goes 10 s without a frame of his. The honest client
     // says its wait again every 4 s, gives up after 20 s with the barrier's time-out, takes the match up again and
-    // plays the rest of it alone, as recorded. The referee names the host as the member it waits for, the host is
-    // not taken for the one who played on alone, and the guest's win is paid.
-    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+    // plays the rest of it alone, as recorded. The referee names the cheat as the member it waits for, the cheat is
+    // not taken for the one who played on alone, and the honest win is paid.
     using Status = IMatchSync::SynchronizeStatus;
     const auto syncOf = [](const Testing::RecordedMatch::Sent& sent) -> const Network::SynchronizeScene* {
         if (sent.packet.Type != Network::PacketType::SYNCHRONIZE_SCENE || !sent.packet.Body) return nullptr;
         const auto* sync = static_cast<const Network::SynchronizeScene*>(sent.packet.Body.get());
         return NetGameState::IsBarrierState(sync->StateId) ? sync : nullptr;
     };
-    std::vector<size_t> gos;
-    for (size_t n = 0; n < match.packets.size(); ++n) {
-        const Network::SynchronizeScene* sync = syncOf(match.packets[n]);
-        if (sync && sync->MyStatus == static_cast<int32_t>(Status::Go)) gos.push_back(n);
-    }
-    ASSERT_GT(gos.size(), 4U);
-    // The guest's first word at a barrier after a Go halfway through, before the host has said anything of it.
-    size_t cut = 0;
-    for (size_t go = gos.size() / 2; go + 1 < gos.size() && cut == 0; ++go) {
-        for (size_t n = gos[go] + 1; n < gos[go + 1]; ++n) {
-            const Network::SynchronizeScene* sync = syncOf(match.packets[n]);
-            if (!sync) continue;
-            if (match.packets[n].from == 2 && sync->MyStatus == static_cast<int32_t>(Status::Wait)) cut = n;
-            break;
-        }
-    }
-    ASSERT_NE(cut, 0U) << "a barrier at which the guest speaks first";
-    const Testing::RecordedMatch::Sent& waited = match.packets[cut];
-    const int64_t cutMs = waited.ms;
-    // The recording as far as the guest's word at the barrier.
-    Testing::RecordedMatch shared = match;
-    shared.packets.resize(cut + 1);
-    std::erase_if(shared.calls, [cutMs](const Testing::RecordedMatch::Call& call) { return call.ms > cutMs; });
-    Replayed replayed = PlayRecorded(shared);
-    ASSERT_FALSE(HasFailure());
-    Stranger& cheat = *replayed.members.at(match.host);
-    Stranger& honest = *replayed.members.at(match.Guest());
-    const int64_t honestMoney = honest.Money();
-    const int64_t cheatMoney = cheat.Money();
-    std::shared_ptr<const Network::IPacketData> lastView;
-    for (size_t n = 0; n < cut; ++n) {
-        if (match.packets[n].from == 1 && match.packets[n].packet.Type == Network::PacketType::MATCH_STATUS) {
-            lastView = match.packets[n].packet.Body;
-        }
-    }
-    ASSERT_TRUE(lastView);
-    const auto carry = [this](Stranger& from, Stranger& to, std::shared_ptr<const Network::IPacketData> body) {
-        ++m_TapeMs;
-        const uint32_t sequence = from.Relay().Send(to.Peer(), false, std::move(body));
-        std::optional<Network::Packet> heard;
-        while ((heard = to.Relay().Next(5s)) && heard->Sequence != sequence) {
-        }
-        EXPECT_TRUE(heard) << "the relay carried the packet";
+    struct Case {
+        const char* recording;
+        /// The cheat says that he is there, and the barrier waits for his Go.
+        bool withholdsGo;
     };
-    const std::vector<uint8_t> room = Server().Tapes().Rooms().front();
-    const int64_t second = m_ReplaySecond;
-    for (int waitedFor = 1; waitedFor <= 20; ++waitedFor) {
-        m_TapeMs = std::max(m_TapeMs.load(), cutMs + 1000 * waitedFor);
-        m_ReplaySecond = second + waitedFor;
-        if (waitedFor % 3 == 0) {
-            auto chat = std::make_shared<Network::Chat>();
-            chat->messageId = "1";
-            carry(cheat, honest, chat);
-            carry(cheat, honest, std::make_shared<Network::Greeting>());
-            carry(cheat, honest, lastView);
+    for (const Case& test : {Case{"walk-off", false}, Case{"visitors-shutout", false}, Case{"walk-off", true},
+                             Case{"visitors-shutout", true}}) {
+        SCOPED_TRACE(std::string(test.recording) + (test.withholdsGo ? ", the Go withheld" : ", nothing said"));
+        const Testing::RecordedMatch match = Testing::RecordedMatch::Read(test.recording);
+        const auto& last = static_cast<const Network::MatchStatus&>(
+            *std::ranges::find(match.packets | std::views::reverse, Network::PacketType::MATCH_STATUS,
+                               [](const Testing::RecordedMatch::Sent& sent) { return sent.packet.Type; })
+                 ->packet.Body);
+        const bool hostWon = (last.AwayScore > last.HomeScore) == (match.battingFirst == 1);
+        const uint8_t honestPeer = hostWon ? 1 : 2;
+        const uint8_t cheatPeer = hostWon ? 2 : 1;
+        std::vector<size_t> gos;
+        for (size_t n = 0; n < match.packets.size(); ++n) {
+            const Network::SynchronizeScene* sync = syncOf(match.packets[n]);
+            if (sync && sync->MyStatus == static_cast<int32_t>(Status::Go)) gos.push_back(n);
         }
-        if (waitedFor % 4 == 0) carry(honest, cheat, waited.packet.Body);
-        UntilTold();
-        if (waitedFor == 12) {
-            // The referee follows the relay's time closely; the replay runs far faster than that time.
-            const RefereedMatch refereed =
-                Server().Referee().WaitFor(room, [](const RefereedMatch& m) { return !m.waiting.empty(); }, 10s);
-            EXPECT_EQ(refereed.waiting, std::vector<uint8_t>{1}) << refereed.why;
+        ASSERT_GT(gos.size(), 4U);
+        // The honest member's first word at a barrier after a Go halfway through, before the cheat has said anything
+        // of it; where the cheat withholds the Go, at the first barrier after the first whose Go was the cheat's.
+        size_t cut = 0;
+        bool cheatThere = false;
+        for (size_t go = test.withholdsGo ? 1 : gos.size() / 2; go + 1 < gos.size() && cut == 0; ++go) {
+            if (test.withholdsGo && match.packets[gos[go + 1]].from != cheatPeer) continue;
+            cheatThere = false;
+            for (size_t n = gos[go] + 1; n < gos[go + 1]; ++n) {
+                const Network::SynchronizeScene* sync = syncOf(match.packets[n]);
+                if (!sync) continue;
+                if (match.packets[n].from == honestPeer && sync->MyStatus == static_cast<int32_t>(Status::Wait)) {
+                    cut = n;
+                    break;
+                }
+                cheatThere = true;
+                if (!test.withholdsGo) break;
+            }
         }
+        ASSERT_NE(cut, 0U) << "a barrier at which the honest member speaks first";
+        const Testing::RecordedMatch::Sent& waited = match.packets[cut];
+        const int64_t cutMs = waited.ms;
+        // The recording as far as the honest member's word at the barrier.
+        Testing::RecordedMatch shared = match;
+        shared.packets.resize(cut + 1);
+        std::erase_if(shared.calls, [cutMs](const Testing::RecordedMatch::Call& call) { return call.ms > cutMs; });
+        Replayed replayed = PlayRecorded(shared);
+        ASSERT_FALSE(HasFailure());
+        Stranger& cheat = *replayed.members.at(cheatPeer == 1 ? match.host : match.Guest());
+        Stranger& honest = *replayed.members.at(honestPeer == 1 ? match.host : match.Guest());
+        const int64_t honestMoney = honest.Money();
+        const int64_t cheatMoney = cheat.Money();
+        // What he sends again: his last view of the match, or his last packet of the match before the barrier.
+        std::shared_ptr<const Network::IPacketData> again;
+        for (size_t n = 0; n < cut; ++n) {
+            const Network::PacketType type = match.packets[n].packet.Type;
+            if (match.packets[n].from != cheatPeer || type == Network::PacketType::SYNCHRONIZE_SCENE) continue;
+            if (!again || type == Network::PacketType::MATCH_STATUS ||
+                again->GetPacketType() != Network::PacketType::MATCH_STATUS) {
+                again = match.packets[n].packet.Body;
+            }
+        }
+        ASSERT_TRUE(again);
+        const auto carry = [this](Stranger& from, Stranger& to, std::shared_ptr<const Network::IPacketData> body) {
+            ++m_TapeMs;
+            const uint32_t sequence = from.Relay().Send(to.Peer(), false, std::move(body));
+            std::optional<Network::Packet> heard;
+            while ((heard = to.Relay().Next(5s)) && heard->Sequence != sequence) {
+            }
+            EXPECT_TRUE(heard) << "the relay carried the packet";
+        };
+        const std::vector<uint8_t> room = Server().Tapes().Rooms().front();
+        const int64_t second = m_ReplaySecond;
+        for (int waitedFor = 1; waitedFor <= 20; ++waitedFor) {
+            m_TapeMs = std::max(m_TapeMs.load(), cutMs + 1000 * waitedFor);
+            m_ReplaySecond = second + waitedFor;
+            if (waitedFor == 1 && test.withholdsGo && !cheatThere) {
+                auto there = std::make_shared<Network::SynchronizeScene>(
+                    static_cast<const Network::SynchronizeScene&>(*waited.packet.Body));
+                carry(cheat, honest, there);
+            }
+            if (waitedFor % 3 == 0) {
+                auto chat = std::make_shared<Network::Chat>();
+                chat->messageId = "1";
+                carry(cheat, honest, chat);
+                carry(cheat, honest, std::make_shared<Network::Greeting>());
+                carry(cheat, honest, again);
+            }
+            if (waitedFor % 4 == 0) carry(honest, cheat, waited.packet.Body);
+            UntilTold();
+            if (waitedFor == 12) {
+                // The referee follows the relay's time closely; the replay runs far faster than that time.
+                const RefereedMatch refereed = Server().Referee().WaitFor(
+                    room, [](const RefereedMatch& match) { return !match.waiting.empty(); }, 10s);
+                EXPECT_EQ(refereed.waiting, std::vector<uint8_t>{cheatPeer}) << refereed.why;
+            }
+        }
+        honest.LeaveRelay(cheat, Network::RealtimeCode::SYNC_TIMEOUT);
+        // The cheat goes on sending his junk to nobody.
+        for (int more = 1; more <= 4; ++more) {
+            m_ReplaySecond = second + 20 + 3 * more;
+            cheat.Relay().Send(honest.Peer(), false, std::make_shared<Network::Greeting>());
+            UntilTold();
+        }
+        honest.LoadDigest();
+        // The honest member's calls after the barrier as recorded, later by the wait, and the cheat's none.
+        const int64_t late = m_ReplaySecond - second;
+        std::vector<std::string> refused;
+        for (const Testing::RecordedMatch::Call& made : match.calls) {
+            if (made.ms <= cutMs || made.user != honest.Id()) continue;
+            m_ReplaySecond = std::max(m_ReplaySecond.load(), made.now + late);
+            const std::optional<Engine::Value> answer = Call(made.path, made.request, honest.Account());
+            Network::Response reply;
+            const int error = answer && Network::Message::Unpack(*answer, reply) ? static_cast<int>(reply.Error) : -1;
+            if (error != 0) refused.push_back(made.path + " answered " + std::to_string(error));
+        }
+        const RefereedMatch refereed = Server().Referee().Match(room);
+        std::string saw = std::string(test.recording) + ": the referee waits for";
+        for (const uint8_t peer : refereed.waiting) saw += " " + std::to_string(peer);
+        saw += " (" + refereed.why + "), " + Paid("the honest member", honestMoney, honest.Money()) + ", wins " +
+               std::to_string(honest.Wins()) + ", " + Paid("the cheat", cheatMoney, cheat.Money()) + ", cheat's wins " +
+               std::to_string(cheat.Wins());
+        for (const std::string& call : refused) saw += ", " + call;
+        Verdict("an opponent who sends only junk at a barrier",
+                refereed.waiting == std::vector<uint8_t>{cheatPeer} && refused.empty() && honest.Wins() == 1 &&
+                    honest.Money() > honestMoney && cheat.Wins() == 0 && cheat.Money() == cheatMoney,
+                saw);
     }
-    honest.LeaveRelay(cheat, Network::RealtimeCode::SYNC_TIMEOUT);
-    // The cheat goes on sending his junk to nobody.
-    for (int more = 1; more <= 4; ++more) {
-        m_ReplaySecond = second + 20 + 3 * more;
-        cheat.Relay().Send(honest.Peer(), false, std::make_shared<Network::Greeting>());
-        UntilTold();
-    }
-    honest.LoadDigest();
-    // The guest's calls after the barrier as recorded, later by the wait, and the host's none.
-    const int64_t late = m_ReplaySecond - second;
-    std::vector<std::string> refused;
-    for (const Testing::RecordedMatch::Call& made : match.calls) {
-        if (made.ms <= cutMs || made.user != honest.Id()) continue;
-        m_ReplaySecond = std::max(m_ReplaySecond.load(), made.now + late);
-        const std::optional<Engine::Value> answer = Call(made.path, made.request, honest.Account());
-        Network::Response reply;
-        const int error = answer && Network::Message::Unpack(*answer, reply) ? static_cast<int>(reply.Error) : -1;
-        if (error != 0) refused.push_back(made.path + " answered " + std::to_string(error));
-    }
-    const RefereedMatch refereed = Server().Referee().Match(room);
-    std::string saw = "the referee waits for";
-    for (const uint8_t peer : refereed.waiting) saw += " " + std::to_string(peer);
-    saw += " (" + refereed.why + "), " + Paid("the honest member", honestMoney, honest.Money()) + ", wins " +
-           std::to_string(honest.Wins()) + ", " + Paid("the cheat", cheatMoney, cheat.Money()) + ", cheat's wins " +
-           std::to_string(cheat.Wins());
-    for (const std::string& call : refused) saw += ", " + call;
-    Verdict("an opponent who sends only junk at a barrier",
-            refereed.waiting == std::vector<uint8_t>{1} && refused.empty() && honest.Wins() == 1 &&
-                honest.Money() > honestMoney && cheat.Wins() == 0 && cheat.Money() == cheatMoney,
-            saw);
 }
 
 TEST_F(StrangerClientTest, ARejoinGoesOnFromTheMembersOwnBook) {
