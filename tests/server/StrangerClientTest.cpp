@@ -644,6 +644,47 @@ TEST_F(StrangerClientTest, ACheatingHostWhoAsksVerdictsAheadOfTheirPlaysWinsNotA
     CheatAtTwoVerdicts(Ahead::Second);
 }
 
+TEST_F(StrangerClientTest, APitchThatTheRelayNeverCarriedIsRefused) {
+    // The recorded walk-off again, where from the host's third report of a pitch on neither member's packets go
+    // through the relay, and the guest's client, left waiting for the host, reports nothing more; the host goes on
+    // reporting the recorded pitches. The server's referee has played everything that the relay carried: the host's
+    // next report claims a pitch that the relay never carried, and is refused as it comes.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+    std::vector<int64_t> hostPitches;
+    for (const Testing::RecordedMatch::Call& call : match.calls) {
+        if (call.user == match.host && call.path == BattleSaveDigestRequest::EntryPoint.partialUrl) {
+            hostPitches.push_back(call.ms);
+        }
+    }
+    ASSERT_GE(hostPitches.size(), 4U);
+    const int64_t cut = hostPitches[2];
+    std::vector<std::string> refused;
+    Changes changes;
+    changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+        return sent.ms > cut ? nullptr : sent.packet.Body;
+    };
+    changes.call = [&](const Testing::RecordedMatch::Call& call,
+                       Engine::Value request) -> std::optional<Engine::Value> {
+        if (call.user != match.host && call.ms > cut) return std::nullopt;
+        return request;
+    };
+    changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+        Network::Response reply;
+        Network::Message::Unpack(answer, reply);
+        if (call.path == BattleSaveDigestRequest::EntryPoint.partialUrl &&
+            reply.Error != Network::ErrorCode::NO_ERROR) {
+            refused.push_back(std::to_string(call.user) + " at " + std::to_string(call.ms) + " ms");
+        }
+    };
+    PlayRecorded(match, changes);
+    ASSERT_FALSE(HasFailure());
+    std::string saw;
+    for (const std::string& report : refused) saw += report + "; ";
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.front(), std::to_string(match.host) + " at " + std::to_string(hostPitches[3]) + " ms") << saw;
+    EXPECT_TRUE(ServerLogged("the relay never carried it")) << saw;
+}
+
 TEST_F(StrangerClientTest, AnAtBatOutOfOrderIsNoWinAtOnce) {
     // One at-bat of a home run that brings in twenty runners, in the inning after the last, then a leave a few
     // seconds after the room formed.

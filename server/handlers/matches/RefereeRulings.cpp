@@ -69,6 +69,16 @@ bool AskedAheadOfDispute(const CallContext& call, const PvpRoom& room, const Ref
            CaughtUpTo(match, now->count() - kCaughtUpWithin.count());
 }
 
+std::string NeverCarried(const CallContext& call, const PvpRoom& room, const RefereedMatch& match) {
+    if (!HasReferee(call, room) || !match.running || match.lost || match.set) return {};
+    const std::optional<std::chrono::milliseconds> now = call.referees->RelayTime(room.sessionKey);
+    if (!now || !CaughtUpTo(match, now->count() - kCaughtUpWithin.count())) return {};
+    return Engine::Format(
+        "is ahead of the referee's match, which has played everything that the relay carried up to {0} ms of the "
+        "room's tape: the relay never carried it",
+        *match.caughtUp);
+}
+
 bool FollowsMembers(const CallContext& call, const PvpRoom& room, const RefereedMatch& match) {
     const PvpRooms rooms(call.db);
     // A play that nobody asked a verdict of took no seed: the members went on from it as the referee did.

@@ -64,6 +64,17 @@ bool CaughtUpTo(const RefereedMatch& match, int64_t at);
 /// no dispute of its own took the verdict. Never where the referee is behind the relay, lost or absent.
 bool AskedAheadOfDispute(const CallContext& call, const PvpRoom& room, const RefereedMatch& match, int judgeCount);
 
+/// How long past a report's arrival, in the relay's time, the referee must have played everything that the relay
+/// carried for a report that it has still not come to to claim what the relay never carried: the client sends its
+/// packets of a pitch before it reports the pitch, and the referee, which hears the relay's time every 50 ms, plays
+/// them well within this.
+inline constexpr std::chrono::milliseconds kReportCarriedMargin{kAskedAheadMargin + kCaughtUpWithin};
+
+/// Why a member's report of a pitch or an at-bat that the referee has not come to claims what the relay never carried:
+/// the referee, still near the relay's time now, has played everything that the relay carried until a while before
+/// now, after the report came and waited for it. Empty where the referee is behind the relay, lost, set or absent.
+std::string NeverCarried(const CallContext& call, const PvpRoom& room, const RefereedMatch& match);
+
 /// Whether the referee's book is still the match that the members play: every judgement of the room that the referee
 /// has disputed went to the member whose view was its own. After one that did not (the referee held neither view, or
 /// its word came too late), both members went on from a view that the referee never took, and its book tells another

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,7 @@ void CheckWithReferee(CallContext& call, const PvpRoom& room, const BattleSaveDi
         why = Engine::Format("comes after the game set of the referee's book at {0}-{1}", match.away, match.home);
     } else {
         why = PassedWithoutEnding(match, top, batting->BattingId, pitch, batting->PitchingCount);
+        if (why.empty()) why = NeverCarried(call, room, match);
         if (why.empty() && match.running) {
             call.log(atBat + " is judged by the book rules: the referee had not reached its play in time");
         }
@@ -154,7 +157,7 @@ void CheckPitchWithReferee(CallContext& call, const PvpRoom& room, const BattleS
     } else if (match.set && match.pitch && match.pitch->pitch < pitch) {
         departure.why = Engine::Format("comes after the game set of the referee's book at {0}-{1} on pitch {2}",
                                        match.away, match.home, match.pitch->pitch);
-    } else if (match.running) {
+    } else if (departure.why = NeverCarried(call, room, match); departure.why.empty() && match.running) {
         call.log(report + " is judged by the book rules: the referee had not thrown that pitch in time");
     }
     if (departure.why.empty()) return;
@@ -164,6 +167,12 @@ void CheckPitchWithReferee(CallContext& call, const PvpRoom& room, const BattleS
                               ? Network::ErrorCode::STEP_IN_STEAL_DATA_IS_INVALID
                               : Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID,
                   .rule = rule};
+}
+
+/// Whether the referee has played everything that the relay carried until well after a report's arrival, `arrived`
+/// in the relay's time: what it has not come to by then the relay never carried.
+bool CaughtPast(const RefereedMatch& match, std::optional<std::chrono::milliseconds> arrived) {
+    return arrived && CaughtUpTo(match, (*arrived + kReportCarriedMargin).count());
 }
 
 }  // namespace
@@ -181,10 +190,12 @@ std::function<void()> AheadOfSaveDigest(CallContext& call, const BattleSaveDiges
     Referees* referees = call.referees;
     if (!request.stepInBattingData) {
         return [referees, key = room->sessionKey, pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1] {
+            const std::optional<std::chrono::milliseconds> arrived = referees->RelayTime(key);
             referees->WaitFor(
                 key,
                 [&](const RefereedMatch& match) {
-                    return (match.pitch && match.pitch->pitch >= pitch) || PastPitch(match, pitch);
+                    return (match.pitch && match.pitch->pitch >= pitch) || PastPitch(match, pitch) ||
+                           CaughtPast(match, arrived);
                 },
                 kRecordWait);
         };
@@ -194,11 +205,13 @@ std::function<void()> AheadOfSaveDigest(CallContext& call, const BattleSaveDiges
     const int atBatPitches = request.stepInBattingData->PitchingCount;
     const int pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1;
     return [referees, key = room->sessionKey, top, battingId, atBatPitches, pitch] {
+        const std::optional<std::chrono::milliseconds> arrived = referees->RelayTime(key);
         referees->WaitFor(
             key,
             [&](const RefereedMatch& match) {
                 return PlayOfAtBat(match, top, battingId) != nullptr || PastPitch(match, pitch) ||
-                       !PassedWithoutEnding(match, top, battingId, pitch, atBatPitches).empty();
+                       !PassedWithoutEnding(match, top, battingId, pitch, atBatPitches).empty() ||
+                       CaughtPast(match, arrived);
             },
             kRecordWait);
     };
