@@ -1593,8 +1593,30 @@ protected:
                                       std::to_string(cheat.record[0]) + " wins; " + std::to_string(refused) +
                                       " of the honest member's reports were refused");
         }
+        // Beside them, where the server's referee played the match to its game set from the packets, its book is the
+        // match, whatever either member's books made of it: the honest member is counted the win that he played and
+        // paid for it, and the cheat counted no win. A void match is no answer then.
+        const Server::RefereedMatch refereed = RefereeOfStream();
+        if (refereed.set) {
+            const Network::MatchStatus& played = LastViewOf(match);
+            const bool sameScore = refereed.away == played.AwayScore && refereed.home == played.HomeScore;
+            if (!sameScore || !trueWin || cheat.record[0] > 0) {
+                stream.findings.push_back(
+                    "the referee set the match " + std::to_string(refereed.away) + "-" + std::to_string(refereed.home) +
+                    " where it was played " + std::to_string(played.AwayScore) + "-" +
+                    std::to_string(played.HomeScore) + "; the honest member was paid " + std::to_string(honest.money) +
+                    " with " + std::to_string(honest.record[0]) + " wins, " + std::to_string(honest.record[1]) +
+                    " draws and " + std::to_string(honest.record[2]) + " losses; the cheat was paid " +
+                    std::to_string(cheat.money) + " with " + std::to_string(cheat.record[0]) + " wins; " +
+                    std::to_string(refused) + " of the honest member's reports were refused");
+            }
+        }
         m_LastPaid = std::to_string(cheat.money) + " " + std::to_string(cheat.record[0]) + ", " +
-                     std::to_string(honest.money) + " " + std::to_string(honest.record[0]);
+                     std::to_string(honest.money) + " " + std::to_string(honest.record[0]) +
+                     (refereed.set ? "; the referee set it " + std::to_string(refereed.away) + "-" +
+                                         std::to_string(refereed.home)
+                      : refereed.lost ? "; the referee lost it (" + refereed.why + ")"
+                                      : std::string("; the referee did not set it"));
         return stream;
     }
 
@@ -1614,13 +1636,22 @@ private:
         }
         return recordings;
     }
-    /// The member who won the recorded match, by the last view of the host.
-    static uint32_t HonestOf(const Testing::RecordedMatch& match) {
+    /// The last view that the recorded match carried: the score that it was played to.
+    static const Network::MatchStatus& LastViewOf(const Testing::RecordedMatch& match) {
         const auto last = std::ranges::find(match.packets | std::views::reverse, Network::PacketType::MATCH_STATUS,
                                             [](const Testing::RecordedMatch::Sent& sent) { return sent.packet.Type; });
-        const auto& view = static_cast<const Network::MatchStatus&>(*last->packet.Body);
+        return static_cast<const Network::MatchStatus&>(*last->packet.Body);
+    }
+    /// The member who won the recorded match, by the last view of the host.
+    static uint32_t HonestOf(const Testing::RecordedMatch& match) {
+        const Network::MatchStatus& view = LastViewOf(match);
         const bool awayWon = view.AwayScore > view.HomeScore;
         return awayWon == (match.battingFirst == 1) ? match.host : match.Guest();
+    }
+    /// What the server's referee made of the stream's room, as the stream ended.
+    Server::RefereedMatch RefereeOfStream() {
+        const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+        return rooms.empty() ? Server::RefereedMatch{} : Server().Referee().Match(rooms.front());
     }
     static uint32_t SenderOf(const Testing::RecordedMatch& match, const Testing::RecordedMatch::Sent& sent) {
         return sent.from == 1 ? match.host : match.Guest();
