@@ -2787,9 +2787,9 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
     const auto thrown = [](std::vector<RefereedPitch> pitches) {
         return RefereedMatch{.running = true, .pitch = pitches.back(), .pitches = pitches};
     };
-    enum class Way { Departs, OtherAtBat, VerdictKeptTheReferees, VerdictAgainstTheReferee, Ahead };
-    for (const Way way :
-         {Way::Departs, Way::OtherAtBat, Way::VerdictKeptTheReferees, Way::VerdictAgainstTheReferee, Way::Ahead}) {
+    enum class Way { Departs, OtherAtBat, RunnersInMotion, VerdictKeptTheReferees, VerdictAgainstTheReferee, Ahead };
+    for (const Way way : {Way::Departs, Way::OtherAtBat, Way::RunnersInMotion, Way::VerdictKeptTheReferees,
+                          Way::VerdictAgainstTheReferee, Way::Ahead}) {
         SCOPED_TRACE(static_cast<int>(way));
         Probed probed = ProbedRoom();
         ASSERT_TRUE(probed.host && probed.guest);
@@ -2818,14 +2818,20 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
                 EXPECT_EQ(send(told.Count(0, 1)), Network::ErrorCode::NO_ERROR);
                 EXPECT_EQ(send(told.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
                 break;
+            case Way::RunnersInMotion: {
+                // The referee tells a pitch that ends no at-bat as its client reports it, while the play may still be
+                // moving: after a foul the batter can stand on first in it and a runner who went be off his base.
+                // The members report the runners as the play left them; the at-bats' records weigh the runners.
+                RefereedMatch moving = twoPitches;
+                moving.pitches.front().bases = {visitors.front()->id, 0, 0};
+                Server().Referee().SetForTest(hostRoom.s, moving);
+                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                break;
+            }
             case Way::VerdictKeptTheReferees: {
                 // The members disputed the first pitch; the guest's view, the referee's, was kept. The members then
-                // placed their runners from that view, and the referee, which held no discussion, still has a man on
-                // first whom they left off: after a dispute its runners are not weighed, where with none they are.
+                // report the pitch from that view and are taken.
                 RefereedMatch disputed = twoPitches;
-                disputed.pitches.front().bases = {visitors.front()->id, 0, 0};
-                Server().Referee().SetForTest(hostRoom.s, disputed);
-                EXPECT_EQ(send(told.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
                 disputed.disputes = {{.number = 1, .agrees = {2}, .verdict = 1}};
                 Server().Referee().SetForTest(hostRoom.s, disputed);
                 EXPECT_FALSE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, probed.first).judge);
@@ -2855,7 +2861,7 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
     EXPECT_TRUE(ServerLogged("leaves a count of 0 balls and 1 strikes where the referee's left 1 and 0"));
     EXPECT_TRUE(ServerLogged("comes in the at-bat 1 of the visitors where the referee's came in the at-bat 2"));
     EXPECT_TRUE(ServerLogged("is judged by the book rules: the referee had not thrown that pitch in time"));
-    EXPECT_TRUE(ServerLogged("leaves the runners 0 0 0 where the referee's left"));
+    EXPECT_FALSE(ServerLogged("leaves the runners 0 0 0 where the referee's left"));
 }
 
 TEST_F(PvpHandlersTest, AVerdictThatTheRefereeCannotGiveGoesToTheMemberWhomTheRelayKeptWhenItLostTheOther) {

@@ -130,10 +130,9 @@ const RefereedPitch* RefereedPitchOf(const RefereedMatch& match, int pitch) {
     return line != match.pitches.end() ? &*line : nullptr;
 }
 
-PitchDeparture DepartureOfPitch(const RefereedPitch& line, const ScoreBook::State& before, const MatchView& after,
-                                bool runners) {
+PitchDeparture DepartureOfPitch(const RefereedPitch& line, const ScoreBook::State& before, const MatchView& after) {
     // The referee's client tells where the match stands once the pitch has landed in its book, before the match goes
-    // on to the next half: in the half in which the pitch came, with the outs and the runners that it left, as the
+    // on to the next half: in the half in which the pitch came, with the outs that it left, as the
     // member's view does. A pitch that ends no at-bat leaves the batter of the at-bat after the side's last at the
     // plate.
     const bool top = before.half == ScoreBook::kAway;
@@ -158,10 +157,6 @@ PitchDeparture DepartureOfPitch(const RefereedPitch& line, const ScoreBook::Stat
     }
     if (line.outs != after.outs)
         return {Engine::Format("leaves {0} outs where the referee's left {1}", after.outs, line.outs)};
-    if (runners && line.bases != after.runners) {
-        return {"leaves the runners " + BasesText(after.runners) + " where the referee's left " +
-                BasesText(line.bases)};
-    }
     return {};
 }
 

@@ -100,15 +100,14 @@ std::string PassedWithoutEnding(const RefereedMatch& match, bool top, int battin
 const RefereedPitch* RefereedPitchOf(const RefereedMatch& match, int pitch);
 
 /// How a member's report of a pitch that ends no at-bat departs from the referee's word on the same pitch: the half,
-/// the at-bat, the count, the score, the outs or the runners after it (where the member's score book stood before it
-/// and the view that it gives after it), the runners only where `runners`. Empty where it does not; `count` where the
-/// count is what departs.
+/// the at-bat, the count, the score or the outs after it (where the member's score book stood before it and the view
+/// that it gives after it). The referee tells such a pitch while its play may still be moving, so its runners are left
+/// to the at-bats' records. Empty where it does not depart; `count` where the count is what departs.
 struct PitchDeparture {
     std::string why;
     bool count = false;
 };
-PitchDeparture DepartureOfPitch(const RefereedPitch& line, const ScoreBook::State& before, const MatchView& after,
-                                bool runners = true);
+PitchDeparture DepartureOfPitch(const RefereedPitch& line, const ScoreBook::State& before, const MatchView& after);
 
 /// How a member's at-bat departs from the referee's play that ended it: the half, the score, the count, the outs or
 /// the runners after it (where the member's score book stood before it and the view that it gives after it), or the

@@ -149,11 +149,12 @@ void CheckPitchWithReferee(CallContext& call, const PvpRoom& room, const BattleS
                                std::to_string(call.account->id) + " in room " + std::to_string(room.id);
     PitchDeparture departure;
     if (const RefereedPitch* line = RefereedPitchOf(match, pitch)) {
-        // The members place their runners again from the view that a verdict kept, and a player whom a client does
-        // not know as a runner it leaves off the bases; the referee holds no discussion and keeps its own. So its
-        // runners after a pitch are weighed only in a match that nobody has disputed: the at-bats' records hold the
-        // runners after that.
-        departure = DepartureOfPitch(*line, before, after, match.disputes.empty());
+        // The referee tells a pitch as its client reports it, while the play may still be moving: after a foul the
+        // batter can stand on first in it and a runner who went be off his base, where the members report the
+        // runners as the play left them. After a verdict the members also place their runners again from the view
+        // that it kept, and the referee, which holds no discussion, keeps its own. So the runners after a pitch that
+        // ends no at-bat are not weighed: the at-bats' records hold them.
+        departure = DepartureOfPitch(*line, before, after);
     } else if (match.set && match.pitch && match.pitch->pitch < pitch) {
         departure.why = Engine::Format("comes after the game set of the referee's book at {0}-{1} on pitch {2}",
                                        match.away, match.home, match.pitch->pitch);
