@@ -154,7 +154,7 @@ ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forced
     if (!message) {
         return Reject(request, Status::BadRequest, ErrorCode::INVALID_FORMAT, "undecodable body");
     }
-    if (route->ahead && account) Await(*route, token, *message);
+    const std::optional<int64_t> relayArrival = route->ahead && account ? Await(*route, token, *message) : std::nullopt;
     Value answer;
     // The signed-in caller and the moment of his call, for the observer of the calls.
     std::optional<std::pair<uint32_t, int64_t>> caller;
@@ -162,6 +162,7 @@ ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forced
         CallContext call = NewCall();
         // Read again inside the call's transaction, which sees what the calls before it committed.
         call.account = token.empty() ? std::nullopt : m_Accounts.FindBySession(token);
+        call.relayArrival = relayArrival;
         if (!token.empty() && !call.account) {
             throw Refusal{ErrorCode::AUTH_FAILED};
         }
@@ -176,19 +177,22 @@ ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forced
     return {Status::Ok, std::move(answer)};
 }
 
-void ApiService::Await(const Router::Route& route, const std::string& token, const Value& message) {
+std::optional<int64_t> ApiService::Await(const Router::Route& route, const std::string& token, const Value& message) {
     std::function<void()> wait;
+    std::optional<int64_t> relayArrival;
     try {
         m_State.Transact([&](SQLite::Database&) {
             CallContext call = NewCall();
             call.account = m_Accounts.FindBySession(token);
             if (call.account) wait = route.ahead(call, message);
+            relayArrival = call.relayArrival;
         });
     } catch (const Refusal&) {
         // The call itself refuses it as it runs.
-        return;
+        return std::nullopt;
     }
     if (wait) wait();
+    return relayArrival;
 }
 
 ApiService::Reply ApiService::Reject(const Incoming& request, int status, ErrorCode code,

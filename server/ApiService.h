@@ -87,7 +87,9 @@ private:
     Reply Dispatch(const Incoming& request, Network::ErrorCode forcedError, Network::Cipher& cipher);
     Reply Reject(const Incoming& request, int status, Network::ErrorCode code, const std::string& reason) const;
     /// Waits for what the route's call needs before its transaction, outside any lock of the state.
-    void Await(const Router::Route& route, const std::string& token, const Engine::Value& message);
+    /// Runs what the call waits for ahead of its transaction; the relay's time of the caller's room as it came, where
+    /// it waited for the room's referee.
+    std::optional<int64_t> Await(const Router::Route& route, const std::string& token, const Engine::Value& message);
     CallContext NewCall();
     std::string RelayUrl();
 

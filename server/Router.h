@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/base/Text.h"
@@ -51,6 +52,9 @@ struct CallContext {
     Referees* referees = nullptr;
     /// The real-time relay, whose members' places a handler may end; null where the server has none.
     Relay* relay = nullptr;
+    /// The relay's time of the caller's room, in the milliseconds of its tape, as the call came, where it waited
+    /// ahead of its transaction for the room's referee; none otherwise.
+    std::optional<int64_t> relayArrival = {};
 };
 
 enum class Access { SignedIn, Anyone };

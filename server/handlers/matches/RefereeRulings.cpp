@@ -71,6 +71,9 @@ bool AskedAheadOfDispute(const CallContext& call, const PvpRoom& room, const Ref
 
 std::string NeverCarried(const CallContext& call, const PvpRoom& room, const RefereedMatch& match) {
     if (!HasReferee(call, room) || !match.running || match.lost || match.set) return {};
+    // Played past the report's arrival by the margin, whatever the relay's time did during the wait, and still near
+    // the relay's time now: a referee that has fallen behind the relay since may not have come to the report's pitch.
+    if (!call.relayArrival || !CaughtUpTo(match, *call.relayArrival + kReportCarriedMargin.count())) return {};
     const std::optional<std::chrono::milliseconds> now = call.referees->RelayTime(room.sessionKey);
     if (!now || !CaughtUpTo(match, now->count() - kCaughtUpWithin.count())) return {};
     return Engine::Format(

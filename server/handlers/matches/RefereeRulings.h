@@ -71,8 +71,9 @@ bool AskedAheadOfDispute(const CallContext& call, const PvpRoom& room, const Ref
 inline constexpr std::chrono::milliseconds kReportCarriedMargin{kAskedAheadMargin + kCaughtUpWithin};
 
 /// Why a member's report of a pitch or an at-bat that the referee has not come to claims what the relay never carried:
-/// the referee, still near the relay's time now, has played everything that the relay carried until a while before
-/// now, after the report came and waited for it. Empty where the referee is behind the relay, lost, set or absent.
+/// the referee has played everything that the relay carried until `kReportCarriedMargin` past the report's arrival
+/// (the call's `relayArrival`), and is still near the relay's time now. Empty where the report's arrival is not known,
+/// or the referee is behind either, lost, set or absent.
 std::string NeverCarried(const CallContext& call, const PvpRoom& room, const RefereedMatch& match);
 
 /// Whether the referee's book is still the match that the members play: every judgement of the room that the referee

@@ -189,9 +189,12 @@ std::function<void()> AheadOfSaveDigest(CallContext& call, const BattleSaveDiges
     if (!room || !pitched || !HasReferee(call, *room)) return {};
     const PvpRooms rooms(call.db);
     Referees* referees = call.referees;
+    // The relay's time as the report came, which the call's judgement is held to after the wait.
+    const std::optional<std::chrono::milliseconds> arrived = referees->RelayTime(room->sessionKey);
+    if (arrived) call.relayArrival = arrived->count();
     if (!request.stepInBattingData) {
-        return [referees, key = room->sessionKey, pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1] {
-            const std::optional<std::chrono::milliseconds> arrived = referees->RelayTime(key);
+        return [referees, key = room->sessionKey, pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1,
+                arrived] {
             referees->WaitFor(
                 key,
                 [&](const RefereedMatch& match) {
@@ -205,8 +208,7 @@ std::function<void()> AheadOfSaveDigest(CallContext& call, const BattleSaveDiges
     const int battingId = request.stepInBattingData->BattingId;
     const int atBatPitches = request.stepInBattingData->PitchingCount;
     const int pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1;
-    return [referees, key = room->sessionKey, top, battingId, atBatPitches, pitch] {
-        const std::optional<std::chrono::milliseconds> arrived = referees->RelayTime(key);
+    return [referees, key = room->sessionKey, top, battingId, atBatPitches, pitch, arrived] {
         referees->WaitFor(
             key,
             [&](const RefereedMatch& match) {
