@@ -364,6 +364,9 @@ protected:
     struct Changes {
         std::function<std::optional<Engine::Value>(const Testing::RecordedMatch::Call&, Engine::Value request)> call;
         std::function<std::shared_ptr<const Network::IPacketData>(const Testing::RecordedMatch::Sent&)> packet;
+        /// The relay carries no packet recorded after this many of its milliseconds, whatever `packet` makes of it:
+        /// during a call past it, the relay's time runs on as it would with nothing more to carry.
+        std::optional<int64_t> carriedUntil;
         /// What the sender of a recorded packet sends the other member just before it, beside the recording.
         std::function<std::vector<std::shared_ptr<const Network::IPacketData>>(const Testing::RecordedMatch::Sent&)>
             before;
@@ -442,7 +445,10 @@ protected:
                     changes.call ? changes.call(made, made.request) : std::optional(made.request);
                 if (!request) continue;
                 // While the call is under way the relay's time runs on, as it did, short of the next packet's.
-                RunTapeClock(nextPacket < match.packets.size() ? match.packets[nextPacket].ms - 1 : made.ms + 60000);
+                const bool nextCarried =
+                    nextPacket < match.packets.size() &&
+                    (!changes.carriedUntil || match.packets[nextPacket].ms <= *changes.carriedUntil);
+                RunTapeClock(nextCarried ? match.packets[nextPacket].ms - 1 : made.ms + 60000);
                 AwaitReferee(made.path, *request, records[made.user]);
                 const std::optional<Engine::Value> answer = Call(made.path, *request, member.Account());
                 StopTapeClock();

@@ -663,6 +663,7 @@ TEST_F(StrangerClientTest, APitchThatTheRelayNeverCarriedIsRefused) {
     changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
         return sent.ms > cut ? nullptr : sent.packet.Body;
     };
+    changes.carriedUntil = cut;
     changes.call = [&](const Testing::RecordedMatch::Call& call,
                        Engine::Value request) -> std::optional<Engine::Value> {
         if (call.user != match.host && call.ms > cut) return std::nullopt;
