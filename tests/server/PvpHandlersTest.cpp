@@ -307,6 +307,40 @@ protected:
         return probed;
     }
 
+    /// A probed room with four pitches' frames carried each way, in which the first member reports his match to the
+    /// room's referee as the test sets it, pitch by pitch. `told` writes what he tells; `truth` the match that he
+    /// plays, where a test has him tell another.
+    struct Reporting {
+        PvpHandlersTest& test;
+        Probed probed;
+        CardList visitors;
+        Testing::ReportWriter told;
+        Testing::ReportWriter truth;
+
+        void Referee(RefereedMatch match) const {
+            test.Server().Referee().SetForTest(probed.hostRoom->s, std::move(match));
+        }
+        /// The server's answer to the first member's report of the first pitch of `reports`.
+        Network::ErrorCode Report(const Testing::ReportWriter::Reports& reports) const {
+            return test.Send(reports.front(), probed.first).Error;
+        }
+    };
+    std::optional<Reporting> ReportingRoom() {
+        Probed probed = ProbedRoom();
+        if (!probed.host || !probed.guest) return std::nullopt;
+        const bool hostAway = probed.hostRoom->battingFirst == 1;
+        CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * 4));
+        Testing::ReportWriter told(visitors, homes);
+        Testing::ReportWriter truth(visitors, homes);
+        return Reporting{.test = *this,
+                         .probed = std::move(probed),
+                         .visitors = std::move(visitors),
+                         .told = std::move(told),
+                         .truth = std::move(truth)};
+    }
+
     double m_RelayClock = 100;
 
     void InDatabase(const std::string& sql) {
@@ -2733,38 +2767,28 @@ TEST_F(PvpHandlersTest, AnAtBatThatTheRefereesMatchWentPastWithTheBatterStillUpI
         SCOPED_TRACE(way == Way::PastTheAtBatsPitches ? "past the at-bat's pitches"
                      : way == Way::PastTheMatchsPitch ? "past the match's pitch"
                                                       : "ahead");
-        Probed probed = ProbedRoom();
-        ASSERT_TRUE(probed.host && probed.guest);
-        const QuickRoomModel& hostRoom = *probed.hostRoom;
-        const bool hostAway = hostRoom.battingFirst == 1;
-        const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
-        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
-        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * 4));
-        Testing::ReportWriter told(visitors, homes);
-        Testing::ReportWriter truth(visitors, homes);
-        const auto send = [&](const Testing::ReportWriter::Reports& reports) {
-            return Send(reports.front(), probed.first).Error;
-        };
+        std::optional<Reporting> room = ReportingRoom();
+        ASSERT_TRUE(room);
         switch (way) {
             case Way::PastTheAtBatsPitches:
                 // The lead-off man grounds out on the first pitch, which the referee called a ball.
-                Server().Referee().SetForTest(hostRoom.s, still(1, 1, 1, 1, 0));
-                EXPECT_EQ(send(told.Out()), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
-                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                room->Referee(still(1, 1, 1, 1, 0));
+                EXPECT_EQ(room->Report(room->told.Out()), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+                EXPECT_EQ(room->Report(room->truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
                 break;
             case Way::PastTheMatchsPitch:
                 // The referee has not yet thrown the first pitch: the ground-out is taken by the book rules. Its
                 // second pitch leaves the lead-off man at the plate, where the member reports the next one's home run.
-                Server().Referee().SetForTest(hostRoom.s, {.running = true});
-                EXPECT_EQ(send(told.Out()), Network::ErrorCode::NO_ERROR);
-                Server().Referee().SetForTest(hostRoom.s, still(2, 1, 2, 1, 1));
-                EXPECT_EQ(send(told.HomeRun()), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+                room->Referee({.running = true});
+                EXPECT_EQ(room->Report(room->told.Out()), Network::ErrorCode::NO_ERROR);
+                room->Referee(still(2, 1, 2, 1, 1));
+                EXPECT_EQ(room->Report(room->told.HomeRun()), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
                 break;
             case Way::Ahead:
                 // After the referee's first pitch, a ball, the member reports it and a ground-out on the next.
-                Server().Referee().SetForTest(hostRoom.s, still(1, 1, 1, 1, 0));
-                EXPECT_EQ(send(told.Count(0, 1)), Network::ErrorCode::NO_ERROR);
-                EXPECT_EQ(send(told.Out()), Network::ErrorCode::NO_ERROR);
+                room->Referee(still(1, 1, 1, 1, 0));
+                EXPECT_EQ(room->Report(room->told.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                EXPECT_EQ(room->Report(room->told.Out()), Network::ErrorCode::NO_ERROR);
                 break;
         }
     }
@@ -2791,41 +2815,31 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
     for (const Way way : {Way::Departs, Way::OtherAtBat, Way::RunnersInMotion, Way::VerdictKeptTheReferees,
                           Way::VerdictAgainstTheReferee, Way::Ahead}) {
         SCOPED_TRACE(static_cast<int>(way));
-        Probed probed = ProbedRoom();
-        ASSERT_TRUE(probed.host && probed.guest);
-        const QuickRoomModel& hostRoom = *probed.hostRoom;
-        const bool hostAway = hostRoom.battingFirst == 1;
-        const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
-        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
-        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * 4));
-        Testing::ReportWriter told(visitors, homes);
-        Testing::ReportWriter truth(visitors, homes);
-        const auto send = [&](const Testing::ReportWriter::Reports& reports) {
-            return Send(reports.front(), probed.first).Error;
-        };
+        std::optional<Reporting> room = ReportingRoom();
+        ASSERT_TRUE(room);
         // The referee's first pitch is a ball to the lead-off man, its second a strike.
         const RefereedMatch twoPitches = thrown({line(1, 1, 1, 0), line(2, 1, 1, 1)});
         switch (way) {
             case Way::Departs:
-                Server().Referee().SetForTest(hostRoom.s, twoPitches);
-                EXPECT_EQ(send(told.Count(1, 0)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
-                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
-                EXPECT_EQ(send(truth.Count(1, 0)), Network::ErrorCode::NO_ERROR);
+                room->Referee(twoPitches);
+                EXPECT_EQ(room->Report(room->told.Count(1, 0)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+                EXPECT_EQ(room->Report(room->truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                EXPECT_EQ(room->Report(room->truth.Count(1, 0)), Network::ErrorCode::NO_ERROR);
                 break;
             case Way::OtherAtBat:
                 // The referee's second pitch came to the next batter, as where the member's book lacks an at-bat.
-                Server().Referee().SetForTest(hostRoom.s, thrown({line(1, 1, 1, 0), line(2, 2, 1, 0)}));
-                EXPECT_EQ(send(told.Count(0, 1)), Network::ErrorCode::NO_ERROR);
-                EXPECT_EQ(send(told.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
+                room->Referee(thrown({line(1, 1, 1, 0), line(2, 2, 1, 0)}));
+                EXPECT_EQ(room->Report(room->told.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                EXPECT_EQ(room->Report(room->told.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
                 break;
             case Way::RunnersInMotion: {
                 // The referee tells a pitch that ends no at-bat as its client reports it, while the play may still be
                 // moving: after a foul the batter can stand on first in it and a runner who went be off his base.
                 // The members report the runners as the play left them; the at-bats' records weigh the runners.
                 RefereedMatch moving = twoPitches;
-                moving.pitches.front().bases = {visitors.front()->id, 0, 0};
-                Server().Referee().SetForTest(hostRoom.s, moving);
-                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                moving.pitches.front().bases = {room->visitors.front()->id, 0, 0};
+                room->Referee(moving);
+                EXPECT_EQ(room->Report(room->truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
                 break;
             }
             case Way::VerdictKeptTheReferees: {
@@ -2833,28 +2847,29 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
                 // report the pitch from that view and are taken.
                 RefereedMatch disputed = twoPitches;
                 disputed.disputes = {{.number = 1, .agrees = {2}, .verdict = 1}};
-                Server().Referee().SetForTest(hostRoom.s, disputed);
-                EXPECT_FALSE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, probed.first).judge);
-                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
-                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID)
+                room->Referee(disputed);
+                EXPECT_FALSE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, room->probed.first).judge);
+                EXPECT_EQ(room->Report(room->truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                EXPECT_EQ(room->Report(room->truth.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID)
                     << "a second ball where the referee's threw a strike";
                 break;
             }
             case Way::VerdictAgainstTheReferee: {
                 // The referee said nothing of the dispute in time: the host was right, and the match that both
                 // members play is no longer the referee's.
-                Server().Referee().SetForTest(hostRoom.s, {.running = true});
-                EXPECT_TRUE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, probed.first).judge);
+                room->Referee({.running = true});
+                EXPECT_TRUE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, room->probed.first).judge);
                 RefereedMatch disputed = twoPitches;
                 disputed.disputes = {{.number = 1, .agrees = {2}, .verdict = 1}};
-                Server().Referee().SetForTest(hostRoom.s, disputed);
-                EXPECT_EQ(send(told.Count(1, 0)), Network::ErrorCode::NO_ERROR);
+                room->Referee(disputed);
+                EXPECT_EQ(room->Report(room->told.Count(1, 0)), Network::ErrorCode::NO_ERROR);
                 break;
             }
             case Way::Ahead:
-                Server().Referee().SetForTest(hostRoom.s, thrown({line(1, 1, 1, 0)}));
-                EXPECT_EQ(send(truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
-                EXPECT_EQ(send(truth.Count(1, 0)), Network::ErrorCode::NO_ERROR) << "judged by the book rules";
+                room->Referee(thrown({line(1, 1, 1, 0)}));
+                EXPECT_EQ(room->Report(room->truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
+                EXPECT_EQ(room->Report(room->truth.Count(1, 0)), Network::ErrorCode::NO_ERROR)
+                    << "judged by the book rules";
                 break;
         }
     }
