@@ -49,6 +49,15 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
         const bool vouched = !carried || step.vouched || step.pitch >= together;
         const bool viewed = carried && step.vouched;
         const bool alone = leftAlone && step.pitch >= together && (!back || step.pitch < *back);
+        const auto play = [&](std::string key, std::string told) {
+            return MatchRecords::Play{.key = std::move(key),
+                                      .told = std::move(told),
+                                      .vouched = vouched,
+                                      .viewed = viewed,
+                                      .alone = alone,
+                                      .status = step.status,
+                                      .pitch = step.pitch};
+        };
         switch (step.kind) {
             case PvpRooms::StepKind::AtBat:
                 if (auto data = Decoded<BattingData>(step.record)) {
@@ -56,18 +65,11 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                     records.atBats.push_back({*data, side});
                     // Each client fills in how the other was playing as far as it knows, so that is not compared.
                     records.plays.push_back(
-                        {.key =
-                             "at-bat " + std::to_string(static_cast<int>(side)) + " " + std::to_string(data->BattingId),
-                         .told =
+                        play("at-bat " + std::to_string(static_cast<int>(side)) + " " + std::to_string(data->BattingId),
                              Engine::Format("{0} {1} {2} {3} {4} {5} {6} {7} {8} {9}", data->BatterId, data->PitcherId,
                                             data->Inning, data->Lineup, static_cast<int>(data->BattingResultType),
                                             data->AddedOut, data->AddedOutWithoutBatting, IdsText(data->AfterRunnerIds),
-                                            IdsText(data->HomeinRunnerIds), data->ErrorPlayerId),
-                         .vouched = vouched,
-                         .viewed = viewed,
-                         .alone = alone,
-                         .status = step.status,
-                         .pitch = step.pitch});
+                                            IdsText(data->HomeinRunnerIds), data->ErrorPlayerId)));
                 }
                 break;
             case PvpRooms::StepKind::Steal:
@@ -79,15 +81,10 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
                     const std::string atBat = std::to_string(static_cast<int>(side)) + " " +
                                               std::to_string(data->Inning) + " " + std::to_string(data->BattingId);
                     records.plays.push_back(
-                        {.key = "steal " + atBat + " " + std::to_string(++stealsOfAtBat[atBat]),
-                         .told = Engine::Format("{0} {1} {2} {3} {4}", data->AddedOut, IdsText(data->AfterRunnerIds),
-                                                IdsText(data->HomeinRunnerIds), data->IsBattingEnd ? 1 : 0,
-                                                data->IsSqueeze ? 1 : 0),
-                         .vouched = vouched,
-                         .viewed = viewed,
-                         .alone = alone,
-                         .status = step.status,
-                         .pitch = step.pitch});
+                        play("steal " + atBat + " " + std::to_string(++stealsOfAtBat[atBat]),
+                             Engine::Format("{0} {1} {2} {3} {4}", data->AddedOut, IdsText(data->AfterRunnerIds),
+                                            IdsText(data->HomeinRunnerIds), data->IsBattingEnd ? 1 : 0,
+                                            data->IsSqueeze ? 1 : 0)));
                 }
                 break;
             case PvpRooms::StepKind::Change:
