@@ -290,13 +290,7 @@ protected:
             }
             ASSERT_EQ(heard, frames);
         }
-        const auto until = std::chrono::steady_clock::now() + 5s;
-        while (std::chrono::steady_clock::now() < until) {
-            const Relay::Counts counts = Server().RelayCounts();
-            if (counts.framesTold == counts.framesForwarded) return;
-            std::this_thread::sleep_for(2ms);
-        }
-        ADD_FAILURE() << "the relay told the server of every frame";
+        UntilTold();
     }
 
     /// Waits until the relay has told the server of every frame that it forwarded, before the clock moves on.
