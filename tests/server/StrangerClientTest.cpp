@@ -686,6 +686,78 @@ TEST_F(StrangerClientTest, APitchThatTheRelayNeverCarriedIsRefused) {
     EXPECT_TRUE(ServerLogged("the relay never carried it")) << saw;
 }
 
+TEST_F(StrangerClientTest, AnAskOfAPlayThatTheRefereePassedUnseededIsNotRefused) {
+    // The recorded match of two verdicts, whose host lets both members pass the barrier after each disputed play:
+    // at the first dispute he asks no verdict but sends that barrier's Go, so that the relay carries it before the
+    // guest's ask reaches the server. The referee then leaves the dispute unseeded, as members who asked no verdict
+    // would have gone on; the guest's ask is still of that disputed play, and is judged by it: the host's view is the
+    // referee's there.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("two-verdicts");
+    ASSERT_EQ(match.battingFirst, 1) << "the host bats first, and so lets both pass";
+    const uint32_t cheatId = match.host;
+    const uint32_t guestId = match.Guest();
+    const auto isGo = [](const Testing::RecordedMatch::Sent& sent) {
+        return sent.from == 1 && sent.packet.Type == Network::PacketType::SYNCHRONIZE_SCENE &&
+               static_cast<const Network::SynchronizeScene&>(*sent.packet.Body).MyStatus ==
+                   static_cast<int32_t>(IMatchSync::SynchronizeStatus::Go);
+    };
+    const auto firstAsk = std::ranges::find_if(match.calls, [](const Testing::RecordedMatch::Call& call) {
+        return call.path == BattlePvPJudgeRequest::EntryPoint.partialUrl;
+    });
+    ASSERT_NE(firstAsk, match.calls.end());
+    // The Go of the barrier that follows the first disputed play.
+    const auto go = std::ranges::find_if(
+        match.packets, [&](const Testing::RecordedMatch::Sent& sent) { return sent.ms > firstAsk->ms && isGo(sent); });
+    ASSERT_NE(go, match.packets.end());
+    Replayed* members = nullptr;
+    bool sentAhead = false;
+    std::optional<BattlePvPJudgeResponse> guestFirst;
+    Network::ErrorCode guestFirstError = Network::ErrorCode::ERROR;
+    Changes changes;
+    changes.formed = [&](Replayed& replayed) { members = &replayed; };
+    changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+        // His Go has gone already.
+        return &sent == &*go ? nullptr : sent.packet.Body;
+    };
+    changes.call = [&](const Testing::RecordedMatch::Call& call,
+                       Engine::Value request) -> std::optional<Engine::Value> {
+        if (call.user != cheatId || call.path != BattlePvPJudgeRequest::EntryPoint.partialUrl || sentAhead) {
+            return request;
+        }
+        sentAhead = true;
+        // The referee has noted the dispute and waits for its verdict when the Go comes; the guest's ask, over his
+        // own connection to the server, reaches it a tenth of a second after the Go.
+        RunTapeClock(call.ms + 300);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        StopTapeClock();
+        members->members.at(cheatId)->Relay().Send(go->packet.To, go->packet.Promise, go->packet.Body);
+        RunTapeClock(call.ms + 400);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        StopTapeClock();
+        return std::nullopt;
+    };
+    changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+        if (call.user != guestId || call.path != BattlePvPJudgeRequest::EntryPoint.partialUrl || guestFirst) return;
+        Network::Response reply;
+        Network::Message::Unpack(answer, reply);
+        guestFirstError = reply.Error;
+        BattlePvPJudgeResponse verdict;
+        Network::Message::Unpack(answer, verdict);
+        guestFirst = verdict;
+    };
+    const Replayed replayed = PlayRecorded(match, changes);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(sentAhead);
+    const auto [refereed, refereeSaw] = RefereeSaw(1);
+    ASSERT_TRUE(guestFirst) << refereeSaw;
+    Verdict(
+        "an ask of a play that the referee passed unseeded",
+        guestFirstError == Network::ErrorCode::NO_ERROR && !guestFirst->judge && guestFirst->seed == match.verdicts[0],
+        Answered("the guest's first verdict", guestFirstError) + (guestFirst->judge ? ", kept" : ", lost") + "; " +
+            refereeSaw);
+    EXPECT_FALSE(ServerLogged("before the referee saw a disputed play of it"));
+}
+
 TEST_F(StrangerClientTest, AnAtBatOutOfOrderIsNoWinAtOnce) {
     // One at-bat of a home run that brings in twenty runners, in the inning after the last, then a leave a few
     // seconds after the room formed.
