@@ -686,12 +686,12 @@ TEST_F(StrangerClientTest, APitchThatTheRelayNeverCarriedIsRefused) {
     EXPECT_TRUE(ServerLogged("the relay never carried it")) << saw;
 }
 
-TEST_F(StrangerClientTest, AnAskOfAPlayThatTheRefereePassedUnseededIsNotRefused) {
+TEST_F(StrangerClientTest, AGoSentBeforeTheOthersAskLeavesTheVerdictToTheDisputedPlay) {
     // The recorded match of two verdicts, whose host lets both members pass the barrier after each disputed play:
     // at the first dispute he asks no verdict but sends that barrier's Go, so that the relay carries it before the
-    // guest's ask reaches the server. The referee then leaves the dispute unseeded, as members who asked no verdict
-    // would have gone on; the guest's ask is still of that disputed play, and is judged by it: the host's view is the
-    // referee's there.
+    // guest's ask reaches the server. The guest has not gone on from the play, so the referee waits for his verdict
+    // rather than leave the dispute unseeded; the guest's ask is judged by the play (the host's view is the
+    // referee's there), and the referee follows both members to the end of the match.
     const Testing::RecordedMatch match = Testing::RecordedMatch::Read("two-verdicts");
     ASSERT_EQ(match.battingFirst, 1) << "the host bats first, and so lets both pass";
     const uint32_t cheatId = match.host;
@@ -751,11 +751,12 @@ TEST_F(StrangerClientTest, AnAskOfAPlayThatTheRefereePassedUnseededIsNotRefused)
     const auto [refereed, refereeSaw] = RefereeSaw(1);
     ASSERT_TRUE(guestFirst) << refereeSaw;
     Verdict(
-        "an ask of a play that the referee passed unseeded",
+        "an ask of a play after the other member's early Go",
         guestFirstError == Network::ErrorCode::NO_ERROR && !guestFirst->judge && guestFirst->seed == match.verdicts[0],
         Answered("the guest's first verdict", guestFirstError) + (guestFirst->judge ? ", kept" : ", lost") + "; " +
             refereeSaw);
     EXPECT_FALSE(ServerLogged("before the referee saw a disputed play of it"));
+    EXPECT_TRUE(refereed.set && refereed.disputes.size() == 2 && refereed.disputes[0].verdict == 1) << refereeSaw;
 }
 
 TEST_F(StrangerClientTest, AnAtBatOutOfOrderIsNoWinAtOnce) {

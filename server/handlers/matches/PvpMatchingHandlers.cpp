@@ -380,8 +380,8 @@ std::function<void()> AheadOfJudge(CallContext& call, const BattlePvPJudgeReques
     PvpRooms rooms(call.db);
     const int handed = static_cast<int>(rooms.JudgeSeedsFrom(room->id, 1).size());
     if (!rooms.StoredJudgeSeed(room->id, request.judgeCount)) {
-        // The referee gives the seed to the play that the members disputed last before it was given: a play after
-        // which they met again at a barrier before it had no verdict asked.
+        // The referee gives the seed to the play that the members disputed last before it was given: a play from
+        // which both went on before it had no verdict asked.
         const std::optional<std::chrono::milliseconds> at = call.referees->RelayTime(room->sessionKey);
         rooms.JudgeSeed(room->id, request.judgeCount,
                         static_cast<int>(call.random.Range(1, std::numeric_limits<int32_t>::max())),

@@ -20,8 +20,8 @@ struct BattleMatchingDigestResponse;
 ///                           since the room's first, HEX the packet as it was sent, before the cipher
 ///     clock MS              the relay has carried, and fed, every packet up to MS
 ///     verdict SEED [MS]     the seed of the room's next verdict, in the server's order, and the relay's milliseconds
-///                           when the server gave it: it is of the next play that the members dispute after which
-///                           they had not met at a barrier again by then
+///                           when the server gave it: it is of the next play that the members dispute from which
+///                           they had not both gone on by then
 ///     end                   the room has ended: nothing more comes
 namespace RefereeFeed {
 

@@ -46,13 +46,18 @@ void RefereeTape::SetClock(int64_t ms) {
     m_Clock = std::max(m_Clock, ms);
 }
 
-std::optional<int64_t> RefereeTape::NextGoMs() const {
+std::optional<size_t> RefereeTape::NextGoIndex() const {
     m_GoSearch = std::max(m_GoSearch, m_Next);
     while (m_GoSearch < m_Frames.size()) {
-        if (IsGo(m_Frames[m_GoSearch].packet)) return m_Frames[m_GoSearch].ms;
+        if (IsGo(m_Frames[m_GoSearch].packet)) return m_GoSearch;
         ++m_GoSearch;
     }
     return std::nullopt;
+}
+
+std::optional<int64_t> RefereeTape::NextGoMs() const {
+    const std::optional<size_t> go = NextGoIndex();
+    return go ? std::optional(m_Frames[*go].ms) : std::nullopt;
 }
 
 bool RefereeTape::MayRun(double frameEnd) const {
@@ -67,27 +72,58 @@ void RefereeTape::NoteDispute(std::vector<uint8_t> agrees) {
     if (m_DisputeWatcher) m_DisputeWatcher(m_LastDispute);
 }
 
+std::array<std::optional<int64_t>, 3> RefereeTape::WentOn() const {
+    std::array<std::optional<int64_t>, 3> went{};
+    const std::optional<size_t> go = NextGoIndex();
+    for (size_t n = m_AfterGo; n < m_Frames.size(); ++n) {
+        const Frame& frame = m_Frames[n];
+        if (frame.from < 1 || frame.from > 2 || went[frame.from]) continue;
+        const Network::PacketType type = frame.packet.Type;
+        bool past = false;
+        if (type == Network::PacketType::SYNCHRONIZE_SCENE) {
+            const auto& sync = static_cast<const Network::SynchronizeScene&>(*frame.packet.Body);
+            past = NetGameState::IsBarrierState(sync.StateId) &&
+                   (sync.MyStatus == static_cast<int32_t>(IMatchSync::SynchronizeStatus::Wait) ||
+                    sync.MyStatus == static_cast<int32_t>(IMatchSync::SynchronizeStatus::Go));
+        }
+        // Past the Go, whatever else he sends of the match is of the next play; but not his status of this one, which
+        // may reach the relay after a Go sent early, nor a chat or a cheer, which he may send at any time.
+        past = past || (go && n > *go && type != Network::PacketType::MATCH_STATUS &&
+                        type != Network::PacketType::CHAT && type != Network::PacketType::CHEERING);
+        if (past) went[frame.from] = frame.ms;
+    }
+    return went;
+}
+
 std::optional<int> RefereeTape::NextVerdictSeed() {
     // The verdict of a dispute follows it on the server's side: a live room's may not have come yet. A member who
-    // holds a discussion asks the verdict and waits for it before he meets the other at the next barrier, and the
-    // server gives the referee the seed before it answers him; so a Go of the next barrier that the relay carried
-    // before the verdict was given, or with no verdict come, means that nobody asked one of this dispute, and the
-    // members went on from the play as it stood, unseeded. The verdict's time tells it however far the referee runs
-    // behind the relay; a verdict whose time is not known is the next dispute's.
+    // holds a discussion asks the verdict and waits for it before he says anything more of the match (his wait at the
+    // next barrier, its Go, or a packet of the next play), and the server gives the referee the seed before it answers
+    // him. So a verdict given before the later of the two members' first words past the play is this dispute's: at
+    // least one of them was still holding its discussion. Both words come with no verdict given by then, or with one
+    // given after, and nobody asked one of this dispute: the members went on from the play as it stood, unseeded. A
+    // Go alone tells nothing: a member may send it before the other has even asked. The verdict's time tells it
+    // however far the referee runs behind the relay; a verdict whose time is not known is taken by this dispute.
     for (;;) {
         const bool more = !m_Ended && m_WaitForInput;
-        const std::optional<int64_t> go = NextGoMs();
+        const std::array<std::optional<int64_t>, 3> went = WentOn();
+        const bool both = went[1] && went[2];
+        std::optional<int64_t> latest;
+        for (const std::optional<int64_t>& word : went) {
+            if (word) latest = std::max(latest.value_or(*word), *word);
+        }
         if (m_NextVerdict < m_Verdicts.size()) {
             const Verdict& next = m_Verdicts[m_NextVerdict];
-            if (go && next.ms && *go < *next.ms) return std::nullopt;
-            // Without the Go known, the relay's time past the verdict's says that any Go to come is later.
-            if (go || !next.ms || !more || *next.ms <= m_Clock) {
+            if (both && next.ms && *latest < *next.ms) return std::nullopt;
+            // A member who has said nothing past the play by the relay's time will say it later still, after the
+            // verdict's time.
+            if (!next.ms || !more || (latest && *next.ms <= *latest) || (!both && *next.ms <= m_Clock)) {
                 const int seed = next.seed;
                 m_LastDispute.verdict = static_cast<int>(++m_NextVerdict);
                 if (m_RulingWatcher) m_RulingWatcher(m_LastDispute);
                 return seed;
             }
-        } else if (go) {
+        } else if (both) {
             return std::nullopt;
         } else if (!more) {
             SetLost(Engine::Format("the server gave no verdict of dispute {0}",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -113,10 +114,11 @@ public:
     /// The members' statuses of a play differed; `agrees` are those of them that were the referee's own.
     void NoteDispute(std::vector<uint8_t> agrees);
     int Disputes() const { return m_Disputes; }
-    /// The seed of the dispute noted last: the server's next verdict, unless the members met at a barrier again before
-    /// the server gave it, or with none given by then (nobody asked a verdict of the dispute: the match goes on
-    /// unseeded, and the tape is not lost, the verdict left for a later dispute); none too where the server gave no
-    /// more verdicts. A live tape waits for the verdict or the barrier until it can tell, or until the room has ended.
+    /// The seed of the dispute noted last: the server's next verdict, unless both members had said something of the
+    /// match past the play (`WentOn`) before the server gave it, or with none given by then (nobody asked a verdict of
+    /// the dispute: the match goes on unseeded, and the tape is not lost, the verdict left for a later dispute); none
+    /// too where the server gave no more verdicts. A live tape waits for the verdict or the members until it can tell,
+    /// or until the room has ended.
     std::optional<int> NextVerdictSeed();
 
     /// Every packet has been handed over, and nothing more will come.
@@ -132,6 +134,13 @@ public:
     static bool IsMatchPacket(Network::PacketType type);
 
 private:
+    /// The index of the first Go among the packets not yet handed over.
+    std::optional<size_t> NextGoIndex() const;
+    /// For each member (1 the host, 2 the guest), the relay's time of the first thing he said of the match past the
+    /// play that the referee stands at: his wait or Go at a barrier since the last Go handed over, or, after the next
+    /// Go, any packet of the match but a status, a chat or a cheer; none where he has said nothing of it yet.
+    std::array<std::optional<int64_t>, 3> WentOn() const;
+
     std::vector<Frame> m_Frames;
     size_t m_Next = 0;
     bool m_Awaited = false;

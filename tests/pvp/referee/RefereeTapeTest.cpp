@@ -245,7 +245,7 @@ TEST(RefereeTapeTest, AMeetingAtTheNextBarrierWithNoVerdictMeansNobodyAskedOne) 
         return true;
     });
     tape.NoteDispute({2});
-    // A member's wait at the barrier is no meeting yet: only the Go ends the wait for the verdict.
+    // A member's wait at the barrier is no meeting yet: the other's Go ends the wait for the verdict.
     EXPECT_EQ(tape.NextVerdictSeed(), std::nullopt);
     EXPECT_EQ(read, 3u);
     EXPECT_EQ(tape.Lost(), "");
@@ -260,6 +260,7 @@ TEST(RefereeTapeTest, AMeetingAtTheNextBarrierWithNoVerdictMeansNobodyAskedOne) 
     // The whole tape gives the same: with no verdict and the Go ahead it goes on; with neither, it is lost.
     std::vector<RefereeTape::Frame> frames;
     frames.push_back(Sync(1, 110, 3, kGo));
+    frames.push_back(Sync(2, 900, 9, kWait));
     frames.push_back(Sync(1, 910, 9, kGo));
     RefereeTape whole(std::move(frames));
     whole.Awaited();
@@ -293,7 +294,9 @@ TEST(RefereeTapeTest, AVerdictGivenAfterTheMembersMetAgainIsOfALaterDispute) {
         SCOPED_TRACE(way.name);
         std::vector<RefereeTape::Frame> frames;
         frames.push_back(Sync(1, 110, 3, kGo));
+        frames.push_back(Sync(2, 900, 9, kWait));
         frames.push_back(Sync(1, 910, 9, kGo));
+        frames.push_back(Sync(2, 1990, 9, kWait));
         frames.push_back(Sync(1, 2000, 9, kGo));
         std::unique_ptr<RefereeTape> tape;
         if (way.live) {
@@ -316,11 +319,49 @@ TEST(RefereeTapeTest, AVerdictGivenAfterTheMembersMetAgainIsOfALaterDispute) {
         EXPECT_EQ(tape->NextVerdictSeed(), way.verdicts[0] ? std::optional(41) : std::nullopt);
         tape->Awaited();
         tape->Feed(6, [](const Packet&) {});
-        ASSERT_EQ(tape->Delivered(), 2u);
+        ASSERT_EQ(tape->Delivered(), 3u);
         tape->NoteDispute({1});
         EXPECT_EQ(tape->NextVerdictSeed(), way.verdicts[1] ? std::optional(41) : std::nullopt);
         EXPECT_EQ(ruled, way.verdicts);
         EXPECT_EQ(tape->Lost(), "");
+    }
+}
+
+TEST(RefereeTapeTest, AGoSentBeforeTheOtherMemberWentOnLeavesTheVerdictHis) {
+    // The host sends the next barrier's Go at 300 ms, at once after the disputed play; the guest asks the verdict,
+    // which the server gives at 400 ms, and waits at the barrier at 700 ms once he has it. The verdict is the
+    // dispute's, however the relay's time and the guest's wait come. A verdict given after both had gone on is a
+    // later dispute's.
+    struct Case {
+        const char* name;
+        std::vector<std::string> input;
+        std::optional<int> seed;
+        size_t read;
+    };
+    for (const Case& way : {Case{"the guest's wait comes", {"go", "verdict", "wait"}, 41, 3},
+                            Case{"the relay's time passes the verdict's", {"go", "verdict", "clock"}, 41, 3},
+                            Case{"the verdict comes after both went on", {"go", "early wait", "verdict"}, {}, 2}}) {
+        SCOPED_TRACE(way.name);
+        RefereeTape tape;
+        tape.Add(Sync(2, 100, 3, kWait));
+        tape.Add(Sync(1, 110, 3, kGo));
+        tape.Awaited();
+        tape.Feed(5, [](const Packet&) {});
+        ASSERT_EQ(tape.Delivered(), 2u);
+        size_t read = 0;
+        tape.SetWaitForInput([&] {
+            const std::string& line = way.input.at(read++);
+            if (line == "go") tape.Add(Sync(1, 300, 9, kGo));
+            if (line == "verdict") tape.AddVerdict({.seed = 41, .ms = 400});
+            if (line == "wait") tape.Add(Sync(2, 700, 9, kWait));
+            if (line == "early wait") tape.Add(Sync(2, 350, 9, kWait));
+            if (line == "clock") tape.SetClock(450);
+            return true;
+        });
+        tape.NoteDispute({2});
+        EXPECT_EQ(tape.NextVerdictSeed(), way.seed);
+        EXPECT_EQ(read, way.read);
+        EXPECT_EQ(tape.Lost(), "");
     }
 }
 
