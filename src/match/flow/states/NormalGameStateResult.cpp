@@ -304,7 +304,11 @@ bool NormalGameStateResult::ExecuteOnStay() {
             }
             break;
         case State::BeforeFinish: {
-            const std::optional<BattingRecord> record = ReceivedLastBattingRecord();
+            // The other member's record of the at-bat is the book's only where the verdict kept his view of the play,
+            // and this client waited for it; one that comes unasked is dropped, so that nobody rewrites this book. A
+            // referee, which holds no discussion, keeps its own.
+            const bool recordAsked = m_IsSyncError && !m_isAjdustMy;
+            const std::optional<BattingRecord> record = recordAsked ? ReceivedLastBattingRecord() : std::nullopt;
             m_Helper.OnBeforeFinish(record, record ? ReceivedStealData() : std::nullopt);
             if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->CollectBeforeRunnerIds();
             if (m_isSendBattingRecord) SendLastBattingRecord();
