@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -12,13 +13,16 @@ namespace Korvex {
 
 namespace {
 
-/// A Go that the match takes at a barrier: the clients keep the statuses of the barriers' states only, and drop those
-/// of any other state as they come, so that one of those holds nobody up and paces nothing.
-bool IsGo(const Network::Packet& packet) {
-    if (packet.Type != Network::PacketType::SYNCHRONIZE_SCENE || !packet.Body) return false;
+/// The barrier's state of a member's status, where the packet says that he waits at a barrier (`Wait`) or lets both
+/// pass it (`Go`): the clients keep the statuses of the barriers' states only, and drop those of any other state as
+/// they come, so that one of those holds nobody up and paces nothing.
+std::optional<int32_t> BarrierStatus(const Network::Packet& packet, IMatchSync::SynchronizeStatus status) {
+    if (packet.Type != Network::PacketType::SYNCHRONIZE_SCENE || !packet.Body) return std::nullopt;
     const auto& sync = static_cast<const Network::SynchronizeScene&>(*packet.Body);
-    return sync.MyStatus == static_cast<int32_t>(IMatchSync::SynchronizeStatus::Go) &&
-           NetGameState::IsBarrierState(sync.StateId);
+    if (sync.MyStatus != static_cast<int32_t>(status) || !NetGameState::IsBarrierState(sync.StateId)) {
+        return std::nullopt;
+    }
+    return sync.StateId;
 }
 
 }  // namespace
@@ -39,7 +43,22 @@ void RefereeTape::Add(Frame frame) {
     if (m_Ended) return;
     // The relay tapes in order of time, to the millisecond: another packet of the same millisecond may still come.
     m_Clock = std::max(m_Clock, frame.ms - 1);
-    if (frame.packet.Body && IsMatchPacket(frame.packet.Type)) m_Frames.push_back(std::move(frame));
+    if (!frame.packet.Body || !IsMatchPacket(frame.packet.Type)) return;
+    // A member lets both pass a barrier once the other has said that he waits there: a Go of a barrier that the other
+    // has not said so of since the last is no barrier's Go, however it was meant, and goes to the match as any other
+    // packet does, as it goes to the other member's client, which keeps it for when it comes to that barrier.
+    bool barrierGo = false;
+    if (const std::optional<int32_t> go = BarrierStatus(frame.packet, IMatchSync::SynchronizeStatus::Go)) {
+        barrierGo = frame.from >= 1 && frame.from <= 2 && m_WaitsSinceGo[frame.from == 1 ? 2 : 1].contains(*go);
+        if (barrierGo) {
+            for (std::set<int32_t>& waits : m_WaitsSinceGo) waits.clear();
+        }
+    } else if (const std::optional<int32_t> wait = BarrierStatus(frame.packet, IMatchSync::SynchronizeStatus::Wait);
+               wait && frame.from >= 1 && frame.from <= 2) {
+        m_WaitsSinceGo[frame.from].insert(*wait);
+    }
+    m_Frames.push_back(std::move(frame));
+    m_BarrierGo.push_back(barrierGo);
 }
 
 void RefereeTape::SetClock(int64_t ms) {
@@ -49,7 +68,7 @@ void RefereeTape::SetClock(int64_t ms) {
 std::optional<size_t> RefereeTape::NextGoIndex() const {
     m_GoSearch = std::max(m_GoSearch, m_Next);
     while (m_GoSearch < m_Frames.size()) {
-        if (IsGo(m_Frames[m_GoSearch].packet)) return m_GoSearch;
+        if (m_BarrierGo[m_GoSearch]) return m_GoSearch;
         ++m_GoSearch;
     }
     return std::nullopt;
@@ -187,9 +206,13 @@ void RefereeTape::Feed(double now, const std::function<void(const Network::Packe
     bool goThisFrame = false;
     while (m_Next < m_Frames.size()) {
         const Frame& frame = m_Frames[m_Next];
-        if (IsGo(frame.packet)) {
-            // One barrier a frame: the match must take it, and come to its next, before the next Go is due.
-            if (!awaited || goThisFrame) return;
+        if (m_BarrierGo[m_Next]) {
+            // One barrier a frame: the match must take it, and come to its next, before the next Go is due. A match
+            // that came to this Go's barrier and went on from it on a Go that it kept from before, as the member's
+            // client does, takes it as it goes on.
+            const int32_t state = *BarrierStatus(frame.packet, IMatchSync::SynchronizeStatus::Go);
+            const bool passed = m_Barrier && (m_Barrier->sentState == state || m_Barrier->awaitedState == state);
+            if ((!awaited && !passed) || goThisFrame) return;
             goThisFrame = true;
             m_GoMs = frame.ms;
             m_GoAt = now;

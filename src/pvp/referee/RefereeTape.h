@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace Korvex {
 /// members' packets and sends nothing. The packets are handed over in the order in which the relay forwarded them,
 /// paced as the members met:
 ///
-/// - a barrier's Go waits until the referee's match stands at a barrier, as the member who received it did;
+/// - a barrier's Go waits until the referee's match stands at a barrier, as the member who received it did; a Go is a
+///   barrier's only where the other member has said since the last that he waits at that barrier, as he has before
+///   any client lets both pass it, and any other comes as the packets below do;
 /// - any other packet comes once the referee's game time since the last Go it was handed is as long as the relay's
 ///   time between that Go and the packet, so that a packet of a pitch never arrives before the pitch's own barrier or
 ///   before the pitch has begun.
@@ -142,6 +145,11 @@ private:
     std::array<std::optional<int64_t>, 3> WentOn() const;
 
     std::vector<Frame> m_Frames;
+    /// Whether each frame is a barrier's Go: a Go of a barrier that the other member has said that he waits at since
+    /// the last.
+    std::vector<bool> m_BarrierGo;
+    /// The barriers' states that each member (by his peer id) has said that he waits at since the last barrier's Go.
+    std::array<std::set<int32_t>, 3> m_WaitsSinceGo;
     size_t m_Next = 0;
     bool m_Awaited = false;
     bool m_Ended = false;

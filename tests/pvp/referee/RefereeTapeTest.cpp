@@ -226,6 +226,37 @@ TEST(RefereeTapeTest, ALiveTapeWaitsForEachDisputesVerdict) {
     EXPECT_TRUE(disputes[1].agrees.empty());
 }
 
+TEST(RefereeTapeTest, AGoOfABarrierThatTheOtherNeverSaidHeWaitsAtHoldsNothingUp) {
+    // A member's Go of the play's barrier (9) while the pitch is still to come, which the other has not said that he
+    // waits at: it comes as any packet does, at its time, and the pitch behind it is not held for a barrier that the
+    // match does not stand at. Later the match, which kept that Go as a client does, goes on from the barrier at once;
+    // the barrier's own Go, which the relay carries after the other's Wait, is taken as the match goes on.
+    RefereeTape tape;
+    tape.Add(Sync(2, 100, 3, kWait));
+    tape.Add(Sync(1, 110, 3, kGo));
+    tape.Add(Sync(1, 500, 9, kGo));
+    tape.Add(Of<Network::Pitch>(2, 1110));
+    tape.Add(Sync(2, 3000, 9, kWait));
+    tape.SetClock(3005);
+    double now = 5;
+    EXPECT_EQ(Feed(tape, now, 1, true).size(), 2u);
+    // The stray Go and the pitch at their times, with no barrier awaited; no Go lies ahead.
+    EXPECT_EQ(Feed(tape, now, 70, false), (std::vector<PacketType>{PacketType::SYNCHRONIZE_SCENE, PacketType::PITCH}));
+    EXPECT_FALSE(tape.IsGoAhead());
+    EXPECT_EQ(Feed(tape, now, 120, false), std::vector<PacketType>{PacketType::SYNCHRONIZE_SCENE});
+    // The match comes to the barrier and goes on from it at once; then the relay carries the barrier's Go.
+    tape.AwaitedAtBarrier(9, 9, 1, now);
+    EXPECT_EQ(Feed(tape, now, 1, false), std::vector<PacketType>{});
+    tape.Add(Sync(1, 3010, 9, kGo));
+    tape.Add(Of<Network::Pitch>(2, 4010));
+    tape.End();
+    EXPECT_EQ(tape.NextGoMs(), 3010);
+    EXPECT_EQ(Feed(tape, now, 1, false), std::vector<PacketType>{PacketType::SYNCHRONIZE_SCENE});
+    EXPECT_EQ(Feed(tape, now, 58, false), std::vector<PacketType>{});
+    EXPECT_EQ(Feed(tape, now, 3, false), std::vector<PacketType>{PacketType::PITCH});
+    EXPECT_TRUE(tape.Done());
+}
+
 TEST(RefereeTapeTest, AMeetingAtTheNextBarrierWithNoVerdictMeansNobodyAskedOne) {
     // A member who holds a discussion waits for its verdict before the next barrier, and the server hands the seed
     // to the referee before it answers him: a Go of that barrier with no verdict come is a dispute nobody asked.
@@ -259,6 +290,7 @@ TEST(RefereeTapeTest, AMeetingAtTheNextBarrierWithNoVerdictMeansNobodyAskedOne) 
 
     // The whole tape gives the same: with no verdict and the Go ahead it goes on; with neither, it is lost.
     std::vector<RefereeTape::Frame> frames;
+    frames.push_back(Sync(2, 100, 3, kWait));
     frames.push_back(Sync(1, 110, 3, kGo));
     frames.push_back(Sync(2, 900, 9, kWait));
     frames.push_back(Sync(1, 910, 9, kGo));
@@ -293,6 +325,7 @@ TEST(RefereeTapeTest, AVerdictGivenAfterTheMembersMetAgainIsOfALaterDispute) {
           Case{"live, given before the Go", 700, true, {1, 0}}}) {
         SCOPED_TRACE(way.name);
         std::vector<RefereeTape::Frame> frames;
+        frames.push_back(Sync(2, 100, 3, kWait));
         frames.push_back(Sync(1, 110, 3, kGo));
         frames.push_back(Sync(2, 900, 9, kWait));
         frames.push_back(Sync(1, 910, 9, kGo));
@@ -314,12 +347,12 @@ TEST(RefereeTapeTest, AVerdictGivenAfterTheMembersMetAgainIsOfALaterDispute) {
             [&](const RefereeTape::Dispute& dispute) { ruled.at(dispute.number - 1) = dispute.verdict; });
         tape->Awaited();
         tape->Feed(5, [](const Packet&) {});
-        ASSERT_EQ(tape->Delivered(), 1u);
+        ASSERT_EQ(tape->Delivered(), 2u);
         tape->NoteDispute({2});
         EXPECT_EQ(tape->NextVerdictSeed(), way.verdicts[0] ? std::optional(41) : std::nullopt);
         tape->Awaited();
         tape->Feed(6, [](const Packet&) {});
-        ASSERT_EQ(tape->Delivered(), 3u);
+        ASSERT_EQ(tape->Delivered(), 4u);
         tape->NoteDispute({1});
         EXPECT_EQ(tape->NextVerdictSeed(), way.verdicts[1] ? std::optional(41) : std::nullopt);
         EXPECT_EQ(ruled, way.verdicts);
