@@ -241,8 +241,17 @@ void NetGameState::SendMatchStatus() {
 void NetGameState::ReceiveMatchStatus(const Network::MatchStatus& matchStatus) {
     m_ReceivedMatchStatus = matchStatus;
     if (MatchNet::IsReferee()) {
+        // One view of each member, his last, as a member's client keeps the other's: a second view of one member is
+        // not the other's.
         const Ref<RealtimeManager> realtime = RealtimeManager::I();
-        m_RefereeStatuses.emplace_back(realtime ? realtime->TapeSender() : uint8_t{0}, matchStatus);
+        const uint8_t member = realtime ? realtime->TapeSender() : uint8_t{0};
+        const auto same =
+            std::ranges::find(m_RefereeStatuses, member, &std::pair<uint8_t, Network::MatchStatus>::first);
+        if (same != m_RefereeStatuses.end()) {
+            same->second = matchStatus;
+        } else {
+            m_RefereeStatuses.emplace_back(member, matchStatus);
+        }
     }
 }
 

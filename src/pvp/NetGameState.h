@@ -114,7 +114,7 @@ private:
     Ref<RealtimeNet> m_Net;
     Network::MatchStatus m_MyMatchStatus;
     std::optional<Network::MatchStatus> m_ReceivedMatchStatus;
-    /// What a referee has received of the play's statuses, one from each member, with the member's peer id.
+    /// What a referee has received of the play's statuses, the last of each member, with the member's peer id.
     std::vector<std::pair<uint8_t, Network::MatchStatus>> m_RefereeStatuses;
     Network::LastBattingRecord m_MyLastBattingRecord;
     std::optional<Network::LastBattingRecord> m_ReceivedLastBattingRecord;
