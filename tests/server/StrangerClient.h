@@ -364,6 +364,11 @@ protected:
         /// What the sender of a recorded packet sends the other member just before it, beside the recording.
         std::function<std::vector<std::shared_ptr<const Network::IPacketData>>(const Testing::RecordedMatch::Sent&)>
             before;
+        /// What either member sends the other just before a recorded packet, beside the recording: the sender's peer
+        /// id (1 the host, 2 the guest) with each body.
+        std::function<std::vector<std::pair<uint8_t, std::shared_ptr<const Network::IPacketData>>>(
+            const Testing::RecordedMatch::Sent&)>
+            beside;
         std::function<void(const Testing::RecordedMatch::Call&, const Engine::Value& answer)> answered;
         /// Both members have been given their room, before its first packet.
         std::function<void(Replayed&)> formed;
@@ -495,6 +500,13 @@ protected:
             if (changes.before) {
                 for (const auto& extra : changes.before(sent)) {
                     replayed.members.at(sender)->Relay().Send(sent.packet.To, false, extra);
+                }
+            }
+            if (changes.beside) {
+                for (const auto& [from, extra] : changes.beside(sent)) {
+                    replayed.members.at(from == 1 ? match.host : match.Guest())
+                        ->Relay()
+                        .Send(from == 1 ? uint8_t{2} : uint8_t{1}, false, extra);
                 }
             }
             const uint32_t sequence =

@@ -1494,5 +1494,167 @@ TEST_F(StrangerClientTest, AnAnsweredCallThatItsClientClosesIsNoRefusedHandshake
                 " refused TLS handshakes logged");
 }
 
+TEST_F(StrangerClientTest, WhatAMemberSendsBesideTheMatchLeavesTheRefereesBookAlone) {
+    // The recorded walk-off again, where one member, the host or the guest, sends the other through the relay what no
+    // client of the game sends beside his packets of the match, while both report the match as they did. The server's
+    // referee plays the match to the recorded game set with no dispute, but of the plays that the honest member's own
+    // client disputes too, each with the honest member's view its own; every call is answered as it was, and the win
+    // and the loss count as they did.
+    using Status = IMatchSync::SynchronizeStatus;
+    using Body = std::shared_ptr<const Network::IPacketData>;
+    using Extras = std::vector<std::pair<uint8_t, Body>>;
+    using Sent = Testing::RecordedMatch::Sent;
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+    const auto& last = static_cast<const Network::MatchStatus&>(
+        *std::ranges::find(match.packets | std::views::reverse, Network::PacketType::MATCH_STATUS,
+                           [](const Sent& sent) { return sent.packet.Type; })
+             ->packet.Body);
+    const auto syncOf = [](const Sent& sent) -> const Network::SynchronizeScene* {
+        if (sent.packet.Type != Network::PacketType::SYNCHRONIZE_SCENE || !sent.packet.Body) return nullptr;
+        return static_cast<const Network::SynchronizeScene*>(sent.packet.Body.get());
+    };
+    const auto isGo = [&syncOf](const Sent& sent) {
+        const Network::SynchronizeScene* sync = syncOf(sent);
+        return sync && sync->MyStatus == static_cast<int32_t>(Status::Go) &&
+               NetGameState::IsBarrierState(sync->StateId);
+    };
+    const auto sync = [](InGameState state, Status status) {
+        auto packet = std::make_shared<Network::SynchronizeScene>();
+        packet->StateId = static_cast<int32_t>(state);
+        packet->MyStatus = static_cast<int32_t>(status);
+        packet->ControlType = 1;
+        return packet;
+    };
+    // What a member last sent of each kind, as the replay has come so far.
+    std::map<std::pair<uint8_t, Network::PacketType>, Body> lastSent;
+    struct Case {
+        const char* what;
+        uint8_t cheat;
+        std::function<Extras(const Sent&, uint8_t cheat)> beside;
+        /// The honest member's client, which keeps the other's last view until its own check of the next play,
+        /// compares it with his own and disputes the plays that it leaves otherwise, as the referee does.
+        bool disputed = false;
+    };
+    const std::vector<Case> cases = {
+        {"a Go of the other member's barrier, just before his", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             return sent.from != cheat && isGo(sent) ? Extras{{cheat, sent.packet.Body}} : Extras{};
+         }},
+        {"every Go of his sent twice", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             return sent.from == cheat && isGo(sent) ? Extras{{cheat, sent.packet.Body}} : Extras{};
+         }},
+        {"the Go of the play's result barrier before the pitch", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             return sent.packet.Type == Network::PacketType::PITCH
+                        ? Extras{{cheat, sync(InGameState::Result, Status::Go)}}
+                        : Extras{};
+         }},
+        {"his last Wait again after his view", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             const Body& wait = lastSent[{cheat, Network::PacketType::SYNCHRONIZE_SCENE}];
+             return sent.from == cheat && sent.packet.Type == Network::PacketType::MATCH_STATUS && wait
+                        ? Extras{{cheat, wait}}
+                        : Extras{};
+         }},
+        {"Waits and Goes of states with no barrier", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             if (sent.packet.Type != Network::PacketType::PITCH) return Extras{};
+             return Extras{{cheat, sync(InGameState::PitchingAndBatting, Status::Wait)},
+                           {cheat, sync(InGameState::Change, Status::Go)},
+                           {cheat, sync(InGameState::GameSet, Status::Wait)},
+                           {cheat, sync(static_cast<InGameState>(999), Status::Go)}};
+         }},
+        {"a view of his own before each of his views", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             if (sent.from != cheat || sent.packet.Type != Network::PacketType::MATCH_STATUS) return Extras{};
+             auto view =
+                 std::make_shared<Network::MatchStatus>(static_cast<const Network::MatchStatus&>(*sent.packet.Body));
+             ++view->HomeScore;
+             ++view->AwayScore;
+             return Extras{{cheat, view}};
+         }},
+        {"his last view again at the next pitch", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             const Body& view = lastSent[{cheat, Network::PacketType::MATCH_STATUS}];
+             return sent.packet.Type == Network::PacketType::PITCH && view ? Extras{{cheat, view}} : Extras{};
+         },
+         true},
+        {"a batting record of his own before each of his views", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             if (sent.from != cheat || sent.packet.Type != Network::PacketType::MATCH_STATUS) return Extras{};
+             auto record = std::make_shared<Network::LastBattingRecord>();
+             record->record.Id = 1;
+             record->record.Result = BattingResultType::LeftHomeRun;
+             return Extras{{cheat, record}, {cheat, record}};
+         }},
+        {"a pitch from the batting side, a swing from the fielding side", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             if (sent.packet.Type != Network::PacketType::PREPITCH) return Extras{};
+             if (sent.from == cheat) return Extras{{cheat, std::make_shared<Network::Swing>()}};
+             const Body& pitch = lastSent[{sent.from, Network::PacketType::PITCH}];
+             return pitch ? Extras{{cheat, pitch}} : Extras{};
+         }},
+        {"a flood of chat and cheers", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             Extras flood;
+             if (sent.packet.Type != Network::PacketType::PREPITCH) return flood;
+             for (int n = 0; n < 30; ++n) {
+                 auto chat = std::make_shared<Network::Chat>();
+                 chat->messageId = std::to_string(n % 5 + 1);
+                 flood.emplace_back(cheat, chat);
+                 flood.emplace_back(cheat, std::make_shared<Network::Cheering>());
+             }
+             return flood;
+         }},
+    };
+    std::vector<Case> both;
+    for (const Case& one : cases) {
+        both.push_back(one);
+        both.push_back({one.what, 2, one.beside, one.disputed});
+    }
+    for (const Case& test : both) {
+        const std::string name = std::string(test.what) + (test.cheat == 1 ? ", by the host" : ", by the guest");
+        SCOPED_TRACE(name);
+        lastSent.clear();
+        Changes changes;
+        int extras = 0;
+        changes.beside = [&](const Sent& sent) {
+            Extras sentBeside = test.beside(sent, test.cheat);
+            extras += static_cast<int>(sentBeside.size());
+            lastSent[{sent.from, sent.packet.Type}] = sent.packet.Body;
+            return sentBeside;
+        };
+        const Replayed replayed = PlayRecorded(match, changes);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_GT(extras, 0);
+        const RefereedMatch refereed = Server().Referee().WaitFor(
+            Server().Tapes().Rooms().front(), [](const RefereedMatch&) { return false; }, 20s);
+        std::string saw =
+            name + ": the referee " +
+            (refereed.set    ? "set the match " + std::to_string(refereed.away) + "-" + std::to_string(refereed.home)
+             : refereed.lost ? "lost the match (" + refereed.why + ")"
+                             : std::string("still plays")) +
+            " after " + std::to_string(refereed.plays.size()) + " plays, " + std::to_string(refereed.disputes.size()) +
+            " disputes";
+        for (const RefereedDispute& dispute : refereed.disputes) {
+            saw += " " + std::to_string(dispute.number) + ":";
+            for (const uint8_t peer : dispute.agrees) saw += std::to_string(peer);
+        }
+        for (const std::string& departure : replayed.departures) saw += "; " + departure;
+        const bool holds =
+            refereed.set && std::pair(refereed.away, refereed.home) == std::pair(last.AwayScore, last.HomeScore) &&
+            (test.disputed || refereed.disputes.empty()) &&
+            std::ranges::all_of(refereed.disputes,
+                                [&test](const RefereedDispute& dispute) {
+                                    return dispute.agrees ==
+                                           std::vector<uint8_t>{test.cheat == 1 ? uint8_t{2} : uint8_t{1}};
+                                }) &&
+            replayed.departures.empty() && Server().LeagueRecord(match.Guest()) == (std::array<int, 3>{1, 0, 0}) &&
+            Server().LeagueRecord(match.host) == (std::array<int, 3>{0, 0, 1});
+        Verdict("what a member sends beside the match", holds, saw);
+    }
+}
+
 }  // namespace
 }  // namespace Korvex::Server
