@@ -6,6 +6,15 @@
 namespace Korvex::Server {
 namespace {
 
+/// A body of the packet type `Type` that reads as no body of its kind: a text where its fields should be.
+template <Network::PacketType Type>
+struct Unreadable final : Network::IPacketData {
+    Network::PacketType GetPacketType() const override { return Type; }
+    std::unique_ptr<Network::IPacketData> Clone() const override { return std::make_unique<Unreadable>(*this); }
+    Engine::Value Write() const override { return Engine::Value("not a body"); }
+    bool Read(const Engine::Value&) override { return false; }
+};
+
 /// Plays of a stranger's client against a local server of its own.
 class StrangerClientTest : public StrangerClient {
 protected:
@@ -90,13 +99,15 @@ TEST_F(StrangerClientTest, AMadeUpBookBesideARecordedMatchWinsNot) {
     // A recorded match played again, each member's client sending his packets of it through the relay, so that the
     // match that they make is the real one. The honest member, who won it, reports it as he did; the cheat, the host
     // of one recording and the guest of the other, reports a made-up 1-0 win of one-pitch at-bats in place of his
-    // reports, at-bat by at-bat, tells views of it through the relay in place of his, and claims his win.
+    // reports, at-bat by at-bat, tells views of it through the relay in place of his, and claims his win; in the
+    // walk-off once more, he also sends the Go of the play's barrier before each pitch, which no client sends then.
     struct Case {
         const char* recording;
         bool cheatHosts;
+        bool earlyGoes = false;
     };
-    for (const Case& way : {Case{"walk-off", true}, Case{"visitors-shutout", false}}) {
-        SCOPED_TRACE(way.recording);
+    for (const Case& way : {Case{"walk-off", true}, Case{"visitors-shutout", false}, Case{"walk-off", true, true}}) {
+        SCOPED_TRACE(std::string(way.recording) + (way.earlyGoes ? ", with early Goes" : ""));
         const Testing::RecordedMatch match = Testing::RecordedMatch::Read(way.recording);
         const uint32_t cheatId = way.cheatHosts ? match.host : match.Guest();
         const uint32_t honestId = way.cheatHosts ? match.Guest() : match.host;
@@ -135,6 +146,17 @@ TEST_F(StrangerClientTest, AMadeUpBookBesideARecordedMatchWinsNot) {
             const auto next = static_cast<size_t>(std::ranges::lower_bound(reports, sent.ms) - reports.begin());
             return madeUp[std::min(next, madeUp.size() - 1)].view;
         };
+        if (way.earlyGoes) {
+            changes.beside = [&](const Testing::RecordedMatch::Sent& sent) {
+                std::vector<std::pair<uint8_t, std::shared_ptr<const Network::IPacketData>>> extras;
+                if (sent.packet.Type != Network::PacketType::PITCH) return extras;
+                auto go = std::make_shared<Network::SynchronizeScene>();
+                go->StateId = static_cast<int32_t>(InGameState::Result);
+                go->MyStatus = static_cast<int32_t>(IMatchSync::SynchronizeStatus::Go);
+                extras.emplace_back(match.PeerOf(cheatId), std::move(go));
+                return extras;
+            };
+        }
         std::map<uint32_t, Network::ErrorCode> results;
         std::vector<std::string> refused;
         changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
@@ -1595,6 +1617,14 @@ TEST_F(StrangerClientTest, WhatAMemberSendsBesideTheMatchLeavesTheRefereesBookAl
              const Body& pitch = lastSent[{sent.from, Network::PacketType::PITCH}];
              return pitch ? Extras{{cheat, pitch}} : Extras{};
          }},
+        {"a view, a pitch and a swing whose bodies do not read as theirs", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             if (sent.packet.Type != Network::PacketType::PREPITCH) return Extras{};
+             return Extras{{cheat, std::make_shared<Unreadable<Network::PacketType::MATCH_STATUS>>()},
+                           {cheat, std::make_shared<Unreadable<Network::PacketType::PITCH>>()},
+                           {cheat, std::make_shared<Unreadable<Network::PacketType::SWING>>()}};
+         },
+         true},
         {"a flood of chat and cheers", 1,
          [&](const Sent& sent, uint8_t cheat) {
              Extras flood;
