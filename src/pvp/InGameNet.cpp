@@ -23,6 +23,7 @@
 #include "src/pvp/NetGameState.h"
 #include "src/pvp/NetPitcher.h"
 #include "src/pvp/NetUmpire.h"
+#include "src/pvp/RealtimeManager.h"
 #include "src/pvp/RealtimeNet.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -173,7 +174,55 @@ void InGameNet::OnDestroyed() {
     SingletonComponent<InGameNet>::OnDestroyed();
 }
 
+namespace {
+
+/// The side of a pitch whose client sends a packet of the type: the batting side its batter's and runners' part, the
+/// fielding side its pitcher's; none for what either sends.
+enum class PitchPart { Either, Batting, Fielding };
+
+PitchPart PartOf(Network::PacketType type) {
+    using Network::PacketType;
+    switch (type) {
+        case PacketType::AREAATTRIBUTE:
+        case PacketType::BUNT:
+        case PacketType::STEAL:
+        case PacketType::SWING:
+        case PacketType::HIT:
+        case PacketType::NOT_HIT: return PitchPart::Batting;
+        case PacketType::UNABLETIME:
+        case PacketType::PREPITCH:
+        case PacketType::PITCH:
+        case PacketType::SHIFT: return PitchPart::Fielding;
+        default: return PitchPart::Either;
+    }
+}
+
+/// Whether the sender of a packet plays the part of the pitch that the packet's type is of: the peer, or for a
+/// referee the member who sent it (the host's phase is its own). A packet of the other side's part is none of the
+/// match: the client that plays that part makes it itself.
+bool SentByItsSide(Network::PacketType type) {
+    const PitchPart part = PartOf(type);
+    if (part == PitchPart::Either || !InGameManager::IsValid()) return true;
+    const bool localBats = InGameManager::IsBattingPhase();
+    if (!localBats && !InGameManager::IsPitchingPhase()) return true;
+    bool senderBats = !localBats;
+    if (MatchNet::IsReferee()) {
+        const Ref<RealtimeManager> realtime = RealtimeManager::I();
+        const uint8_t sender = realtime ? realtime->TapeSender() : uint8_t{0};
+        if (sender != 1 && sender != 2) return true;
+        senderBats = (sender == 1) == localBats;
+    }
+    return senderBats == (part == PitchPart::Batting);
+}
+
+}  // namespace
+
 void InGameNet::OnReceive(Network::PacketType type, const Network::IPacketData& packet) {
+    if (!SentByItsSide(type)) {
+        Engine::Log::Warning(Engine::Format("[Realtime:g]A {0} of the other side's part of the pitch is dropped",
+                                            Engine::EnumName(type)));
+        return;
+    }
     m_ReceivedMap[static_cast<uint8_t>(type)] = true;
     using Network::PacketType;
     switch (type) {

@@ -175,7 +175,8 @@ TEST_F(NetHandlersTest, TheBarrierCacheKeepsOnlyTheBarrierStates) {
 }
 
 TEST_F(NetHandlersTest, AFieldStateSkipsMissingEntriesAndValuesThatAreNotFinite) {
-    // No fielder or runner stands here: nothing is moved and nothing fails, whatever the lists hold.
+    // No fielder or runner stands here: nothing is moved and nothing fails, whatever the lists hold. The peer bats.
+    InGameManager::SetPhase(InGamePhaseType::Pitching);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     NetBatter::ApplyFieldState(std::vector<Vector3>{{nan, 0, 0}}, std::nullopt, std::vector<Vector3>(), std::nullopt,
                                std::vector<Vector3>{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 1, 1}});
@@ -193,6 +194,7 @@ namespace Korvex::Testing {
 namespace {
 
 TEST_F(NetHandlersTest, ASwingActsAtOnceOnceThePitchHasPassedAndAHitNeverInItsOwnFrame) {
+    InGameManager::SetPhase(InGamePhaseType::Pitching);  // the peer bats
     const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
     Network::Swing swing;
     swing.powerfulMode = true;
@@ -215,6 +217,32 @@ TEST_F(NetHandlersTest, ASwingActsAtOnceOnceThePitchHasPassedAndAHitNeverInItsOw
     RunFrames(2);
     EXPECT_FALSE(settings->PowerfulMode);
     EXPECT_FALSE(InGameNet::IsReceived(Network::PacketType::HIT));
+}
+
+TEST_F(NetHandlersTest, APacketOfThePartOfThePitchThatThisClientPlaysIsDropped) {
+    // While this client bats, the peer's swing, hit or steal is none of the match, and its pitch is; while it pitches,
+    // the other way round.
+    const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
+    Network::Swing swing;
+    swing.powerfulMode = true;
+    swing.PitchProgress = 1.5F;
+    Network::Steal steal;
+    Network::PrePitch prePitch;
+    InGameManager::SetPhase(InGamePhaseType::Batting);
+    m_Hub->OnReceive(Network::PacketType::SWING, swing);
+    m_Hub->OnReceive(Network::PacketType::STEAL, steal);
+    m_Hub->OnReceive(Network::PacketType::PREPITCH, prePitch);
+    EXPECT_FALSE(settings->PowerfulMode);
+    EXPECT_FALSE(InGameNet::IsReceived(Network::PacketType::SWING));
+    EXPECT_FALSE(InGameNet::IsReceived(Network::PacketType::STEAL));
+    EXPECT_TRUE(InGameNet::IsReceived(Network::PacketType::PREPITCH));
+    InGameNet::ClearStatus();
+    InGameManager::SetPhase(InGamePhaseType::Pitching);
+    m_Hub->OnReceive(Network::PacketType::PREPITCH, prePitch);
+    m_Hub->OnReceive(Network::PacketType::SWING, swing);
+    EXPECT_FALSE(InGameNet::IsReceived(Network::PacketType::PREPITCH));
+    EXPECT_TRUE(InGameNet::IsReceived(Network::PacketType::SWING));
+    EXPECT_TRUE(settings->PowerfulMode);
 }
 
 }  // namespace

@@ -1625,6 +1625,22 @@ TEST_F(StrangerClientTest, WhatAMemberSendsBesideTheMatchLeavesTheRefereesBookAl
                            {cheat, std::make_shared<Unreadable<Network::PacketType::SWING>>()}};
          },
          true},
+        {"a pitch of his own just before the other's, a swing of his own just before the other's result", 1,
+         [&](const Sent& sent, uint8_t cheat) {
+             if (sent.from == cheat) return Extras{};
+             if (sent.packet.Type == Network::PacketType::PITCH) {
+                 auto pitch = std::make_shared<Network::Pitch>(static_cast<const Network::Pitch&>(*sent.packet.Body));
+                 pitch->PitchingSpeed = 100;
+                 pitch->StrikePosition.x += 0.3F;
+                 return Extras{{cheat, pitch}};
+             }
+             if (sent.packet.Type == Network::PacketType::NOT_HIT || sent.packet.Type == Network::PacketType::HIT) {
+                 auto swing = std::make_shared<Network::Swing>();
+                 swing->PitchProgress = 0.9F;
+                 return Extras{{cheat, swing}};
+             }
+             return Extras{};
+         }},
         {"a flood of chat and cheers", 1,
          [&](const Sent& sent, uint8_t cheat) {
              Extras flood;
