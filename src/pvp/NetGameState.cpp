@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/base/Format.h"
+#include "engine/base/Reset.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/teams/PlayerInfo.h"
 #include "src/data/teams/TeamInfo.h"
@@ -30,6 +31,9 @@
 namespace Korvex {
 
 namespace {
+
+/// What tests hear each view of a play with, as this client sends its own and as the other member's comes.
+Engine::Resettable<std::function<void(bool)>> s_ViewWatcher;
 
 bool IsGameSet() {
     return InGameScoreManager::IsValid() && InGameScoreManager::I()->IsGameSet();
@@ -236,10 +240,16 @@ void NetGameState::SendMatchStatus() {
     if (!m_Net) return;
     const Network::MatchStatus copy = m_MyMatchStatus;
     m_Net->Send(copy, NetFilter::Type::None, true, nullptr);
+    if (*s_ViewWatcher) (*s_ViewWatcher)(true);
+}
+
+void NetGameState::WatchViewsForTest(std::function<void(bool mine)> watcher) {
+    *s_ViewWatcher = std::move(watcher);
 }
 
 void NetGameState::ReceiveMatchStatus(const Network::MatchStatus& matchStatus) {
     m_ReceivedMatchStatus = matchStatus;
+    if (*s_ViewWatcher && !MatchNet::IsReferee()) (*s_ViewWatcher)(false);
     if (MatchNet::IsReferee()) {
         // One view of each member, his last, as a member's client keeps the other's: a second view of one member is
         // not the other's.

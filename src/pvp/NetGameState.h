@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -61,6 +62,10 @@ public:
     /// Sends this client's scores, count and runners.
     void SendMatchStatus() override;
     void ReceiveMatchStatus(const Network::MatchStatus& matchStatus);
+    /// Tests: hears each view of a play just after this client has sent its own (`mine`) and as the other member's
+    /// comes, as a member's client that is made to act at those moments would; empty for none. Forgotten at the
+    /// engine's reset.
+    static void WatchViewsForTest(std::function<void(bool mine)> watcher);
     /// The peer's status has arrived; for a referee, both members' statuses of the play, or all that the tape has.
     bool IsReceivedMatchStatus() const override;
     /// The peer's status agrees with the one sent; false while none has arrived. For a referee, every member's status

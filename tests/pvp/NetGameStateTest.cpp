@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
@@ -173,6 +175,17 @@ TEST_F(NetGameStateTest, AReceivedStatusIsComparedWithTheOneSentUntilCleared) {
     EXPECT_FALSE(net.IsMatchMatchStatus()) << "a later status replaces the earlier one";
     net.ClearMatchStatus();
     EXPECT_FALSE(net.IsReceivedMatchStatus());
+}
+
+TEST_F(NetGameStateTest, AWatcherOfViewsHearsEachSentAndEachComeOnceItIsKept) {
+    NetGameState& net = *InGameNet::GameState();
+    std::vector<std::pair<bool, bool>> heard;  // mine, and whether the other's view was kept by then
+    NetGameState::WatchViewsForTest([&](bool mine) { heard.emplace_back(mine, net.IsReceivedMatchStatus()); });
+    net.SendMatchStatus();
+    m_Hub->OnReceive(Network::PacketType::MATCH_STATUS, View(0, 0, 0, 0, 0, 0));
+    NetGameState::WatchViewsForTest({});
+    net.SendMatchStatus();
+    EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
 }
 
 TEST_F(NetGameStateTest, TheLastBattingRecordOfThePeerLastsUntilCleared) {

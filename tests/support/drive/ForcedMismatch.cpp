@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/math/MathFunctions.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -14,10 +15,13 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/flow/scene/NormalGameDirector.h"
+#include "src/match/online/IMatchSync.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetGameState.h"
 #include "tests/support/drive/ScreenLook.h"
 #include "tests/support/drive/ScriptCommands.h"
 
@@ -101,6 +105,20 @@ void CheckHuddle() {
     if (!faults.str().empty()) throw ScriptCommands::Failure{"in the umpires' discussion" + faults.str()};
 }
 
+/// The liar's Go of the result's barrier, owed since he lied of the play, sent once his view of it has gone and the
+/// other member's has come, whichever is the later.
+void SendOwedGo(bool mine, bool& owed, bool& sent) {
+    Korvex::IMatchSync* sync = Korvex::MatchNet::Sync();
+    if (!owed || !sync || Korvex::MatchNet::IsStandAlone()) return;
+    if (mine) sent = true;
+    if (!sent || !sync->IsReceivedMatchStatus()) return;
+    owed = false;
+    sent = false;
+    sync->SendGo(Korvex::InGameState::Result);
+    Engine::Log::Warning(std::string("[Drive] the liar let both pass the play's barrier as ") +
+                         (mine ? "his view of it went, after the other's" : "the other's view of it came, after his"));
+}
+
 /// The side of this client's user: the home side's is the second team.
 Korvex::HomeAway OwnSide() {
     const Ref<Korvex::GlobalDataManager> global = Korvex::GlobalDataManager::I();
@@ -113,10 +131,17 @@ void ForcedMismatch::Observe() {
     const Ref<Korvex::NormalGameDirector> director = SceneObject::FindComponentInScenes<Korvex::NormalGameDirector>();
     const bool inResult = director && director->CurrentState() == Korvex::InGameState::Result;
     const bool liar = m_Liar == Liar::Host ? Korvex::InGameNet::IsHost() : Korvex::InGameNet::IsGuest();
+    // Set again each frame: the engine's reset forgets it.
+    if (m_EarlyGo && liar) {
+        Korvex::NetGameState::WatchViewsForTest(
+            [owed = m_GoOwed, sent = m_ViewSent](bool mine) { SendOwedGo(mine, *owed, *sent); });
+    }
     if (inResult && !m_InResult && m_Left > 0 && liar && !Korvex::InGameNet::IsStandAlone()) {
         if (const Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I()) {
             book->AddScore(1, m_Liar == Liar::Host ? OwnSide() : Korvex::HomeAway::AWAY);
             --m_Left;
+            *m_GoOwed = m_EarlyGo;
+            *m_ViewSent = false;
         }
     }
     m_InResult = inResult;

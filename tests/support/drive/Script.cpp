@@ -68,7 +68,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"quest", {1, 1}},
     {"computer", {0, 0}},
     {"hold", {2, 2}},
-    {"mismatch", {1, 3}},
+    {"mismatch", {1, 4}},
     {"made-up", {1, 1}},
     {"stronger", {1, 1}},
     {"league", {2, 2}},

@@ -668,17 +668,22 @@ const std::map<std::string_view, Runner>& Runners() {
             Korvex::D_DeveloperTools::SetQuestStage(Number<uint32_t>(arguments[0]));
         }},
         {"mismatch", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
-            const std::vector<std::string>& arguments = command.arguments;
             // "mismatch N [FOLDER]": on the guest of a real-time match the next N pitches end with one run too many in its
             // own view, so that both clients hold the discussion; with a folder, either client photographs each
             // discussion's notice and verdict there. "mismatch host N [FOLDER]": on the host instead, one run too many
-            // for its own side, as a host who lies at the discussions.
-            const bool onHost = arguments[0] == "host";
-            const size_t first = onHost || arguments[0] == "guest" ? 1 : 0;
-            if (arguments.size() <= first) throw Failure{"mismatch takes [host|guest] N [FOLDER]"};
+            // for its own side, as a host who lies at the discussions. "early-go" last: the liar also lets both pass
+            // the result's barrier of each play that he lies of as his view of it goes, before he asks its verdict.
+            std::vector<std::string> arguments = command.arguments;
+            const bool earlyGo = !arguments.empty() && arguments.back() == "early-go";
+            if (earlyGo) arguments.pop_back();
+            const bool onHost = !arguments.empty() && arguments[0] == "host";
+            const size_t first = onHost || (!arguments.empty() && arguments[0] == "guest") ? 1 : 0;
+            if (arguments.size() <= first || arguments.size() > first + 2) {
+                throw Failure{"mismatch takes [host|guest] N [FOLDER] [early-go]"};
+            }
             auto mismatch = std::make_shared<ForcedMismatch>(
                 Number<int>(arguments[first]), arguments.size() > first + 1 ? arguments[first + 1] : std::string(),
-                onHost ? ForcedMismatch::Liar::Host : ForcedMismatch::Liar::Guest);
+                onHost ? ForcedMismatch::Liar::Host : ForcedMismatch::Liar::Guest, earlyGo);
             state.Watch(session, [mismatch] { mismatch->Observe(); });
         }},
         {"made-up", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
