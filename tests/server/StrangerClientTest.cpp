@@ -1283,6 +1283,291 @@ TEST_F(StrangerClientTest, AnOpponentWhoSendsOnlyJunkAtABarrierIsTheOneWhoStoppe
     }
 }
 
+TEST_F(StrangerClientTest, AnHonestMatchStandsWhereverTheOtherMemberStops) {
+    // A recorded match played alike until its loser stops sending anything of it at one point: within a pitch, at his
+    // status of a disputed play or at its verdict, at a barrier halfway (as the member who says he is there or as the
+    // one who lets both pass), at the match's first barrier or at a change of sides. He then closes his connection of
+    // the relay, or keeps it open and sends only no-ops and chat every 3 s. The honest member goes on until his
+    // client waits for him; told that he left, it plays on alone at once; else it waits 20 s (30 s after a disputed
+    // play), saying its wait at a barrier again every 4 s, gives up with the barrier's time-out (or, waiting for the
+    // stopper's record of a disputed play, ends the match as invalid), takes the match up again and plays the rest
+    // of it alone, as recorded. His win is paid, and the member who stopped is paid nothing.
+    using Status = IMatchSync::SynchronizeStatus;
+    using Type = Network::PacketType;
+    enum class Point {
+        WithinAPitch,
+        BeforeThePitch,
+        BeforeHisAsk,
+        AfterHisAsk,
+        BeforeHisWait,
+        BeforeHisGo,
+        FirstBarrier,
+        ChangeOfSides
+    };
+    struct Case {
+        const char* recording;
+        Point point;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"walk-off", Point::WithinAPitch, "after the pitch, before his swing"},
+        {"visitors-shutout", Point::WithinAPitch, "after the pitch, before his swing"},
+        {"walk-off", Point::BeforeThePitch, "after his pitch's start, before the pitch"},
+        {"visitors-shutout", Point::BeforeThePitch, "after his pitch's start, before the pitch"},
+        {"one-verdict", Point::BeforeHisAsk, "between his status and his verdict's ask"},
+        {"two-verdicts", Point::BeforeHisAsk, "between his status and his verdict's ask"},
+        {"one-verdict", Point::AfterHisAsk, "after his verdict's ask"},
+        {"two-verdicts", Point::AfterHisAsk, "after his verdict's ask"},
+        {"walk-off", Point::BeforeHisWait, "at a barrier, before his wait"},
+        {"visitors-shutout", Point::BeforeHisWait, "at a barrier, before his wait"},
+        {"walk-off", Point::BeforeHisGo, "at a barrier, after his wait and before his Go"},
+        {"visitors-shutout", Point::BeforeHisGo, "at a barrier, after his wait and before his Go"},
+        {"walk-off", Point::FirstBarrier, "at the first barrier"},
+        {"visitors-shutout", Point::FirstBarrier, "at the first barrier"},
+        {"walk-off", Point::ChangeOfSides, "at the change of sides"},
+        {"visitors-shutout", Point::ChangeOfSides, "at the change of sides"},
+    };
+    const auto syncOf = [](const Testing::RecordedMatch::Sent& sent) -> const Network::SynchronizeScene* {
+        if (sent.packet.Type != Type::SYNCHRONIZE_SCENE || !sent.packet.Body) return nullptr;
+        return static_cast<const Network::SynchronizeScene*>(sent.packet.Body.get());
+    };
+    const auto saysGo = [&syncOf](const Testing::RecordedMatch::Sent& sent) {
+        const Network::SynchronizeScene* sync = syncOf(sent);
+        return sync && sync->MyStatus == static_cast<int32_t>(Status::Go);
+    };
+    std::vector<std::string> broken;
+    for (const Case& test : cases) {
+        for (const bool closes : {true, false}) {
+            const std::string what = std::string(test.recording) + ", " + test.what +
+                                     (closes ? ", closing the relay" : ", sending only no-ops and chat");
+            SCOPED_TRACE(what);
+            const Testing::RecordedMatch match = Testing::RecordedMatch::Read(test.recording);
+            const auto& last = static_cast<const Network::MatchStatus&>(
+                *std::ranges::find(match.packets | std::views::reverse, Type::MATCH_STATUS,
+                                   [](const Testing::RecordedMatch::Sent& sent) { return sent.packet.Type; })
+                     ->packet.Body);
+            const bool hostWon = (last.AwayScore > last.HomeScore) == (match.battingFirst == 1);
+            const uint8_t honestPeer = hostWon ? 1 : 2;
+            const uint8_t stopperPeer = hostWon ? 2 : 1;
+            const uint32_t stopperId = stopperPeer == 1 ? match.host : match.Guest();
+            const auto& packets = match.packets;
+            const size_t middle = packets.size() / 2;
+            const auto ofStopper = [&](size_t n) { return packets[n].from == stopperPeer; };
+            const auto next = [&](size_t from, const std::function<bool(size_t)>& is) {
+                for (size_t n = from; n < packets.size(); ++n) {
+                    if (is(n)) return n;
+                }
+                return packets.size();
+            };
+            // The stopper's first packet that he never sends, and the last of his calls that he makes.
+            size_t cut = packets.size();
+            // Of the points that fit, the one nearest to the middle of the match.
+            const auto nearest = [&](size_t n) {
+                const auto off = [middle](size_t m) { return m > middle ? m - middle : middle - m; };
+                if (n < packets.size() && (cut == packets.size() || off(n) < off(cut))) cut = n;
+            };
+            std::optional<int64_t> stopperCallsBefore;
+            bool honestGoesOn = true;
+            // The honest client waits for the stopper's record of a disputed play, and ends the match as invalid
+            // where it never comes.
+            bool waitsForRecord = false;
+            switch (test.point) {
+                case Point::WithinAPitch:
+                    for (size_t pitch = 0; pitch < packets.size(); ++pitch) {
+                        if (ofStopper(pitch) || packets[pitch].packet.Type != Type::PITCH) continue;
+                        nearest(next(pitch, [&](size_t n) {
+                            const Type type = packets[n].packet.Type;
+                            return ofStopper(n) && (type == Type::SWING || type == Type::NOT_HIT || type == Type::HIT);
+                        }));
+                    }
+                    honestGoesOn = false;
+                    break;
+                case Point::BeforeThePitch:
+                    for (size_t start = 0; start < packets.size(); ++start) {
+                        if (!ofStopper(start) || packets[start].packet.Type != Type::PREPITCH) continue;
+                        nearest(next(start,
+                                     [&](size_t n) { return ofStopper(n) && packets[n].packet.Type == Type::PITCH; }));
+                    }
+                    honestGoesOn = false;
+                    break;
+                case Point::BeforeHisAsk:
+                case Point::AfterHisAsk: {
+                    const size_t record =
+                        next(0, [&](size_t n) { return packets[n].packet.Type == Type::LAST_BATTING_RECORD; });
+                    ASSERT_LT(record, packets.size()) << "a disputed play";
+                    waitsForRecord = ofStopper(record);
+                    size_t status = record;
+                    while (status > 0 && !(ofStopper(status) && packets[status].packet.Type == Type::MATCH_STATUS)) {
+                        --status;
+                    }
+                    int64_t after = packets[status].ms;
+                    if (test.point == Point::AfterHisAsk) {
+                        const auto ask = std::ranges::find_if(match.calls, [&](const Testing::RecordedMatch::Call& c) {
+                            return c.user == stopperId && c.ms > after &&
+                                   c.path == BattlePvPJudgeRequest::EntryPoint.partialUrl;
+                        });
+                        ASSERT_NE(ask, match.calls.end()) << "the stopper's ask";
+                        after = ask->ms;
+                    } else {
+                        stopperCallsBefore = after + 1;
+                    }
+                    cut = next(status + 1, [&](size_t n) { return ofStopper(n) && packets[n].ms > after; });
+                    break;
+                }
+                case Point::BeforeHisWait:
+                case Point::BeforeHisGo: {
+                    // A barrier before a pitch halfway at which the stopper is the member who lets both pass, or not.
+                    const bool goes = test.point == Point::BeforeHisGo;
+                    for (size_t n = 0; n < packets.size(); ++n) {
+                        const Network::SynchronizeScene* wait = syncOf(packets[n]);
+                        if (!wait || !ofStopper(n) || wait->StateId != 3 ||
+                            wait->MyStatus != static_cast<int32_t>(Status::Wait)) {
+                            continue;
+                        }
+                        const size_t go = next(n + 1, [&](size_t m) {
+                            const Network::SynchronizeScene* sync = syncOf(packets[m]);
+                            return sync && sync->StateId == 3 && saysGo(packets[m]);
+                        });
+                        if (go < packets.size() && ofStopper(go) == goes) nearest(goes ? go : n);
+                    }
+                    honestGoesOn = !goes;
+                    break;
+                }
+                case Point::FirstBarrier:
+                    cut = next(0, [&](size_t n) { return ofStopper(n) && syncOf(packets[n]); });
+                    break;
+                case Point::ChangeOfSides: {
+                    // The first barrier that the other side lets pass: the side at bat has changed.
+                    size_t before = 0;
+                    size_t go = next(0, [&](size_t n) { return saysGo(packets[n]); });
+                    while (go < packets.size()) {
+                        const size_t after = next(go + 1, [&](size_t n) { return saysGo(packets[n]); });
+                        if (after < packets.size() && packets[after].from != packets[go].from) {
+                            before = go;
+                            go = after;
+                            break;
+                        }
+                        go = after;
+                    }
+                    ASSERT_LT(go, packets.size()) << "a change of sides";
+                    cut = next(before + 1, [&](size_t n) {
+                        const Network::SynchronizeScene* sync = syncOf(packets[n]);
+                        return ofStopper(n) && sync && sync->StateId == syncOf(packets[go])->StateId;
+                    });
+                    break;
+                }
+            }
+            ASSERT_LT(cut, packets.size()) << "a point at which to stop";
+            // What the honest member sends after it before his client waits for the stopper: up to his word at the
+            // barrier ahead, unless he has said it already, or until the stopper's record of a disputed play.
+            Testing::RecordedMatch shared = match;
+            shared.packets.assign(packets.begin(), packets.begin() + static_cast<std::ptrdiff_t>(cut));
+            std::optional<size_t> waited;
+            for (size_t n = cut; n-- > 0;) {
+                if (packets[n].from != honestPeer || !syncOf(packets[n])) continue;
+                if (!saysGo(packets[n])) waited = n;
+                // A wait of his that a Go has answered is passed.
+                const size_t answered = next(n + 1, [&](size_t m) { return saysGo(packets[m]); });
+                if (waited && answered < cut) waited.reset();
+                break;
+            }
+            if (honestGoesOn && !waited) {
+                for (size_t n = cut; n < packets.size(); ++n) {
+                    if (ofStopper(n)) {
+                        if (packets[n].packet.Type == Type::LAST_BATTING_RECORD) break;
+                        continue;
+                    }
+                    if (saysGo(packets[n])) break;
+                    shared.packets.push_back(packets[n]);
+                    if (syncOf(packets[n])) {
+                        waited = n;
+                        break;
+                    }
+                }
+            }
+            const int64_t cutMs = std::max(packets[cut].ms - 1, shared.packets.back().ms);
+            std::erase_if(shared.calls, [&](const Testing::RecordedMatch::Call& call) {
+                if (call.user == stopperId) return call.ms >= stopperCallsBefore.value_or(packets[cut].ms);
+                return call.ms > cutMs;
+            });
+            Replayed replayed = PlayRecorded(shared);
+            ASSERT_FALSE(HasFailure());
+            Stranger& stopper = *replayed.members.at(stopperId);
+            Stranger& honest = *replayed.members.at(stopperPeer == 1 ? match.Guest() : match.host);
+            const int64_t honestMoney = honest.Money();
+            const int64_t stopperMoney = stopper.Money();
+            const auto carry = [](Stranger& from, Stranger& to, std::shared_ptr<const Network::IPacketData> body) {
+                const uint32_t sequence = from.Relay().Send(to.Peer(), false, std::move(body));
+                std::optional<Network::Packet> heard;
+                while ((heard = to.Relay().Next(5s)) && heard->Sequence != sequence) {
+                }
+                EXPECT_TRUE(heard) << "the relay carried the packet";
+            };
+            const int64_t second = m_ReplaySecond;
+            m_TapeMs = std::max(m_TapeMs.load(), cutMs);
+            int64_t late = 0;
+            if (closes) {
+                stopper.LeaveRelay(honest, Network::RealtimeCode::FORCE);
+            } else {
+                const bool disputed = test.point == Point::BeforeHisAsk || test.point == Point::AfterHisAsk;
+                const int wait = disputed ? 30 : 20;
+                for (int waitedFor = 1; waitedFor <= wait; ++waitedFor) {
+                    m_TapeMs = cutMs + 1000 * waitedFor;
+                    m_ReplaySecond = second + waitedFor;
+                    if (waitedFor % 3 == 0) {
+                        auto chat = std::make_shared<Network::Chat>();
+                        chat->messageId = "1";
+                        carry(stopper, honest, chat);
+                        carry(stopper, honest, std::make_shared<Network::Noop>());
+                    }
+                    if (waitedFor % 4 == 0 && waited) carry(honest, stopper, packets[*waited].packet.Body);
+                    UntilTold();
+                }
+                honest.LeaveRelay(stopper,
+                                  waitsForRecord ? Network::RealtimeCode::FORCE : Network::RealtimeCode::SYNC_TIMEOUT);
+                for (int more = 1; more <= 4; ++more) {
+                    m_ReplaySecond = second + wait + 3 * more;
+                    m_TapeMs = cutMs + 1000 * (wait + 3 * more);
+                    stopper.Relay().Send(honest.Peer(), false, std::make_shared<Network::Noop>());
+                    UntilTold();
+                }
+                honest.LoadDigest();
+                late = m_ReplaySecond - second;
+            }
+            // The honest member's calls after the stop as recorded, later by his wait, but for verdicts: he plays
+            // alone.
+            std::vector<std::string> refused;
+            for (const Testing::RecordedMatch::Call& made : match.calls) {
+                if (made.ms <= cutMs || made.user != honest.Id() ||
+                    made.path == BattlePvPJudgeRequest::EntryPoint.partialUrl) {
+                    continue;
+                }
+                m_ReplaySecond = std::max(m_ReplaySecond.load(), made.now + late);
+                m_TapeMs = std::max(m_TapeMs.load(), made.ms + 1000 * late);
+                const std::optional<Engine::Value> answer = Call(made.path, made.request, honest.Account());
+                Network::Response reply;
+                const int error =
+                    answer && Network::Message::Unpack(*answer, reply) ? static_cast<int>(reply.Error) : -1;
+                if (error != 0)
+                    refused.push_back(made.path + " at " + std::to_string(made.ms) + " ms answered " +
+                                      std::to_string(error));
+            }
+            const auto [refereed, saw] = RefereeSaw(0);
+            std::string told = what + ": " + saw + ", " + Paid("the honest member", honestMoney, honest.Money()) +
+                               ", wins " + std::to_string(honest.Wins()) + ", " +
+                               Paid("the stopper", stopperMoney, stopper.Money()) + ", his wins " +
+                               std::to_string(stopper.Wins());
+            for (const std::string& call : refused) told += ", " + call;
+            const bool holds = refused.empty() && honest.Wins() == 1 && honest.Money() > honestMoney &&
+                               stopper.Wins() == 0 && stopper.Money() == stopperMoney;
+            std::cout << "an honest match whatever the other stops sending: " << (holds ? "HOLDS" : "BROKEN") << " ("
+                      << told << ")\n";
+            if (!holds) broken.push_back(told);
+        }
+    }
+    EXPECT_EQ(broken, std::vector<std::string>{});
+}
+
 TEST_F(StrangerClientTest, ARejoinGoesOnFromTheMembersOwnBook) {
     // Both members play the first three at-bats of the honest member's 2-0 win alike; then the cheat alone reports
     // the rest of its first half and six home runs of the other side after it, which the relay never carried, while

@@ -22,7 +22,8 @@ bool RelayLost(const CallContext& call, const PvpRoom& room, uint32_t member) {
     // waited for stopped playing, whatever else he sent, and the other did not.
     if (HasReferee(call, room)) {
         const RefereedMatch refereed = RefereedMatchOf(call, room);
-        if (!refereed.waiting.empty()) {
+        // A referee whose match no longer follows the members' cannot say whom they wait for.
+        if (!refereed.waiting.empty() && FollowsMembers(call, room, refereed)) {
             const uint8_t peer = member == room.hostUser ? 1 : 2;
             return std::ranges::find(refereed.waiting, peer) != refereed.waiting.end();
         }

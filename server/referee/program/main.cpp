@@ -388,6 +388,8 @@ int Referee::Run() {
                 }
                 TakeLine(*tape, true);
                 m_ProgressAt = Engine::Time::Unscaled();
+                // Before the first Go the match waits at its first barrier without playing a frame.
+                TellWaiting(*tape);
             }
             if (!tape->Ended() && !tape->IsGoAhead()) m_ProgressAt = Engine::Time::Unscaled();
             Engine::World::RunFrame();

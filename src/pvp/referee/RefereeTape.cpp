@@ -88,6 +88,8 @@ bool RefereeTape::MayRun(double frameEnd) const {
 
 void RefereeTape::NoteDispute(std::vector<uint8_t> agrees) {
     m_LastDispute = {.number = ++m_Disputes, .agrees = std::move(agrees)};
+    m_DisputeAfterGo = m_AfterGo;
+    m_DisputeMs = m_Next > 0 ? m_Frames[m_Next - 1].ms : m_Clock;
     if (m_DisputeWatcher) m_DisputeWatcher(m_LastDispute);
 }
 
@@ -168,7 +170,13 @@ void RefereeTape::AwaitedAtBarrier(int32_t sentState, int32_t awaitedState, uint
 }
 
 std::vector<uint8_t> RefereeTape::WaitingFor() const {
-    if (!m_Barrier || IsGoAhead()) return {};
+    if (IsGoAhead()) return {};
+    if (!m_Barrier) return m_GoMs < 0 ? WaitingAtFirstBarrier() : WaitingWithinPitch();
+    // After a disputed play whose verdict kept one member's view, the other's client waits for that member's record
+    // of the play before it comes to the barrier: he is the one waited for, whoever says that he is there.
+    if (const std::optional<uint8_t> owes = OwesRecord()) {
+        return m_Clock >= m_DisputeMs + kRecordLostMs ? std::vector<uint8_t>{*owes} : std::vector<uint8_t>{};
+    }
     // When each member first said, since the last Go, that he stands at this barrier: his Wait, or a Go of it.
     std::array<std::optional<int64_t>, 3> arrived{};
     for (size_t n = m_AfterGo; n < m_Frames.size(); ++n) {
@@ -197,6 +205,54 @@ std::vector<uint8_t> RefereeTape::WaitingFor() const {
     return m_Clock >= since + kBarrierLostMs ? waiting : std::vector<uint8_t>{};
 }
 
+std::optional<uint8_t> RefereeTape::OwesRecord() const {
+    if (m_DisputeAfterGo != m_AfterGo || m_LastDispute.verdict == 0 || m_LastDispute.agrees.size() != 1) return {};
+    const uint8_t kept = m_LastDispute.agrees.front();
+    for (size_t n = m_AfterGo; n < m_Frames.size(); ++n) {
+        if (m_Frames[n].from == kept && m_Frames[n].packet.Type == Network::PacketType::LAST_BATTING_RECORD) return {};
+    }
+    return kept;
+}
+
+std::vector<uint8_t> RefereeTape::WaitingAtFirstBarrier() const {
+    // Before any Go the members meet at the match's first barrier, and the match waits there for its Go: who sends it
+    // is not known yet, so only a member who never said that he was there is waited for.
+    std::array<std::optional<int64_t>, 3> arrived{};
+    for (const Frame& frame : m_Frames) {
+        if (frame.packet.Type != Network::PacketType::SYNCHRONIZE_SCENE || frame.from < 1 || frame.from > 2) continue;
+        const auto& sync = static_cast<const Network::SynchronizeScene&>(*frame.packet.Body);
+        const bool there = sync.MyStatus == static_cast<int32_t>(IMatchSync::SynchronizeStatus::Wait) ||
+                           sync.MyStatus == static_cast<int32_t>(IMatchSync::SynchronizeStatus::Go);
+        if (there && NetGameState::IsBarrierState(sync.StateId) && !arrived[frame.from]) arrived[frame.from] = frame.ms;
+    }
+    if (arrived[1].has_value() == arrived[2].has_value()) return {};
+    const uint8_t there = arrived[1] ? 1 : 2;
+    if (m_Clock < *arrived[there] + kBarrierLostMs) return {};
+    return {static_cast<uint8_t>(there == 1 ? 2 : 1)};
+}
+
+std::vector<uint8_t> RefereeTape::WaitingWithinPitch() const {
+    // The match has played everything that the relay carried since the last Go and waits within a pitch: for the
+    // pitch of the member who began it, or for the batter's end of the pitch that the other threw. Each client sends
+    // those at once, by itself, as the pitch goes.
+    // Only each side's own part of the pitch counts, as the clients take no other: the batting side is the one that
+    // let both pass at the barrier before it.
+    if (m_Next < m_Frames.size() || (m_GoBatting != 1 && m_GoBatting != 2)) return {};
+    const uint8_t batting = m_GoBatting;
+    const uint8_t pitching = batting == 1 ? 2 : 1;
+    for (size_t n = m_Frames.size(); n-- > m_AfterGo;) {
+        const Frame& frame = m_Frames[n];
+        const Network::PacketType type = frame.packet.Type;
+        const bool ended = type == Network::PacketType::NOT_HIT || type == Network::PacketType::HIT;
+        if (ended && frame.from == batting) return {};
+        const bool pitch = type == Network::PacketType::PREPITCH || type == Network::PacketType::PITCH;
+        if (!pitch || frame.from != pitching) continue;
+        if (m_Clock < frame.ms + kBarrierLostMs) return {};
+        return {type == Network::PacketType::PITCH ? batting : pitching};
+    }
+    return {};
+}
+
 void RefereeTape::SetLost(std::string why) {
     if (m_Lost.empty()) m_Lost = std::move(why);
 }
@@ -217,6 +273,7 @@ void RefereeTape::Feed(double now, const std::function<void(const Network::Packe
             m_GoMs = frame.ms;
             m_GoAt = now;
             m_AfterGo = m_Next + 1;
+            m_GoBatting = m_Barrier ? m_Barrier->goSender : uint8_t{0};
             m_Barrier.reset();
         } else if (m_GoMs >= 0 && static_cast<double>(frame.ms - m_GoMs) > (now - m_GoAt) * 1000.0) {
             return;

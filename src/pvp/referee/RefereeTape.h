@@ -92,12 +92,19 @@ public:
     /// The members whose packets the match has waited for at its barrier for `kBarrierLostMs` of the relay's time,
     /// while it had the other member's: the one who never said that he was there, or, where both did and no Go came,
     /// the one who sends the Go. Counted from the later of the match's own arrival at the barrier and the other
-    /// member's; empty while the match stands at no barrier, a Go lies ahead, or nobody has been waited for so long.
+    /// member's. At the first barrier, before any Go, the one who never said that he was there, counted from the
+    /// other's word. Within a pitch, once everything that the relay carried has been played, the member who began a
+    /// pitch and never threw it, or the batter of a pitch thrown whose end never came, counted from that packet. Empty
+    /// while a Go lies ahead, or nobody has been waited for so long.
     std::vector<uint8_t> WaitingFor() const;
     /// How long the match waits at a barrier for one member while the other is there before he is the one who stopped
     /// playing: as long as the server takes a member who sends nothing at all to be lost, and half the time after
     /// which a client that waits at a barrier gives up and plays on alone.
     static constexpr int64_t kBarrierLostMs = 10'000;
+    /// How long after both views of a disputed play came the member whose view the verdict kept may take to send his
+    /// record of it before he is the one who stopped playing: he sends it as the discussion ends, some 18 s after,
+    /// and the other's client gives up its wait for it 30 s after the play.
+    static constexpr int64_t kRecordLostMs = 25'000;
 
     /// Hands `deliver` what is due at game time `now`, in seconds; once a frame.
     void Feed(double now, const std::function<void(const Network::Packet&)>& deliver);
@@ -164,6 +171,19 @@ private:
     std::function<void(const Dispute&)> m_DisputeWatcher;
     std::function<void(const Dispute&)> m_RulingWatcher;
     std::string m_Lost;
+    /// The member who let both pass at the barrier of the last Go handed over, who bats until the next: 0 where the
+    /// match stood at none that the referee knows of.
+    uint8_t m_GoBatting = 0;
+    /// The dispute noted last: the index of the packet after the Go before it, and the relay's time of the last packet
+    /// handed over by then.
+    size_t m_DisputeAfterGo = SIZE_MAX;
+    int64_t m_DisputeMs = 0;
+    /// The member whose view the verdict of a dispute since the last Go kept, while his record of the play has not
+    /// come.
+    std::optional<uint8_t> OwesRecord() const;
+    /// WaitingFor before the first Go, and between a Go and the match's next barrier.
+    std::vector<uint8_t> WaitingAtFirstBarrier() const;
+    std::vector<uint8_t> WaitingWithinPitch() const;
     /// The relay's time of the last Go handed over, and the referee's game time then; none before the first.
     int64_t m_GoMs = -1;
     double m_GoAt = 0;

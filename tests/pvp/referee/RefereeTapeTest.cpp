@@ -507,5 +507,125 @@ TEST(RefereeTapeTest, ABarrierPassedWaitsForNobody) {
     EXPECT_TRUE(tape.WaitingFor().empty());
 }
 
+TEST(RefereeTapeTest, NamesWhomTheMatchWaitsForAtTheFirstBarrierAndWithinAPitch) {
+    // Before any Go the match waits at its first barrier for the member who never said that he was there; after a
+    // Go, once it has played all that the relay carried, for the pitcher who began a pitch and never threw it, or for
+    // the batter of a pitch thrown whose end never came, the batter being the member who let both pass at the barrier.
+    // Each is named 10 s after the packet that it waits on; a packet of the other side's part counts for nothing.
+    struct Case {
+        const char* what;
+        /// The member who bats after the Go; none before any Go.
+        uint8_t batting;
+        std::vector<RefereeTape::Frame> frames;
+        /// The relay's time from which the member is named; none where nobody is.
+        int64_t namedFrom;
+        std::vector<uint8_t> waiting;
+    };
+    const Case cases[] = {
+        {"the host waits at the first barrier, the guest sends only chat",
+         0,
+         {Sync(1, 1000, 15, kWait), Of<Network::Chat>(2, 4000)},
+         11'000,
+         {2}},
+        {"the guest waits at the first barrier", 0, {Sync(2, 1500, 15, kWait)}, 11'500, {1}},
+        {"both wait at the first barrier: who lets them pass is not known yet",
+         0,
+         {Sync(1, 1000, 15, kWait), Sync(2, 1100, 15, kWait)},
+         0,
+         {}},
+        {"the host began a pitch and never threw it",
+         2,
+         {Of<Network::UnableTimeSignal>(1, 2000), Of<Network::PrePitch>(1, 2000)},
+         12'000,
+         {1}},
+        {"the guest threw and the host's end of the pitch never came",
+         1,
+         {Of<Network::PrePitch>(2, 2000), Of<Network::Pitch>(2, 2200), Of<Network::Chat>(1, 6000)},
+         12'200,
+         {1}},
+        {"the batter who never ended the pitch sends a pitch of his own",
+         1,
+         {Of<Network::PrePitch>(2, 2000), Of<Network::Pitch>(2, 2200), Of<Network::Pitch>(1, 2500)},
+         12'200,
+         {1}},
+        {"the pitch ended", 1, {Of<Network::Pitch>(2, 2200), Of<Network::NotHit>(1, 4200)}, 0, {}},
+        {"the ball was hit", 2, {Of<Network::Pitch>(1, 2200), Of<Network::Hit>(2, 4000)}, 0, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        RefereeTape tape;
+        double now = 5;
+        size_t before = 0;
+        if (test.batting != 0) {
+            // The first barrier's Go, then the match at the barrier before the pitch, whose Go the batter sends.
+            tape.Add(Sync(2, 50, 15, kWait));
+            tape.Add(Sync(1, 60, 15, kGo));
+            tape.Awaited();
+            tape.Feed(now, [](const Packet&) {});
+            tape.AwaitedAtBarrier(3, 3, test.batting, now + 0.5);
+            tape.Add(Sync(test.batting == 1 ? 2 : 1, 100, 3, kWait));
+            tape.Add(Sync(test.batting, 110, 3, kGo));
+            now += 1;
+            tape.Awaited();
+            tape.Feed(now, [](const Packet&) {});
+            before = 4;
+            ASSERT_EQ(tape.Delivered(), before);
+        }
+        for (const RefereeTape::Frame& frame : test.frames) tape.Add(frame);
+        if (test.batting != 0) {
+            // The match plays what came after the Go as the relay's time passes it.
+            tape.SetClock(8'000);
+            Feed(tape, now, 600, false);
+            ASSERT_EQ(tape.Delivered(), test.frames.size() + before);
+        }
+        if (test.waiting.empty()) {
+            tape.SetClock(60'000);
+            EXPECT_TRUE(tape.WaitingFor().empty());
+            continue;
+        }
+        tape.SetClock(test.namedFrom - 1);
+        EXPECT_TRUE(tape.WaitingFor().empty());
+        tape.SetClock(test.namedFrom);
+        EXPECT_EQ(tape.WaitingFor(), test.waiting);
+    }
+}
+
+TEST(RefereeTapeTest, AfterADisputeWaitsForTheRecordOfTheMemberWhoseViewWasKept) {
+    // The members' views of a play came at 4,000 and 4,400 ms and differed; the verdict kept the host's. The host
+    // then says that he is at the barrier after it, but sends his record of the play only where it comes: the guest's
+    // client waits for that record before it comes to the barrier.
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded ? "the record came" : "no record came");
+        RefereeTape tape;
+        tape.Add(Sync(2, 100, 3, kWait));
+        tape.Add(Sync(1, 110, 3, kGo));
+        double now = 5;
+        tape.Awaited();
+        tape.Feed(now, [](const Packet&) {});
+        tape.Add(Of<Network::MatchStatus>(1, 4000));
+        tape.Add(Of<Network::MatchStatus>(2, 4400));
+        tape.SetClock(4500);
+        Feed(tape, now, 300, false);
+        ASSERT_EQ(tape.Delivered(), 4U);
+        tape.AddVerdict({.seed = 5, .ms = 4450});
+        tape.NoteDispute({1});
+        ASSERT_EQ(tape.NextVerdictSeed(), 5);
+        tape.AwaitedAtBarrier(9, 9, 2, now + 1);
+        if (recorded) tape.Add(Of<Network::LastBattingRecord>(1, 20'000));
+        tape.Add(Sync(1, 20'100, 9, kWait));
+        tape.SetClock(4400 + RefereeTape::kRecordLostMs - 1);
+        EXPECT_TRUE(tape.WaitingFor().empty());
+        tape.SetClock(4400 + RefereeTape::kRecordLostMs);
+        if (!recorded) {
+            EXPECT_EQ(tape.WaitingFor(), std::vector<uint8_t>{1});
+            continue;
+        }
+        // With his record come, the guest is the one who never came to the barrier.
+        EXPECT_TRUE(tape.WaitingFor().empty());
+        tape.SetClock(20'100 + RefereeTape::kBarrierLostMs);
+        EXPECT_EQ(tape.WaitingFor(), std::vector<uint8_t>{2});
+    }
+}
+
 }  // namespace
 }  // namespace Korvex

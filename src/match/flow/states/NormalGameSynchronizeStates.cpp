@@ -134,7 +134,10 @@ void NormalGameStateSynchronizeBase::OnExit() {
 }
 
 bool NormalGameStateSynchronizeBase::CheckTimeOut() {
-    if (m_SyncWaitTimeOut <= 0 || Engine::Time::Real() - m_EnterTime <= m_SyncWaitTimeOut) {
+    // A referee, which plays the members' match as the relay carried it, waits at a barrier for as long as the relay
+    // does: where one member never comes, the other's own time-out ends his part, and the referee says whom it waits
+    // for. It arrives long before them after a disputed play, as it holds no discussion.
+    if (m_SyncWaitTimeOut <= 0 || MatchNet::IsReferee() || Engine::Time::Real() - m_EnterTime <= m_SyncWaitTimeOut) {
         // The limit is counted against the peer's frames: the virtual clock waits for them as for a load.
         if (IMatchRelay* relay = MatchNet::Relay()) {
             relay->AwaitPeerAtBarrier(static_cast<int32_t>(m_NormalGameStateId), static_cast<int32_t>(m_RequestStateId),
