@@ -153,12 +153,10 @@ public:
                   api.MemberTold(sessionKey, peer, told);
               },
               [this](const std::vector<uint8_t>& sessionKey, const RelayCarried& carried) {
-                  const RoomTapes::Taking taking = tapes.Carried(sessionKey, carried);
-                  if (taking.packet) {
-                      referees.Carried(sessionKey, *taking.packet);
-                  } else if (taking.cut) {
-                      referees.Lose(sessionKey, "the relay's tape of the room was cut");
-                  }
+                  // Stamped and handed to the room's referee in one order with the relay's time that it hears.
+                  referees.Carried(sessionKey, [&](std::chrono::steady_clock::time_point now) {
+                      return tapes.Carried(sessionKey, carried, now);
+                  });
               }),
           listener(keys, options.port, std::bind_front(&Impl::Answer, this),
                    [this](const std::string& line) { Log(line); }) {}

@@ -33,9 +33,10 @@ using std::chrono::milliseconds;
 
 /// How often each running referee hears the relay's time.
 constexpr milliseconds kClockEvery{50};
-/// The relay's time that a referee hears lags this far behind the wall clock's, so that a packet that the relay's
-/// thread has timed but not yet handed over still comes after it: one that comes later all the same loses the match.
-constexpr milliseconds kClockLag{25};
+/// The relay's time that a referee hears lags this far behind the relay's clock: the relay stamps each packet and hands
+/// it over under the lock under which that clock is read, so that only a packet of the millisecond under way may still
+/// come. One that comes after a time that it heard all the same loses the match.
+constexpr milliseconds kClockLag{1};
 /// A referee that has heard nothing of its room for this long is ended as though its room had: its members are gone.
 constexpr std::chrono::minutes kIdle{15};
 /// After `end` a referee plays what it was given to its end and exits; past this it is stopped.
@@ -310,6 +311,7 @@ public:
         [[maybe_unused]] const ssize_t written = write(wakeWrite, &byte, 1);  // a full pipe is awake already
     }
 
+    void Carried(Room& room, const TapedPacket& packet, Clock::time_point now);
     void Run();
     void StartDue();
     bool Start(const Key& key);
@@ -787,19 +789,16 @@ void Referees::Begin(const Start& start) {
     m_Impl->changed.notify_all();
 }
 
-void Referees::Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket& packet) {
-    const std::scoped_lock lock(m_Impl->lock);
-    const auto found = m_Impl->rooms.find(sessionKey);
-    if (found == m_Impl->rooms.end()) return;
-    Room& room = found->second;
+/// A packet of the room, taped at `now` of the relay's time; under the lock.
+void Referees::Impl::Carried(Room& room, const TapedPacket& packet, Clock::time_point now) {
     if (room.forTest || room.ended || room.match.lost || room.match.set) return;
     const int64_t at = packet.at.count();
     if (!room.first) {
-        room.first = m_Impl->RelayNow() - packet.at;
+        room.first = now - packet.at;
         room.match.running = true;
     }
     if (at < room.lastAt || at <= room.lastClock) {
-        m_Impl->Lose(room, "a packet came after the relay's clock had passed it");
+        Lose(room, "a packet came after the relay's clock had passed it");
         return;
     }
     room.lastAt = at;
@@ -808,7 +807,29 @@ void Referees::Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket
     room.touched = Clock::now();
     // The thread writes it with the next clock, which the referee needs before it can play past it anyway; a wait of
     // the server's calls wakes it at once. Only the first packet wakes it, to start the referee.
-    if (!room.started) m_Impl->Wake();
+    if (!room.started) Wake();
+}
+
+void Referees::Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket& packet) {
+    const std::scoped_lock lock(m_Impl->lock);
+    const auto found = m_Impl->rooms.find(sessionKey);
+    if (found == m_Impl->rooms.end()) return;
+    m_Impl->Carried(found->second, packet, m_Impl->RelayNow());
+}
+
+void Referees::Carried(const std::vector<uint8_t>& sessionKey,
+                       const std::function<RoomTapes::Taking(std::chrono::steady_clock::time_point now)>& tape) {
+    const std::scoped_lock lock(m_Impl->lock);
+    // Stamped under the lock: no clock of the relay's time is read between the stamp and the hand-over.
+    const Clock::time_point now = m_Impl->RelayNow();
+    const RoomTapes::Taking taking = tape(now);
+    const auto found = m_Impl->rooms.find(sessionKey);
+    if (found == m_Impl->rooms.end() || found->second.forTest) return;
+    if (taking.packet) {
+        m_Impl->Carried(found->second, *taking.packet, now);
+    } else if (taking.cut) {
+        m_Impl->Lose(found->second, "the relay's tape of the room was cut");
+    }
 }
 
 void Referees::Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed,

@@ -41,7 +41,11 @@ void RoomTape::Take(const RelayCarried& carried, std::chrono::milliseconds at) {
 }
 
 RoomTapes::Taking RoomTapes::Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried) {
-    const auto now = Now();
+    return Carried(sessionKey, carried, Now());
+}
+
+RoomTapes::Taking RoomTapes::Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried,
+                                     std::chrono::steady_clock::time_point now) {
     const std::lock_guard lock(m_Lock);
     auto found = m_Tapes.find(sessionKey);
     if (found == m_Tapes.end()) {

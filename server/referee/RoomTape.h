@@ -85,6 +85,9 @@ public:
 
     /// Tapes a packet that the relay forwarded in the room of `sessionKey`.
     Taking Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried);
+    /// The same, stamped at `now` of the relay's time (as the referees read it, `Referees::Carried`).
+    Taking Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried,
+                   std::chrono::steady_clock::time_point now);
     /// The relay's time now, in the milliseconds of the room's tape: since its first packet. None for a room that
     /// nothing was carried of.
     std::optional<std::chrono::milliseconds> Since(const std::vector<uint8_t>& sessionKey) const;

@@ -13,6 +13,7 @@
 
 #include "engine/storage/TemporaryFolder.h"
 #include "server/referee/Referees.h"
+#include "server/referee/RoomTape.h"
 
 namespace Korvex::Server {
 namespace {
@@ -210,14 +211,17 @@ TEST(RefereesTest, FeedsTheRefereeTheRoomAndReadsItsBookPlayByPlay) {
     ASSERT_NE(verdict, std::string::npos) << heard;
     EXPECT_EQ(heard.find("verdict", verdict + 1), std::string::npos) << heard;
     EXPECT_TRUE(heard.ends_with("end\n")) << heard;
-    // Each clock is later than the one before, and than the packets that came before it.
-    int64_t last = 40 - 1;
-    std::istringstream lines(heard.substr(heard.find("packet 2 40")));
+    // Each clock is later than the one before, and no packet comes after a clock that has passed it.
+    int64_t last = -1;
+    std::istringstream lines(heard);
     for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("clock ")) continue;
-        const int64_t at = std::stoll(line.substr(6));
-        EXPECT_GT(at, last) << heard;
-        last = at;
+        if (line.starts_with("clock ")) {
+            const int64_t at = std::stoll(line.substr(6));
+            EXPECT_GT(at, last) << heard;
+            last = at;
+        } else if (line.starts_with("packet ")) {
+            EXPECT_GT(std::stoll(line.substr(9)), last) << heard;
+        }
     }
 }
 
@@ -366,6 +370,41 @@ TEST(RefereesTest, APacketThatComesAfterTheClockPassedItLosesTheMatch) {
     referees.Carried(kRoom, Packet(2, 400));
     EXPECT_TRUE(referees.Match(kRoom).lost);
     EXPECT_EQ(referees.Match(kRoom).why, "a packet came after the relay's clock had passed it");
+}
+
+/// Set on a thread whose every reading of the relay's clock is held up after it, as a busy machine holds up a thread.
+thread_local bool t_HeldUp = false;
+
+TEST(RefereesTest, APacketStampedAndHandedOverInOneOrderNeverComesAfterTheClockHoweverLongItsThreadIsHeldUp) {
+    const FakeReferee fake("exec sleep 600\n");
+    const RoomTapes::Clock clock = [] {
+        const auto now = std::chrono::steady_clock::now();
+        if (t_HeldUp) std::this_thread::sleep_for(milliseconds(120));  // longer than two of the referees' clocks
+        return now;
+    };
+    RoomTapes tapes(RoomTapes::kMostBytesARoom, RoomTapes::kMostBytes, clock);
+    Referees referees(fake.Program(), "/c", 256, {}, clock);
+    referees.Begin(StartOf(kRoom));
+    // This thread is the relay's, stamping each packet and handing it over as the server does; held up from the
+    // second packet on, once the referee's time counts from the first.
+    for (uint32_t sequence = 1; sequence <= 6; ++sequence) {
+        t_HeldUp = sequence > 1;
+        const RelayCarried carried{.from = static_cast<uint8_t>(sequence % 2 + 1),
+                                   .connection = 1,
+                                   .sequence = sequence,
+                                   .type = 40,
+                                   .packet = {0xAB, static_cast<uint8_t>(sequence)}};
+        referees.Carried(kRoom,
+                         [&](std::chrono::steady_clock::time_point now) { return tapes.Carried(kRoom, carried, now); });
+    }
+    t_HeldUp = false;
+    const RefereedMatch match = referees.Match(kRoom);
+    EXPECT_FALSE(match.lost) << match.why;
+    EXPECT_TRUE(match.running);
+    ASSERT_TRUE(tapes.Tape(kRoom));
+    EXPECT_EQ(tapes.Tape(kRoom)->Packets().size(), 6U);
+    // The relay's time that the calls are told has every packet stamped before it behind it.
+    EXPECT_GE(referees.RelayTime(kRoom), tapes.Tape(kRoom)->Packets().back().at);
 }
 
 }  // namespace
