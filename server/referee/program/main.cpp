@@ -20,6 +20,7 @@
 //                      member's, change: {"waiting":[peer ids]}, empty once the match goes on
 //     lost WHY         it cannot know the match any further; nothing comes after it. Where its match was waiting for
 //                      a member at a barrier, WHY is: barrier {"waiting":[peer ids]}
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -81,6 +82,8 @@ constexpr const char* kSystemResource = "System/System";
 constexpr double kStallSeconds = 60;
 /// The longest frame that the game runs, in seconds: a frame that may run must end within the relay's time.
 constexpr double kLongestFrame = 1.0 / 30.0;
+/// How often, in the relay's milliseconds, a referee that waits for the relay gives its freed pages back.
+constexpr int64_t kReturnPagesEveryMs = 1000;
 
 /// Thrown once the referee has said that it is lost.
 struct Lost {};
@@ -194,6 +197,7 @@ private:
     bool Watch(RefereeTape* tape);
     /// After the last word: what the server still sends, until the room's end.
     void DrainToEnd();
+    void ReturnFreedPages();
 
     fs::path m_Content;
     Input m_Input;
@@ -206,6 +210,7 @@ private:
     int64_t m_Caught = -1;
     size_t m_Delivered = 0;
     double m_ProgressAt = 0;
+    int64_t m_PagesReturnedAt = -1;
     /// The members whom the match waits for at its barrier, as last told.
     std::vector<uint8_t> m_Waiting;
 };
@@ -224,7 +229,9 @@ void Referee::StartEngine(const fs::path& data) {
     Engine::PackedContent::SetDirectory(m_Content);
     // As the game's own start: the time zone read once for the bundles' files, a heap for each loading thread.
     Engine::KeepTimeZoneRead();
-    Engine::LimitHeaps(1 + Engine::PendingWork::kMostWorkers);
+    // One heap for every thread: the loading threads work only while the match is set up, and a heap of their own
+    // would keep the pages that they used for as long as the match is played.
+    Engine::LimitHeaps(1);
     Engine::PendingWork::StartWorkers();
     Engine::Directories::UseRoot(data);
     const Engine::ClientSettings nowhere{.appUrl = "https://referee.korvex.localhost"};
@@ -248,6 +255,15 @@ bool Referee::TakeLine(RefereeTape& tape, bool wait) {
     if (!RefereeFeed::Take(*line, tape, error)) GiveUp(error);
     if (tape.Ended()) m_Ended = true;
     return true;
+}
+
+void Referee::ReturnFreedPages() {
+    // Hundreds of referees run at once, each for as long as its room is played: the pages that the match's set-up
+    // and its plays have freed go back to the machine while the referee waits for the relay, once a second of the
+    // relay's time at most.
+    if (m_PagesReturnedAt >= 0 && m_Caught - m_PagesReturnedAt < kReturnPagesEveryMs) return;
+    m_PagesReturnedAt = m_Caught;
+    malloc_trim(0);
 }
 
 void Referee::DrainToEnd() {
@@ -384,6 +400,7 @@ int Referee::Run() {
                 // what it has not seen by then.
                 if (tape->Clock() > m_Caught) {
                     m_Caught = tape->Clock();
+                    ReturnFreedPages();
                     Say("caught " + std::to_string(m_Caught));
                 }
                 TakeLine(*tape, true);
