@@ -3,14 +3,17 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -56,6 +59,13 @@ Ref<MitManager> Mit() {
 bool CheckLockEnable() {
     const Ref<MitManager> mit = Mit();
     return mit && mit->CheckLockEnable();
+}
+
+/// A pitched ball is on its way to the plate: released and neither caught nor hit.
+bool IsPitchInFlight() {
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    const Ref<PitchingBallBehaviour> ball = shots ? shots->PitchingBallBehaviour() : nullptr;
+    return ball && ball->IsValid();
 }
 
 bool SwingTimingSuccess() {
@@ -142,7 +152,10 @@ void UserControllerBatting::StartTouch(Vector2 pos) {
     m_Lock = false;
     m_LockSwing = false;
     bool swung = false;
-    if (CheckLockEnable()) {
+    const bool inReach = CheckLockEnable();
+    m_PressBeforeReach = !inReach && !IsBuntMode() && IsPitchInFlight();
+    m_ReleaseDistance = 0;
+    if (inReach) {
         m_Lock = true;
         m_LockPosition = pos;
         if (m_IsTapBattingMode) {
@@ -224,8 +237,21 @@ void UserControllerBatting::OnTouchUp(Vector2 pos) {
     m_Lock = false;
     m_LockSwing = true;
     if (const auto settings = Settings()) settings->ChangePowerful = false;
+    m_ReleaseDistance = (pos - m_StickOrigin).Length();
     SetTouchUpPosition(pos - m_StickOrigin);
     m_StickOrigin = Vector2();
+}
+
+void UserControllerBatting::OnTap(Vector2 /*pos*/) {
+    // A tap is a press meant as a swing: one that did not drag the bat as far as a flick, made while the ball was not
+    // yet close enough for a press to swing, and that did not swing later in its touch.
+    if (!m_PressBeforeReach || !m_EnableSwing || m_ReleaseDistance >= m_SwipeLength) return;
+    m_PressBeforeReach = false;
+    if (IsUmpireJudging() || IsBuntMode() || !InGameManager::IsValid() ||
+        !InGameExtension::IsBatting(InGameManager::Phase())) {
+        return;
+    }
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayBatttingTimingResult(true);
 }
 
 void UserControllerBatting::SwingCheck(Ref<BatterControllerSkelton> batter) {

@@ -19,7 +19,9 @@ public:
     UserControllerBatting();
 
     void OnSet(bool isTouch, Vector2 touchPos) override;
-    void OnTap(Vector2 /*pos*/) override {}
+    /// A tap that went down while the pitch was still short of the lock zone, and so swung nothing, shows the early
+    /// word of a swing timed too soon, where the player would otherwise see no sign of his press.
+    void OnTap(Vector2 pos) override;
     void OnTouchDown(Vector2 pos) override;
     void OnTouch(Vector2 pos) override;
     void OnTouchUp(Vector2 pos) override;
@@ -76,6 +78,11 @@ private:
     Vector2 m_StickOrigin;
     float m_BuntDirectionRange = 0;
     float m_BuntSensitivity = 1;
+    /// The touch went down while a pitch was in flight short of the lock zone, outside bunt mode: its press could not
+    /// swing. Kept until the next touch.
+    bool m_PressBeforeReach = false;
+    /// How far the finger had moved from where it went down when it was lifted.
+    float m_ReleaseDistance = 0;
 };
 
 }  // namespace Korvex

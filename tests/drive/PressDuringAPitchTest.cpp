@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/MitManager.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "tests/support/drive/ScreenLook.h"
+#include "tests/support/drive/ScriptRunner.h"
+#include "tests/support/drive/Session.h"
+
+namespace Testing::Drive {
+namespace {
+
+using namespace Engine;
+
+constexpr const char* kEarlyWord = "MatchScreens/Screens/UIBattingGauge/Root/ef-11021(Clone)";
+constexpr const char* kLateWord = "MatchScreens/Screens/UIBattingGauge/Root/ef-11022(Clone)";
+constexpr const char* kBatCore = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Normal";
+/// A point clear of every button, for a press meant as a swing.
+constexpr Vector2 kClickPoint{360, 700};
+/// Frames after a press in which its swing or its word have shown.
+constexpr int kAfterPress = 6;
+
+bool IsPitchInFlight() {
+    const Ref<Korvex::InGameBallShotManager> shots = Korvex::InGameBallShotManager::I();
+    return shots && shots->Ball();
+}
+
+bool IsInLockZone() {
+    return Korvex::MitManager::IsValid() && Korvex::MitManager::I()->CheckLockEnable();
+}
+
+bool IsJudged() {
+    const Ref<Korvex::InGameUmpire> umpire = Korvex::InGameUmpire::I();
+    return umpire && umpire->Judge();
+}
+
+bool HasSwung() {
+    const Ref<Korvex::InGameUmpire> umpire = Korvex::InGameUmpire::I();
+    return umpire && umpire->IsBatterSwing();
+}
+
+bool IsWordShown(const char* path) {
+    const Ref<SceneObject> word = SceneObject::FindInScenes(path);
+    return word && word->ActiveInHierarchy();
+}
+
+bool IsWindingUp() {
+    const Ref<Korvex::InGameCharacterManager> characters = Korvex::InGameCharacterManager::I();
+    const Ref<Korvex::PitcherControllerSkelton> pitcher =
+        characters ? characters->CurrentPitcherController().As<Korvex::PitcherControllerSkelton>() : nullptr;
+    return pitcher && pitcher->IsPitchingMotionStarted() && !IsPitchInFlight() && !IsJudged();
+}
+
+/// What a press came to, a few frames on.
+struct PressOutcome {
+    bool swung = false;
+    bool early = false;
+    bool late = false;
+};
+
+class PressDuringAPitchTest : public ::testing::Test {
+protected:
+    PressDuringAPitchTest() { Log::SetPrinting(false); }
+    ~PressDuringAPitchTest() override { Log::SetPrinting(true); }
+
+    /// The timing words of earlier presses go, so that each press shows its own.
+    static void ClearWords() {
+        if (const Ref<Korvex::InGameUI> ui = Korvex::InGameUI::I()) {
+            ui->HideUI(Korvex::InGameUI::UIType::BattingTimingGauge);
+        }
+    }
+
+    PressOutcome Watch(Session& session) {
+        PressOutcome outcome;
+        for (int frame = 0; frame < kAfterPress; ++frame) {
+            session.RunFrame();
+            outcome.swung = outcome.swung || HasSwung();
+            outcome.early = outcome.early || IsWordShown(kEarlyWord);
+            outcome.late = outcome.late || IsWordShown(kLateWord);
+        }
+        return outcome;
+    }
+
+    /// A click: the finger goes down and comes up in the next frame, where it went down.
+    PressOutcome Tap(Session& session) {
+        ClearWords();
+        Finger(session, Input::Press, kClickPoint);
+        Finger(session, Input::Release, kClickPoint);
+        return Watch(session);
+    }
+
+    /// A quick drag of the bat: down on its core, two moves, up; as short in time as a click.
+    PressOutcome Drag(Session& session, Vector2 by) {
+        ClearWords();
+        const Vector2 start = ScreenPointOrFail(kBatCore);
+        Finger(session, Input::Press, start);
+        Finger(session, Input::Move, start + by * 0.5F);
+        Finger(session, Input::Move, start + by);
+        Finger(session, Input::Release, start + by);
+        return Watch(session);
+    }
+
+    static void UntilPitchEnds(Session& session) {
+        session.RunUntil([] { return !IsPitchInFlight() || IsJudged(); }, "the pitch to end");
+        session.RunUntil([] { return !IsJudged() && !IsPitchInFlight() && IsWindingUp(); }, "the next wind-up");
+    }
+};
+
+TEST_F(PressDuringAPitchTest, APressSwingsOnlyOnceTheBallIsNearAndAClickBeforeThatShowsTheEarlyWord) {
+    Session session{Options{}};
+    GoToMatchSetup(session);
+    StartMatchFromSetup(session);
+    struct Case {
+        const char* when;
+        bool (*isDue)();
+        bool drag;
+        PressOutcome expected;
+    };
+    // In the order of a pitch's flight, two pitches: a click as the pitcher winds up, before the ball is thrown, does
+    // nothing; a click while the ball comes but is not yet near swings nothing and shows the early word; a drag of
+    // the bat then is no swing either, and says nothing; a click once the ball is near swings.
+    const Case cases[] = {
+        {"winding up", &IsWindingUp, false, {false, false, false}},
+        {"ball on its way", [] { return IsPitchInFlight() && !IsInLockZone(); }, false, {false, true, false}},
+        {"ball on its way, a drag", [] { return IsPitchInFlight() && !IsInLockZone(); }, true, {false, false, false}},
+        {"ball near", [] { return IsPitchInFlight() && IsInLockZone() && !IsJudged(); }, false, {true, false, false}},
+    };
+    session.RunUntil(&IsWindingUp, "the first wind-up");
+    for (const Case& c : cases) {
+        if (c.drag) UntilPitchEnds(session);
+        session.RunUntil(c.isDue, c.when);
+        const PressOutcome outcome = c.drag ? Drag(session, {0, -150}) : Tap(session);
+        EXPECT_EQ(outcome.swung, c.expected.swung) << c.when;
+        EXPECT_EQ(outcome.early, c.expected.early) << c.when;
+        EXPECT_EQ(outcome.late, c.expected.late) << c.when;
+    }
+    session.Finish();
+}
+
+}  // namespace
+}  // namespace Testing::Drive
