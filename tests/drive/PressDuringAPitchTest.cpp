@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -9,8 +10,11 @@
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
+#include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/ScreenLook.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
@@ -143,6 +147,69 @@ TEST_F(PressDuringAPitchTest, APressSwingsOnlyOnceTheBallIsNearAndAClickBeforeTh
         EXPECT_EQ(outcome.late, c.expected.late) << c.when;
     }
     session.Finish();
+}
+
+constexpr const char* kCircle = "MatchScreens/Screens/UIBatting/Root/BallCursor/Circle";
+constexpr const char* kBallIcon = "MatchScreens/Screens/UIBatting/Root/BallCursor";
+
+/// The top of the first inning, which the player bats, is over.
+bool IsHalfOver() {
+    const Ref<Korvex::InGameScoreManager> score = Korvex::InGameScoreManager::I();
+    return score && (score->CurrentTurn() != 0 || score->IsGameSet());
+}
+
+/// The circle is drawn closed onto the ball icon, or gone: the moment to press.
+bool IsCircleClosed() {
+    const Ref<SceneObject> circle = SceneObject::FindInScenes(kCircle);
+    const std::optional<float> width =
+        circle && circle->ActiveInHierarchy() ? ScreenWidthOf(kCircle) : std::optional<float>();
+    const std::optional<float> icon = ScreenWidthOf(kBallIcon);
+    return !width || (icon && *width <= *icon + 0.5F);
+}
+
+TEST_F(PressDuringAPitchTest, APressAsTheCircleClosesMeetsASlowPitchWhoseIconTheBatFollowedUntilItLocked) {
+    // The ball icon slides from where the pitch is aimed to where it crosses the zone, most of the way for a breaking
+    // ball, and is still sliding when the bat locks onto the ball. A bat put on the icon once, as the pitch starts,
+    // is left behind; one kept on it until it locks meets the ball with a press as the circle closes.
+    int slow = 0;
+    int slowInPlay = 0;
+    for (uint64_t seed = 500; seed < 506; ++seed) {
+        Session session{Options{.seed = seed}};
+        GoToMatchSetup(session);
+        StartMatchFromSetup(session);
+        while (true) {
+            session.RunUntil([] { return IsHalfOver() || (IsPitchInFlight() && !IsInLockZone()); }, "a pitch");
+            if (IsHalfOver()) break;
+            // Only a pitch that crosses the strike zone, where the bat can reach it, is pressed at.
+            const bool inZone = Korvex::MitManager::I()->JudgeCatcherResult() == Korvex::CatchType::Catcher_Strike;
+            const bool isSlow = Korvex::InGameBallShotManager::I()->PitchingSpeed() < kFastKmh;
+            if (inZone) {
+                Vector2 finger = ScreenPointOrFail(kBatCore);
+                Finger(session, Input::Press, finger);
+                while (!IsInLockZone() && !IsCircleClosed()) {
+                    finger = finger + (ScreenPointOrFail(kBallIcon) - ScreenPointOrFail(kBatCore));
+                    Finger(session, Input::Move, finger);
+                }
+                Finger(session, Input::Release, finger);
+                session.RunUntil(&IsCircleClosed, "the circle to close");
+                Finger(session, Input::Press, kClickPoint);
+                Finger(session, Input::Release, kClickPoint);
+                bool inPlay = false;
+                for (int frame = 0; frame < 30 && !inPlay; ++frame) {
+                    session.RunFrame();
+                    inPlay = Korvex::InGameFieldManager::I() && Korvex::InGameFieldManager::I()->IsExistBall();
+                }
+                slow += isSlow ? 1 : 0;
+                slowInPlay += isSlow && inPlay ? 1 : 0;
+            }
+            session.RunUntil([] { return !IsPitchInFlight() || IsJudged(); }, "the pitch to end");
+            session.RunUntil([] { return IsHalfOver() || (!IsPitchInFlight() && IsWindingUp()); }, "the next pitch");
+            if (IsHalfOver()) break;
+        }
+        session.Finish();
+    }
+    EXPECT_GE(slow, 5);
+    EXPECT_EQ(slowInPlay, slow);
 }
 
 }  // namespace
