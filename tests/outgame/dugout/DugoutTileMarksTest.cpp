@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "src/data/baseball/PitchInfo.h"
+#include "src/data/records/CardRecords.h"
+#include "src/data/records/MatchMasterRecords.h"
+#include "src/data/storage/LocalDataManager.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/outgame/dugout/DugoutManager.h"
+#include "src/outgame/dugout/players/DugoutCollection.h"
+#include "src/outgame/dugout/players/DugoutIconManager.h"
+#include "src/outgame/dugout/players/DugoutPlayerIcon.h"
+#include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
+#include "tests/platform/PackedBundles.h"
+#include "tests/support/WidgetBoxes.h"
+#include "tests/ui/UiKit.h"
+
+namespace Korvex {
+namespace {
+
+/// A leader who can field every position and pitch, with a recent record, so that every page of the card shows all
+/// that it can: each rank mark, each figure and each position's aptitude.
+CardPtr TwoWayLeader() {
+    auto card = std::make_shared<UserCharaDataModel>();
+    card->id = 1;
+    card->level = 99;
+    card->leader = true;
+    card->c = std::make_shared<CharaModel>();
+    card->c->id = 10001;
+    card->c->rarity = 4;
+    card->c->teamId = Baseball::Team::FOXES;
+    card->c->category = CharaModel::CharaCategory::PLAYER;
+    card->c->mainPosition = Baseball::Position::STARTER;
+    card->p = std::make_shared<UserCharaParamModel>();
+    card->p->soul = 9999;
+    card->p->meet = card->p->power = card->p->running = card->p->defense = card->p->throwing = 80;
+    card->p->speed = 158;
+    card->p->control = card->p->stamina = 80;
+    for (const Baseball::Position position :
+         {Baseball::Position::CATCHER, Baseball::Position::FIRST, Baseball::Position::SECOND,
+          Baseball::Position::THIRD, Baseball::Position::SHORT, Baseball::Position::LEFT, Baseball::Position::CENTER,
+          Baseball::Position::RIGHT}) {
+        card->p->fielders.push_back({.position = position, .rank = Baseball::Rank::A});
+    }
+    card->p->pitchers = {{.pitcher = Baseball::Pitcher::STARTER, .rank = Baseball::Rank::A},
+                         {.pitcher = Baseball::Pitcher::RELIEVER, .rank = Baseball::Rank::B}};
+    for (uint8_t kind = 2; kind <= 6; ++kind) card->p->breakings.push_back({.breaking = kind, .level = 80});
+    card->rr = std::make_shared<UserCharaRecentRecordModel>();
+    card->rr->atBats = 3;
+    card->rr->hits = 3;  // 1.000, the widest average
+    card->rr->homeRuns = 100;
+    card->rr->rbi = 100;
+    card->rr->steal = 100;
+    card->rr->outCount = 0;
+    card->rr->earnedRun = 5;  // 99.99, the widest earned-run average
+    card->rr->win = card->rr->hold = card->rr->strikeout = card->rr->save = 100;
+    return card;
+}
+
+/// The dugout's tiles carry marks over the player's card: the detail button and the leader's mark (the card's own
+/// and the tile's). Each must leave every figure, rank mark and label of every page of the card readable: the detail
+/// mark covered the right end of the records' figures and the leader's mark a rank of the positions page and a figure
+/// of the records page.
+class DugoutTileMarksTest : public Testing::UiTest {
+protected:
+    DugoutTileMarksTest() {
+        const Ref<SceneObject> managers = SceneObject::Create("Dugout");
+        managers->AddComponent<LocalDataManager>();
+        const Ref<GlobalDataManager> data = managers->AddComponent<GlobalDataManager>();
+        // A pitch of each way of breaking, kinds 1 to 6, so that the page of breaking balls has a mark on each line.
+        std::vector<BreakingModel> rows(6);
+        for (int kind = 0; kind < 6; ++kind) {
+            rows[kind].id = kind + 1;
+            rows[kind].category = static_cast<PitchCategory>(kind + 1);
+        }
+        data->SetPitchData(std::make_shared<PitchInfo>(rows, std::vector<BreakingPathModel>{}));
+        managers->AddComponent<DugoutIconManager>();
+        m_Ui = managers->AddComponent<DugoutUI>();
+        m_Ui->SetCurrentOrderMode(DugoutUI::OrderMode::Sell);
+        const Ref<Engine::Panel> screen = Engine::AddChild<Engine::Panel>(m_Root, "Screen");
+        m_Collection = m_Ui->InstantiateCollection(Ref<SceneObject>(screen->Object()), DugoutUI::OrderMode::Sell);
+    }
+
+    ::Testing::PackedBundles m_Bundles;
+    Ref<DugoutUI> m_Ui;
+    Ref<DugoutCollection> m_Collection;
+};
+
+TEST_F(DugoutTileMarksTest, TheDetailAndLeaderMarksLeaveEveryFigureOfEveryPageClear) {
+    ASSERT_TRUE(m_Collection);
+    const Ref<DugoutPlayerIconContainer> slot = m_Ui->InstantiateLazyIcon(m_Collection->GridTransform());
+    ASSERT_TRUE(slot);
+    slot->SetupIcon(TwoWayLeader(), Baseball::Position::NONE, false, false, DugoutPlayerIcon::Mode::Default);
+    slot->ShowIconDetailButton(true);
+    slot->ShowIconLeader(true);
+    m_Collection->SetMaxCount(16);
+    m_Collection->SetInitialized();
+    m_Collection->SetActive(true);
+    RunFrames(3);
+    ASSERT_TRUE(slot->Icon());
+    const Ref<SceneObject> tile(slot->Icon()->Object());
+
+    const char* const marks[] = {"Player/Detail", "Player/Captain", "Leader"};
+    const auto shown = [](const Ref<SceneObject>& object) {
+        const Ref<Engine::Widget> widget = object ? object->GetComponent<Engine::Widget>() : nullptr;
+        return widget && widget->IsActiveAndEnabled() && widget->FinalAlpha() > 0;
+    };
+    for (int page = 0; page < 8; ++page) {
+        slot->SetIconPage(page);
+        RunFrames(1);
+        std::vector<Ref<SceneObject>> markObjects;
+        for (const char* mark : marks) {
+            Ref<SceneObject> object = tile->Find(mark);
+            if (!object) {
+                // The card's own leader mark lies in the card under the tile's button.
+                for (const Ref<Engine::Sprite>& sprite : tile->GetComponentsInChildren<Engine::Sprite>(Engine::Inactive::Include)) {
+                    if (sprite->Object().Name() == mark) object = Ref<SceneObject>(sprite->Object());
+                }
+            }
+            ASSERT_TRUE(object) << mark;
+            EXPECT_TRUE(shown(object)) << mark << " on page " << page;
+            markObjects.push_back(object);
+        }
+        // Everything the player reads on this page: each figure, rank mark and label that is shown.
+        int read = 0;
+        for (const Ref<Engine::Widget>& widget : tile->GetComponentsInChildren<Engine::Widget>()) {
+            const Ref<SceneObject> object(widget->Object());
+            const std::string& name = object->Name();
+            const bool figure = name.rfind("Label", 0) == 0 || name.rfind("Rank", 0) == 0;
+            const bool face = name == "Name" || name == "Soul" || name == "Level" || name == "Rarity";
+            if (!(figure || face) || !shown(object)) continue;
+            ++read;
+            const Engine::Rect box = ::Testing::WidgetBox(Ref<SceneObject>(object->Parent()), name);
+            for (size_t i = 0; i < markObjects.size(); ++i) {
+                const Engine::Rect mark =
+                    ::Testing::WidgetBox(Ref<SceneObject>(markObjects[i]->Parent()), markObjects[i]->Name());
+                EXPECT_TRUE(::Testing::AreApart(mark, box))
+                    << "page " << page << ": " << marks[i] << " " << ::Testing::Describe(mark) << " covers "
+                    << object->Parent()->Name() << "/" << name << " " << ::Testing::Describe(box);
+            }
+        }
+        EXPECT_GT(read, 2) << "page " << page << " shows its figures";
+    }
+}
+
+}  // namespace
+}  // namespace Korvex
