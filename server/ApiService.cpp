@@ -306,6 +306,24 @@ int64_t ApiService::CardCount(uint32_t accountId) {
     return count;
 }
 
+std::optional<std::vector<Referees::Given>> ApiService::RunningRoomVerdicts(const std::vector<uint8_t>& sessionKey,
+                                                                            uint64_t roomId) {
+    std::optional<std::vector<Referees::Given>> verdicts;
+    m_State.Transact([&](SQLite::Database& db) {
+        const PvpRooms rooms(db);
+        const std::optional<PvpRoom> room = rooms.FindBySession(sessionKey);
+        if (!room || static_cast<uint64_t>(room->id) != roomId || !room->IsFormed()) return;
+        verdicts.emplace();
+        for (const PvpRooms::GivenSeed& given : rooms.JudgeSeedsFrom(room->id, 1)) {
+            verdicts->push_back(
+                {.number = given.judgeCount,
+                 .seed = given.seed,
+                 .at = given.givenAt ? std::optional(std::chrono::milliseconds(*given.givenAt)) : std::nullopt});
+        }
+    });
+    return verdicts;
+}
+
 std::array<int, 3> ApiService::LeagueRecord(uint32_t accountId) {
     std::array<int, 3> record{};
     m_State.Transact([&](SQLite::Database& database) {

@@ -15,6 +15,7 @@
 #include "server/MasterData.h"
 #include "server/Router.h"
 #include "server/ServerRandom.h"
+#include "server/referee/Referees.h"
 #include "server/relay/Relay.h"
 #include "server/state/StateDatabase.h"
 
@@ -25,7 +26,6 @@ class Cipher;
 namespace Korvex::Server {
 
 class ServerKeys;
-class Referees;
 struct PreparedAccount;
 
 /// Answers app-API calls: finds the session, opens the body, runs the handler in a transaction and seals its reply.
@@ -62,6 +62,10 @@ public:
     void MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames);
     /// The relay forwarded a member's view of the match, or his give-up, to the other member.
     void MemberTold(const std::vector<uint8_t>& sessionKey, uint8_t peer, const RelayTold& told);
+    /// The verdicts given so far, in order, in the room of that session key and id, where it still runs: formed and
+    /// not ended. None for a room that has ended, or is not that one.
+    std::optional<std::vector<Referees::Given>> RunningRoomVerdicts(const std::vector<uint8_t>& sessionKey,
+                                                                    uint64_t roomId);
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     TeamLines::Sum TeamLine(uint32_t accountId, int matches);

@@ -14,6 +14,7 @@
 #include "server/StaticFiles.h"
 #include "server/referee/Referees.h"
 #include "server/referee/RoomTape.h"
+#include "server/referee/TapeStore.h"
 
 namespace Korvex::Server {
 namespace {
@@ -153,9 +154,12 @@ public:
                   api.MemberTold(sessionKey, peer, told);
               },
               [this](const std::vector<uint8_t>& sessionKey, const RelayCarried& carried) {
-                  // Stamped and handed to the room's referee in one order with the relay's time that it hears.
+                  // Stamped and handed to the room's referee in one order with the relay's time that it hears, and
+                  // kept on disk as it is taped.
                   referees.Carried(sessionKey, [&](std::chrono::steady_clock::time_point now) {
-                      return tapes.Carried(sessionKey, carried, now);
+                      RoomTapes::Taking taking = tapes.Carried(sessionKey, carried, now);
+                      if (taking.packet) store.Carried(sessionKey, *taking.packet);
+                      return taking;
                   });
               }),
           listener(keys, options.port, std::bind_front(&Impl::Answer, this),
@@ -174,12 +178,64 @@ public:
     Engine::ClientSettings settings;
     /// What the relay carried of each room, which its thread writes.
     RoomTapes tapes{RoomTapes::kMostBytesARoom, RoomTapes::kMostBytes, options.tapeClock};
+    /// The tapes of the refereed rooms in the state folder, so that their referees play on after a restart.
+    TapeStore store{options.stateDir / "tapes", [this](const std::string& line) { Log(line); }, options.tapeClock};
+    /// Takes the stored tapes up before the relay carries anything, and keeps what the referees need from then on,
+    /// until the relay and the calls have ended.
+    struct KeepingTapes {
+        explicit KeepingTapes(Impl& impl) : impl(impl) { impl.ResumeTapes(); }
+        ~KeepingTapes() { impl.referees.SetKeeper({}); }
+        KeepingTapes(const KeepingTapes&) = delete;
+        KeepingTapes& operator=(const KeepingTapes&) = delete;
+        Impl& impl;
+    };
+    KeepingTapes keeping{*this};
     /// Last, so that their threads have ended before anything that they use goes: the calls, which may end a
     /// member's place on the relay, before the relay.
     Relay relay;
     HttpsListener listener;
 
 private:
+    /// Each stored tape of a room that still runs goes to the room's tape and referee as it was before the server
+    /// stopped; the tapes of rooms that have ended are forgotten.
+    void ResumeTapes() {
+        const auto now = options.tapeClock ? options.tapeClock() : std::chrono::steady_clock::now();
+        for (TapeStore::Stored& stored : store.Load()) {
+            const std::vector<uint8_t>& key = stored.start.sessionKey;
+            std::optional<std::vector<Referees::Given>> verdicts = api.RunningRoomVerdicts(key, stored.start.roomId);
+            if (!verdicts) {
+                store.Forget(key);
+                continue;
+            }
+            if (stored.first) {
+                // The relay's time goes on from the tape's own, past all that it had told: a clock that has started
+                // again since (the machine's) goes on from the last of it.
+                std::chrono::milliseconds last{0};
+                for (const TapedPacket& packet : stored.packets) last = std::max(last, packet.at);
+                for (const Referees::Given& verdict : *verdicts) last = std::max(last, verdict.at.value_or(last));
+                if (now - *stored.first <= last) stored.first = now - last - std::chrono::milliseconds(1);
+                tapes.Restore(key, stored.packets, *stored.first);
+            }
+            // A server started with no referee program judges by the books, and keeps the tape for one that has it.
+            if (!referees.Runs()) continue;
+            Log("the referee of room " + std::to_string(stored.start.roomId) + " plays on from its stored tape of " +
+                std::to_string(stored.packets.size()) + " packets and " + std::to_string(verdicts->size()) +
+                " verdicts");
+            referees.Resume(stored.start, {.first = stored.first,
+                                           .packets = std::move(stored.packets),
+                                           .verdicts = std::move(*verdicts),
+                                           .ended = stored.ended,
+                                           .lost = std::move(stored.lost)});
+        }
+        referees.SetKeeper({.begun = [this](const Referees::Start& start) { store.Begun(start); },
+                            .ended = [this](const std::vector<uint8_t>& sessionKey) { store.Ended(sessionKey); },
+                            .lost = [this](const std::vector<uint8_t>& sessionKey,
+                                           const std::string& why) { store.Lost(sessionKey, why); }});
+        store.SweepWith([this](const std::vector<uint8_t>& sessionKey, uint64_t roomId) {
+            return api.RunningRoomVerdicts(sessionKey, roomId).has_value();
+        });
+    }
+
     Engine::HttpResponse Answer(const Incoming& request) {
         const std::string path = request.path.substr(request.path.starts_with("//") ? 1 : 0);
         const Fault fault = faults.Arrive(path);

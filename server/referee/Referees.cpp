@@ -187,6 +187,7 @@ std::optional<std::vector<uint8_t>> WaitingOf(const Engine::Value& object) {
 
 /// One room and its referee, if one runs.
 struct Room {
+    Key key;
     RefereedMatch match;
     /// Set for a test: no program runs for it.
     bool forTest = false;
@@ -272,6 +273,8 @@ public:
         room.match.why = why;
         Touch(room);
         if (log) log("a referee lost its match: " + why);
+        // A match lost to the server's own stopping is played on after its restart.
+        if (keeper.lost && !stopping && !room.key.empty()) keeper.lost(room.key, why);
         // Nothing more that it says counts: the thread stops it.
         room.unwritten.clear();
         room.ended = true;
@@ -321,6 +324,7 @@ public:
     void Write(Room& room);
     void Reap(Room& room, bool force);
     void DropOld();
+    bool Open(Room& room, const Referees::Start& start);
 
     const std::filesystem::path program;
     const std::filesystem::path contentDir;
@@ -330,6 +334,7 @@ public:
     mutable std::mutex lock;
     std::condition_variable changed;
     std::map<Key, Room> rooms;
+    Keeper keeper;
     uint64_t changes = 0;
     size_t running = 0;
     bool stopping = false;
@@ -761,32 +766,97 @@ bool Referees::Runs() const {
     return !m_Impl->program.empty();
 }
 
+/// The room of `start` begun anew, under the lock: false where no referee is to play it, and it is lost.
+bool Referees::Impl::Open(Room& room, const Referees::Start& start) {
+    // A session key is used again only once its room has ended; a referee that still runs for it is stopped first.
+    if (room.pid > 0) Reap(room, true);
+    room = {};
+    Touch(room);
+    if (program.empty()) {
+        room.match = {.lost = true, .why = "the server runs no referee"};
+        return false;
+    }
+    room.key = start.sessionKey;
+    Engine::Value digest;
+    try {
+        digest = Engine::DecodeJson(start.digestJson);
+    } catch (const Engine::DecodeError&) {
+    }
+    if (!digest.IsMap()) {
+        Lose(room, "the room's matching digest does not read");
+        return false;
+    }
+    room.unwritten =
+        "start " +
+        Engine::EncodeJson(Engine::Value::Map({{"seed", start.seed}, {"innings", start.innings}, {"digest", digest}})) +
+        '\n';
+    return true;
+}
+
 void Referees::Begin(const Start& start) {
     const std::scoped_lock lock(m_Impl->lock);
     Room& room = m_Impl->rooms[start.sessionKey];
-    // A session key is used again only once its room has ended; a referee that still runs for it is stopped first.
     if (room.forTest || room.spawning) return;
-    if (room.pid > 0) m_Impl->Reap(room, true);
-    room = {};
-    m_Impl->Touch(room);
-    if (m_Impl->program.empty()) {
-        room.match = {.lost = true, .why = "the server runs no referee"};
-    } else {
-        Engine::Value digest;
-        try {
-            digest = Engine::DecodeJson(start.digestJson);
-        } catch (const Engine::DecodeError&) {
+    if (m_Impl->Open(room, start) && m_Impl->keeper.begun) m_Impl->keeper.begun(start);
+    m_Impl->changed.notify_all();
+}
+
+void Referees::Resume(const Start& start, const Resumed& resumed) {
+    const std::scoped_lock lock(m_Impl->lock);
+    Room& room = m_Impl->rooms[start.sessionKey];
+    if (room.forTest || room.spawning) return;
+    if (resumed.lost) {
+        if (room.pid > 0) m_Impl->Reap(room, true);
+        room = {};
+        m_Impl->Touch(room);
+        room.match = {.lost = true, .why = *resumed.lost};
+        m_Impl->changed.notify_all();
+        return;
+    }
+    if (!m_Impl->Open(room, start)) return;
+    // The lines of the referee before, in the order in which it was given them: each verdict after the packets that
+    // the relay had carried when it was given, at a clock of its time, as a live verdict comes.
+    size_t packet = 0;
+    const auto packetsUntil = [&](std::optional<int64_t> until) {
+        for (; packet < resumed.packets.size() && (!until || resumed.packets[packet].at.count() <= *until); ++packet) {
+            const TapedPacket& taped = resumed.packets[packet];
+            room.lastAt = taped.at.count();
+            room.unwritten += "packet " + std::to_string(taped.from) + ' ' + std::to_string(room.lastAt) + ' ' +
+                              Engine::Text::ToHex(taped.packet) + '\n';
         }
-        if (!digest.IsMap()) {
-            m_Impl->Lose(room, "the room's matching digest does not read");
-            return;
+    };
+    if (resumed.first) {
+        room.first = *resumed.first;
+        room.match.running = true;
+    }
+    for (const Given& verdict : resumed.verdicts) {
+        if (verdict.number != room.nextVerdict) break;
+        ++room.nextVerdict;
+        if (verdict.at && room.first) {
+            packetsUntil(verdict.at->count());
+            if (verdict.at->count() > room.lastClock) {
+                room.lastClock = verdict.at->count();
+                room.unwritten += "clock " + std::to_string(room.lastClock) + '\n';
+            }
         }
-        room.unwritten = "start " +
-                         Engine::EncodeJson(Engine::Value::Map(
-                             {{"seed", start.seed}, {"innings", start.innings}, {"digest", digest}})) +
-                         '\n';
+        room.unwritten += "verdict " + std::to_string(verdict.seed) +
+                          (verdict.at ? ' ' + std::to_string(verdict.at->count()) : "") + '\n';
+    }
+    if (room.first) {
+        packetsUntil(std::nullopt);
+        m_Impl->QueueClock(room, m_Impl->RelayNow());
+        if (resumed.ended) {
+            room.ended = true;
+            room.unwritten += "end\n";
+        }
     }
     m_Impl->changed.notify_all();
+    m_Impl->Wake();
+}
+
+void Referees::SetKeeper(Keeper keeper) {
+    const std::scoped_lock lock(m_Impl->lock);
+    m_Impl->keeper = std::move(keeper);
 }
 
 /// A packet of the room, taped at `now` of the relay's time; under the lock.
@@ -860,6 +930,7 @@ void Referees::End(const std::vector<uint8_t>& sessionKey) {
     if (room.forTest || room.ended || !room.first) return;
     room.ended = true;
     room.unwritten += "end\n";
+    if (m_Impl->keeper.ended) m_Impl->keeper.ended(sessionKey);
     m_Impl->Touch(room);
     m_Impl->changed.notify_all();
     m_Impl->Wake();

@@ -88,7 +88,7 @@ struct RefereedMatch {
 /// The server's referees: for each real-time room, a referee program that plays the match from the packets that the
 /// relay carried and the room's verdict seeds, as a third party that sends nothing, and tells what its book holds after
 /// each play. One thread of its own feeds the programs and reads them; the relay's thread only queues what it carried,
-/// and never waits for a program. Nothing is kept over a restart.
+/// and never waits for a program. What a referee needs to be played again after a restart goes to its `Keeper`.
 class Referees {
 public:
     struct Start {
@@ -99,6 +99,32 @@ public:
         std::string digestJson;  // the host's matching digest
     };
     using Logger = std::function<void(const std::string&)>;
+    /// A verdict handed to a room's referee: its number (from 1), its seed and the relay's time at which it was given.
+    struct Given {
+        int number = 0;
+        int seed = 0;
+        std::optional<std::chrono::milliseconds> at;
+    };
+    /// What a room's referee had been given before the server stopped, for the one that plays on from it.
+    struct Resumed {
+        /// The moment of the relay's time (RoomTapes::Clock) from which the room's tape counts; none before its first
+        /// packet.
+        std::optional<std::chrono::steady_clock::time_point> first;
+        std::vector<TapedPacket> packets;
+        /// Every verdict of the room given so far, in order.
+        std::vector<Given> verdicts;
+        /// The room had ended for the referee: a member had left the relay.
+        bool ended = false;
+        /// Its match had been lost, and why.
+        std::optional<std::string> lost;
+    };
+    /// Hears, under the referees' lock, what a server that starts again needs to have each room's referee play on:
+    /// each referee begun, each room ended, and each match lost other than by the server's own stopping.
+    struct Keeper {
+        std::function<void(const Start&)> begun;
+        std::function<void(const std::vector<uint8_t>& sessionKey)> ended;
+        std::function<void(const std::vector<uint8_t>& sessionKey, const std::string& why)> lost;
+    };
 
     /// With an empty program no room is refereed; every match is then `lost` with a why that says so. `log` hears of
     /// each match that a referee lost, on any thread. The relay's time that the referees are told comes from
@@ -113,6 +139,12 @@ public:
     /// Whether a referee program is named: with none, nothing need be begun.
     bool Runs() const;
     void Begin(const Start& start);  // at the room's forming (real-time league and friend rooms only)
+    /// A room whose referee ran before the server started again: a referee plays it from its start, the packets and
+    /// the verdicts that the one before was given, and goes on with what the relay carries from now on; a match that
+    /// had been lost stays lost. The room's tape counts its milliseconds from `resumed.first` on.
+    void Resume(const Start& start, const Resumed& resumed);
+    /// From now on `keeper` hears what is to outlive the server; an empty one hears nothing.
+    void SetKeeper(Keeper keeper);
     void Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket& packet);  // the relay's thread
     /// Stamps and hands over, as one step, a packet that the relay forwarded: `tape` tapes it at `now`, the relay's
     /// time read under the lock under which the referees hear that time, and what it taped goes on as above (a tape

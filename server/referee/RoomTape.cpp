@@ -40,6 +40,24 @@ void RoomTape::Take(const RelayCarried& carried, std::chrono::milliseconds at) {
                          .packet = carried.packet});
 }
 
+void RoomTape::Restore(std::vector<TapedPacket> packets) {
+    for (const TapedPacket& packet : packets) m_Bytes += packet.packet.size();
+    m_Packets = std::move(packets);
+}
+
+void RoomTapes::Restore(const std::vector<uint8_t>& sessionKey, std::vector<TapedPacket> packets,
+                        std::chrono::steady_clock::time_point first) {
+    const std::lock_guard lock(m_Lock);
+    if (const auto found = m_Tapes.find(sessionKey); found != m_Tapes.end()) {
+        m_Bytes -= found->second.tape.Bytes();
+        m_Tapes.erase(found);
+    }
+    Held held{.tape = RoomTape(m_MostBytesARoom), .first = first, .lastTaken = ++m_Taken};
+    held.tape.Restore(std::move(packets));
+    m_Bytes += held.tape.Bytes();
+    m_Tapes.emplace(sessionKey, std::move(held));
+}
+
 RoomTapes::Taking RoomTapes::Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried) {
     return Carried(sessionKey, carried, Now());
 }

@@ -43,6 +43,9 @@ public:
 
     /// Tapes `carried`, which arrived `at` after the room's first packet; a copy of one already taped is skipped.
     void Take(const RelayCarried& carried, std::chrono::milliseconds at);
+    /// Takes up the packets of a tape kept from before the server started again. No connection of the relay that
+    /// runs now carried them, so none of its packets is a copy of one of them.
+    void Restore(std::vector<TapedPacket> packets);
 
     const std::vector<TapedPacket>& Packets() const { return m_Packets; }
     /// The bytes of the packets taped.
@@ -63,7 +66,7 @@ private:
 /// server's threads read tapes. Each tape holds at most `mostBytesARoom`, and all together at most `mostBytes`: past
 /// that the tape that took a packet the longest time ago goes first.
 ///
-/// Nothing is kept on disk: after the server starts again a room has no tape of what went before.
+/// The tapes live in memory; a TapeStore keeps them on disk, for a server that starts again.
 class RoomTapes {
 public:
     static constexpr size_t kMostBytesARoom = size_t{4} << 20;
@@ -95,6 +98,9 @@ public:
     std::optional<RoomTape> Tape(const std::vector<uint8_t>& sessionKey) const;
     /// The session keys of the tapes held, the one that took a packet last first.
     std::vector<std::vector<uint8_t>> Rooms() const;
+    /// Takes up the room's tape kept from before the server started again, its milliseconds counted from `first`.
+    void Restore(const std::vector<uint8_t>& sessionKey, std::vector<TapedPacket> packets,
+                 std::chrono::steady_clock::time_point first);
     /// Drops the room's tape, once nothing asks of its match any more.
     void Forget(const std::vector<uint8_t>& sessionKey);
 

@@ -372,6 +372,9 @@ protected:
         std::function<void(const Testing::RecordedMatch::Call&, const Engine::Value& answer)> answered;
         /// Both members have been given their room, before its first packet.
         std::function<void(Replayed&)> formed;
+        /// The server stops, as a kill would leave it, and starts again on its state folder before the first call or
+        /// packet at or past this many of the tape's milliseconds; the members on its relay join the new one.
+        std::optional<int64_t> restartAt;
     };
     /// The two members of a recorded match as made again, by their ids, and what their replay found.
     struct Replayed {
@@ -429,10 +432,24 @@ protected:
         // The records that each member has reported so far.
         std::map<uint32_t, int> records;
         m_RefereeBehind = false;
+        bool restarted = false;
         while (nextCall < match.calls.size() || nextPacket < match.packets.size()) {
             const bool call =
                 nextPacket >= match.packets.size() ||
                 (nextCall < match.calls.size() && match.calls[nextCall].ms <= match.packets[nextPacket].ms);
+            if (changes.restartAt && !restarted &&
+                (call ? match.calls[nextCall].ms : match.packets[nextPacket].ms) >= *changes.restartAt) {
+                restarted = true;
+                UntilTold();
+                StopServer();
+                StartServer();
+                for (auto& [id, member] : replayed.members) {
+                    if (member->OnRelay() && !replayed.leftRelay.contains(id)) {
+                        EXPECT_TRUE(member->JoinRelay()) << "user " << id << " joins the relay again";
+                    }
+                }
+                if (HasFailure()) return replayed;
+            }
             if (call) {
                 const Testing::RecordedMatch::Call& made = match.calls[nextCall++];
                 Stranger& member = *replayed.members.at(made.user);

@@ -21,7 +21,9 @@ protected:
     /// Which verdicts a cheat asks ahead of their disputed plays: none, both as the match begins, or the second
     /// once the first is decided.
     enum class Ahead { None, Both, Second };
-    void CheatAtTwoVerdicts(Ahead ahead);
+    /// With the server started again before the tape's milliseconds `restartAt`, where given.
+    void CheatAtTwoVerdicts(Ahead ahead, std::optional<int64_t> restartAt = std::nullopt);
+    void RefuseAPitchThatTheRelayNeverCarried(bool restart);
 };
 
 TEST_F(StrangerClientTest, ARecordedMatchPlaysAgainAsItWasPlayed) {
@@ -59,6 +61,36 @@ TEST_F(StrangerClientTest, ARecordedMatchPlaysAgainAsItWasPlayed) {
     const Stranger& guest = *replayed.members.at(match.Guest());
     EXPECT_EQ(Server().LeagueRecord(guest.Id()), (std::array<int, 3>{1, 0, 0}));
     EXPECT_EQ(Server().LeagueRecord(host.Id()), (std::array<int, 3>{0, 0, 1}));
+}
+
+TEST_F(StrangerClientTest, ARecordedMatchPlaysOnAcrossARestartAndItsTapeGoesWithItsResults) {
+    // The recorded walk-off with the server stopped and started again halfway through: the room's referee plays on
+    // from the tape kept in the state folder to the recorded game set, every call is answered as it was, and once
+    // both results are booked the next start forgets the tape.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+    Changes changes;
+    changes.restartAt = match.packets.back().ms / 2;
+    const Replayed replayed = PlayRecorded(match, changes);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(replayed.departures, std::vector<std::string>{});
+    EXPECT_TRUE(ServerLogged("plays on from its stored tape of "));
+    const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+    ASSERT_EQ(rooms.size(), 1U);
+    const RefereedMatch refereed =
+        Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch&) { return false; }, 20s);
+    const auto& last = static_cast<const Network::MatchStatus&>(
+        *std::ranges::find(match.packets | std::views::reverse, Network::PacketType::MATCH_STATUS,
+                           [](const Testing::RecordedMatch::Sent& sent) { return sent.packet.Type; })
+             ->packet.Body);
+    EXPECT_TRUE(refereed.set) << refereed.why;
+    EXPECT_EQ(std::pair(refereed.away, refereed.home), std::pair(last.AwayScore, last.HomeScore));
+    EXPECT_EQ(Server().LeagueRecord(match.Guest()), (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(Server().LeagueRecord(match.host), (std::array<int, 3>{0, 0, 1}));
+    const std::filesystem::path tapes = StateDirectory() / "tapes";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tapes), {}), 1);
+    StopServer();
+    StartServer();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tapes), {}), 0);
 }
 
 TEST_F(StrangerClientTest, AGoOfAStateWithNoBarrierLosesNotTheRefereesMatch) {
@@ -360,7 +392,7 @@ TEST_F(StrangerClientTest, AMemberWhoLeftTheRelayAndCameBackVoidsNotTheHonestWin
     }
 }
 
-void StrangerClientTest::CheatAtTwoVerdicts(Ahead ahead) {
+void StrangerClientTest::CheatAtTwoVerdicts(Ahead ahead, std::optional<int64_t> restartAt) {
     // A recorded match of two verdicts played again: the guest's home side won it, and at its first two pitches the
     // host's and the guest's views differed and both asked the server's verdict. Here the host
     // cheats at both: his views tell a home run of his own visitors in place of each strike, and his reports of the
@@ -423,6 +455,7 @@ void StrangerClientTest::CheatAtTwoVerdicts(Ahead ahead) {
     std::vector<std::string> refused;
     std::map<uint32_t, int64_t> money;
     Changes changes;
+    changes.restartAt = restartAt;
     changes.formed = [&](Replayed& replayed) {
         const auto [visitors, homes] = replayed.members.at(cheatId)->Decks();
         lies = ScoreBook(visitors, homes, match.innings, 2, 0);
@@ -488,9 +521,9 @@ void StrangerClientTest::CheatAtTwoVerdicts(Ahead ahead) {
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(replayed.seed, match.seed);
     ASSERT_EQ(guestVerdicts.size(), 2U);
-    // The verdicts' seeds are the recorded ones, on which the members went on.
+    // The verdicts' seeds are the recorded ones, on which the members went on; a server started again draws anew.
     EXPECT_EQ(guestVerdicts[0].seed, match.verdicts[0]);
-    EXPECT_EQ(guestVerdicts[1].seed, match.verdicts[1]);
+    if (!restartAt) EXPECT_EQ(guestVerdicts[1].seed, match.verdicts[1]);
     const Stranger& cheat = *replayed.members.at(cheatId);
     const Stranger& honest = *replayed.members.at(honestId);
     const std::string saw =
@@ -666,7 +699,30 @@ TEST_F(StrangerClientTest, ACheatingHostWhoAsksVerdictsAheadOfTheirPlaysWinsNotA
     CheatAtTwoVerdicts(Ahead::Second);
 }
 
+TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotAcrossARestart) {
+    // The server stops and starts again after the first verdict is given, before the disputed play is reported: the
+    // referee plays on from the room's stored tape and the verdict kept, refuses the cheat's record and the result
+    // goes to the honest guest as with no restart. Without the stored tape the referee was gone: the book rules
+    // judged, and the cheat was paid his made-up win.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("two-verdicts");
+    const auto firstReport = std::ranges::find_if(match.calls, [](const Testing::RecordedMatch::Call& call) {
+        return call.ms > 0 && call.path == BattleSaveDigestRequest::EntryPoint.partialUrl;
+    });
+    ASSERT_NE(firstReport, match.calls.end());
+    CheatAtTwoVerdicts(Ahead::None, firstReport->ms - 1000);
+}
+
 TEST_F(StrangerClientTest, APitchThatTheRelayNeverCarriedIsRefused) {
+    RefuseAPitchThatTheRelayNeverCarried(false);
+}
+
+TEST_F(StrangerClientTest, APitchThatTheRelayNeverCarriedIsRefusedAfterARestart) {
+    // The server stops and starts again just before the host's third report: the referee plays on from the room's
+    // stored tape, and the relay's time from the tape's own.
+    RefuseAPitchThatTheRelayNeverCarried(true);
+}
+
+void StrangerClientTest::RefuseAPitchThatTheRelayNeverCarried(bool restart) {
     // The recorded walk-off again, where from the host's third report of a pitch on neither member's packets go
     // through the relay, and the guest's client, left waiting for the host, reports nothing more; the host goes on
     // reporting the recorded pitches. The server's referee has played everything that the relay carried: the host's
@@ -682,6 +738,7 @@ TEST_F(StrangerClientTest, APitchThatTheRelayNeverCarriedIsRefused) {
     const int64_t cut = hostPitches[2];
     std::vector<std::string> refused;
     Changes changes;
+    if (restart) changes.restartAt = cut;
     changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
         return sent.ms > cut ? nullptr : sent.packet.Body;
     };
