@@ -5,17 +5,20 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <thread>
 
 #include "engine/host/DesktopHost.h"
 #include "engine/net/HttpClient.h"
+#include "server/referee/TapeStore.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/RegisterMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/net/api/transport/Envelope.h"
+#include "src/pvp/NetPackets.h"
 #include "src/pvp/net/RealtimeCipher.h"
 #include "tests/server/MasterFixture.h"
 #include "tests/support/EngineTest.h"
@@ -39,15 +42,17 @@ protected:
         Engine::Host::Install(nullptr);
     }
 
-    /// Waits for the new process's client settings, and makes them the client's.
-    void Start() {
+    /// Waits for the new process's client settings, and makes them the client's. `more` goes after the arguments.
+    void Start(const std::vector<std::string>& more = {}) {
         const fs::path settingsFile = TempDirectory() / "state" / "client-settings.json";
         fs::remove(settingsFile);
         const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "korvex-server").string();
         const std::string state = (TempDirectory() / "state").string();
         const std::string content = (TempDirectory() / "content").string();
-        std::vector<const char*> arguments{program.c_str(), "--state-dir",   state.c_str(),
-                                           "--content-dir", content.c_str(), nullptr};
+        std::vector<const char*> arguments{program.c_str(), "--state-dir", state.c_str(), "--content-dir",
+                                           content.c_str()};
+        for (const std::string& argument : more) arguments.push_back(argument.c_str());
+        arguments.push_back(nullptr);
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
         posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
@@ -262,6 +267,61 @@ TEST_F(ServerProcessTest, AMemberOfARoomJoinsTheRelayAsHimselfAloneThoughTheOthe
     greeting->Kind = 4;
     hostSide->Send(2, false, greeting);
     EXPECT_EQ(GreetingsHeard(*back, std::chrono::milliseconds(200)), std::vector<int>{4});
+}
+
+TEST_F(ServerProcessTest, AKillOfTheServerKeepsOnTheRoomsTapeEveryPacketThatItsRelayCarried) {
+    // The real server with its referee: the host sends greetings that the guest reads one by one, then a burst, and
+    // the server is killed amid it. The room's tape in the state folder holds every packet that the guest had heard,
+    // and after them a run of the burst in order, with nothing torn; the server started again keeps it for the room.
+    const fs::path referee = fs::read_symlink("/proc/self/exe").parent_path() / "korvex-referee";
+    ASSERT_TRUE(fs::is_regular_file(referee)) << "the referee is built beside the tests";
+    Start({"--referee", referee.string()});
+    const auto [made, joined] = FriendRoom();
+    ASSERT_TRUE(made.quickRoom && joined.quickRoom);
+    const std::unique_ptr<Testing::RelayProbe> host = Probe(*made.quickRoom);
+    ASSERT_TRUE(host->Join(1));
+    const std::unique_ptr<Testing::RelayProbe> guest = Probe(*joined.quickRoom);
+    ASSERT_TRUE(guest->Join(2));
+    constexpr int kHeard = 40;
+    constexpr int kBurst = 400;
+    const auto greeting = [](int kind) {
+        auto body = std::make_shared<Network::Greeting>();
+        body->Kind = kind;
+        return body;
+    };
+    for (int kind = 1; kind <= kHeard; ++kind) {
+        host->Send(2, false, greeting(kind));
+        std::optional<Network::Packet> heard;
+        while ((heard = guest->Next(std::chrono::milliseconds(2000))) && heard->Type != Network::PacketType::GREETING) {
+        }
+        ASSERT_TRUE(heard);
+        ASSERT_EQ(static_cast<const Network::Greeting&>(*heard->Body).Kind, kind);
+    }
+    for (int kind = kHeard + 1; kind <= kHeard + kBurst; ++kind) host->Send(2, false, greeting(kind));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Kill();
+
+    const fs::path tapes = TempDirectory() / "state" / "tapes";
+    const auto greetings = [&tapes] {
+        std::vector<int> kinds;
+        for (const TapeStore::Stored& stored : TapeStore(tapes, {}).Load()) {
+            for (const TapedPacket& taped : stored.packets) {
+                std::string error;
+                const std::optional<Network::Packet> packet = Network::Packet::Deserialize(taped.packet, error);
+                EXPECT_TRUE(packet && packet->Type == Network::PacketType::GREETING && taped.from == 1) << error;
+                if (packet && packet->Body) kinds.push_back(static_cast<const Network::Greeting&>(*packet->Body).Kind);
+            }
+        }
+        return kinds;
+    };
+    const std::vector<int> kept = greetings();
+    ASSERT_GE(kept.size(), static_cast<size_t>(kHeard));
+    for (size_t n = 0; n < kept.size(); ++n) ASSERT_EQ(kept[n], static_cast<int>(n) + 1) << "packet " << n;
+    std::cout << "kept " << kept.size() << " of " << kHeard + kBurst << " packets sent, " << kHeard
+              << " of them heard\n";
+    Start({"--referee", referee.string()});
+    Kill();
+    EXPECT_EQ(greetings(), kept) << "the tape of a running room stays";
 }
 
 }  // namespace
