@@ -266,9 +266,10 @@ public:
     }
 
     /// Under the lock.
-    void Lose(Room& room, const std::string& why) {
+    void Lose(Room& room, const std::string& why, uint8_t by = 0) {
         if (room.match.lost || room.match.set) return;
         room.match.lost = true;
+        room.match.lostBy = by == 1 || by == 2 ? by : 0;
         room.match.running = false;
         room.match.why = why;
         Touch(room);
@@ -610,8 +611,10 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
             } catch (const Engine::DecodeError&) {
             }
         }
-        // It writes nothing more, and nothing more is needed of it.
-        Lose(room, "the referee cannot go on: " + Quoted(rest));
+        // It writes nothing more, and nothing more is needed of it. Lost at a barrier for one member alone, it was
+        // lost by his silence there.
+        Lose(room, "the referee cannot go on: " + Quoted(rest),
+             room.match.waiting.size() == 1 ? room.match.waiting.front() : 0);
         Reap(room, true);
         return;
     }
@@ -936,11 +939,11 @@ void Referees::End(const std::vector<uint8_t>& sessionKey) {
     m_Impl->Wake();
 }
 
-void Referees::Lose(const std::vector<uint8_t>& sessionKey, const std::string& why) {
+void Referees::Lose(const std::vector<uint8_t>& sessionKey, const std::string& why, uint8_t by) {
     const std::scoped_lock lock(m_Impl->lock);
     const auto found = m_Impl->rooms.find(sessionKey);
-    if (found == m_Impl->rooms.end() || found->second.forTest) return;
-    m_Impl->Lose(found->second, why);
+    if (found == m_Impl->rooms.end()) return;
+    m_Impl->Lose(found->second, why, by);
 }
 
 RefereedMatch Referees::Match(const std::vector<uint8_t>& sessionKey) const {

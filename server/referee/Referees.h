@@ -83,6 +83,9 @@ struct RefereedMatch {
     /// The members (1 host, 2 guest) whose packets its match has waited for at a barrier, long enough to take them
     /// for gone, while it had the other member's; kept where it was lost there. Empty while it waits for nobody so.
     std::vector<uint8_t> waiting;
+    /// Where it was lost by one member's conduct, that member (1 host, 2 guest): his flood of the relay, or his
+    /// silence at a barrier at which its match waited for him alone. 0 where it was lost by nobody's.
+    uint8_t lostBy = 0;
 };
 
 /// The server's referees: for each real-time room, a referee program that plays the match from the packets that the
@@ -157,8 +160,9 @@ public:
     void Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed,
                  std::optional<std::chrono::milliseconds> at = std::nullopt);
     void End(const std::vector<uint8_t>& sessionKey);  // the room ended
-    /// The room's referee cannot know the match any more (the relay missed a packet of it): it stops, `lost`.
-    void Lose(const std::vector<uint8_t>& sessionKey, const std::string& why);
+    /// The room's referee cannot know the match any more (the relay missed a packet of it): it stops, `lost`; by the
+    /// conduct of the member `by` (1 host, 2 guest) where it is his doing, as the relay's cut of his flood.
+    void Lose(const std::vector<uint8_t>& sessionKey, const std::string& why, uint8_t by = 0);
     RefereedMatch Match(const std::vector<uint8_t>& sessionKey) const;
     /// The relay's time now as the room's referee is told it, in the milliseconds of the room's tape: every packet
     /// that the relay carried by then comes to it before anything given at this time. None before the relay has

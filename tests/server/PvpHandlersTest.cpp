@@ -2755,7 +2755,8 @@ TEST_F(PvpHandlersTest, AnAtBatThatTheRefereesMatchWentPastWithTheBatterStillUpI
     // The referee tells where its match stands after each pitch. A record that ends the at-bat on a pitch that the
     // referee has thrown, or after as many pitches of that at-bat, with the batter still at the plate, is refused,
     // keeping nothing: the member's true report of that pitch is taken after it. A record ahead of the referee's match
-    // waits for it a while and is then judged by the member's score book alone.
+    // waits for it; a referee that does not come to it within the bound has fallen out of the room and is lost, and
+    // the member's score book alone judges the record.
     const auto still = [](int pitch, int batting, int atBatPitches, int balls, int strikes) {
         return RefereedMatch{
             .running = true,
@@ -2796,7 +2797,8 @@ TEST_F(PvpHandlersTest, AnAtBatThatTheRefereesMatchWentPastWithTheBatterStillUpI
     EXPECT_TRUE(
         ServerLogged("ends on pitch 2 of the match where the referee's match went on to pitch 2 without "
                      "ending it, and stands at the at-bat 1 of the visitors"));
-    EXPECT_TRUE(ServerLogged("is judged by the book rules: the referee had not reached its play in time"));
+    EXPECT_TRUE(
+        ServerLogged("a referee lost its match: it did not come to the play of at-bat 1 of the visitors within"));
 }
 
 TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndOneAheadOfItWaits) {
@@ -2804,7 +2806,8 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
     // held to the referee's word on the same pitch of the match: one with another count, or in another at-bat, is
     // refused, keeping nothing, and his true report of it is taken after it. Beside a verdict that kept the other's
     // view, which is the referee's, the member reports the pitch from that view and is taken; after one that went
-    // against the referee's view, and for a pitch ahead of the referee's match, the book rules judge.
+    // against the referee's view, and for a pitch ahead of the referee's match that it does not come to within the
+    // bound, so that it is lost, the book rules judge.
     const auto line = [](int pitch, int batting, int balls, int strikes) {
         return RefereedPitch{.pitch = pitch, .balls = balls, .strikes = strikes, .batting = batting};
     };
@@ -2875,7 +2878,7 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
     }
     EXPECT_TRUE(ServerLogged("leaves a count of 0 balls and 1 strikes where the referee's left 1 and 0"));
     EXPECT_TRUE(ServerLogged("comes in the at-bat 1 of the visitors where the referee's came in the at-bat 2"));
-    EXPECT_TRUE(ServerLogged("is judged by the book rules: the referee had not thrown that pitch in time"));
+    EXPECT_TRUE(ServerLogged("a referee lost its match: it did not come to pitch 2 of the match within"));
     EXPECT_FALSE(ServerLogged("leaves the runners 0 0 0 where the referee's left"));
 }
 
@@ -2906,6 +2909,26 @@ TEST_F(PvpHandlersTest, AVerdictThatTheRefereeCannotGiveGoesToTheMemberWhomTheRe
         EXPECT_EQ(host.judge, leaver != 1);
         EXPECT_EQ(guest.judge, leaver == 1);
         EXPECT_EQ(host.seed, guest.seed);
+    }
+}
+
+TEST_F(PvpHandlersTest, AVerdictOfARefereeLostByOneMembersConductGoesToTheOther) {
+    // A member who floods the relay or falls silent at a barrier takes the referee out of his room: that wins him no
+    // verdict, as the host's rule would give a host.
+    for (const uint8_t by : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) {
+        SCOPED_TRACE("the referee lost by member " + std::to_string(by));
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch));
+        Server().Referee().SetForTest(probed.hostRoom->s,
+                                      {.lost = true, .why = "lost by a member's conduct", .lostBy = by});
+        const BattlePvPJudgeRequest first{.judgeCount = 1};
+        const BattlePvPJudgeResponse host = Send(first, probed.first);
+        const BattlePvPJudgeResponse guest = Send(first, probed.second);
+        ASSERT_EQ(host.Error, Network::ErrorCode::NO_ERROR);
+        ASSERT_EQ(guest.Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(host.judge, by != 1);
+        EXPECT_EQ(guest.judge, by == 1);
     }
 }
 

@@ -392,8 +392,12 @@ std::function<void()> AheadOfJudge(CallContext& call, const BattlePvPJudgeReques
     // The judgement made before stands: only the first call waits for the referee.
     const bool made = rooms.RightPeer(room->id, request.judgeCount).has_value();
     if (made && verdicts.empty()) return {};
+    // The relay's time as the ask came, to which the call's judgement holds the referee after the wait.
+    const std::optional<std::chrono::milliseconds> asked = call.referees->RelayTime(room->sessionKey);
+    if (asked) call.relayArrival = asked->count();
     Referees* referees = call.referees;
-    return [referees, key = room->sessionKey, number = request.judgeCount, verdicts = std::move(verdicts), made] {
+    return [referees, wait = RefereeWait(call, *room), key = room->sessionKey, number = request.judgeCount,
+            verdicts = std::move(verdicts), made, asked] {
         for (const PvpRooms::GivenSeed& verdict : verdicts) {
             referees->Verdict(
                 key, verdict.judgeCount, verdict.seed,
@@ -402,14 +406,12 @@ std::function<void()> AheadOfJudge(CallContext& call, const BattlePvPJudgeReques
         if (made) return;
         // A verdict asked of no disputed play is told by the referee playing on past the ask with no dispute to take
         // it.
-        const std::optional<std::chrono::milliseconds> asked = referees->RelayTime(key);
-        referees->WaitFor(
-            key,
+        wait(
             [number, asked](const RefereedMatch& match) {
                 return DisputeOfVerdict(match, number) != nullptr ||
                        (asked && CaughtUpTo(match, asked->count() + kAskedAheadMargin.count()));
             },
-            kJudgeWait);
+            "the disputed play of verdict " + std::to_string(number));
     };
 }
 
@@ -451,9 +453,16 @@ BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& req
                                       (PeerOf(*room, user) == 1 ? "host" : "guest") +
                                       " before the referee saw a disputed play of it"};
             } else if (match.running) {
-                call.log("the referee of room " + std::to_string(room->id) + " had not taken verdict " +
-                         std::to_string(request.judgeCount) + " at a disputed play in time: the host's view stands");
+                // The wait ahead of the call has lost a referee that did not come to the play in time; one that
+                // still plays the room and cannot say has fallen out of it all the same.
+                call.referees->Lose(room->sessionKey, "it could not tell the play of verdict " +
+                                                          std::to_string(request.judgeCount) + " after its wait");
             }
+        }
+        // A referee lost by one member's conduct (his flood, his silence at a barrier) wins him no verdict.
+        if (!right && HasReferee(call, *room)) {
+            const RefereedMatch lost = RefereedMatchOf(call, *room);
+            if (lost.lost && (lost.lostBy == 1 || lost.lostBy == 2)) right = lost.lostBy == 1 ? 2 : 1;
         }
         // Where the referee cannot say, the host is right; but the relay tells the referee of the room's end as soon
         // as it loses a member, and where it lost one while the other stayed, the referee knows nothing after that:

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Format.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/matches/PackRewards.h"
@@ -188,9 +189,20 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     const std::optional<std::array<int, 2>> refereed =
         met && request.giveup == 0 ? RefereedScore(call, room) : std::nullopt;
     if (const RefereedMatch match = RefereedMatchOf(call, room);
-        met && request.giveup == 0 && match.running && !match.set) {
-        call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
-                 std::to_string(user) + " is judged by the book rules: the referee had not reached the game set");
+        met && request.giveup == 0 && match.running && !match.set && FollowsMembers(call, room, match)) {
+        // Where the relay lost a member, the one who stayed played on alone against the computer, past what the
+        // referee was given: the book rules judge, as of a lost opponent.
+        const PvpRooms rooms(call.db);
+        const bool alone = !match.waiting.empty() || rooms.LeftAlone(room.id, user) || rooms.LeftAlone(room.id, other);
+        if (!alone && call.relayArrival && CaughtUpTo(match, *call.relayArrival + kReportCarriedMargin.count())) {
+            refuse(
+                Engine::Format("tells a game set that the relay never carried: the referee's match, which has "
+                               "played everything that it carried up to {0} ms of the room's tape, goes on",
+                               *match.caughtUp));
+        }
+        // The wait ahead of the call has lost a referee that did not come to the game set in time; one that still
+        // plays the room and cannot say has fallen out of it all the same.
+        if (!alone) call.referees->Lose(room.sessionKey, "it had not come to the game set of a result after its wait");
     }
     // Where the two members' records conflict the match is invalid, whoever gave it up.
     if (played.invalid && !refereed) {
@@ -543,9 +555,18 @@ template <class Request>
 std::function<void()> AheadOfResult(CallContext& call, const Request& request) {
     const std::optional<PvpRoom> room = PvpRooms(call.db).LatestRoomOf(call.account->id);
     if (!room || request.giveup != 0 || !HasReferee(call, *room)) return {};
-    Referees* referees = call.referees;
-    return [referees, key = room->sessionKey] {
-        referees->WaitFor(key, [](const RefereedMatch& match) { return match.set; }, kResultWait);
+    // The relay's time as the result came, to which the call's judgement holds the referee after the wait.
+    const std::optional<std::chrono::milliseconds> arrived = call.referees->RelayTime(room->sessionKey);
+    if (arrived) call.relayArrival = arrived->count();
+    return [wait = RefereeWait(call, *room), arrived] {
+        wait(
+            [arrived](const RefereedMatch& match) {
+                // A match that waits at a barrier for a member whom it takes for gone comes to no game set while
+                // he is away.
+                return match.set || !match.waiting.empty() ||
+                       (arrived && CaughtUpTo(match, (*arrived + kReportCarriedMargin).count()));
+            },
+            "the game set");
     };
 }
 

@@ -33,6 +33,25 @@ bool HasReferee(const CallContext& call, const PvpRoom& room) {
     return call.referees != nullptr && (room.kind == PvpRoom::Kind::League || room.kind == PvpRoom::Kind::Friend);
 }
 
+RefereeWait::RefereeWait(const CallContext& call, const PvpRoom& room)
+    : m_Referees(call.referees), m_SessionKey(room.sessionKey), m_Room(room.id), m_Log(call.log) {}
+
+RefereedMatch RefereeWait::operator()(const std::function<bool(const RefereedMatch&)>& ready,
+                                      const std::string& what) const {
+    const auto began = std::chrono::steady_clock::now();
+    RefereedMatch match = m_Referees->WaitFor(m_SessionKey, ready, kRefereeWait);
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count();
+    if (match.running && !match.set && !match.lost && !ready(match)) {
+        m_Referees->Lose(m_SessionKey, Engine::Format("it did not come to {0} within {1} ms", what, waited));
+        return m_Referees->Match(m_SessionKey);
+    }
+    if (waited >= 1000 && m_Log) {
+        m_Log(Engine::Format("the referee of room {0} came to {1} in {2} ms", m_Room, what, waited));
+    }
+    return match;
+}
+
 RefereedMatch RefereedMatchOf(const CallContext& call, const PvpRoom& room) {
     if (!HasReferee(call, room)) return {.lost = true, .why = "the room's match has no referee"};
     return call.referees->Match(room.sessionKey);
@@ -61,21 +80,18 @@ bool AskedAheadOfDispute(const CallContext& call, const PvpRoom& room, const Ref
     }
     // The relay's time at which the verdict was first asked, kept with its seed; none where it is not known.
     const std::vector<PvpRooms::GivenSeed> given = PvpRooms(call.db).JudgeSeedsFrom(room.id, judgeCount);
-    const std::optional<std::chrono::milliseconds> now = call.referees->RelayTime(room.sessionKey);
-    if (given.empty() || !given.front().givenAt || !now) return false;
-    // Past the first ask by the margin, and near the relay's time now: a referee that has fallen behind the relay
-    // since has not yet seen what a later ask of the verdict was of.
+    if (given.empty() || !given.front().givenAt || !call.relayArrival) return false;
+    // Past the first ask by the margin, and past this ask by as much: a later ask of the verdict may be of a play
+    // that the members came to after the first.
     return CaughtUpTo(match, *given.front().givenAt + kAskedAheadMargin.count()) &&
-           CaughtUpTo(match, now->count() - kCaughtUpWithin.count());
+           CaughtUpTo(match, *call.relayArrival + kAskedAheadMargin.count());
 }
 
 std::string NeverCarried(const CallContext& call, const PvpRoom& room, const RefereedMatch& match) {
     if (!HasReferee(call, room) || !match.running || match.lost || match.set) return {};
-    // Played past the report's arrival by the margin, whatever the relay's time did during the wait, and still near
-    // the relay's time now: a referee that has fallen behind the relay since may not have come to the report's pitch.
+    // Played past the report's arrival by the margin, whatever the relay's time did during the wait: the packets of
+    // what the member reports were carried before he reported it.
     if (!call.relayArrival || !CaughtUpTo(match, *call.relayArrival + kReportCarriedMargin.count())) return {};
-    const std::optional<std::chrono::milliseconds> now = call.referees->RelayTime(room.sessionKey);
-    if (!now || !CaughtUpTo(match, now->count() - kCaughtUpWithin.count())) return {};
     return Engine::Format(
         "is ahead of the referee's match, which has played everything that the relay carried up to {0} ms of the "
         "room's tape: the relay never carried it",

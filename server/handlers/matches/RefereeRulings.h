@@ -3,8 +3,10 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/handlers/matches/ScoreBook.h"
 #include "server/relay/MatchView.h"
@@ -25,25 +27,42 @@ struct RefereedDispute;
 struct RefereedMatch;
 struct RefereedPitch;
 struct RefereedPlay;
+class Referees;
 
-/// How long a judgement waits for the referee to reach the disputed play: the members ask once both their views of it
-/// have gone through the relay, and the referee follows the relay's packets closely.
-inline constexpr std::chrono::milliseconds kJudgeWait{2000};
 /// How far past the relay's time of a verdict's ask the referee must have played everything that the relay carried,
 /// with no dispute taking that verdict, for the ask to be of no disputed play: a member asks once both views of the
 /// play have gone through the relay, and the referee notes the dispute as it plays them, well within this.
 inline constexpr std::chrono::milliseconds kAskedAheadMargin{500};
-/// How near the relay's time now the referee's last word of how far it has played must be for a judgement to rely on
-/// it: it hears the relay's time every 50 ms, and says how far it has got each time it waits for more.
+/// How far the referee's word of how far it has played may lag the relay's time while it follows it: it hears the
+/// relay's time every 50 ms, and says how far it has got each time it waits for more.
 inline constexpr std::chrono::milliseconds kCaughtUpWithin{250};
-/// How long a member's at-bat waits for the referee to reach its play: the relay's packets of the play come before the
-/// record that reports it.
-inline constexpr std::chrono::milliseconds kRecordWait{1000};
-/// How long a result waits for the referee's game set: the last play's packets come before it.
-inline constexpr std::chrono::milliseconds kResultWait{1000};
+/// How long a call waits, ahead of its transaction, for the room's referee to come to what the call needs of it: a
+/// verdict for the disputed play, the pitch or the play that a report tells, or the game set that a result tells. The
+/// relay carries the packets of each before the call that needs it, and the referee follows the relay closely; past
+/// this it has fallen out of the room, and is lost. Well short of the client's time-out of a call (15 s).
+inline constexpr std::chrono::milliseconds kRefereeWait{8000};
 
 /// Whether the room's match has a referee: between two players, in the league or a friend room.
 bool HasReferee(const CallContext& call, const PvpRoom& room);
+
+/// A call's wait for the room's referee, ahead of its transaction, made inside it (`HasReferee`) and run after it.
+class RefereeWait {
+public:
+    RefereeWait(const CallContext& call, const PvpRoom& room);
+
+    /// Waits, `kRefereeWait` at most, until `ready` holds of the match, or it is set, lost or no longer runs. A referee
+    /// that still plays the match past that has fallen out of the room: it is lost, saying that it did not come to
+    /// `what` in time, so that no call judges by a referee that cannot follow the members. `ready` is asked under the
+    /// referees' lock.
+    RefereedMatch operator()(const std::function<bool(const RefereedMatch&)>& ready, const std::string& what) const;
+
+private:
+    Referees* m_Referees;
+    std::vector<uint8_t> m_SessionKey;
+    int64_t m_Room;
+    std::function<void(const std::string&)> m_Log;
+};
+
 /// What the room's referee knows of its match; `lost` where the room has none.
 RefereedMatch RefereedMatchOf(const CallContext& call, const PvpRoom& room);
 
@@ -60,8 +79,9 @@ std::optional<uint8_t> RightPeerOf(const RefereedMatch& match, int judgeCount);
 bool CaughtUpTo(const RefereedMatch& match, int64_t at);
 
 /// Whether the room's verdict `judgeCount` is asked of no play that the members disputed: the referee, which follows
-/// the relay closely, has played everything that the relay carried until well after the verdict was first asked, and
-/// no dispute of its own took the verdict. Never where the referee is behind the relay, lost or absent.
+/// the relay closely, has played everything that the relay carried until well after the verdict was first asked and
+/// after this call's ask came (the call's `relayArrival`), and no dispute of its own took the verdict. Never where
+/// the referee is behind the relay, lost or absent.
 bool AskedAheadOfDispute(const CallContext& call, const PvpRoom& room, const RefereedMatch& match, int judgeCount);
 
 /// How long past a report's arrival, in the relay's time, the referee must have played everything that the relay
@@ -72,8 +92,8 @@ inline constexpr std::chrono::milliseconds kReportCarriedMargin{kAskedAheadMargi
 
 /// Why a member's report of a pitch or an at-bat that the referee has not come to claims what the relay never carried:
 /// the referee has played everything that the relay carried until `kReportCarriedMargin` past the report's arrival
-/// (the call's `relayArrival`), and is still near the relay's time now. Empty where the report's arrival is not known,
-/// or the referee is behind either, lost, set or absent.
+/// (the call's `relayArrival`). Empty where the report's arrival is not known, or the referee is behind it, lost, set
+/// or absent.
 std::string NeverCarried(const CallContext& call, const PvpRoom& room, const RefereedMatch& match);
 
 /// Whether the referee's book is still the match that the members play: every judgement of the room that the referee

@@ -124,8 +124,10 @@ void CheckWithReferee(CallContext& call, const PvpRoom& room, const BattleSaveDi
     } else {
         why = PassedWithoutEnding(match, top, batting->BattingId, pitch, batting->PitchingCount);
         if (why.empty()) why = NeverCarried(call, room, match);
+        // The wait ahead of the call has lost a referee that did not come to the play in time; one that still plays
+        // the room and cannot place the record has fallen out of it all the same.
         if (why.empty() && match.running) {
-            call.log(atBat + " is judged by the book rules: the referee had not reached its play in time");
+            call.referees->Lose(room.sessionKey, "it could not place " + atBat + " after its wait");
         }
     }
     if (why.empty()) return;
@@ -159,7 +161,7 @@ void CheckPitchWithReferee(CallContext& call, const PvpRoom& room, const BattleS
         departure.why = Engine::Format("comes after the game set of the referee's book at {0}-{1} on pitch {2}",
                                        match.away, match.home, match.pitch->pitch);
     } else if (departure.why = NeverCarried(call, room, match); departure.why.empty() && match.running) {
-        call.log(report + " is judged by the book rules: the referee had not thrown that pitch in time");
+        call.referees->Lose(room.sessionKey, "it could not place " + report + " after its wait");
     }
     if (departure.why.empty()) return;
     const std::string rule = report + " " + departure.why;
@@ -188,35 +190,32 @@ std::function<void()> AheadOfSaveDigest(CallContext& call, const BattleSaveDiges
     const bool pitched = request.pitcherId != 0 || request.stepInBattingData || request.stepInStealData;
     if (!room || !pitched || !HasReferee(call, *room)) return {};
     const PvpRooms rooms(call.db);
-    Referees* referees = call.referees;
     // The relay's time as the report came, which the call's judgement is held to after the wait.
-    const std::optional<std::chrono::milliseconds> arrived = referees->RelayTime(room->sessionKey);
+    const std::optional<std::chrono::milliseconds> arrived = call.referees->RelayTime(room->sessionKey);
     if (arrived) call.relayArrival = arrived->count();
     if (!request.stepInBattingData) {
-        return [referees, key = room->sessionKey, pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1,
-                arrived] {
-            referees->WaitFor(
-                key,
-                [&](const RefereedMatch& match) {
-                    return (match.pitch && match.pitch->pitch >= pitch) || PastPitch(match, pitch) ||
-                           CaughtPast(match, arrived);
-                },
-                kRecordWait);
-        };
+        return
+            [wait = RefereeWait(call, *room), pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1, arrived] {
+                wait(
+                    [&](const RefereedMatch& match) {
+                        return (match.pitch && match.pitch->pitch >= pitch) || PastPitch(match, pitch) ||
+                               CaughtPast(match, arrived);
+                    },
+                    "pitch " + std::to_string(pitch) + " of the match");
+            };
     }
     const bool top = BookStateOf(call, *room, call.account->id).half == ScoreBook::kAway;
     const int battingId = request.stepInBattingData->BattingId;
     const int atBatPitches = request.stepInBattingData->PitchingCount;
     const int pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1;
-    return [referees, key = room->sessionKey, top, battingId, atBatPitches, pitch, arrived] {
-        referees->WaitFor(
-            key,
+    return [wait = RefereeWait(call, *room), top, battingId, atBatPitches, pitch, arrived] {
+        wait(
             [&](const RefereedMatch& match) {
                 return PlayOfAtBat(match, top, battingId) != nullptr || PastPitch(match, pitch) ||
                        !PassedWithoutEnding(match, top, battingId, pitch, atBatPitches).empty() ||
                        CaughtPast(match, arrived);
             },
-            kRecordWait);
+            "the play of at-bat " + std::to_string(battingId) + " of the " + (top ? "visitors" : "home side"));
     };
 }
 

@@ -300,6 +300,29 @@ done
     EXPECT_TRUE(lost.lost);
     EXPECT_TRUE(lost.why.starts_with("the referee cannot go on: barrier")) << lost.why;
     EXPECT_EQ(lost.waiting, std::vector<uint8_t>{1});
+    EXPECT_EQ(lost.lostBy, 1) << "lost at a barrier for the host alone, by his silence";
+}
+
+TEST(RefereesTest, AMatchLostByOneMembersConductNamesHimAndOneLostOtherwiseNobody) {
+    struct Case {
+        const char* lost;  // the referee's last line, or none where the server loses it
+        uint8_t by;        // whom the server names, where it loses it
+        uint8_t lostBy;
+    };
+    for (const Case& test :
+         {Case{R"(lost barrier {"waiting":[2]})", 0, 2}, Case{R"(lost barrier {"waiting":[1,2]})", 0, 0},
+          Case{"lost the match stalls at the end of the tape", 0, 0}, Case{nullptr, 1, 1}, Case{nullptr, 0, 0}}) {
+        SCOPED_TRACE(test.lost ? test.lost : "lost by the server, naming " + std::to_string(test.by));
+        const FakeReferee fake(test.lost ? std::string("read -r start\nread -r packet\necho '") + test.lost + "'\n"
+                                         : std::string("exec sleep 600\n"));
+        Referees referees(fake.Program(), "/c");
+        referees.Begin(StartOf(kRoom));
+        referees.Carried(kRoom, Packet(1, 0));
+        if (!test.lost) referees.Lose(kRoom, "the relay cut a flood", test.by);
+        const RefereedMatch lost = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
+        EXPECT_TRUE(lost.lost);
+        EXPECT_EQ(lost.lostBy, test.lostBy) << lost.why;
+    }
 }
 
 TEST(RefereesTest, EndTellsTheRefereeAndReapsItAndTheServerStopsTheRestAsItGoes) {

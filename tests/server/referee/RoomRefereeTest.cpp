@@ -258,5 +258,49 @@ done
     EXPECT_EQ(heard, kept);
 }
 
+TEST_F(RoomRefereeTest, AVerdictWaitsForALateRefereeAndOneThatNeverComesIsLostNotJudgedAround) {
+    // The referee takes the first verdict at a play on which the guest's view was its own, but only some seconds
+    // after it was given, as a referee held up on a busy machine; of the second it never says anything.
+    UseReferee(R"(read -r start
+verdicts=0
+while IFS= read -r line; do
+  case "$line" in
+    "verdict "*)
+      verdicts=$((verdicts + 1))
+      if [ "$verdicts" = 1 ]; then
+        sleep 3
+        echo 'dispute {"number":1,"agrees":[2]}'
+        echo 'ruled {"number":1,"verdict":1}'
+      fi ;;
+    end) exit 0 ;;
+  esac
+done
+)");
+    const Login host = Server().PrepareAccount("veteran");
+    const Login guest = Server().PrepareAccount("veteran");
+    ASSERT_TRUE(Send(BattleMatchingAutoRequest{}, host).quickRoom->IsWaiting());
+    const BattleMatchingAutoResponse formed = Send(BattleMatchingAutoRequest{}, guest);
+    ASSERT_TRUE(formed.quickRoom && !formed.quickRoom->IsWaiting());
+    const std::vector<uint8_t> room = formed.quickRoom->s;
+    Server().Referee().Carried(room, {.from = 1, .packet = {0x01}});
+    ASSERT_TRUE(Server().Referee().Match(room).running);
+
+    const BattlePvPJudgeResponse first = Send(BattlePvPJudgeRequest{.judgeCount = 1}, host);
+    ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_FALSE(first.judge) << "the late referee's word is waited for: the guest's view was its own";
+    EXPECT_TRUE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, guest).judge);
+    EXPECT_FALSE(Server().Referee().Match(room).lost);
+
+    // One that says nothing of a verdict within the bound has fallen out of the room: it is lost, saying so, and
+    // judges nothing more of it.
+    const BattlePvPJudgeResponse second = Send(BattlePvPJudgeRequest{.judgeCount = 2}, guest);
+    ASSERT_EQ(second.Error, Network::ErrorCode::NO_ERROR);
+    const Server::RefereedMatch lost = Server().Referee().Match(room);
+    EXPECT_TRUE(lost.lost);
+    EXPECT_FALSE(lost.running);
+    EXPECT_TRUE(lost.why.starts_with("it did not come to the disputed play of verdict 2 within ")) << lost.why;
+    EXPECT_TRUE(ServerLogged("a referee lost its match: it did not come to the disputed play of verdict 2"));
+}
+
 }  // namespace
 }  // namespace Korvex
