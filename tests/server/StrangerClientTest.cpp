@@ -765,6 +765,44 @@ void StrangerClientTest::RefuseAPitchThatTheRelayNeverCarried(bool restart) {
     EXPECT_TRUE(ServerLogged("the relay never carried it")) << saw;
 }
 
+TEST_F(StrangerClientTest, APitchReportedWhereTheRelayCarriedOnlyChatIsRefused) {
+    // The recorded walk-off again, where the members send each other only chat phrases, in the last 300 ms before the
+    // first report of a pitch, and nothing after it: the relay carries nothing of the match, and the server's referee,
+    // which starts at the first of them and then waits for its first barrier, says so as the relay's time goes on. The
+    // first report of a pitch claims one that the relay never carried, and is refused as it comes, not judged by the
+    // book rules for want of the referee's word.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+    const auto report = std::ranges::find(match.calls, BattleSaveDigestRequest::EntryPoint.partialUrl,
+                                          &Testing::RecordedMatch::Call::path);
+    ASSERT_NE(report, match.calls.end());
+    // Nothing more is carried after it, so that the relay's time runs on during the call as it would.
+    const int64_t cut = report->ms;
+    std::optional<std::pair<uint32_t, Network::ErrorCode>> first;
+    Changes changes;
+    changes.carriedUntil = cut;
+    changes.packet = [cut](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+        // Only just before the report: the referee starts at the room's first packet, and is still starting.
+        if (sent.ms > cut || sent.ms < cut - 300) return nullptr;
+        auto chat = std::make_shared<Network::Chat>();
+        chat->messageId = "1";
+        return chat;
+    };
+    changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+        Network::Response reply;
+        if (call.path == BattleSaveDigestRequest::EntryPoint.partialUrl && !first &&
+            Network::Message::Unpack(answer, reply)) {
+            first = {call.user, reply.Error};
+        }
+    };
+    PlayRecorded(match, changes);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->second, Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID) << "user " << first->first;
+    EXPECT_TRUE(ServerLogged("the relay never carried it"));
+    EXPECT_FALSE(ServerLogged("judged by the book rules"));
+    EXPECT_FALSE(ServerLogged("a referee lost its match: it did not come to"));
+}
+
 TEST_F(StrangerClientTest, AGoSentBeforeTheOthersAskLeavesTheVerdictToTheDisputedPlay) {
     // The recorded match of two verdicts, whose host lets both members pass the barrier after each disputed play:
     // at the first dispute he asks no verdict but sends that barrier's Go, so that the relay carries it before the
