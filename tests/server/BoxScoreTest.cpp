@@ -104,6 +104,7 @@ public:
     std::array<uint64_t, 3> Runners() const { return Now().runners; }
     const ScoreBook::State& Now() const { return m_Box.Book().Now(); }
     std::map<uint64_t, Line> Lines(int side) const { return m_Box.LinesOf(side); }
+    BoxScore::Decisions Decisions() const { return m_Box.PitchersOfRecord(); }
 
 private:
     BoxScore m_Box;
@@ -200,7 +201,8 @@ TEST(MatchLinesTest, ThePitchersOfRecordAreTheWinnerTheSaverAndTheHoldersByTheSc
              m.EndHalf();
          },
          "110 W;111 H;112 S;", ""},
-        {"a starter out after four innings leaves the win to the reliever with the most outs; the one before him holds",
+        {"a starter out after four innings keeps the win of the lead taken for him; the reliever who came in with the "
+         "tying run at bat and got his out holds, the one after him saves",
          [](Match& m) {
              m.HomeRun();
              while (m.Now().inning < 4) m.EndHalf();
@@ -211,7 +213,7 @@ TEST(MatchLinesTest, ThePitchersOfRecordAreTheWinnerTheSaverAndTheHoldersByTheSc
              m.EndHalf();
              while (!m.Now().finished) m.EndHalf();
          },
-         "111 H;112 W;", ""},
+         "110 W;111 H;112 S;", ""},
         {"a closer with a lead of five who pitches one inning saves nothing",
          [](Match& m) {
              for (int run = 0; run < 5; ++run) m.HomeRun();
@@ -266,6 +268,72 @@ TEST(MatchLinesTest, ThePitchersOfRecordAreTheWinnerTheSaverAndTheHoldersByTheSc
         c.play(match);
         EXPECT_EQ(Rights(match.Lines(0)), c.visitors) << c.what;
         EXPECT_EQ(Rights(match.Lines(1)), c.home) << c.what;
+    }
+}
+
+TEST(MatchLinesTest, TheLossGoesToThePitcherChargedWithTheGoAheadRunAndTheTyingRunTakesAwayAHold) {
+    struct Case {
+        const char* what;
+        void (*play)(Match&);
+        uint64_t win;
+        uint64_t lose;
+        uint64_t save;
+        std::vector<uint64_t> holds;
+    };
+    const Case cases[] = {
+        {"the starter leaves two men on, the reliever gives up the home run that puts the visitors ahead",
+         [](Match& m) {
+             m.EndHalf();
+             m.HomeRun();  // the home side leads 1-0 for its starter
+             m.EndHalf();
+             m.Hit(1);
+             m.Hit(1);
+             m.Relieve(1, 211);
+             m.HomeRun();  // 3-1: the tying run is the starter's, the go-ahead run is his too
+             while (!m.Now().finished) m.EndHalf();
+         },
+         110,
+         210,
+         0,
+         {}},
+        {"a reliever who got his out with the lead takes no hold when his runner ties it off the next one, who loses",
+         [](Match& m) {
+             m.EndHalf();
+             m.HomeRun();
+             m.EndHalf();  // 0-1 after the first
+             while (m.Now().inning < 6) m.EndHalf();
+             m.Relieve(1, 211);
+             m.Out();
+             m.Hit(1);
+             m.Relieve(1, 212);  // 211 got his one out with the tying run at bat: a hold
+             m.HomeRun();        // 2-1: 211's runner ties it, the batter goes ahead off 212
+             while (!m.Now().finished) m.EndHalf();
+         },
+         110,
+         212,
+         0,
+         {}},
+        {"a reliever who holds the lead to the end after his side took it while he pitched wins and saves nothing",
+         [](Match& m) {
+             while (m.Now().inning < 6) m.EndHalf();
+             m.EndHalf();
+             m.Relieve(0, 111);  // the score is level: a hold situation
+             m.EndHalf();
+             m.HomeRun();  // the visitors go ahead in the eighth with 111 their pitcher
+             while (!m.Now().finished) m.EndHalf();
+         },
+         111,
+         210,
+         0,
+         {}},
+    };
+    for (const Case& c : cases) {
+        Match match;
+        c.play(match);
+        const BoxScore::Decisions decisions = match.Decisions();
+        EXPECT_EQ(std::tuple(decisions.win, decisions.lose, decisions.save), std::tuple(c.win, c.lose, c.save))
+            << c.what;
+        EXPECT_EQ(decisions.holds, c.holds) << c.what;
     }
 }
 

@@ -1,9 +1,10 @@
 #include "server/handlers/matches/BoxScore.h"
 
 #include <algorithm>
-#include <tuple>
+#include <cstdlib>
 
 #include "src/data/baseball/InGameExtension.h"
+#include "src/data/baseball/PitcherRightsRule.h"
 #include "src/data/records/ScoreRecords.h"
 
 namespace Korvex::Server {
@@ -13,50 +14,58 @@ int Occupied(const std::array<uint64_t, 3>& bases) {
     return static_cast<int>(std::ranges::count_if(bases, [](uint64_t id) { return id != 0; }));
 }
 
-bool Has(const std::vector<uint64_t>& ids, uint64_t id) {
-    return id != 0 && std::ranges::count(ids, id) > 0;
-}
-
-bool Has(const std::array<uint64_t, 3>& ids, uint64_t id) {
-    return id != 0 && std::ranges::count(ids, id) > 0;
-}
-
 uint64_t At(const std::vector<uint64_t>& ids, size_t index) {
     return index < ids.size() ? ids[index] : 0;
 }
 
-/// Outs that the starter of a side must have got for the win: five innings, or where the side was in the field for
-/// fewer than six, one inning fewer than it was, and at least one.
-int StarterOuts(int inningsInField) {
-    return 3 * (inningsInField >= 6 ? 5 : std::max(1, inningsInField - 1));
+/// The mark of a side's first pitcher before he has thrown: no card has it.
+uint64_t FirstPitcherMark(int side) {
+    return ~uint64_t{0} - static_cast<uint64_t>(side);
 }
 
 }  // namespace
 
 BoxScore::BoxScore(std::array<ScoreBook::Club, 2> clubs, ScoreBook::Rules rules)
-    : m_Book(std::move(clubs), rules, ScoreBook::State{}) {}
+    : m_Book(std::move(clubs), rules, ScoreBook::State{}), m_Innings(rules.innings) {}
 
 BoxScore::Line& BoxScore::LineOf(uint64_t card) {
     m_Played.insert(card);
     return m_Lines[card];
 }
 
-uint64_t BoxScore::ChargedWith(uint64_t runner, uint64_t onTheMound) const {
-    const auto found = m_Responsible.find(runner);
-    return found != m_Responsible.end() ? found->second : onTheMound;
-}
-
-void BoxScore::EnterPitcher(int side, uint64_t pitcher, const ScoreBook::State& before) {
+void BoxScore::EnterPitcher(int side, uint64_t pitcher) {
     LineOf(pitcher);
     m_OnMound[static_cast<size_t>(side)] = pitcher;
-    if (m_Stints.contains(pitcher)) return;
     std::vector<uint64_t>& pitchers = m_Pitchers[static_cast<size_t>(side)];
-    m_Stints.emplace(pitcher, Stint{.side = side,
-                                    .order = static_cast<int>(pitchers.size()),
-                                    .entryLead = before.score[static_cast<size_t>(side)] -
-                                                 before.score[static_cast<size_t>(1 - side)],
-                                    .entryRunners = Occupied(before.runners)});
-    pitchers.push_back(pitcher);
+    if (std::ranges::count(pitchers, pitcher) == 0) pitchers.push_back(pitcher);
+}
+
+void BoxScore::ChangePitcher(int side, uint64_t in, uint64_t out, const ScoreBook::State& now) {
+    const auto s = static_cast<size_t>(side);
+    const PitcherRightsRule::Situation situation{.lead = now.score[s] - now.score[1 - s],
+                                                 .runnersOnBase = Occupied(now.runners),
+                                                 .inning = now.inning,
+                                                 .inningMax = m_Innings,
+                                                 .outs = now.outs};
+    // The save first: the one who leaves can no longer earn it, the one who comes in can in a save situation.
+    if (m_Saveable == out) m_Saveable.reset();
+    if (PitcherRightsRule::SaveSituation(situation) != PitcherSaveType::NONE) m_Saveable = in;
+    // Then the hold: the holdable reliever who leaves has earned it with his outs; the one who comes in a hold
+    // situation becomes holdable.
+    if (m_Holdable[s] == out) {
+        const int outs =
+            PitcherRightsRule::HoldOutsRecorded(now.outs, now.inning, m_HoldableInning[s], m_HoldableOuts[s]);
+        const auto required = m_RequiredHoldOuts.find(out);
+        if (required != m_RequiredHoldOuts.end() && outs >= required->second) m_Holds.emplace_back(out);
+    }
+    const PitcherSaveType hold = PitcherRightsRule::HoldSituation(situation);
+    if (hold != PitcherSaveType::NONE) {
+        m_RequiredHoldOuts.emplace(in, PitcherRightsRule::RequiredHoldOuts(hold));
+        m_Holdable[s] = in;
+        m_HoldableOuts[s] = now.outs;
+        m_HoldableInning[s] = now.inning;
+    }
+    EnterPitcher(side, in);
 }
 
 void BoxScore::Apply(const ScoreBook::Report& report) {
@@ -74,20 +83,16 @@ void BoxScore::Apply(const ScoreBook::Report& report) {
     }
     const int fielding = m_Book.FieldingSide();
     const int batting = m_Book.BattingSide();
+    const auto f = static_cast<size_t>(fielding);
+    const auto b = static_cast<size_t>(batting);
     // The bases as the pitch finds them: a runner sent in takes the place, and the charge, of the one he replaces.
     std::array<uint64_t, 3> bases = before.runners;
-    const auto takeOver = [&](uint64_t out, uint64_t in) {
-        const auto found = m_Responsible.find(out);
-        if (found == m_Responsible.end()) return;
-        const uint64_t charged = found->second;
-        m_Responsible.erase(found);
-        m_Responsible[in] = charged;
-    };
     if (const OrderChangeRecord* change = report.change) {
         if (m_Book.SideOf(change->InPlayerId) >= 0) LineOf(change->InPlayerId);
-        if (change->OutPlayerId != 0 && Has(bases, change->OutPlayerId)) {
-            takeOver(change->OutPlayerId, change->InPlayerId);
-            std::ranges::replace(bases, change->OutPlayerId, change->InPlayerId);
+        if (change->OutPlayerId != 0) std::ranges::replace(bases, change->OutPlayerId, change->InPlayerId);
+        if (change->Type == OrderChangeType::Pitcher && m_Book.SideOf(change->InPlayerId) == fielding &&
+            m_OnMound[f] != change->InPlayerId) {
+            ChangePitcher(fielding, change->InPlayerId, change->OutPlayerId, before);
         }
     }
     const std::vector<uint64_t>* reported = report.batting ? &report.batting->BeforeRunnerIds
@@ -97,74 +102,65 @@ void BoxScore::Apply(const ScoreBook::Report& report) {
         const uint64_t standing = At(*reported, base);
         if (standing == 0 || bases[base] == 0 || standing == bases[base]) continue;
         LineOf(standing);
-        takeOver(bases[base], standing);
         bases[base] = standing;
     }
-    // The pitcher of the pitch, who must be of the side in the field; else the one on its mound.
+    // The pitcher of the pitch, who must be of the side in the field; else the one on its mound. One who pitches
+    // with no change reported has come in all the same.
     uint64_t pitcher = report.pitcherId;
     if (pitcher == 0 && report.batting) pitcher = report.batting->PitcherId;
     if (pitcher == 0 && report.steal) pitcher = report.steal->PitcherId;
     if (m_Book.SideOf(pitcher) != fielding) pitcher = 0;
-    if (pitch && pitcher != 0 && m_OnMound[static_cast<size_t>(fielding)] != pitcher) {
-        EnterPitcher(fielding, pitcher, before);
+    if (pitch && pitcher != 0 && m_OnMound[f] != pitcher) {
+        if (m_OnMound[f] != 0) {
+            ChangePitcher(fielding, pitcher, m_OnMound[f], before);
+        } else {
+            EnterPitcher(fielding, pitcher);
+        }
     }
-    if (pitcher == 0) pitcher = m_OnMound[static_cast<size_t>(fielding)];
-    if (pitch) m_HalvesInField[static_cast<size_t>(fielding)].insert(ScoreBook::HalfOf(before.inning, batting));
+    if (pitcher == 0) pitcher = m_OnMound[f];
+    // The pitchers charged with the men on base as the pitch began, by the book's reckoning of the half under way.
+    const bool sameHalf = before.reckoning.half == ScoreBook::HalfOf(before.inning, batting);
+    const auto responsibleFor = [&](uint64_t runner) -> std::optional<uint64_t> {
+        for (size_t base = 0; sameHalf && base < bases.size(); ++base) {
+            if (bases[base] == runner && before.reckoning.responsible[base] != 0) {
+                return before.reckoning.responsible[base];
+            }
+        }
+        return std::nullopt;
+    };
 
     m_Book.Apply(report);
     if (!pitch) return;
     const ScoreBook::State& after = m_Book.Now();
     const ScoreBook::LastPlay& last = m_Book.Last();
 
-    const auto stint = [this](uint64_t id) -> Stint* {
-        const auto found = m_Stints.find(id);
-        return found != m_Stints.end() ? &found->second : nullptr;
-    };
-    for (const uint64_t runner : last.scored) {
-        if (Stint* charged = stint(ChargedWith(runner, pitcher))) ++charged->runsCharged;
-    }
     for (const uint64_t charged : last.earnedTo) {
-        if (charged == 0) continue;
-        ++LineOf(charged).earnedRun;
-        if (Stint* of = stint(charged)) ++of->earnedRuns;
+        if (charged != 0) ++LineOf(charged).earnedRun;
     }
-    const int64_t outs =
-        after.lines[static_cast<size_t>(fielding)].outs - before.lines[static_cast<size_t>(fielding)].outs;
-    if (pitcher != 0 && outs > 0) {
-        LineOf(pitcher).outCount += static_cast<int>(outs);
-        if (Stint* of = stint(pitcher)) of->outs += static_cast<int>(outs);
+    const int64_t outs = after.lines[f].outs - before.lines[f].outs;
+    if (pitcher != 0 && outs > 0) LineOf(pitcher).outCount += static_cast<int>(outs);
+
+    // The rights after the play. The batter who scores on his own play has no responsible pitcher yet.
+    std::vector<std::optional<uint64_t>> scorers;
+    for (const uint64_t runner : last.scored) {
+        const bool isBatter = report.batting && runner == report.batting->BatterId;
+        scorers.push_back(isBatter ? std::nullopt : responsibleFor(runner));
     }
-    MoveRights(batting, before, after, pitcher);
+    PitcherRightsRule::MoveRights(
+        {.scored = !last.scored.empty(),
+         .battingAheadBefore = before.score[b] > before.score[f],
+         .battingBehindBefore = before.score[b] < before.score[f],
+         .differenceBefore = std::abs(before.score[b] - before.score[f]),
+         .battingScore = after.score[b],
+         .fieldingScore = after.score[f],
+         .scorers = scorers,
+         .battingPitcher = m_OnMound[b] != 0 ? m_OnMound[b] : FirstPitcherMark(batting),
+         .mountPitcher = pitcher != 0 ? std::optional(pitcher) : std::nullopt},
+        {.win = m_Win, .lose = m_Lose, .saveable = m_Saveable, .holdable = m_Holdable[f], .holds = m_Holds});
 
     const bool halfOver = after.finished || after.half != before.half || after.inning != before.inning;
-    // Who is charged with the batter, if he stays on base: the pitcher who faced him, or on a fielder's choice that
-    // put out a runner the one charged with that runner.
-    uint64_t batterCharge = pitcher;
-    if (const BattingData* atBat = report.batting) {
-        CountAtBat(*atBat, pitcher, before);
-        const BattingResultType result = atBat->BattingResultType;
-        const bool reachedByChoice = !InGameExtension::IsHit(result) && !InGameExtension::IsError(result) &&
-                                     !InGameExtension::IsFourBall(result) && result != BattingResultType::DeadBall;
-        if (reachedByChoice && Has(atBat->AfterRunnerIds, atBat->BatterId)) {
-            for (const uint64_t runner : bases) {
-                if (runner == 0 || runner == atBat->BatterId || Has(atBat->AfterRunnerIds, runner) ||
-                    Has(last.scored, runner) || Has(before.atBatScored, runner)) {
-                    continue;
-                }
-                batterCharge = ChargedWith(runner, pitcher);
-                break;
-            }
-        }
-    }
+    if (const BattingData* atBat = report.batting) CountAtBat(*atBat, pitcher, before);
     if (report.steal) CountSteal(*report.steal, report.batting, halfOver);
-    std::map<uint64_t, uint64_t> charges;
-    if (!halfOver) {
-        const uint64_t batter = report.batting ? report.batting->BatterId : 0;
-        for (const uint64_t runner : after.runners) {
-            if (runner != 0) charges[runner] = runner == batter ? batterCharge : ChargedWith(runner, pitcher);
-        }
-    }
-    m_Responsible = std::move(charges);
 }
 
 void BoxScore::CountAtBat(const BattingData& batting, uint64_t pitcher, const ScoreBook::State& before) {
@@ -207,109 +203,30 @@ void BoxScore::CountSteal(const StealData& steal, const BattingData* batting, bo
     }
 }
 
-void BoxScore::MoveRights(int battingSide, const ScoreBook::State& before, const ScoreBook::State& after,
-                          uint64_t pitcher) {
-    const auto b = static_cast<size_t>(battingSide);
-    const auto f = 1 - b;
-    const int leadBefore = before.score[b] - before.score[f];
-    const int leadAfter = after.score[b] - after.score[f];
-    if (leadBefore == leadAfter) return;
-    const std::vector<uint64_t>& scored = m_Book.Last().scored;
-    // The side in the field was ahead and is no longer: the pitcher on its mound lost the lead.
-    if (leadBefore < 0 && leadAfter >= 0) {
-        if (const auto found = m_Stints.find(pitcher); found != m_Stints.end()) found->second.leadLost = true;
-    }
-    if (leadBefore <= 0 && leadAfter > 0) {
-        // The side at bat took the lead: its pitcher of record is in line for the win, and the pitcher charged with
-        // the go-ahead run for the loss. The tying run and every one after it take away a hold of those charged
-        // with them.
-        m_WinInLine[b] = m_OnMound[b];
-        m_WinInLine[f].reset();
-        m_LossInLine[b].reset();
-        const auto goAhead = static_cast<size_t>(-leadBefore);
-        if (goAhead < scored.size()) {
-            m_LossInLine[f] = ChargedWith(scored[goAhead], pitcher);
-            for (size_t run = goAhead > 0 ? goAhead - 1 : 0; run < scored.size(); ++run) {
-                m_HoldsLost.insert(ChargedWith(scored[run], pitcher));
-            }
+BoxScore::Decisions BoxScore::PitchersOfRecord() const {
+    Decisions decisions;
+    if (!m_Book.Now().finished) return decisions;
+    std::optional<uint64_t> win = m_Win;
+    std::optional<uint64_t> lose = m_Lose;
+    std::optional<uint64_t> saveable = m_Saveable;
+    std::optional<uint64_t> holdable;
+    std::vector<std::optional<uint64_t>> holds = m_Holds;
+    PitcherRightsRule::FixHolds({.win = win, .lose = lose, .saveable = saveable, .holdable = holdable, .holds = holds});
+    const auto card = [this](const std::optional<uint64_t>& id) -> uint64_t {
+        if (!id) return 0;
+        for (const int side : {ScoreBook::kAway, ScoreBook::kHome}) {
+            const std::vector<uint64_t>& pitchers = m_Pitchers[static_cast<size_t>(side)];
+            if (*id == FirstPitcherMark(side)) return pitchers.empty() ? 0 : pitchers.front();
         }
-    } else if (leadAfter == 0 && leadBefore < 0) {
-        // The side at bat tied it: nobody is in line for the win or the loss.
-        m_WinInLine = {};
-        m_LossInLine = {};
-        if (!scored.empty()) m_HoldsLost.insert(ChargedWith(scored.back(), pitcher));
+        return *id;
+    };
+    decisions.win = card(win);
+    decisions.lose = card(lose);
+    decisions.save = card(saveable);
+    for (const std::optional<uint64_t>& hold : holds) {
+        if (const uint64_t id = card(hold)) decisions.holds.push_back(id);
     }
-}
-
-std::optional<int> BoxScore::SaveOuts(int lead, int runners) {
-    if (lead < 1) return std::nullopt;
-    if (lead <= runners + 2) return 1;
-    if (lead <= 3) return 3;
-    return 9;
-}
-
-uint64_t BoxScore::MostEffective(int side, int from) const {
-    const std::vector<uint64_t>& pitchers = m_Pitchers[static_cast<size_t>(side)];
-    uint64_t best = 0;
-    const Stint* bestStint = nullptr;
-    for (size_t i = static_cast<size_t>(std::max(from, 1)); i < pitchers.size(); ++i) {
-        const Stint& stint = m_Stints.at(pitchers[i]);
-        const auto better = [](const Stint& one, const Stint& other) {
-            return std::tuple(one.outs, -one.runsCharged, -one.earnedRuns) >
-                   std::tuple(other.outs, -other.runsCharged, -other.earnedRuns);
-        };
-        if (!bestStint || better(stint, *bestStint)) {
-            best = pitchers[i];
-            bestStint = &stint;
-        }
-    }
-    return best;
-}
-
-BoxScore::Rights BoxScore::RightsOf() const {
-    Rights rights;
-    const ScoreBook::State& now = m_Book.Now();
-    if (!now.finished) return rights;
-    const int away = now.score[ScoreBook::kAway];
-    const int home = now.score[ScoreBook::kHome];
-    const int winner = away > home ? ScoreBook::kAway : home > away ? ScoreBook::kHome : -1;
-    if (winner >= 0 && !m_Pitchers[static_cast<size_t>(winner)].empty()) {
-        const auto w = static_cast<size_t>(winner);
-        const uint64_t starter = m_Pitchers[w].front();
-        uint64_t win = m_WinInLine[w].value_or(0);
-        if (win == 0 || !m_Stints.contains(win)) win = starter;
-        const Stint& inLine = m_Stints.at(win);
-        if (win == starter) {
-            const int inField = static_cast<int>(m_HalvesInField[w].size());
-            if (inLine.outs < StarterOuts(inField)) {
-                if (const uint64_t reliever = MostEffective(winner, 1)) win = reliever;
-            }
-        } else if (inLine.outs < 3 && inLine.runsCharged > 0) {
-            if (const uint64_t later = MostEffective(winner, inLine.order + 1)) win = later;
-        }
-        rights.win = win;
-        const uint64_t finisher = m_OnMound[w];
-        const Stint& closing = m_Stints.at(finisher);
-        const std::optional<int> outs = SaveOuts(closing.entryLead, closing.entryRunners);
-        if (finisher != win && outs && closing.outs >= *outs && !closing.leadLost) rights.save = finisher;
-    }
-    for (const int side : {ScoreBook::kAway, ScoreBook::kHome}) {
-        const auto s = static_cast<size_t>(side);
-        const std::vector<uint64_t>& pitchers = m_Pitchers[s];
-        for (size_t i = 1; i < pitchers.size(); ++i) {
-            const uint64_t reliever = pitchers[i];
-            const Stint& stint = m_Stints.at(reliever);
-            if (reliever == m_OnMound[s] || reliever == rights.win || reliever == rights.save ||
-                reliever == m_LossInLine[s].value_or(0) || m_HoldsLost.contains(reliever) || stint.leadLost) {
-                continue;
-            }
-            const std::optional<int> outs = SaveOuts(stint.entryLead, stint.entryRunners);
-            const bool held =
-                outs ? stint.outs >= *outs : stint.entryLead == 0 && stint.outs >= 1 && stint.runsCharged == 0;
-            if (held) rights.holds.push_back(reliever);
-        }
-    }
-    return rights;
+    return decisions;
 }
 
 std::map<uint64_t, BoxScore::Line> BoxScore::LinesOf(int side) const {
@@ -319,7 +236,7 @@ std::map<uint64_t, BoxScore::Line> BoxScore::LinesOf(int side) const {
         const auto found = m_Lines.find(card);
         lines[card] = found != m_Lines.end() ? found->second : Line{};
     }
-    const Rights rights = RightsOf();
+    const Decisions rights = PitchersOfRecord();
     const auto add = [&lines](uint64_t pitcher, int Line::* field) {
         if (const auto found = lines.find(pitcher); found != lines.end()) ++(found->second.*field);
     };

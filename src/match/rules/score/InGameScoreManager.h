@@ -9,6 +9,7 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/baseball/CountData.h"
+#include "src/data/baseball/PitcherRightsRule.h"
 #include "src/data/records/BattleRecords.h"
 #include "src/data/records/ScoreRecords.h"
 #include "src/data/records/StatsRecords.h"
@@ -87,7 +88,7 @@ public:
     static constexpr int kInningCount = 9;
 
     NESTED_ENUM(AddResult, int, None, Fourball, BatterOut, Change)
-    NESTED_ENUM(SaveType, int, NONE, BACK_TO_BACK_HOME_RUNS_SAVE, ONE_INNING, THREE_INNING)
+    using SaveType = PitcherSaveType;
 
     InGameScoreManager();
     ~InGameScoreManager() override;
@@ -442,6 +443,9 @@ private:
     std::optional<uint64_t>& HoldableSlot();
     int& HoldableOutCount();
     int& HoldableInning();
+    /// The rights' view of the match for the side in the field, and the rights as this book holds them.
+    PitcherRightsRule::Situation RightsSituation(int runnerCount) const;
+    PitcherRightsRule::Rights Rights();
     void SetDirty() const;
 
     std::shared_ptr<InGameSettings> m_GameSettings;

@@ -1,7 +1,5 @@
 // The pitchers' rights (win, loss, save, hold) and the pitch counters.
 
-#include <algorithm>
-
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 
@@ -27,47 +25,37 @@ int& InGameScoreManager::HoldableInning() {
     return IsCurrentTop() ? m_HomeHoldableInning : m_AwayHoldableInning;
 }
 
+PitcherRightsRule::Situation InGameScoreManager::RightsSituation(int runnerCount) const {
+    return {.lead = NowDefenseScore() - NowAttackScore(),
+            .runnersOnBase = runnerCount,
+            .inning = CurrentInning(),
+            .inningMax = m_GameSettings->InningMax(),
+            .outs = m_BallCountData.outCount};
+}
+
+PitcherRightsRule::Rights InGameScoreManager::Rights() {
+    return {.win = m_WinPitcherId,
+            .lose = m_LosePitcherId,
+            .saveable = m_SaveablePitcherId,
+            .holdable = HoldableSlot(),
+            .holds = m_HoldPitcherIdList};
+}
+
 bool InGameScoreManager::IsSaveCondition(int runnerCount) {
-    const int lead = NowDefenseScore() - NowAttackScore();
-    if (lead < 1) return false;
-    if (lead <= runnerCount + 2) {
-        m_CurrentPitcherSaveType = SaveType::BACK_TO_BACK_HOME_RUNS_SAVE;
-        return true;
-    }
-    const int rest = m_GameSettings->InningMax() - (CurrentInning() + 1);
-    const int outs = m_BallCountData.outCount;
-    if (lead <= 3) {
-        if (rest > 0 || (rest == 0 && outs == 0)) {
-            m_CurrentPitcherSaveType = SaveType::ONE_INNING;
-            return true;
-        }
-        return false;
-    }
-    if (rest > 2 || (rest == 2 && outs == 0)) {
-        m_CurrentPitcherSaveType = SaveType::THREE_INNING;
-        return true;
-    }
-    return false;
+    const SaveType type = PitcherRightsRule::SaveSituation(RightsSituation(runnerCount));
+    if (type == SaveType::NONE) return false;
+    m_CurrentPitcherSaveType = type;
+    return true;
 }
 
 bool InGameScoreManager::IsHoldCondition(int runnerCount) {
-    m_CurrentPitcherSaveType = SaveType::NONE;
-    if (IsSaveCondition(runnerCount)) return true;
-    if (NowDefenseScore() == NowAttackScore()) {
-        m_CurrentPitcherSaveType = SaveType::BACK_TO_BACK_HOME_RUNS_SAVE;
-        return true;
-    }
-    return false;
+    m_CurrentPitcherSaveType = PitcherRightsRule::HoldSituation(RightsSituation(runnerCount));
+    return m_CurrentPitcherSaveType != SaveType::NONE;
 }
 
 void InGameScoreManager::SetPitcherHoldType(uint64_t pitcherId) {
-    int required = 0;
-    switch (m_CurrentPitcherSaveType) {
-        case SaveType::BACK_TO_BACK_HOME_RUNS_SAVE: required = 1; break;
-        case SaveType::ONE_INNING: required = 3; break;
-        case SaveType::THREE_INNING: required = 9; break;
-        default: return;
-    }
+    const int required = PitcherRightsRule::RequiredHoldOuts(m_CurrentPitcherSaveType);
+    if (required == 0) return;
     // A pitcher who enters again in a hold situation keeps his first requirement.
     m_RequiredHoldOutCountDic.emplace(pitcherId, required);
 }
@@ -79,65 +67,32 @@ void InGameScoreManager::AddHoldablePitcher(uint64_t pid) {
 }
 
 void InGameScoreManager::AddHoldPitcher(uint64_t pitcherId) {
-    const int outs = m_BallCountData.outCount + 3 * (CurrentInning() - HoldableInning()) - HoldableOutCount();
+    const int outs = PitcherRightsRule::HoldOutsRecorded(m_BallCountData.outCount, CurrentInning(), HoldableInning(),
+                                                         HoldableOutCount());
     const int* required = m_RequiredHoldOutCountDic.Find(pitcherId);
     if (!required) return;
     if (outs >= *required) m_HoldPitcherIdList.emplace_back(pitcherId);
 }
 
-namespace {
-
-void RemoveHolds(std::vector<std::optional<uint64_t>>& holds, const std::optional<uint64_t>& pitcher) {
-    std::erase(holds, pitcher);
-}
-
-}  // namespace
-
 void InGameScoreManager::UpdateRightForPitcher(std::optional<uint64_t> offencePitcherId,
                                                std::optional<uint64_t> mountPitcherId, bool isReplay) {
     if (isReplay) return;
-    if (!m_OnePlayScoreUpdateFlag) return;
-    const int attack = NowAttackScore();
-    const int defense = NowDefenseScore();
-    if (!m_IsLeadBeforeOnePlay && attack > defense) {
-        m_WinPitcherId = offencePitcherId;
-        m_LosePitcherId = mountPitcherId;
-        HoldableSlot().reset();
-        const size_t k = static_cast<size_t>(m_SubScoreBeforeOnePlay);
-        if (k < m_OnePlayHomeinRunnerList.size()) {
-            const HomeinRunner& goAhead = m_OnePlayHomeinRunnerList[k];
-            if (goAhead.ResponsibilityPitcherId) m_LosePitcherId = goAhead.ResponsibilityPitcherId;
-            for (size_t i = k == 0 ? 0 : k - 1; i < m_OnePlayHomeinRunnerList.size(); ++i) {
-                const std::optional<uint64_t>& pitcher = m_OnePlayHomeinRunnerList[i].ResponsibilityPitcherId;
-                // A runner without a charged pitcher takes nobody's hold.
-                if (pitcher) RemoveHolds(m_HoldPitcherIdList, pitcher);
-            }
-        }
-    } else if (attack == defense) {
-        m_WinPitcherId.reset();
-        m_LosePitcherId.reset();
-        HoldableSlot().reset();
-        if (!m_OnePlayHomeinRunnerList.empty() && m_OnePlayHomeinRunnerList.back().ResponsibilityPitcherId) {
-            RemoveHolds(m_HoldPitcherIdList, m_OnePlayHomeinRunnerList.back().ResponsibilityPitcherId);
-        }
-    }
-    if (m_IsBehindBeforeOnePlay && !(defense > attack)) {
-        m_SaveablePitcherId.reset();
-        HoldableSlot().reset();
-    }
+    std::vector<std::optional<uint64_t>> scorers;
+    for (const HomeinRunner& runner : m_OnePlayHomeinRunnerList) scorers.push_back(runner.ResponsibilityPitcherId);
+    PitcherRightsRule::MoveRights({.scored = m_OnePlayScoreUpdateFlag,
+                                   .battingAheadBefore = m_IsLeadBeforeOnePlay,
+                                   .battingBehindBefore = m_IsBehindBeforeOnePlay,
+                                   .differenceBefore = m_SubScoreBeforeOnePlay,
+                                   .battingScore = NowAttackScore(),
+                                   .fieldingScore = NowDefenseScore(),
+                                   .scorers = scorers,
+                                   .battingPitcher = offencePitcherId,
+                                   .mountPitcher = mountPitcherId},
+                                  Rights());
 }
 
 void InGameScoreManager::FixHoldPithcers() {
-    std::vector<std::optional<uint64_t>> collected;
-    for (const std::optional<uint64_t>& entry : m_HoldPitcherIdList) {
-        if (entry == m_WinPitcherId || entry == m_LosePitcherId || entry == m_SaveablePitcherId) {
-            collected.push_back(entry);
-        }
-    }
-    for (const std::optional<uint64_t>& entry : collected) {
-        const auto found = std::find(m_HoldPitcherIdList.begin(), m_HoldPitcherIdList.end(), entry);
-        if (found != m_HoldPitcherIdList.end()) m_HoldPitcherIdList.erase(found);
-    }
+    PitcherRightsRule::FixHolds(Rights());
 }
 
 void InGameScoreManager::AddPitchingCountAtBat() {
