@@ -55,24 +55,23 @@ EarnedRunReckoner::Runs EarnedRunReckoner::AtBat(int atHalf, const BattingData& 
     outs = std::min(3, outs + std::max(newOuts, 0));
     if (EarnedRunRule::Suspends(result, outs)) suspended = true;
 
-    // A batter who reached base on a batted-ball out while a runner was forced out takes the lead forced runner's
-    // responsibility. A runner is forced when every base behind him was taken as the play began.
+    // A batter who reached base on a batted-ball out while a runner was forced out takes the forced runner's
+    // responsibility. The records do not say how a runner was put out: one is taken as forced out when every base
+    // behind him was taken as the play began, the lead runner first.
     const bool cut = result == BattingResultType::MidstreamEnd;
     const bool batterOn = !cut && (BaseOf(after, batter) >= 0 || Has(home, batter));
-    bool forcedOut = false;
-    std::optional<uint64_t> forcedRunner;
-    for (int base = 2; base >= 0 && batterOn && !forcedOut; --base) {
+    std::vector<EarnedRunRule::RunnerOut> putOut;
+    for (int base = 2; base >= 0; --base) {
         const uint64_t runner = before[static_cast<size_t>(base)];
         if (runner == 0 || BaseOf(after, runner) >= 0 || Has(home, runner)) continue;
-        const bool forced =
-            std::all_of(before.begin(), before.begin() + base, [](uint64_t behind) { return behind != 0; });
-        if (!forced) continue;
-        forcedOut = true;
-        forcedRunner = PitcherOf(responsible[static_cast<size_t>(base)]);
+        putOut.push_back({.responsible = PitcherOf(responsible[static_cast<size_t>(base)]),
+                          .forced = std::all_of(before.begin(), before.begin() + base,
+                                                [](uint64_t behind) { return behind != 0; })});
     }
+    const bool forcedOut = batterOn && std::ranges::any_of(putOut, &EarnedRunRule::RunnerOut::forced);
     // A batter has no responsible pitcher until his at-bat gives him one.
-    const std::optional<std::optional<uint64_t>> given =
-        EarnedRunRule::BatterResponsibility(result, batting.PitcherId, suspended, forcedOut, forcedRunner);
+    const std::optional<std::optional<uint64_t>> given = EarnedRunRule::BatterResponsibility(
+        result, batting.PitcherId, suspended, forcedOut, EarnedRunRule::ForcedRunner(putOut));
     const std::optional<uint64_t> batterPitcher = given ? *given : std::nullopt;
 
     Runs runs;

@@ -4,6 +4,13 @@
 
 namespace Korvex::EarnedRunRule {
 
+std::optional<uint64_t> ForcedRunner(std::span<const RunnerOut> putOut) {
+    for (const RunnerOut& runner : putOut) {
+        if (runner.forced) return runner.responsible;
+    }
+    return std::nullopt;
+}
+
 Charge ChargeRun(BattingResultType result, uint64_t mountPitcherId, bool suspended,
                  const std::optional<uint64_t>& responsible) {
     if (InGameExtension::IsError(result) || suspended || !responsible) return {.pitcherId = mountPitcherId};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "src/data/baseball/BattingResultType.h"
 
@@ -21,6 +22,17 @@ struct Charge {
     bool earned = false;
 };
 
+/// A runner put out in a play, in the order in which the play put them out: his responsible pitcher, and whether he
+/// was put out while forced, bound for the base ahead of him that he had not reached.
+struct RunnerOut {
+    std::optional<uint64_t> responsible;
+    bool forced = false;
+};
+
+/// The responsible pitcher that a batter takes when he reaches base on a batted-ball out that forced a runner out:
+/// that of the first forced runner of those put out; none when none of them was forced.
+std::optional<uint64_t> ForcedRunner(std::span<const RunnerOut> putOut);
+
 /// The charge of a run that scored in an at-bat that ends in `result`, by a runner whose responsible pitcher is
 /// `responsible`, with `mountPitcherId` on the mound.
 Charge ChargeRun(BattingResultType result, uint64_t mountPitcherId, bool suspended,
@@ -33,7 +45,7 @@ bool Suspends(BattingResultType result, int outs);
 /// The batter's responsible pitcher once his at-bat that ends in `result` is written, against `pitcherId`: none after
 /// an error; the pitcher who faced him after any result but an easy out, or none while earned runs are suspended; after
 /// a batted-ball out on which he reached base while a runner was forced out (`reachedWithForcedOut`), that runner's
-/// (`forcedRunner`); otherwise no change (an empty outer optional).
+/// (`forcedRunner`, as `ForcedRunner` finds him); otherwise no change (an empty outer optional).
 std::optional<std::optional<uint64_t>> BatterResponsibility(BattingResultType result, uint64_t pitcherId,
                                                             bool suspended, bool reachedWithForcedOut,
                                                             const std::optional<uint64_t>& forcedRunner);

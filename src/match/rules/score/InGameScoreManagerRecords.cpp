@@ -267,13 +267,17 @@ AtBatParticipants ParticipantsOfTheAtBat() {
         participants.DefenseId = [characters](RoleType role) {
             return characters ? PlayerIdOf(characters->GetDefense(role).Get()) : 0;
         };
+        std::vector<EarnedRunRule::RunnerOut> putOut;
         for (const Ref<RunnerControllerSkelton>& runner : characters->ListOutRunner()) {
-            if (runner && runner->IsForceRunning()) {
-                if (runner->MyData())
-                    participants.ForcedOutRunnerResponsibilityPitcherId = runner->MyData()->ResponsibilityPitcherId();
-                break;
+            // A runner without his player's data charges nobody, and stands in no forced runner's place.
+            if (runner && runner->MyData()) {
+                putOut.push_back(
+                    {.responsible = runner->MyData()->ResponsibilityPitcherId(), .forced = runner->IsForceRunning()});
+            } else if (runner && runner->IsForceRunning()) {
+                putOut.push_back({.forced = true});
             }
         }
+        participants.ForcedOutRunnerResponsibilityPitcherId = EarnedRunRule::ForcedRunner(putOut);
     }
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     if (const Ref<BattingBallBehaviour> ball = field ? field->Ball() : Ref<BattingBallBehaviour>{}) {
