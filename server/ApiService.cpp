@@ -333,6 +333,24 @@ std::array<int, 3> ApiService::LeagueRecord(uint32_t accountId) {
     return record;
 }
 
+LocalServer::PitchersOfRecord ApiService::LatestPitchersOfRecord(uint32_t accountId) {
+    LocalServer::PitchersOfRecord pitchers;
+    m_State.Transact([&](SQLite::Database& database) {
+        const std::optional<PvpRoom> room = PvpRooms(database).LatestRoomOf(accountId);
+        if (!room) return;
+        const CallContext call = NewCall();
+        const BoxScore box = ReportedBoxScore(call, *room, accountId);
+        const BoxScore::Decisions decisions = box.PitchersOfRecord();
+        pitchers = {.win = decisions.win, .lose = decisions.lose, .save = decisions.save, .holds = decisions.holds};
+        for (const int side : {ScoreBook::kAway, ScoreBook::kHome}) {
+            for (const auto& [card, line] : box.LinesOf(side)) {
+                if (line.earnedRun != 0) pitchers.earnedRuns[card] = line.earnedRun;
+            }
+        }
+    });
+    return pitchers;
+}
+
 TeamLines::Sum ApiService::TeamLine(uint32_t accountId, int matches) {
     TeamLines::Sum line;
     m_State.Transact([&](SQLite::Database& database) { line = TeamLines(database, accountId).Latest(matches); });

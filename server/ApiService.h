@@ -69,6 +69,7 @@ public:
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     TeamLines::Sum TeamLine(uint32_t accountId, int matches);
+    LocalServer::PitchersOfRecord LatestPitchersOfRecord(uint32_t accountId);
     /// The account's gold, given and paid.
     int64_t Gold(uint32_t accountId);
     int64_t Money(uint32_t accountId);

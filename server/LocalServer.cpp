@@ -337,6 +337,10 @@ TeamLines::Sum LocalServer::TeamLine(uint32_t accountId, int matches) {
     return m_Impl->api.TeamLine(accountId, matches);
 }
 
+LocalServer::PitchersOfRecord LocalServer::LatestPitchersOfRecord(uint32_t accountId) {
+    return m_Impl->api.LatestPitchersOfRecord(accountId);
+}
+
 int64_t LocalServer::Gold(uint32_t accountId) {
     return m_Impl->api.Gold(accountId);
 }

@@ -4,9 +4,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/host/ClientSettings.h"
 #include "engine/net/HttpMessage.h"
@@ -124,6 +126,17 @@ public:
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     /// The sums of the account's team lines of his latest league matches, as the league screen's record reads them.
     TeamLines::Sum TeamLine(uint32_t accountId, int matches);
+    /// The pitchers of record of the account's latest league match, as the server books them for the cards' records
+    /// (0 for none): none for a match that has not reached its end, or when he has played none. With them, the earned
+    /// runs that the server charges to each pitcher of either side who has one.
+    struct PitchersOfRecord {
+        uint64_t win = 0;
+        uint64_t lose = 0;
+        uint64_t save = 0;
+        std::vector<uint64_t> holds;
+        std::map<uint64_t, int> earnedRuns;
+    };
+    PitchersOfRecord LatestPitchersOfRecord(uint32_t accountId);
     /// The account's gold, given and paid.
     int64_t Gold(uint32_t accountId);
     /// The account's money.

@@ -26,8 +26,7 @@ TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, ui
     return {.atBats = line.atBats, .hits = line.hits, .outs = line.outs, .earnedRuns = line.earnedRuns};
 }
 
-std::map<uint64_t, UserCharaRecentRecordModel> ReportedCardLines(const CallContext& call, const PvpRoom& room,
-                                                                 uint32_t user, const FinishedMatch& playedOn) {
+BoxScore ReportedBoxScore(const CallContext& call, const PvpRoom& room, uint32_t user, const FinishedMatch& playedOn) {
     BoxScore box({BookClubOf(RoomDeck(call, room, MemberOf(room, HomeAway::AWAY), 0)),
                   BookClubOf(RoomDeck(call, room, MemberOf(room, HomeAway::HOME), 0))},
                  BookRulesOf(call, room));
@@ -69,7 +68,13 @@ std::map<uint64_t, UserCharaRecentRecordModel> ReportedCardLines(const CallConte
             }
         }
     }
-    return box.LinesOf(SideOf(room, user) == HomeAway::AWAY ? ScoreBook::kAway : ScoreBook::kHome);
+    return box;
+}
+
+std::map<uint64_t, UserCharaRecentRecordModel> ReportedCardLines(const CallContext& call, const PvpRoom& room,
+                                                                 uint32_t user, const FinishedMatch& playedOn) {
+    return ReportedBoxScore(call, room, user, playedOn)
+        .LinesOf(SideOf(room, user) == HomeAway::AWAY ? ScoreBook::kAway : ScoreBook::kHome);
 }
 
 }  // namespace Korvex::Server

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "server/handlers/matches/BoxScore.h"
 #include "server/handlers/matches/ScoreBook.h"
 #include "server/state/progress/TeamLines.h"
 #include "src/data/baseball/BattingResultType.h"
@@ -166,6 +167,10 @@ TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, ui
 /// match adds to his cards' recent records.
 std::map<uint64_t, UserCharaRecentRecordModel> ReportedCardLines(const CallContext& call, const PvpRoom& room,
                                                                  uint32_t user, const FinishedMatch& playedOn = {});
+/// The box score from which those lines come: the user's records as his score book took them, each pitch's together,
+/// and then what the server played on.
+BoxScore ReportedBoxScore(const CallContext& call, const PvpRoom& room, uint32_t user,
+                          const FinishedMatch& playedOn = {});
 
 /// Books, once each, the matches that the caller left to the computer whose time has come: the server has played
 /// them on as long as the same matches played would take.

@@ -112,6 +112,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect cards", {1, 1}},
     {"expect league", {1, 3}},
     {"expect calls", {2, 2}},
+    {"expect rights", {0, 0}},
     {"expect gold", {1, 1}},
     {"expect money", {1, 1}},
     {"expect quest", {2, 2}},

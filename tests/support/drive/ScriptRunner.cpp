@@ -31,6 +31,7 @@
 #include "server/LocalServer.h"
 #include "server/PreparedAccounts.h"
 #include "server/referee/RoomTape.h"
+#include "src/data/baseball/PitcherRightsRule.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
@@ -511,6 +512,46 @@ const std::map<std::string_view, Runner>& Runners() {
                 throw Failure{Engine::Format("the player has won {0}, drawn {1} and lost {2} league matches", record[0],
                                              record[1], record[2])};
             }
+        }},
+        {"expect rights", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            // The pitchers of record that the result screen names, from the match's score book, are those that the
+            // driver's own server books for the signed-in player's latest league match.
+            const auto [server, userId] = SignedInOnOwnServer(session, "expect rights");
+            const Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I();
+            if (!book) throw Failure{"expect rights needs the match's score book"};
+            std::optional<uint64_t> win = book->WinPitcherId();
+            std::optional<uint64_t> lose = book->LosePitcherId();
+            std::optional<uint64_t> save = book->SaveablePitcherId();
+            std::optional<uint64_t> holdable;
+            std::vector<std::optional<uint64_t>> holds = book->HoldPicherIdList();
+            Korvex::PitcherRightsRule::FixHolds(
+                {.win = win, .lose = lose, .saveable = save, .holdable = holdable, .holds = holds});
+            std::vector<uint64_t> shownHolds;
+            for (const std::optional<uint64_t>& hold : holds) shownHolds.push_back(hold.value_or(0));
+            const auto describe = [](uint64_t w, uint64_t l, uint64_t s, const std::vector<uint64_t>& h) {
+                std::string text = Engine::Format("win {0} lose {1} save {2} holds", w, l, s);
+                for (const uint64_t id : h) text += " " + std::to_string(id);
+                return text;
+            };
+            const std::string shown = describe(win.value_or(0), lose.value_or(0), save.value_or(0), shownHolds);
+            const Korvex::Server::LocalServer::PitchersOfRecord booked = server.LatestPitchersOfRecord(userId);
+            const std::string kept = describe(booked.win, booked.lose, booked.save, booked.holds);
+            if (shown != kept) throw Failure{"the result screen names " + shown + ", the server books " + kept};
+            out << "rights " << shown << std::endl;
+            // The earned runs that the score book charged to each pitcher, beside the server's reckoning of them.
+            std::map<uint64_t, int> charged;
+            for (const Korvex::HomeAway side : {Korvex::HomeAway::AWAY, Korvex::HomeAway::HOME}) {
+                for (const Korvex::BattingRecord& record : book->Records(side)) {
+                    for (const uint64_t pitcher : record.ErPitcherIds) ++charged[pitcher];
+                }
+            }
+            const auto listed = [](const std::map<uint64_t, int>& runs) {
+                std::string text;
+                for (const auto& [pitcher, count] : runs) text += Engine::Format(" {0}:{1}", pitcher, count);
+                return text;
+            };
+            out << "earned runs" << (charged == booked.earnedRuns ? " agree" : " differ") << ": book" << listed(charged)
+                << ", server" << listed(booked.earnedRuns) << std::endl;
         }},
         {"expect calls", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
