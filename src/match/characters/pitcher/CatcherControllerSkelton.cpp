@@ -66,6 +66,8 @@ void CatcherControllerSkelton::Show() {
 }
 
 void CatcherControllerSkelton::ResetOnePlay() {
+    m_waitAttachCatcherBall.Stop();
+    m_waitAttachCatcherBall = nullptr;
     if (m_Avatar) m_Avatar->ForcePlayIdle();
     DefenseControllerSkelton::ResetOnePlay();
     const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
@@ -263,6 +265,31 @@ void CatcherControllerSkelton::throwCatcherBall(bool isFirst) {
 void CatcherControllerSkelton::OnAttachCatcherBall_Wrapper() {
     const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
     if (!shot || shot->EventBall() || !m_Avatar) return;
+    // The event ball takes the place of the pitched one, which must have been caught by then: the pitch's flight ends
+    // and its catch is judged only at a frame, up to two frames after the ball reached the mitt, and at a slow frame
+    // rate that comes after this moment of the return throw. Taking the ball still uncaught would leave the pitch
+    // unjudged for good: it is taken once the catch has been judged, and not at all after a hit.
+    if (shot->Ball()) {
+        m_waitAttachCatcherBall.Stop();
+        m_waitAttachCatcherBall = StartRoutine(AttachCatcherBallOnceCaught());
+        return;
+    }
+    AttachCatcherBall();
+}
+
+Routine CatcherControllerSkelton::AttachCatcherBallOnceCaught() {
+    co_await Until([] { return !InGameBallShotManager::I() || !InGameBallShotManager::I()->Ball(); });
+    m_waitAttachCatcherBall = nullptr;
+    const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
+    if (!shot || !shot->IsPitchingBallCatched() || !shot->IsExistPitchingBall() || shot->EventBall() || !m_Avatar) {
+        co_return;
+    }
+    AttachCatcherBall();
+}
+
+void CatcherControllerSkelton::AttachCatcherBall() {
+    const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
+    if (!shot || !m_Avatar) return;
     const Ref<SceneObject> hand =
         m_Avatar->GetBone(IsCurrentLeftHandPitching() ? KorvexBodyBones::LeftBat : KorvexBodyBones::RightBat);
     if (!hand) return;

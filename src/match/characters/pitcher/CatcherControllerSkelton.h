@@ -70,6 +70,8 @@ public:
 
 private:
     void throwCatcherBall(bool isFirst);
+    void AttachCatcherBall();
+    Routine AttachCatcherBallOnceCaught();
     Routine movePosition();
     void StoreAvatar(Ref<GameCharacterAvatar> avatar);
 
@@ -78,6 +80,7 @@ private:
     Vector2 m_ReadyBallPos;
     Vector2 m_BallStrikePos;
     Vector2 m_BallCatchPos;
+    RoutineHandle m_waitAttachCatcherBall;
 
     REFLECT(CatcherControllerSkelton, DefenseControllerSkelton, OnAttachCatcherBall, OnAttachCatcherBall_Wrapper,
             OnThrowCatcherBallFirst, OnThrowCatcherBallFirst_Wrapper, OnThrowCatcherBallThird,
