@@ -271,10 +271,12 @@ BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches, st
                 "the next pitch");
             record();
             if (IsHalfOver()) break;
-            Korvex::TimingType timing = Korvex::TimingType::None;
-            const PitchOutcome outcome = BatPitch(session, scatter(random), memory.Zone(), leadFrames, &timing);
+            // The pitch's speed as it comes: by the time a pitch let go by or missed is over, at a slow frame rate,
+            // the next one may have been decided.
             const Ref<Korvex::InGameBallShotManager> shots = Korvex::InGameBallShotManager::I();
             const bool fast = shots && shots->PitchingSpeed() >= kFastKmh;
+            Korvex::TimingType timing = Korvex::TimingType::None;
+            const PitchOutcome outcome = BatPitch(session, scatter(random), memory.Zone(), leadFrames, &timing);
             line.fastClicks += fast && outcome != PitchOutcome::Taken ? 1 : 0;
             line.fastInPlay += fast && outcome == PitchOutcome::InPlay ? 1 : 0;
             line.perfect += timing == Korvex::TimingType::Perfect ? 1 : 0;
