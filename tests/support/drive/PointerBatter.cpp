@@ -19,6 +19,7 @@
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/input/batting/BattingBallCursor.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
@@ -163,30 +164,64 @@ void ZoneMemory::Look() {
 }
 
 PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rect>& zone,
-                      std::optional<double> leadFrames, Korvex::TimingType* timing) {
+                      std::optional<double> leadFrames, Korvex::TimingType* timing, std::optional<double>* pressedMs) {
+    if (pressedMs) pressedMs->reset();
     if (IsBuntStance()) return BuntPitch(session);
     // The bat tilts as it moves, so its core ends a little off the finger's path: as a player would, look again and
     // follow up until the core sits on the ball icon.
     const char* core = IsShown(kFullSwingCore) ? kFullSwingCore : kBatCore;
     // As a player judges it: from the pace at which the circle has been closing, watched from the drag on, how many
-    // frames are left before it closes onto the icon; the click goes in the next frame, when the lead is left, moved
-    // by the offset, whatever the pitch's speed. A circle seen closed, or gone already, means the ball is there: the
-    // click goes at once. Frames are counted as shown, and a click made as a frame is shown is read in the frame
-    // after it.
+    // frames are left before it closes onto the icon; the click goes in the next frame, when the lead is left, whatever
+    // the pitch's speed. A circle seen closed, or gone already, means the ball is there: the click goes at once. An
+    // offset is what a person adds to that moment, once he has the circle's pace: the click goes in the frame nearest
+    // the moment aimed at and the offset, as often after it as before, the aimed moment as the game will close the
+    // circle. Frames are counted as shown, and a click made as a frame is shown is read in the frame after it.
     const double frameMs = 1000.0 * session.ShownFrameSeconds();
-    const double clickAt = leadFrames.value_or(kClickLeadFrames) - offsetMs / frameMs;
+    const double lead = leadFrames.value_or(kClickLeadFrames);
+    const int64_t late = std::lround(offsetMs / frameMs);
     ClosingCircle circle;
-    // Whether the click is due within `lead` frames.
-    const auto dueWithin = [&](double lead) {
+    // Whether the click without an offset is due within `within` frames.
+    const auto dueWithout = [&](double within) {
         const std::optional<float> width = IsShown(kCircle) ? ScreenWidthOf(kCircle) : std::nullopt;
         const std::optional<float> icon = ScreenWidthOf(kBallIcon);
         if (!width) return true;
         if (!icon) return false;
         if (*width <= *icon + kWholeUnit) return true;
         const std::optional<double> left = circle.Look(session.ShownFrames(), *width, *icon);
-        return left && *left <= lead;
+        return left && *left <= within;
     };
-    const auto watch = [&] { return dueWithin(clickAt); };
+    // The frame in which the circle is drawn closed, or gone: `lead` frames before it is the moment aimed at. Until it
+    // is, the frame in which the game will close it, as it reckons the pitch in the frame last shown: a swing that
+    // meets the ball before then leaves the circle as it was.
+    std::optional<int64_t> closedFrame;
+    std::optional<int64_t> closingFrame;
+    const auto noteCircle = [&] {
+        if (closedFrame) return;
+        const std::optional<float> width = IsShown(kCircle) ? ScreenWidthOf(kCircle) : std::nullopt;
+        const std::optional<float> icon = ScreenWidthOf(kBallIcon);
+        if (!width || (icon && *width <= *icon + kWholeUnit)) {
+            closedFrame = session.ShownFrames();
+            return;
+        }
+        const Ref<Korvex::InGameBallShotManager> shots = Korvex::InGameBallShotManager::I();
+        const Ref<Korvex::MitManager> mit = Korvex::MitManager::IsValid() ? Korvex::MitManager::I() : nullptr;
+        if (shots && mit && shots->Ball()) {
+            closingFrame = session.ShownFrames() + 1 +
+                           Korvex::BattingBallCursor::ShownFramesToClose(
+                               *shots, *mit, static_cast<float>(session.ShownFrameSeconds()));
+        }
+    };
+    const auto aimedClose = [&] { return closedFrame ? closedFrame : closingFrame; };
+    // Whether the click is due within `ahead` frames (0: in this one).
+    const auto dueWithin = [&](int64_t ahead) {
+        if (late == 0) return dueWithout(lead + static_cast<double>(ahead));
+        const std::optional<int64_t> close = aimedClose();
+        return close && static_cast<double>(session.ShownFrames() + ahead) >= static_cast<double>(*close + late) - lead;
+    };
+    const auto watch = [&] {
+        noteCircle();
+        return dueWithin(0);
+    };
     // The finger drags the core onto the ball icon in as long as a person takes, `kDragSteps` moves at 60 frames a
     // second and fewer when frames are shown more slowly, and lifts early for a click due by the frame after: a finger
     // lifted in the frame of the click would hold it back by one.
@@ -194,14 +229,18 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
         std::max(1, static_cast<int>(std::lround(kDragSteps * kFullRateFrameSeconds / session.ShownFrameSeconds())));
     Vector2 finger = ScreenPointOrFail(core);
     Finger(session, Input::Press, finger);
-    bool lifts = dueWithin(clickAt + 1);
+    noteCircle();
+    bool lifts = dueWithin(1);
     for (int step = 0; step < moves && !lifts && IsShown(kBallIcon); ++step) {
         finger = finger + (ScreenPointOrFail(kBallIcon) - ScreenPointOrFail(core));
         Finger(session, Input::Move, finger);
-        lifts = dueWithin(clickAt + 1);
+        noteCircle();
+        lifts = dueWithin(1);
     }
     Finger(session, Input::Release, finger);
     session.RunUntil(watch, "the ball to near the batter");
+    const int64_t pressFrame = session.ShownFrames();
+    const std::optional<int64_t> pressClose = aimedClose();
     const std::optional<Vector2> ball = Pointer::ScreenPointOf(SceneObject::FindInScenes(kBallIcon));
     const bool swings = !zone || !ball || zone->Contains(Vector3(ball->x, ball->y, 0));
     if (swings) {
@@ -210,12 +249,20 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     }
     // A ball put in play brings up the fielding diamond within this time; a pitch that goes by does not.
     if (timing) *timing = Korvex::TimingType::None;
+    PitchOutcome outcome = swings ? PitchOutcome::Missed : PitchOutcome::Taken;
     for (int frame = 0; frame < kPitchEndFrames; ++frame) {
         session.RunFrame();
+        noteCircle();
         if (swings && timing && *timing == Korvex::TimingType::None) *timing = JudgedSwingTiming();
-        if (swings && IsShown(kDiamond)) return PitchOutcome::InPlay;
+        if (swings && IsShown(kDiamond)) {
+            outcome = PitchOutcome::InPlay;
+            break;
+        }
     }
-    return swings ? PitchOutcome::Missed : PitchOutcome::Taken;
+    if (swings && pressedMs && pressClose) {
+        *pressedMs = (static_cast<double>(pressFrame - *pressClose) + lead) * frameMs;
+    }
+    return outcome;
 }
 
 bool IsPitchComing() {
@@ -225,6 +272,12 @@ bool IsPitchComing() {
 std::string BatLine::ToJson() const {
     char scatter[32];
     std::snprintf(scatter, sizeof scatter, "%.0f", scatterMs);
+    std::string offsets;
+    for (const double offset : offsetsMs) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%.0f", offset);
+        offsets += (offsets.empty() ? "" : ",") + std::string(number);
+    }
     return "{\"seed\":" + std::to_string(seed) + ",\"scatter_ms\":" + scatter +
            ",\"clicks\":" + std::to_string(clicks) + ",\"in_play\":" + std::to_string(inPlay) +
            ",\"takes\":" + std::to_string(takes) + ",\"fast_clicks\":" + std::to_string(fastClicks) +
@@ -232,7 +285,8 @@ std::string BatLine::ToJson() const {
            ",\"timed\":" + std::to_string(timed) + ",\"pa\":" + std::to_string(pa) +
            ",\"hits\":" + std::to_string(hits) + ",\"walks\":" + std::to_string(walks) +
            ",\"strikeouts\":" + std::to_string(strikeouts) + ",\"outs\":" + std::to_string(outs) +
-           ",\"frames\":" + std::to_string(frames) + ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
+           ",\"frames\":" + std::to_string(frames) + ",\"offsets_ms\":[" + offsets + "],\"outcome\":\"" +
+           JsonEscaped(outcome) + "\"}";
 }
 
 BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches, std::optional<double> leadFrames) {
@@ -276,7 +330,10 @@ BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches, st
             const Ref<Korvex::InGameBallShotManager> shots = Korvex::InGameBallShotManager::I();
             const bool fast = shots && shots->PitchingSpeed() >= kFastKmh;
             Korvex::TimingType timing = Korvex::TimingType::None;
-            const PitchOutcome outcome = BatPitch(session, scatter(random), memory.Zone(), leadFrames, &timing);
+            std::optional<double> pressedMs;
+            const PitchOutcome outcome =
+                BatPitch(session, scatter(random), memory.Zone(), leadFrames, &timing, &pressedMs);
+            if (pressedMs) line.offsetsMs.push_back(*pressedMs);
             line.fastClicks += fast && outcome != PitchOutcome::Taken ? 1 : 0;
             line.fastInPlay += fast && outcome == PitchOutcome::InPlay ? 1 : 0;
             line.perfect += timing == Korvex::TimingType::Perfect ? 1 : 0;

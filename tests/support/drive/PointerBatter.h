@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "src/data/baseball/MatchEnums.h"
@@ -35,6 +36,9 @@ struct BatLine {
     int strikeouts = 0;
     int outs = 0;
     int64_t frames = 0;
+    /// Of each click, in milliseconds, how far the frame in which it went lay from the moment aimed at: negative when
+    /// early.
+    std::vector<double> offsetsMs;
     /// "ok" once the side is retired or the pitches are used up, "stall: ..." or "error: ...".
     std::string outcome;
 
@@ -70,11 +74,14 @@ enum class PitchOutcome { Taken, Missed, InPlay };
 
 /// Bats the pitch that is coming as a person would: drags the bat's core onto the ball icon and watches the circle
 /// close, judging from its pace when a click meets the ball, on a fast pitch or a slow one alike. `offsetMs`
-/// milliseconds from the aimed moment it looks where the ball icon is: inside `zone`, or with no zone seen yet, it
-/// clicks; outside, it lets the pitch go by. The moment aimed at is `leadFrames` frames before the one in which the
-/// circle is drawn closed (0: in that frame), three unless given. With `timing` given, sets it to how the
-/// game timed the swing against the ball, or to none when it judged no swing.
+/// milliseconds from the aimed moment (negative: before it), in the frame nearest that, it looks where the ball icon
+/// is: inside `zone`, or with no zone seen yet, it clicks; outside, it lets the pitch go by. The moment aimed at is
+/// `leadFrames` frames before the one in which the circle is drawn closed (0: in that frame), three unless given. With
+/// `timing` given, sets it to how the game timed the swing against the ball, or to none when it judged no swing; with
+/// `pressedMs` given, to how far from the aimed moment the frame of the click lay, in milliseconds, or to none when
+/// it did not click.
 PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Engine::Rect>& zone,
-                      std::optional<double> leadFrames = std::nullopt, Korvex::TimingType* timing = nullptr);
+                      std::optional<double> leadFrames = std::nullopt, Korvex::TimingType* timing = nullptr,
+                      std::optional<double>* pressedMs = nullptr);
 
 }  // namespace Testing::Drive

@@ -212,6 +212,7 @@ int PlayBattings(const Options& options, const BatArguments& arguments) {
         total.strikeouts += line.strikeouts;
         total.outs += line.outs;
         total.frames += line.frames;
+        total.offsetsMs.insert(total.offsetsMs.end(), line.offsetsMs.begin(), line.offsetsMs.end());
     }
     if (arguments.runs > 1) {
         total.outcome = "total of " + std::to_string(arguments.runs) + " runs";

@@ -98,13 +98,14 @@ public:
     void OnFrame() override;
     void OnDisabled() override;
 
+    /// How many frames shown after this one the circle closes in, at `interval` seconds from one to the next: 0 for
+    /// this frame, and for every frame once no press can meet the ball any more.
+    static int ShownFramesToClose(const InGameBallShotManager& shots, const MitManager& mit, float interval);
+
 private:
     void StopBallSpin();
     /// Counts the game time between the frames whose pictures reach the screen.
     void NoteFrameShown(bool shown);
-    /// How many frames shown after this one the circle closes in, at `interval` seconds from one to the next: 0 for
-    /// this frame, and for every frame once no press can meet the ball any more.
-    static int ShownFramesToClose(const InGameBallShotManager& shots, const MitManager& mit, float interval);
 
     Ref<Engine::Sprite> m_MySprite;
     Ref<Engine::Sprite> m_Circle;
