@@ -41,6 +41,22 @@ void DrawLine(Image& image, Typeface& face, const TextLayout& layout, const std:
     }
 }
 
+/// The art's lines at its type size, made smaller until the widest fits the picture's width with its outline.
+TextLayout FittedLayout(const SpriteArt& art, const StyledText& styled, Typeface& face, int width, int height) {
+    TextFormat format{&face, &face, art.fontSize > 0 ? art.fontSize : height, 0, 0, 0};
+    TextLayout layout(styled.chars, format);
+    while (format.fontSize > 1 && layout.Width() + 2 * art.outline > width) {
+        --format.fontSize;
+        layout = TextLayout(styled.chars, format);
+    }
+    return layout;
+}
+
+/// The top of the block of lines, in rows from the bottom: the block is centred both ways.
+int BlockTop(const TextLayout& layout, int height) {
+    return height - (height - layout.Height()) / 2;
+}
+
 }  // namespace
 
 REGISTER(SpriteArt, SpriteAtlas)
@@ -71,14 +87,8 @@ Image SpriteArt::Rasterise(Typeface& face) const {
     if (text.empty()) return image;
 
     const StyledText styled = ParseText(text, false);
-    TextFormat format{&face, &face, fontSize > 0 ? fontSize : height, 0, 0, 0};
-    TextLayout layout(styled.chars, format);
-    while (format.fontSize > 1 && layout.Width() + 2 * outline > width) {
-        --format.fontSize;
-        layout = TextLayout(styled.chars, format);
-    }
-    // The block of lines is centred both ways.
-    const int top = height - (height - layout.Height()) / 2;
+    const TextLayout layout = FittedLayout(*this, styled, face, width, height);
+    const int top = BlockTop(layout, height);
     for (const bool outlinePass : {true, false}) {
         if (outlinePass && outline <= 0) continue;
         for (size_t row = 0; row < layout.lines.size(); ++row) {
@@ -89,6 +99,33 @@ Image SpriteArt::Rasterise(Typeface& face) const {
         }
     }
     return image;
+}
+
+SpriteArt::Lettering SpriteArt::Letters() const {
+    return Letters(Typeface::Standard(true));
+}
+
+SpriteArt::Lettering SpriteArt::Letters(Typeface& face) const {
+    Lettering lettering;
+    if (text.empty()) return lettering;
+    const int width = Math::Clamp(Math::RoundToInt(size.x), 1, Image::kMaxSide);
+    const int height = Math::Clamp(Math::RoundToInt(size.y), 1, Image::kMaxSide);
+    const StyledText styled = ParseText(text, false);
+    const TextLayout layout = FittedLayout(*this, styled, face, width, height);
+    lettering.fontSize = layout.format.fontSize;
+    const int top = BlockTop(layout, height);
+    for (size_t row = 0; row < layout.lines.size(); ++row) {
+        const TextLine& line = layout.lines[row];
+        const float lineTop = static_cast<float>(top - static_cast<int>(row) * layout.LinePitch());
+        float pen = (width - line.width) / 2;
+        for (size_t i = line.begin; i < line.end; pen += layout.advances[i++]) {
+            const char32_t code = styled.chars[i].code;
+            if (code == U' ' || code == U'\u3000' || code == U'\t' || code == U'\n') continue;
+            lettering.letters.push_back(
+                Rect(pen, lineTop - layout.format.fontSize, layout.advances[i], static_cast<float>(layout.format.fontSize)));
+        }
+    }
+    return lettering;
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Containing(const std::string& spriteName) {

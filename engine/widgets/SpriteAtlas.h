@@ -7,6 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {
@@ -28,7 +29,17 @@ struct SpriteArt {
     Color outlineColor{0, 0, 0, 1};
     float outline = 0;
 
+    /// Where the lettering stands in the picture: the size that its letters are drawn at once shrunk to fit the width,
+    /// and the box of each letter that is not blank, in pixels of the picture with y running up.
+    struct Lettering {
+        int fontSize = 0;
+        std::vector<Rect> letters;
+    };
+
     Border Edges() const;
+    /// The lettering as it is drawn in the standard bold face of the main thread.
+    Lettering Letters() const;
+    Lettering Letters(Typeface& face) const;
     /// The picture, lettered in the standard bold face of the main thread.
     Image Rasterise() const;
     /// The same, lettered in `face`, which the calling thread alone uses meanwhile: the art itself is only read.

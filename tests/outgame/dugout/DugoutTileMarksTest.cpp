@@ -6,6 +6,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteAtlas.h"
+#include "src/data/AppClock.h"
 #include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/MatchMasterRecords.h"
@@ -60,6 +62,46 @@ CardPtr TwoWayLeader() {
     card->rr->earnedRun = 5;  // 99.99, the widest earned-run average
     card->rr->win = card->rr->hold = card->rr->strikeout = card->rr->save = 100;
     return card;
+}
+
+bool Shown(const Ref<SceneObject>& object) {
+    const Ref<Engine::Widget> widget = object ? object->GetComponent<Engine::Widget>() : nullptr;
+    return widget && widget->IsActiveAndEnabled() && widget->FinalAlpha() > 0;
+}
+
+/// The object of `path` under the tile, or of the sprite of that name in the card under the tile's button.
+Ref<SceneObject> TilePart(const Ref<SceneObject>& tile, const std::string& path) {
+    if (Ref<SceneObject> object = tile->Find(path)) return object;
+    for (const Ref<Engine::Sprite>& sprite : tile->GetComponentsInChildren<Engine::Sprite>(Engine::Inactive::Include)) {
+        if (sprite->Object().Name() == path) return Ref<SceneObject>(sprite->Object());
+    }
+    return nullptr;
+}
+
+Engine::Rect BoxOf(const Ref<SceneObject>& object) {
+    return ::Testing::WidgetBox(Ref<SceneObject>(object->Parent()), object->Name());
+}
+
+/// Where each letter of the captions that a sprite's picture carries is drawn, in the scene's coordinates.
+std::vector<Engine::Rect> CaptionLetters(const Ref<Engine::Sprite>& sprite, int& fontSize) {
+    std::vector<Engine::Rect> boxes;
+    const std::shared_ptr<Engine::SpriteAtlas> atlas = sprite->Atlas();
+    const Engine::SpriteArt* art = atlas ? atlas->Find(sprite->SpriteName()) : nullptr;
+    if (!art) return boxes;
+    const Engine::SpriteArt::Lettering lettering = art->Letters();
+    fontSize = lettering.fontSize;
+    const Engine::Rect local = sprite->LocalRect();
+    const float sx = local.width / art->size.x;
+    const float sy = local.height / art->size.y;
+    for (const Engine::Rect& letter : lettering.letters) {
+        const Engine::Vector3 low =
+            sprite->Object().TransformPoint({local.XMin() + letter.XMin() * sx, local.YMin() + letter.YMin() * sy, 0});
+        const Engine::Vector3 high =
+            sprite->Object().TransformPoint({local.XMin() + letter.XMax() * sx, local.YMin() + letter.YMax() * sy, 0});
+        boxes.push_back(Engine::Rect::MinMax(std::min(low.x, high.x), std::min(low.y, high.y),
+                                             std::max(low.x, high.x), std::max(low.y, high.y)));
+    }
+    return boxes;
 }
 
 /// The dugout's tiles carry marks over the player's card: the detail button and the leader's mark (the card's own
@@ -145,6 +187,92 @@ TEST_F(DugoutTileMarksTest, TheDetailAndLeaderMarksLeaveEveryFigureOfEveryPageCl
             }
         }
         EXPECT_GT(read, 2) << "page " << page << " shows its figures";
+    }
+}
+
+/// The lists of sale and of power-up materials also mark a locked player, a picked one and a resting pitcher's time
+/// left. The plates of the pages of figures carry the captions of their lines at the theme's smallest type or larger,
+/// and no mark, figure or rank stands over a caption: the lock mark covered the second line's caption, the picked
+/// mark the first baseman's rank and the (i) the end of the resting pitcher's time, and the captions were squeezed to
+/// 17 px to fit their plate.
+TEST_F(DugoutTileMarksTest, TheLockPickedAndRestMarksLeaveEveryCaptionAndFigureClear) {
+    constexpr int kSmallestType = 22;  // the theme's smallest type
+    ASSERT_TRUE(m_Collection);
+    const Ref<DugoutPlayerIconContainer> slot = m_Ui->InstantiateLazyIcon(m_Collection->GridTransform());
+    ASSERT_TRUE(slot);
+    const CardPtr card = TwoWayLeader();
+    card->lock = true;
+    card->gameInterval = AppClock::ServerNow().AddHours(5.9);
+    slot->SetupIcon(card, Baseball::Position::NONE, false, false, DugoutPlayerIcon::Mode::Default);
+    slot->ShowIconDetailButton(true);
+    slot->ShowIconLeader(true);
+    slot->ShowIconLock(true);
+    slot->ShowRest(true);
+    slot->SetIconUseSelect(true);
+    m_Collection->SetMaxCount(16);
+    m_Collection->SetInitialized();
+    m_Collection->SetActive(true);
+    RunFrames(3);
+    ASSERT_TRUE(slot->Icon());
+    const Ref<SceneObject> tile(slot->Icon()->Object());
+    const Ref<SceneObject> frame = TilePart(tile, "Frame");
+    ASSERT_TRUE(frame);
+    const Ref<Engine::Sprite> plate = frame->GetComponent<Engine::Sprite>();
+    ASSERT_TRUE(plate);
+
+    const char* const marks[] = {"Player/Lock", "Player/Pick", "Player/Detail", "Player/Captain", "Leader"};
+    for (int page = 0; page < 8; ++page) {
+        slot->SetIconPage(page);
+        RunFrames(1);
+        std::vector<std::pair<std::string, Engine::Rect>> covers;
+        for (const char* mark : marks) {
+            const Ref<SceneObject> object = TilePart(tile, mark);
+            ASSERT_TRUE(object) << mark;
+            if (std::string(mark) == "Player/Lock" || std::string(mark) == "Player/Pick") {
+                EXPECT_TRUE(Shown(object)) << mark << " on page " << page;
+            }
+            if (Shown(object)) covers.emplace_back(mark, BoxOf(object));
+        }
+        // What the player reads on this page: the figures and rank marks, and the captions of the plate.
+        std::vector<std::pair<std::string, Engine::Rect>> read;
+        for (const Ref<Engine::Widget>& widget : tile->GetComponentsInChildren<Engine::Widget>()) {
+            const Ref<SceneObject> object(widget->Object());
+            const std::string& name = object->Name();
+            if ((name.rfind("Label", 0) == 0 || name.rfind("Rank", 0) == 0) && Shown(object)) {
+                read.emplace_back(name, BoxOf(object));
+            }
+        }
+        int fontSize = 0;
+        const std::vector<Engine::Rect> captions = CaptionLetters(plate, fontSize);
+        if (page % 4 != 0) {
+            EXPECT_GE(captions.size(), 5u) << "page " << page << " has a caption a line";
+            EXPECT_GE(fontSize, kSmallestType) << "the captions of " << plate->SpriteName();
+            for (const auto& [name, box] : read) {
+                for (const Engine::Rect& caption : captions) {
+                    EXPECT_TRUE(::Testing::AreApart(caption, box))
+                        << "page " << page << ": " << name << " " << ::Testing::Describe(box) << " covers a caption "
+                        << ::Testing::Describe(caption);
+                }
+            }
+            for (const Engine::Rect& caption : captions) read.emplace_back("a caption", caption);
+        } else {
+            // The plain page of a resting pitcher shows his time left, whole, at the smallest type or larger, also the
+            // widest that the content's longest rest (six hours) gives.
+            const Ref<SceneObject> count = tile->Find("Player/Rest/Count");
+            ASSERT_TRUE(count);
+            EXPECT_TRUE(Shown(count)) << "page " << page;
+            const Ref<Engine::Label> label = count->GetComponent<Engine::Label>();
+            label->SetText(UserCharaDataModel::GetTimeString(Engine::TimeSpan::FromHours(5.99)));
+            EXPECT_GE(label->PrintedFontSize(), kSmallestType) << label->Text();
+            read.emplace_back("Rest/Count", BoxOf(count));
+        }
+        for (const auto& [name, box] : read) {
+            for (const auto& [mark, cover] : covers) {
+                EXPECT_TRUE(::Testing::AreApart(cover, box))
+                    << "page " << page << ": " << mark << " " << ::Testing::Describe(cover) << " covers " << name
+                    << " " << ::Testing::Describe(box);
+            }
+        }
     }
 }
 
