@@ -53,6 +53,29 @@ TEST_F(ChatBalloonPlaceTest, EveryBalloonStandsClearOfTheStepInSwitchAndTheChatB
         vs->SetLocalPosition(point->LocalPosition());
         expectClear(::Testing::WidgetBox(balloons, "Root/VS/BattingBatter"), point->Name());
     }
+    // The left-handed batting view shows the pitcher near the screen's left edge with the panel of his pitches over
+    // him, and the strike area below: the pitcher's balloon of that view, beside him, keeps clear of both. Where the
+    // view's camera draws them on the 720 by 1280 screen, from its lower left, as the left-handed batter's script
+    // finds them.
+    const Engine::Rect screen = ::Testing::WidgetBox(balloons, "Root");
+    const auto onScreen = [&screen](float x0, float y0, float x1, float y1) {
+        const float sx = screen.width / 720, sy = screen.height / 1280;
+        return Engine::Rect::MinMax(screen.XMin() + x0 * sx, screen.YMin() + y0 * sy, screen.XMin() + x1 * sx,
+                                    screen.YMin() + y1 * sy);
+    };
+    const std::pair<const char*, Engine::Rect> leftHandedView[] = {
+        {"the pitch-level panel", onScreen(12, 685, 296, 897)},
+        {"the strike area", onScreen(90, 307, 344, 664)},
+    };
+    const Ref<SceneObject> leftPoint = balloons->Find("Root/Layout/BattingPitcherLeft");
+    ASSERT_TRUE(leftPoint);
+    vs->SetLocalPosition(leftPoint->LocalPosition());
+    const Engine::Rect leftBalloon = ::Testing::WidgetBox(balloons, "Root/VS/BattingBatter");
+    for (const auto& [what, box] : leftHandedView) {
+        EXPECT_TRUE(::Testing::AreApart(leftBalloon, box))
+            << "BattingPitcherLeft " << ::Testing::Describe(leftBalloon) << " covers " << what << " "
+            << ::Testing::Describe(box);
+    }
     // The balloons at the sides, also where a synchronisation error moves them down.
     const Ref<SceneObject> defense = balloons->Find("Root/Defense");
     ASSERT_TRUE(defense);
