@@ -110,7 +110,7 @@ void RelayRooms(benchmark::State& state) {
             },
             nullptr, nullptr, nullptr, {}, nullptr,
             [&tapes](const std::vector<uint8_t>& session, const Server::RelayCarried& carried) {
-                tapes.Carried(session, carried);
+                return !tapes.Carried(session, carried).refused;
             });
         std::vector<std::unique_ptr<Member>> members;
         Engine::WebSocketClient::Options options;

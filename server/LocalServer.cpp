@@ -156,11 +156,14 @@ public:
               [this](const std::vector<uint8_t>& sessionKey, const RelayCarried& carried) {
                   // Stamped and handed to the room's referee in one order with the relay's time that it hears, and
                   // kept on disk as it is taped.
+                  bool refused = false;
                   referees.Carried(sessionKey, [&](std::chrono::steady_clock::time_point now) {
                       RoomTapes::Taking taking = tapes.Carried(sessionKey, carried, now);
                       if (taking.packet) store.Carried(sessionKey, *taking.packet);
+                      refused = taking.refused;
                       return taking;
                   });
+                  return !refused;
               }),
           listener(keys, options.port, std::bind_front(&Impl::Answer, this),
                    [this](const std::string& line) { Log(line); }) {}
@@ -177,7 +180,7 @@ public:
     FaultPlan faults;
     Engine::ClientSettings settings;
     /// What the relay carried of each room, which its thread writes.
-    RoomTapes tapes{RoomTapes::kMostBytesARoom, RoomTapes::kMostBytes, options.tapeClock};
+    RoomTapes tapes{options.tapeBounds, options.tapeClock, options.keptEndedTapes};
     /// The tapes of the refereed rooms in the state folder, so that their referees play on after a restart.
     TapeStore store{options.stateDir / "tapes", [this](const std::string& line) { Log(line); }, options.tapeClock};
     /// Takes the stored tapes up before the relay carries anything, and keeps what the referees need from then on,

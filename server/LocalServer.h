@@ -13,13 +13,13 @@
 #include "engine/host/ClientSettings.h"
 #include "engine/net/HttpMessage.h"
 #include "engine/reflect/Value.h"
+#include "server/referee/RoomTape.h"
 #include "server/relay/Relay.h"
 #include "server/state/progress/TeamLines.h"
 
 namespace Korvex::Server {
 
 struct PreparedAccount;
-class RoomTapes;
 class Referees;
 
 /// A mishap for the next answer of one endpoint. For tests; nothing on the wire can ask for it.
@@ -74,6 +74,11 @@ public:
         /// For tests: the relay's time by which the rooms' tapes count the milliseconds of their packets; empty reads
         /// the steady clock. A test that plays a recorded match again sets it to each packet's recorded moment.
         std::function<std::chrono::steady_clock::time_point()> tapeClock;
+        /// For tests and the drivers that look at a match once it is over: the tapes of this many rooms whose results
+        /// are booked are kept, the room that ended last first. The server forgets each at once.
+        size_t keptEndedTapes = 0;
+        /// For tests: what the rooms' tapes hold at most.
+        TapeBounds tapeBounds;
         /// For tests and the drivers that record a match: each call of a signed-in user that its handler answered, on
         /// a server thread, with the request as it arrived and the answer, at the moment that the rules saw. Empty
         /// keeps none.

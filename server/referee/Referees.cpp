@@ -898,11 +898,8 @@ void Referees::Carried(const std::vector<uint8_t>& sessionKey,
     const RoomTapes::Taking taking = tape(now);
     const auto found = m_Impl->rooms.find(sessionKey);
     if (found == m_Impl->rooms.end() || found->second.forTest) return;
-    if (taking.packet) {
-        m_Impl->Carried(found->second, *taking.packet, now);
-    } else if (taking.cut) {
-        m_Impl->Lose(found->second, "the relay's tape of the room was cut");
-    }
+    // A packet that the tape refused is not carried either: the match goes on without it, on both sides.
+    if (taking.packet) m_Impl->Carried(found->second, *taking.packet, now);
 }
 
 void Referees::Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed,

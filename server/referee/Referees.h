@@ -150,9 +150,10 @@ public:
     void SetKeeper(Keeper keeper);
     void Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket& packet);  // the relay's thread
     /// Stamps and hands over, as one step, a packet that the relay forwarded: `tape` tapes it at `now`, the relay's
-    /// time read under the lock under which the referees hear that time, and what it taped goes on as above (a tape
-    /// that was cut loses the match). So every packet that the relay stamped before a moment of its time has come to
-    /// the referee before that moment does, however long the relay's thread is held up in between. The relay's thread.
+    /// time read under the lock under which the referees hear that time, and what it taped goes on as above (one that
+    /// it refused, which the relay then does not carry, goes nowhere). So every packet that the relay stamped before a
+    /// moment of its time has come to the referee before that moment does, however long the relay's thread is held up
+    /// in between. The relay's thread.
     void Carried(const std::vector<uint8_t>& sessionKey,
                  const std::function<RoomTapes::Taking(std::chrono::steady_clock::time_point now)>& tape);
     /// The room's verdict `number`, once a number and in order, given at `at` of the relay's time (`RelayTime`); a

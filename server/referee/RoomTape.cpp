@@ -6,6 +6,7 @@
 #include "engine/reflect/Enum.h"
 #include "src/pvp/NetPackets.h"
 #include "src/pvp/net/Packet.h"
+#include "src/pvp/referee/RefereeTape.h"
 
 namespace Korvex::Server {
 namespace {
@@ -23,25 +24,48 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-void RoomTape::Take(const RelayCarried& carried, std::chrono::milliseconds at) {
-    if (m_Cut) return;
-    if (m_Seen.contains({carried.from, carried.connection, carried.sequence})) return;
-    if (m_Bytes + carried.packet.size() > m_MostBytes) {
-        m_Cut = true;
-        return;
-    }
+RoomTape::Part RoomTape::PartOf(uint8_t type) {
+    const auto packetType = static_cast<Network::PacketType>(type);
+    // Chat and cheers go between the match's packets, but nothing of the match follows from them.
+    const bool match = RefereeTape::IsMatchPacket(packetType) && packetType != Network::PacketType::CHAT &&
+                       packetType != Network::PacketType::CHEERING;
+    return match ? Part::Match : Part::Beside;
+}
+
+size_t RoomTape::Bytes(Part part, uint8_t from) const {
+    return m_PartBytes[static_cast<size_t>(part)][from <= 2 ? from : 0];
+}
+
+RoomTape::Took RoomTape::Would(const RelayCarried& carried) const {
+    if (m_Seen.contains({carried.from, carried.connection, carried.sequence})) return Took::Copy;
+    const Part part = PartOf(carried.type);
+    const size_t bound = part == Part::Match ? m_Bounds.matchAMember : m_Bounds.besideAMember;
+    return Bytes(part, carried.from) + carried.packet.size() > bound ? Took::Full : Took::Taped;
+}
+
+RoomTape::Took RoomTape::Take(const RelayCarried& carried, std::chrono::milliseconds at) {
+    const Took took = Would(carried);
+    if (took == Took::Full) ++m_Refused;
+    if (took != Took::Taped) return took;
     m_Seen.insert({carried.from, carried.connection, carried.sequence});
     m_Bytes += carried.packet.size();
+    m_PartBytes[static_cast<size_t>(PartOf(carried.type))][carried.from <= 2 ? carried.from : 0] +=
+        carried.packet.size();
     m_Packets.push_back({.from = carried.from,
                          .connection = carried.connection,
                          .sequence = carried.sequence,
                          .type = carried.type,
                          .at = at,
                          .packet = carried.packet});
+    return took;
 }
 
 void RoomTape::Restore(std::vector<TapedPacket> packets) {
-    for (const TapedPacket& packet : packets) m_Bytes += packet.packet.size();
+    for (const TapedPacket& packet : packets) {
+        m_Bytes += packet.packet.size();
+        m_PartBytes[static_cast<size_t>(PartOf(packet.type))][packet.from <= 2 ? packet.from : 0] +=
+            packet.packet.size();
+    }
     m_Packets = std::move(packets);
 }
 
@@ -50,12 +74,14 @@ void RoomTapes::Restore(const std::vector<uint8_t>& sessionKey, std::vector<Tape
     const std::lock_guard lock(m_Lock);
     if (const auto found = m_Tapes.find(sessionKey); found != m_Tapes.end()) {
         m_Bytes -= found->second.tape.Bytes();
+        if (found->second.ended == 0) --m_Live;
         m_Tapes.erase(found);
     }
-    Held held{.tape = RoomTape(m_MostBytesARoom), .first = first, .lastTaken = ++m_Taken};
+    Held held{.tape = RoomTape(m_Bounds), .first = first, .lastTaken = ++m_Taken};
     held.tape.Restore(std::move(packets));
     m_Bytes += held.tape.Bytes();
     m_Tapes.emplace(sessionKey, std::move(held));
+    ++m_Live;
 }
 
 RoomTapes::Taking RoomTapes::Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried) {
@@ -65,28 +91,62 @@ RoomTapes::Taking RoomTapes::Carried(const std::vector<uint8_t>& sessionKey, con
 RoomTapes::Taking RoomTapes::Carried(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried,
                                      std::chrono::steady_clock::time_point now) {
     const std::lock_guard lock(m_Lock);
+    if (m_Gone.contains(sessionKey)) return {};
     auto found = m_Tapes.find(sessionKey);
     if (found == m_Tapes.end()) {
-        found = m_Tapes.emplace(sessionKey, Held{.tape = RoomTape(m_MostBytesARoom), .first = now}).first;
+        found = m_Tapes.emplace(sessionKey, Held{.tape = RoomTape(m_Bounds), .first = now}).first;
+        ++m_Live;
     }
     Held& held = found->second;
-    const size_t before = held.tape.Packets().size();
-    held.tape.Take(carried, std::chrono::duration_cast<std::chrono::milliseconds>(now - held.first));
-    Taking taking{.cut = held.tape.Cut()};
-    if (held.tape.Packets().size() > before) {
-        taking.packet = held.tape.Packets().back();
-        m_Bytes += taking.packet->packet.size();
+    if (held.ended > 0) return {};
+    RoomTape::Took took = held.tape.Would(carried);
+    // Past the bound of all tapes, the rooms that hold the most give way: a room within its even share of the bound
+    // still tapes, so that what other rooms hold never stops a match.
+    if (took == RoomTape::Took::Taped && m_Bytes + carried.packet.size() > m_Bounds.all &&
+        held.tape.Bytes() + carried.packet.size() > m_Bounds.all / std::max<size_t>(m_Live, 1)) {
+        took = RoomTape::Took::Full;
     }
+    if (took == RoomTape::Took::Full) {
+        held.tape.LeaveOut();
+        return {.refused = true};
+    }
+    if (took == RoomTape::Took::Copy) return {};
+    held.tape.Take(carried, std::chrono::duration_cast<std::chrono::milliseconds>(now - held.first));
     held.lastTaken = ++m_Taken;
-    while (m_Bytes > m_MostBytes && m_Tapes.size() > 1) DropOldest();
-    return taking;
+    m_Bytes += carried.packet.size();
+    return {.packet = held.tape.Packets().back(), .part = RoomTape::PartOf(carried.type)};
 }
 
-void RoomTapes::DropOldest() {
-    const auto oldest = std::ranges::min_element(
-        m_Tapes, [](const auto& a, const auto& b) { return a.second.lastTaken < b.second.lastTaken; });
-    m_Bytes -= oldest->second.tape.Bytes();
-    m_Tapes.erase(oldest);
+void RoomTapes::End(const std::vector<uint8_t>& sessionKey) {
+    static constexpr size_t kMostGone = 4096;
+    const std::lock_guard lock(m_Lock);
+    const auto found = m_Tapes.find(sessionKey);
+    if (found != m_Tapes.end() && found->second.ended > 0) return;
+    if (found != m_Tapes.end()) {
+        found->second.ended = ++m_Ended;
+        --m_Live;
+    }
+    // The tapes of ended rooms beyond those kept go, the one that ended first first.
+    for (;;) {
+        std::vector<std::map<std::vector<uint8_t>, Held>::iterator> ended;
+        for (auto at = m_Tapes.begin(); at != m_Tapes.end(); ++at) {
+            if (at->second.ended > 0) ended.push_back(at);
+        }
+        if (ended.size() <= m_KeptEnded) break;
+        const auto first = *std::ranges::min_element(ended, {}, [](const auto& at) { return at->second.ended; });
+        m_Bytes -= first->second.tape.Bytes();
+        m_Tapes.erase(first);
+    }
+    if (m_Gone.insert(sessionKey).second) m_GoneOrder.push_back(sessionKey);
+    while (m_GoneOrder.size() > kMostGone) {
+        m_Gone.erase(m_GoneOrder.front());
+        m_GoneOrder.pop_front();
+    }
+}
+
+size_t RoomTapes::Bytes() const {
+    const std::lock_guard lock(m_Lock);
+    return m_Bytes;
 }
 
 std::optional<std::chrono::milliseconds> RoomTapes::Since(const std::vector<uint8_t>& sessionKey) const {
@@ -114,17 +174,27 @@ std::vector<std::vector<uint8_t>> RoomTapes::Rooms() const {
     return keys;
 }
 
+std::vector<std::vector<uint8_t>> RoomTapes::LiveRooms() const {
+    const std::lock_guard lock(m_Lock);
+    std::vector<std::vector<uint8_t>> keys;
+    for (const auto& [key, held] : m_Tapes) {
+        if (held.ended == 0) keys.push_back(key);
+    }
+    return keys;
+}
+
 void RoomTapes::Forget(const std::vector<uint8_t>& sessionKey) {
     const std::lock_guard lock(m_Lock);
     const auto found = m_Tapes.find(sessionKey);
     if (found == m_Tapes.end()) return;
     m_Bytes -= found->second.tape.Bytes();
+    if (found->second.ended == 0) --m_Live;
     m_Tapes.erase(found);
 }
 
 std::string TapeText(const std::vector<uint8_t>& sessionKey, const RoomTape& tape) {
     std::string text = "{\"session\":\"" + Hex(sessionKey) + "\",\"packets\":" + std::to_string(tape.Packets().size()) +
-                       ",\"cut\":" + (tape.Cut() ? "true" : "false") + "}\n";
+                       ",\"refused\":" + std::to_string(tape.Refused()) + "}\n";
     for (const TapedPacket& packet : tape.Packets()) {
         const auto type = static_cast<Network::PacketType>(packet.type);
         // The body's fields in their order, as its codec writes them, for reading the tape beside a client's trace.

@@ -86,6 +86,9 @@ public:
         /// The sequences of this connection's packets that have been forwarded to the other member, by block. A
         /// sender's counter runs through them in turn, so that an honest connection fills a block or two.
         std::map<uint32_t, std::bitset<kSequenceBlock>> sequences;
+        /// The bytes of frames that he may still send the other member at once, and when they were last counted.
+        double allowance = -1;
+        std::chrono::steady_clock::time_point allowanceAt;
     };
 
     /// A promised packet forwarded and not yet acknowledged by its receiver.
@@ -392,6 +395,21 @@ private:
                 continue;
             }
             if (!Passes(*room, *member, *packet, bytes)) continue;
+            if (!Allowed(*member, frame.size())) {
+                Refuse("a frame past what its sender may send at once (a flood)");
+                continue;
+            }
+            // What the server keeps no more of is not carried either: the other member is given what the room's tape
+            // holds, and nothing else.
+            if (m_Packets && !m_Packets(room->keys.sessionKey, RelayCarried{.from = member->peer,
+                                                                            .connection = member->connection,
+                                                                            .sequence = packet->Sequence,
+                                                                            .type = static_cast<uint8_t>(packet->Type),
+                                                                            .packet = bytes})) {
+                Refuse("a packet past what the room's tape keeps of its sender");
+                continue;
+            }
+            MarkPassed(*member, packet->Sequence);
             if (packet->Promise) {
                 room->pending[packet->Sequence] = {
                     .sender = member->peer, .receiver = to, .connection = member->connection, .packet = bytes};
@@ -399,13 +417,6 @@ private:
             // The server hears of a view of the match, or of a give-up, before the other member does.
             if (const std::optional<RelayTold> told = ToldOf(*packet); told && m_Statuses) {
                 m_Statuses(room->keys.sessionKey, member->peer, *told);
-            }
-            if (m_Packets) {
-                m_Packets(room->keys.sessionKey, RelayCarried{.from = member->peer,
-                                                              .connection = member->connection,
-                                                              .sequence = packet->Sequence,
-                                                              .type = static_cast<uint8_t>(packet->Type),
-                                                              .packet = bytes});
             }
             Forward(target, frame);
             ++room->untold[member->peer];
@@ -430,12 +441,8 @@ private:
     /// remembers, while the room's tape, from which its referee plays the match, holds one packet a sequence. So both
     /// take the same packets.
     bool Passes(Room& room, Member& member, const Packet& packet, const std::vector<uint8_t>& bytes) {
-        std::bitset<kSequenceBlock>& block = member.sequences[packet.Sequence / kSequenceBlock];
-        const size_t bit = packet.Sequence % kSequenceBlock;
-        if (!block.test(bit)) {
-            block.set(bit);
-            return true;
-        }
+        const auto block = member.sequences.find(packet.Sequence / kSequenceBlock);
+        if (block == member.sequences.end() || !block->second.test(packet.Sequence % kSequenceBlock)) return true;
         if (!packet.Promise) {
             Refuse("a packet under a sequence that its sender has used");
             return false;
@@ -449,6 +456,29 @@ private:
             Refuse("a promised packet sent again with another content");
             return false;
         }
+        return true;
+    }
+
+    /// The packet of that sequence of the member's connection has been forwarded.
+    static void MarkPassed(Member& member, uint32_t sequence) {
+        member.sequences[sequence / kSequenceBlock].set(sequence % kSequenceBlock);
+    }
+
+    /// Whether the member may send the other a frame of `bytes` now, which it then counts: he may send
+    /// `RelayLimits::mostBurst` at once, and his allowance grows again by `mostBytesASecond` each second, up to that.
+    bool Allowed(Member& member, size_t bytes) {
+        const auto now = std::chrono::steady_clock::now();
+        const auto burst = static_cast<double>(m_Limits.mostBurst);
+        if (member.allowance < 0) {
+            member.allowance = burst;
+        } else {
+            const double seconds = std::chrono::duration<double>(now - member.allowanceAt).count();
+            member.allowance =
+                std::min(burst, member.allowance + seconds * static_cast<double>(m_Limits.mostBytesASecond));
+        }
+        member.allowanceAt = now;
+        if (static_cast<double>(bytes) > member.allowance) return false;
+        member.allowance -= static_cast<double>(bytes);
         return true;
     }
 

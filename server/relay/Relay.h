@@ -79,6 +79,12 @@ struct RelayLimits {
     /// The carriage handler is told of a member's first forwarded frame at once, and of those after it this long after
     /// the first of them, so that a flood of frames makes a few writes a second.
     std::chrono::milliseconds tellingDelay{200};
+    /// What one member's frames to the other may come to: this many bytes at once, and this many a second after
+    /// them. Past it his frames are dropped, so that the member who floods loses his own frames, and the one who
+    /// reads, on a link of a phone's speed, still takes what is sent to him. A member of a real match sends some
+    /// 400 bytes in his busiest second and some 15 kB in two innings.
+    size_t mostBurst = size_t{128} << 10;
+    size_t mostBytesASecond = size_t{32} << 10;
 };
 
 /// The real-time relay: WebSocket over TLS on 127.0.0.1, served by a thread of its own from construction to
@@ -92,8 +98,9 @@ struct RelayLimits {
 /// room that both members have left. A member's frames must carry its own peer id and equal sequences in header and
 /// packet, and it forwards one packet a sequence of each connection: a promised packet sent again as it was while its
 /// receiver has not acknowledged it, and nothing else under a sequence that has gone before. It closes a connection
-/// that does not join in time, a member that does not take what is sent to him and one whose match the server ends,
-/// and logs refused frames at most once a second for each reason, with their count.
+/// that does not join in time, a member that does not take what is sent to him and one whose match the server ends;
+/// it drops the frames of a member who sends more than his bounds (`RelayLimits::mostBurst`, or what the packet
+/// handler keeps), and logs refused frames at most once a second for each reason, with their count.
 class Relay {
 public:
     /// Finds the room of a session tag, or nothing for a room that is unknown or has ended. Called on the relay's
@@ -117,9 +124,10 @@ public:
     /// other member, and a give-up only from the member who gives up.
     using StatusHandler =
         std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, const RelayTold& told)>;
-    /// Told, on the relay's thread, of every packet that it forwards from one member of the room of a session tag to
-    /// the other, as it forwards it (a promised packet again each time that its sender resends it unacknowledged).
-    using PacketHandler = std::function<void(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried)>;
+    /// Asked, on the relay's thread, of every packet that it would forward from one member of the room of a session
+    /// tag to the other, before it forwards it (a promised packet again each time that its sender resends it
+    /// unacknowledged): false where the server keeps no more of what that member sends, and the relay then drops it.
+    using PacketHandler = std::function<bool(const std::vector<uint8_t>& sessionKey, const RelayCarried& carried)>;
 
     /// What the relay has done, for tests and the bench.
     struct Counts {

@@ -181,8 +181,9 @@ protected:
             return host.m_Room && guest.m_Room && !host.m_Room->IsWaiting();
         }
 
-        /// Joins the relay on his own address of the room.
-        bool JoinRelay() {
+        /// Joins the relay on his own address of the room; with `smallWindow` his socket holds little of what he
+        /// has not read, as a slow link does.
+        bool JoinRelay(bool smallWindow = false) {
             const Engine::ClientSettings& settings = m_Test.Server().Settings();
             std::smatch port;
             if (!std::regex_search(settings.relayUrl, port, std::regex(R"(:(\d+)/)"))) return false;
@@ -190,7 +191,8 @@ protected:
             m_Relay = std::make_unique<Testing::RelayProbe>(
                 std::stoi(port[1]), hostName,
                 Testing::RelayProbe::Room{m_Room->quickRoomId, m_Room->s, m_Room->c, m_Room->h,
-                                          m_Room->nodeHost.substr(settings.relayUrl.size() + 1)});
+                                          m_Room->nodeHost.substr(settings.relayUrl.size() + 1)},
+                smallWindow);
             return m_Relay->Join(Peer());
         }
 

@@ -2082,5 +2082,105 @@ TEST_F(StrangerClientTest, WhatAMemberSendsBesideTheMatchLeavesTheRefereesBookAl
     }
 }
 
+TEST_F(StrangerClientTest, AFloodTakesNotTheRefereeOutOfTheMatch) {
+    // Two members meet and carry a few frames each way, so that the server's referee starts; then one of them
+    // floods, and then reports a made-up first at-bat that the relay never carried, which the referee refuses as it
+    // does with no flood: 75 chats of 60 kB 40 ms apart, more than the room's tape keeps of a member beside the
+    // match; 100 chats of 60 kB at once toward a host who reads at 200 kB/s, as a phone's link does; or three rooms of
+    // the flooder's own, formed after the honest one, whose chat passes what the server keeps of all the rooms'
+    // tapes (here 600 kB, in place of 256 MB).
+    enum class Attack { None, ChatPastTheTape, BurstAtASlowReader, OtherRooms };
+    struct Case {
+        const char* what;
+        Attack attack;
+    };
+    const Case cases[] = {{"no flood", Attack::None},
+                          {"chat past the room's tape", Attack::ChatPastTheTape},
+                          {"a burst toward a member who reads at a phone's speed", Attack::BurstAtASlowReader},
+                          {"other rooms past what the server keeps of all tapes", Attack::OtherRooms}};
+    for (const Case& way : cases) {
+        SCOPED_TRACE(way.what);
+        AdjustServerOptions([](LocalServer::Options& options) {
+            options.contentDir = Engine::PackedContent::Directory();
+            options.refereeProgram = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvex-referee";
+            options.tapeBounds.all = size_t{600} << 10;
+        });
+        RestartOnStillClock();
+        Stranger host(*this);
+        Stranger cheat(*this);
+        ASSERT_TRUE(Stranger::Form(host, cheat));
+        ASSERT_TRUE(host.JoinRelay(way.attack == Attack::BurstAtASlowReader));
+        ASSERT_TRUE(cheat.JoinRelay());
+        Carry(host, cheat, kFramesPerPitch);
+        const std::vector<uint8_t> room = host.Room().s;
+        auto chat = std::make_shared<Network::Chat>();
+        chat->messageId = std::string(60000, 'x');
+        std::string saw;
+        if (way.attack == Attack::ChatPastTheTape) {
+            for (int n = 0; n < 75; ++n) {
+                cheat.Relay().Send(host.Peer(), false, chat);
+                std::this_thread::sleep_for(40ms);
+                while (host.Relay().Next(0ms)) {
+                }
+            }
+        } else if (way.attack == Attack::BurstAtASlowReader) {
+            for (int n = 0; n < 100; ++n) cheat.Relay().Send(host.Peer(), false, chat);
+            // The host reads no faster than 200 kB/s for four seconds.
+            const auto start = std::chrono::steady_clock::now();
+            size_t read = 0;
+            while (std::chrono::steady_clock::now() - start < 4s) {
+                const std::optional<Network::Packet> packet = host.Relay().Next(20ms);
+                if (packet) read += packet->Type == Network::PacketType::CHAT ? 60000 : 100;
+                std::this_thread::sleep_until(start +
+                                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(static_cast<double>(read) / 200'000)));
+            }
+            saw += "the host read " + std::to_string(read) + " bytes; ";
+            std::optional<Network::Packet> told;
+            while ((told = cheat.Relay().Next(0ms))) {
+                if (told->Type == Network::PacketType::DISCONNECT) saw += "the relay closed the host; ";
+            }
+        } else if (way.attack == Attack::OtherRooms) {
+            std::vector<std::unique_ptr<Stranger>> flooders;
+            for (int n = 0; n < 3; ++n) {
+                auto first = std::make_unique<Stranger>(*this);
+                auto second = std::make_unique<Stranger>(*this);
+                ASSERT_TRUE(Stranger::Form(*first, *second));
+                ASSERT_TRUE(first->JoinRelay());
+                ASSERT_TRUE(second->JoinRelay());
+                for (int c = 0; c < 2; ++c) {
+                    first->Relay().Send(second->Peer(), false, chat);
+                    second->Relay().Send(first->Peer(), false, chat);
+                }
+                flooders.push_back(std::move(first));
+                flooders.push_back(std::move(second));
+            }
+            UntilTold();
+            saw += "the tapes hold " + std::to_string(Server().Tapes().Bytes()) + " bytes; ";
+        }
+        // Both members are still on the relay, the room's tape is whole, and the referee has played what it carried.
+        host.Relay().Send(cheat.Peer(), false, std::make_shared<Network::Greeting>());
+        std::optional<Network::Packet> heard;
+        while ((heard = cheat.Relay().Next(5s)) && heard->Type != Network::PacketType::GREETING) {
+        }
+        saw += heard ? "" : "the cheat no longer hears the host; ";
+        const std::optional<RoomTape> tape = Server().Tapes().Tape(room);
+        saw += tape && tape->Packets().front().at == 0ms ? "" : "the room's tape was made again; ";
+        Server().Referee().WaitFor(room, [](const RefereedMatch& match) { return match.caughtUp.has_value(); }, 20s);
+        const auto [visitors, homes] = cheat.Decks();
+        const std::vector<Play> madeUp = ScoreBook(visitors, homes, static_cast<int>(cheat.Room().inning),
+                                                   cheat.Away() ? 1 : 0, cheat.Away() ? 0 : 1);
+        Server().MoveClock(kSecondsPerAtBat);
+        const Network::ErrorCode answer = cheat.Report(madeUp.front().report);
+        const RefereedMatch refereed = Server().Referee().Match(room);
+        saw += Answered("the made-up first at-bat", answer) + ", the referee " +
+               (refereed.lost ? "lost the match (" + refereed.why + ")" : std::string("plays on"));
+        Verdict("a flood leaves the referee its match",
+                heard && tape && tape->Packets().front().at == 0ms &&
+                    answer == Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID && !refereed.lost,
+                saw);
+    }
+}
+
 }  // namespace
 }  // namespace Korvex::Server

@@ -35,8 +35,9 @@ struct Client {
 /// A relay of one room on loopback and its two members, pumped on a clock that tests may move on.
 class RelayTest : public ::testing::Test {
 protected:
-    RelayTest()
+    explicit RelayTest(Server::RelayLimits limits = {}, Server::TapeBounds bounds = {})
         : m_Keys(m_State.Path()),
+          m_Tapes(bounds),
           m_Relay(
               m_Keys.CertificateFile(), m_Keys.CertificateKeyFile(), 0,
               [this](const std::vector<uint8_t>& session) -> std::optional<Server::RelayRoom> {
@@ -47,9 +48,9 @@ protected:
                   const std::lock_guard lock(m_LogLock);
                   m_Log.push_back(line);
               },
-              nullptr, nullptr, {}, nullptr,
+              nullptr, nullptr, limits, nullptr,
               [this](const std::vector<uint8_t>& session, const Server::RelayCarried& carried) {
-                  m_Tapes.Carried(session, carried);
+                  return !m_Tapes.Carried(session, carried).refused;
               }) {}
 
     std::unique_ptr<Client> Join(uint8_t peer) {
@@ -138,6 +139,14 @@ protected:
     std::vector<Client*> m_Clients;
     std::unique_ptr<Client> m_Host;
     std::unique_ptr<Client> m_Guest;
+};
+
+/// The relay that holds no member to a bound of what he sends, to look at what it holds for one who reads nothing.
+class UnboundedSenderRelayTest : public RelayTest {
+protected:
+    UnboundedSenderRelayTest()
+        : RelayTest({.mostBurst = size_t{1} << 40, .mostBytesASecond = size_t{1} << 40},
+                    {.matchAMember = size_t{1} << 40, .besideAMember = size_t{1} << 40, .all = size_t{1} << 40}) {}
 };
 
 std::vector<int> Range(int count) {
@@ -292,7 +301,7 @@ std::optional<int> DisconnectCode(RelayProbe& probe, milliseconds wait) {
     return std::nullopt;
 }
 
-TEST_F(RelayTest, AMemberWhoReadsNothingIsClosedAsABrokenConnectionBeforeItsFramesPileUp) {
+TEST_F(UnboundedSenderRelayTest, AMemberWhoReadsNothingIsClosedAsABrokenConnectionBeforeItsFramesPileUp) {
     const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
     ASSERT_TRUE(host->Join(1));
     const std::unique_ptr<RelayProbe> guest = Probe(m_Tokens[2], true);
@@ -309,6 +318,49 @@ TEST_F(RelayTest, AMemberWhoReadsNothingIsClosedAsABrokenConnectionBeforeItsFram
     EXPECT_EQ(told, RealtimeCode::FORCE) << "after " << sent << " frames of 60 kB";
     EXPECT_LT(sent, 1000) << "what the relay holds for the guest is bounded";
     EXPECT_TRUE(guest->WaitForEnd(milliseconds(10000))) << "the guest's connection ends";
+}
+
+TEST_F(RelayTest, ABurstTowardAMemberWhoReadsAtAPhonesSpeedDropsTheFloodersFramesNotTheReader) {
+    // The host sends 100 chats of 60 kB at once, and the guest reads at 200 kB/s, as a phone's link does. The relay
+    // carries what a member may send at once and drops the rest of the flood: the guest is never closed, and once
+    // the flood has passed he takes the host's next packet as any other.
+    const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
+    ASSERT_TRUE(host->Join(1));
+    const std::unique_ptr<RelayProbe> guest = Probe(m_Tokens[2], true);
+    ASSERT_TRUE(guest->Join(2));
+    auto chat = std::make_shared<Chat>();
+    chat->messageId = std::string(60000, 'x');
+    for (int n = 0; n < 100; ++n) host->Send(2, false, chat);
+    constexpr double kReadBytesASecond = 200'000;
+    const auto start = std::chrono::steady_clock::now();
+    size_t read = 0;
+    int chats = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(4)) {
+        const std::optional<Packet> packet = guest->Next(milliseconds(20));
+        if (packet && packet->Type == PacketType::CHAT) {
+            ++chats;
+            read += 60000;
+        }
+        ASSERT_FALSE(packet && packet->Type == PacketType::DISCONNECT);
+        // Reads no faster than the link: what it has read waits out its time.
+        const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(static_cast<double>(read) / kReadBytesASecond));
+        std::this_thread::sleep_until(due);
+    }
+    EXPECT_FALSE(DisconnectCode(*host, milliseconds(100))) << "the reader stays";
+    EXPECT_GE(chats, 1);
+    EXPECT_LE(chats, 4) << "a burst of 128 kB, then 32 kB a second";
+    auto hello = std::make_shared<Greeting>();
+    hello->Kind = 5;
+    host->Send(2, false, hello);
+    std::optional<Packet> heard;
+    while ((heard = guest->Next(milliseconds(3000))) && heard->Type != PacketType::GREETING) {
+    }
+    ASSERT_TRUE(heard) << "the guest still takes what the host sends";
+    EXPECT_EQ(static_cast<const Greeting&>(*heard->Body).Kind, 5);
+    const std::vector<std::string> log = Log();
+    EXPECT_TRUE(
+        std::ranges::any_of(log, [](const std::string& line) { return line.find("a flood") != std::string::npos; }));
 }
 
 TEST_F(RelayTest, ClosesAMemberAsTheServerAsksAndTellsThePeerWithTheCode) {

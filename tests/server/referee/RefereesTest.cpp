@@ -405,7 +405,7 @@ TEST(RefereesTest, APacketStampedAndHandedOverInOneOrderNeverComesAfterTheClockH
         if (t_HeldUp) std::this_thread::sleep_for(milliseconds(120));  // longer than two of the referees' clocks
         return now;
     };
-    RoomTapes tapes(RoomTapes::kMostBytesARoom, RoomTapes::kMostBytes, clock);
+    RoomTapes tapes({}, clock);
     Referees referees(fake.Program(), "/c", 256, {}, clock);
     referees.Begin(StartOf(kRoom));
     // This thread is the relay's, stamping each packet and handing it over as the server does; held up from the

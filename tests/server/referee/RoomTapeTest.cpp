@@ -19,11 +19,12 @@ using Network::PacketType;
 using std::chrono::milliseconds;
 using Testing::RelayProbe;
 
-RelayCarried Carried(uint8_t from, uint32_t connection, uint32_t sequence, size_t bytes = 10) {
+RelayCarried Carried(uint8_t from, uint32_t connection, uint32_t sequence, size_t bytes = 10,
+                     PacketType type = PacketType::GREETING) {
     return {.from = from,
             .connection = connection,
             .sequence = sequence,
-            .type = static_cast<uint8_t>(PacketType::GREETING),
+            .type = static_cast<uint8_t>(type),
             .packet = std::vector<uint8_t>(bytes, static_cast<uint8_t>(sequence))};
 }
 
@@ -33,40 +34,82 @@ std::vector<uint32_t> Sequences(const RoomTape& tape) {
     return sequences;
 }
 
-TEST(RoomTapeTest, TapesEachPacketOnceInOrderAndStopsWhenFull) {
-    RoomTape tape(45);
+TEST(RoomTapeTest, TapesEachPacketOnceInOrderAndEachMembersPartsWithinTheirOwnBounds) {
+    RoomTape tape({.matchAMember = 40, .besideAMember = 25});
     tape.Take(Carried(1, 1, 7), milliseconds(0));
-    tape.Take(Carried(2, 2, 7), milliseconds(1));  // the other member's own count
-    tape.Take(Carried(1, 1, 7), milliseconds(2));  // sent again until acknowledged
-    tape.Take(Carried(1, 3, 7), milliseconds(3));  // a new connection counts again
+    tape.Take(Carried(2, 2, 7), milliseconds(1));                                   // the other member's own count
+    EXPECT_EQ(tape.Take(Carried(1, 1, 7), milliseconds(2)), RoomTape::Took::Copy);  // sent again until acknowledged
+    tape.Take(Carried(1, 3, 7), milliseconds(3));                                   // a new connection counts again
     EXPECT_EQ(Sequences(tape), (std::vector<uint32_t>{7, 7, 7}));
     EXPECT_EQ(tape.Packets()[1].from, 2);
     EXPECT_EQ(tape.Packets()[2].connection, 3U);
     EXPECT_EQ(tape.Bytes(), 30U);
-    EXPECT_FALSE(tape.Cut());
 
-    tape.Take(Carried(1, 3, 8, 16), milliseconds(4));
-    EXPECT_TRUE(tape.Cut()) << "a packet past the bound is missing, and the tape says so";
-    tape.Take(Carried(1, 3, 9, 1), milliseconds(5));
-    EXPECT_EQ(Sequences(tape), (std::vector<uint32_t>{7, 7, 7})) << "nothing after a gap is taken";
+    // The host's greetings have filled his part beside the match: the next is left out, but not his packets of the
+    // match, nor the guest's greetings.
+    EXPECT_EQ(tape.Take(Carried(1, 3, 8), milliseconds(4)), RoomTape::Took::Full);
+    EXPECT_EQ(tape.Take(Carried(1, 3, 9, 30, PacketType::PITCH), milliseconds(5)), RoomTape::Took::Taped);
+    EXPECT_EQ(tape.Take(Carried(1, 3, 10, 6, PacketType::CHAT), milliseconds(6)), RoomTape::Took::Full)
+        << "chat is beside the match";
+    EXPECT_EQ(tape.Take(Carried(1, 3, 11, 6, PacketType::CHEERING), milliseconds(6)), RoomTape::Took::Full);
+    EXPECT_EQ(tape.Take(Carried(2, 2, 8, 15), milliseconds(7)), RoomTape::Took::Taped);
+    EXPECT_EQ(tape.Take(Carried(1, 3, 12, 11, PacketType::MATCH_STATUS), milliseconds(8)), RoomTape::Took::Full);
+    EXPECT_EQ(tape.Take(Carried(1, 3, 13, 10, PacketType::SYNCHRONIZE_SCENE), milliseconds(9)), RoomTape::Took::Taped);
+    EXPECT_EQ(Sequences(tape), (std::vector<uint32_t>{7, 7, 7, 9, 8, 13}));
+    EXPECT_EQ(tape.Bytes(RoomTape::Part::Match, 1), 40U);
+    EXPECT_EQ(tape.Bytes(RoomTape::Part::Beside, 1), 20U);
+    EXPECT_EQ(tape.Bytes(RoomTape::Part::Beside, 2), 25U);
+    EXPECT_EQ(tape.Refused(), 4U);
 }
 
-TEST(RoomTapeTest, KeepsTheRoomsThatCarriedLastWithinTheBoundOfAll) {
-    RoomTapes tapes(100, 50);
+TEST(RoomTapeTest, NoRoomsTapeGoesForAnothersAndAnEndedRoomsTapeIsForgotten) {
+    // Three rooms within a bound of all of 120 bytes: past it, a room whose tape holds more than its even share
+    // (40 bytes) takes nothing more, and the others still take theirs.
+    RoomTapes tapes({.matchAMember = 100, .besideAMember = 100, .all = 120});
+    const std::vector<uint8_t> flood{1}, honest{2}, other{3};
+    EXPECT_TRUE(tapes.Carried(honest, Carried(1, 1, 1, 20)).packet);
+    EXPECT_TRUE(tapes.Carried(other, Carried(1, 2, 1, 10)).packet);
+    for (uint32_t n = 1; n <= 4; ++n) EXPECT_TRUE(tapes.Carried(flood, Carried(1, 3, n, 20)).packet);
+    const RoomTapes::Taking past = tapes.Carried(flood, Carried(2, 4, 1, 20));
+    EXPECT_TRUE(past.refused);
+    EXPECT_FALSE(past.packet);
+    EXPECT_TRUE(tapes.Carried(honest, Carried(2, 5, 1, 20)).packet) << "a room within its share still tapes";
+    EXPECT_TRUE(tapes.Carried(other, Carried(2, 6, 1, 30)).packet);
+    EXPECT_TRUE(tapes.Carried(honest, Carried(1, 1, 2, 10)).refused) << "past its share of the bound, it gives way";
+    EXPECT_EQ(tapes.Rooms(), (std::vector<std::vector<uint8_t>>{other, honest, flood}));
+    EXPECT_EQ(tapes.Tape(flood)->Packets().size(), 4U);
+    EXPECT_EQ(tapes.Tape(honest)->Packets().size(), 2U);
+    EXPECT_EQ(tapes.Bytes(), 160U);
+
+    // The flooder's room ends: its tape goes, and what is still carried of it starts no other.
+    tapes.End(flood);
+    EXPECT_FALSE(tapes.Tape(flood));
+    const RoomTapes::Taking after = tapes.Carried(flood, Carried(1, 3, 9, 20));
+    EXPECT_FALSE(after.packet);
+    EXPECT_FALSE(after.refused) << "carried, not taped";
+    EXPECT_FALSE(tapes.Tape(flood));
+    EXPECT_EQ(tapes.Bytes(), 80U);
+    EXPECT_TRUE(tapes.Carried(honest, Carried(1, 1, 2, 10)).packet) << "there is room again";
+    EXPECT_EQ(tapes.LiveRooms(), (std::vector<std::vector<uint8_t>>{honest, other}));
+    tapes.Forget(other);
+    EXPECT_FALSE(tapes.Tape(other));
+}
+
+TEST(RoomTapeTest, TheTapesOfTheRoomsThatEndedLastAreKeptWhereAskedFor) {
+    RoomTapes tapes({}, {}, 2);
     const std::vector<uint8_t> a{1}, b{2}, c{3};
-    tapes.Carried(a, Carried(1, 1, 1, 20));
-    tapes.Carried(b, Carried(1, 2, 1, 20));
-    tapes.Carried(a, Carried(2, 3, 1, 5));
-    EXPECT_EQ(tapes.Rooms(), (std::vector<std::vector<uint8_t>>{a, b}));
-    tapes.Carried(c, Carried(1, 4, 1, 20));  // 65 bytes: the room that carried longest ago goes
-    EXPECT_EQ(tapes.Rooms(), (std::vector<std::vector<uint8_t>>{c, a}));
-    EXPECT_FALSE(tapes.Tape(b));
-    ASSERT_TRUE(tapes.Tape(a));
-    EXPECT_EQ(tapes.Tape(a)->Packets().size(), 2U);
-    tapes.Forget(a);
-    EXPECT_FALSE(tapes.Tape(a));
-    tapes.Carried(b, Carried(1, 2, 2, 25));  // there is room again
-    EXPECT_EQ(tapes.Rooms(), (std::vector<std::vector<uint8_t>>{b, c}));
+    for (const auto& room : {a, b, c}) tapes.Carried(room, Carried(1, 1, 1));
+    tapes.End(b);
+    tapes.End(a);
+    EXPECT_TRUE(tapes.Tape(a));
+    EXPECT_TRUE(tapes.Tape(b));
+    EXPECT_EQ(tapes.LiveRooms(), (std::vector<std::vector<uint8_t>>{c}));
+    EXPECT_FALSE(tapes.Carried(a, Carried(1, 1, 2)).packet) << "an ended room's tape takes nothing more";
+    tapes.End(c);
+    EXPECT_FALSE(tapes.Tape(b)) << "the room that ended first goes";
+    EXPECT_TRUE(tapes.Tape(a));
+    EXPECT_TRUE(tapes.Tape(c));
+    EXPECT_EQ(tapes.Bytes(), 20U);
 }
 
 /// The relay of one room feeding a set of tapes, with its members written from the wire.
@@ -79,7 +122,7 @@ protected:
               [this](const std::vector<uint8_t>&) { return RelayRoom{kRoom, m_Session, m_Cipher, m_Hmac, m_Tokens}; },
               nullptr, nullptr, nullptr, {}, nullptr,
               [this](const std::vector<uint8_t>& session, const RelayCarried& carried) {
-                  m_Tapes.Carried(session, carried);
+                  return !m_Tapes.Carried(session, carried).refused;
               }) {}
 
     std::unique_ptr<RelayProbe> Member(uint8_t peer) {
@@ -103,7 +146,7 @@ protected:
                 return *tape;
             std::this_thread::sleep_for(milliseconds(2));
         }
-        return m_Tapes.Tape(m_Session).value_or(RoomTape(0));
+        return m_Tapes.Tape(m_Session).value_or(RoomTape());
     }
 
     static constexpr uint32_t kRoom = 41;
@@ -151,7 +194,7 @@ TEST_F(RelayTapeTest, TapesWhatItForwardsBothWaysOnceAsItsSenderWroteIt) {
     }
     EXPECT_EQ(heard, (std::vector<std::pair<uint8_t, int>>{{1, 2}, {2, 3}, {1, 5}}));
     EXPECT_NE(tape.Packets()[0].connection, tape.Packets()[1].connection);
-    EXPECT_FALSE(tape.Cut());
+    EXPECT_EQ(tape.Refused(), 0U);
 
     // The host comes back on a new connection, whose count of sequences starts again: it is taped all the same.
     const uint32_t before = tape.Packets()[0].connection;

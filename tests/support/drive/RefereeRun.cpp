@@ -73,7 +73,6 @@ std::vector<Korvex::RefereeTape::Verdict> Verdicts(const Session& session, const
 std::unique_ptr<Korvex::RefereeTape> TapeOf(Korvex::Server::LocalServer& server, const std::vector<uint8_t>& key) {
     const std::optional<Korvex::Server::RoomTape> tape = server.Tapes().Tape(key);
     if (!tape) throw ScriptError("the room's tape has gone");
-    if (tape->Cut()) throw ScriptError("the room's tape was cut");
     std::vector<Korvex::RefereeTape::Frame> frames;
     for (const Korvex::Server::TapedPacket& taped : tape->Packets()) {
         std::string error;
