@@ -2021,6 +2021,14 @@ TEST_F(StrangerClientTest, WhatAMemberSendsBesideTheMatchLeavesTheRefereesBookAl
              }
              return Extras{};
          }},
+        {"75 chats of 60 kB, 40 ms apart, past what the room's tape keeps of him beside the match", 1,
+         [&, chats = 0](const Sent&, uint8_t cheat) mutable {
+             if (chats == 75) return Extras{};
+             if (++chats > 1) std::this_thread::sleep_for(40ms);
+             auto chat = std::make_shared<Network::Chat>();
+             chat->messageId = std::string(60000, 'x');
+             return Extras{{cheat, chat}};
+         }},
         {"a flood of chat and cheers", 1,
          [&](const Sent& sent, uint8_t cheat) {
              Extras flood;
