@@ -256,6 +256,20 @@ void ApiService::MemberLeft(const std::vector<uint8_t>& sessionKey, uint8_t peer
     }
 }
 
+std::vector<std::vector<uint8_t>> ApiService::BookedRooms(const std::vector<std::vector<uint8_t>>& sessionKeys) {
+    std::vector<std::vector<uint8_t>> booked;
+    m_State.Transact([&](SQLite::Database& db) {
+        const PvpRooms rooms(db);
+        for (const std::vector<uint8_t>& key : sessionKeys) {
+            const std::optional<PvpRoom> room = rooms.FindBySession(key);
+            if (!room || room->status == PvpRoom::Status::Ended || room->status == PvpRoom::Status::Cancelled) {
+                booked.push_back(key);
+            }
+        }
+    });
+    return booked;
+}
+
 void ApiService::MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames) {
     try {
         m_State.Transact([&](SQLite::Database& db) {

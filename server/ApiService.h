@@ -66,6 +66,9 @@ public:
     /// not ended. None for a room that has ended, or is not that one.
     std::optional<std::vector<Referees::Given>> RunningRoomVerdicts(const std::vector<uint8_t>& sessionKey,
                                                                     uint64_t roomId);
+    /// Of the rooms of these session keys, those whose results are booked (they have ended, or were given up before
+    /// their match) and those of no room: nothing is asked of their tapes any more.
+    std::vector<std::vector<uint8_t>> BookedRooms(const std::vector<std::vector<uint8_t>>& sessionKeys);
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     TeamLines::Sum TeamLine(uint32_t accountId, int matches);

@@ -248,6 +248,7 @@ private:
         Engine::HttpResponse answer = request.method == Engine::HttpMethod::Post
                                           ? api.Answer(request, static_cast<Network::ErrorCode>(fault.errorCode))
                                           : Serve(path, request.ifNoneMatch);
+        if (request.method == Engine::HttpMethod::Post) ForgetBookedTapes();
         if (fault.corrupt) {
             fault.corrupt(answer);
         }
@@ -257,6 +258,21 @@ private:
         }
         return answer;
     }
+
+    /// The tapes of the rooms whose results the calls have booked are forgotten: looked for after a call, at most once
+    /// a second.
+    void ForgetBookedTapes() {
+        const auto now = std::chrono::steady_clock::now();
+        const std::unique_lock lock(sweepLock, std::try_to_lock);
+        if (!lock || now < nextSweep) return;
+        nextSweep = now + std::chrono::seconds(1);
+        const std::vector<std::vector<uint8_t>> live = tapes.LiveRooms();
+        if (live.empty()) return;
+        for (const std::vector<uint8_t>& key : api.BookedRooms(live)) tapes.End(key);
+    }
+
+    std::mutex sweepLock;
+    std::chrono::steady_clock::time_point nextSweep;
 
     Engine::HttpResponse Serve(const std::string& path, const std::string& ifNoneMatch) const {
         Engine::HttpResponse answer = path.starts_with(kBundlePath)

@@ -37,8 +37,8 @@ struct TapedPacket {
 
 /// What a room's tape holds at most of one member's packets, each part apart, and of all rooms together.
 struct TapeBounds {
-    /// Bytes of one member's packets of the match, which the referee plays: some 25 times what each member of a
-    /// nine-inning match sends.
+    /// Bytes of one member's packets of the match, which the referee plays: some 23 times what each member of a
+    /// real nine-inning match sent (44.7 kB).
     size_t matchAMember = size_t{1} << 20;
     /// Bytes of one member's packets beside the match (chat, cheers, the lobby's greetings and handshake): what a
     /// member says beside his play is a few bytes a message.

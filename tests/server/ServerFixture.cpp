@@ -71,6 +71,8 @@ void ServerTest::StartServer(const std::string& hostName, int ownClubBonus, std:
     if (!hostName.empty()) options.hostName = hostName;
     if (m_StillSeconds) options.clock = [seconds = *m_StillSeconds] { return seconds; };
     options.refereeProgram = m_RefereeProgram;
+    // The tests look at a room's tape after its match.
+    options.keptEndedTapes = 8;
     if (m_Adjust) m_Adjust(options);
     m_Server = std::make_unique<Korvex::Server::LocalServer>(std::move(options));
     Engine::Host::Install(

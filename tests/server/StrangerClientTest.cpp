@@ -2190,5 +2190,33 @@ TEST_F(StrangerClientTest, AFloodTakesNotTheRefereeOutOfTheMatch) {
     }
 }
 
+TEST_F(StrangerClientTest, ARoomsTapeIsForgottenOnceItsResultsAreBooked) {
+    // Two rooms carry a few frames each way; in one, a member gives the match up and the other takes the win. Once
+    // both results are booked, the next call forgets that room's tape, and what its members still send each other is
+    // carried but not taped; the other room's tape stays.
+    AdjustServerOptions([](LocalServer::Options& options) { options.keptEndedTapes = 0; });
+    RestartOnStillClock();
+    Stranger giver(*this);
+    Stranger taker(*this);
+    Meet(taker, giver);
+    Carry(taker, giver, kFramesPerPitch);
+    Stranger first(*this);
+    Stranger second(*this);
+    Meet(first, second);
+    const std::vector<uint8_t> ended = taker.Room().s;
+    const std::vector<uint8_t> live = first.Room().s;
+    ASSERT_TRUE(Server().Tapes().Tape(ended));
+    Server().MoveClock(kSecondsPerAtBat);
+    EXPECT_EQ(giver.Result(-1, 1).Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(taker.Result(1, 1).Error, Network::ErrorCode::NO_ERROR);
+    std::this_thread::sleep_for(1100ms);
+    giver.Money();
+    EXPECT_FALSE(Server().Tapes().Tape(ended)) << "the tape of a room whose results are booked goes";
+    Carry(taker, giver, 2);
+    EXPECT_FALSE(Server().Tapes().Tape(ended)) << "what is carried after it is not taped";
+    ASSERT_TRUE(Server().Tapes().Tape(live));
+    EXPECT_EQ(Server().Tapes().LiveRooms(), std::vector<std::vector<uint8_t>>{live});
+}
+
 }  // namespace
 }  // namespace Korvex::Server

@@ -391,6 +391,9 @@ void Session::StartServer() {
             .clockOffsetSeconds = m_ClockOffset,
             .clock = [seconds = m_ServerSeconds] { return seconds->load(); },
             .refereeProgram = m_RefereeProgram,
+            // What the driver writes of a match once it is over (its tape, its calls, its pay, a referee's run) reads
+            // the room's tape.
+            .keptEndedTapes = 8,
             .calls =
                 [log = m_BattleCalls](uint32_t user, const std::string& path, int64_t now, const Engine::Value& request,
                                       const Engine::Value& answer) {
