@@ -141,10 +141,13 @@ public:
               [this](const std::string& line) { Log(line); },
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays) {
                   api.MemberLeft(sessionKey, peer, code, otherStays);
-                  // What the relay carries of the room from now on is not the match whole: what the member in flight
-                  // sent is lost, the other may play on alone, and the one who comes back goes on from a score book.
-                  // The referee plays what it was given and stops.
-                  referees.End(sessionKey);
+                  // The member who stays plays on alone against the computer, sending nothing: the referee waits for
+                  // the other's return, and takes the match up again as he does. Where both have gone, the room ends.
+                  if (otherStays) {
+                      referees.Left(sessionKey, peer);
+                  } else {
+                      referees.End(sessionKey);
+                  }
               },
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames) {
                   api.MemberCarried(sessionKey, peer, frames);

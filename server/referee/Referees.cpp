@@ -473,7 +473,7 @@ bool Referees::Impl::Start(const Key& key) {
     room.in = in[1];
     room.out = out[0];
     room.err = err[0];
-    room.match.running = !room.match.lost && !room.match.set;
+    room.match.running = !room.match.lost && !room.match.set && room.match.absent == 0;
     Touch(room);
     changed.notify_all();
     return true;
@@ -931,6 +931,50 @@ void Referees::End(const std::vector<uint8_t>& sessionKey) {
     room.ended = true;
     room.unwritten += "end\n";
     if (m_Impl->keeper.ended) m_Impl->keeper.ended(sessionKey);
+    m_Impl->Touch(room);
+    m_Impl->changed.notify_all();
+    m_Impl->Wake();
+}
+
+void Referees::Left(const std::vector<uint8_t>& sessionKey, uint8_t peer) {
+    const std::scoped_lock lock(m_Impl->lock);
+    const auto found = m_Impl->rooms.find(sessionKey);
+    if (found == m_Impl->rooms.end()) return;
+    Room& room = found->second;
+    if (room.forTest || room.ended || !room.first || room.match.lost || room.match.set) return;
+    if (room.match.absent != 0 || (peer != 1 && peer != 2)) {
+        // Both have gone: the room has ended.
+        room.ended = true;
+        room.unwritten += "end\n";
+    } else {
+        // What the relay carried before the leave comes first.
+        m_Impl->QueueClock(room, m_Impl->RelayNow());
+        room.unwritten +=
+            "left " + std::to_string(peer) + ' ' + std::to_string(std::max<int64_t>(room.lastClock, 0)) + '\n';
+        room.match.absent = peer;
+        room.match.running = false;
+    }
+    m_Impl->Touch(room);
+    m_Impl->changed.notify_all();
+    m_Impl->Wake();
+}
+
+void Referees::Back(const std::vector<uint8_t>& sessionKey, uint8_t peer, int pitches, const std::string& situationJson,
+                    std::array<int, 3> pitchShift) {
+    const std::scoped_lock lock(m_Impl->lock);
+    const auto found = m_Impl->rooms.find(sessionKey);
+    if (found == m_Impl->rooms.end()) return;
+    Room& room = found->second;
+    if (room.forTest || room.ended || room.match.lost || room.match.set || room.match.absent == 0 ||
+        room.match.absent != peer || situationJson.find('\n') != std::string::npos) {
+        return;
+    }
+    m_Impl->QueueClock(room, m_Impl->RelayNow());
+    room.unwritten += "back " + std::to_string(peer) + ' ' + std::to_string(std::max<int64_t>(room.lastClock, 0)) +
+                      ' ' + std::to_string(pitches) + ' ' + situationJson + '\n';
+    room.match.absent = 0;
+    room.match.running = room.pid > 0 || room.spawning;
+    room.match.pitchShift = pitchShift;
     m_Impl->Touch(room);
     m_Impl->changed.notify_all();
     m_Impl->Wake();

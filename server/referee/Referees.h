@@ -86,6 +86,13 @@ struct RefereedMatch {
     /// Where it was lost by one member's conduct, that member (1 host, 2 guest): his flood of the relay, or his
     /// silence at a barrier at which its match waited for him alone. 0 where it was lost by nobody's.
     uint8_t lostBy = 0;
+    /// The member (1 host, 2 guest) whom the relay lost while the other stayed, until he is back: meanwhile the other
+    /// plays alone, sending nothing, and the referee knows nothing of the match (it is not `running`). 0 for none.
+    uint8_t absent = 0;
+    /// For each member by his peer id, what to add to the number of a pitch that he reports, counted as he counts his
+    /// reports, for the number of the referee's pitch: after a return, the pitches of the time away that one of them
+    /// played alone and the other took from the server are the referee's too.
+    std::array<int, 3> pitchShift{};
 };
 
 /// The server's referees: for each real-time room, a referee program that plays the match from the packets that the
@@ -161,6 +168,12 @@ public:
     void Verdict(const std::vector<uint8_t>& sessionKey, int number, int seed,
                  std::optional<std::chrono::milliseconds> at = std::nullopt);
     void End(const std::vector<uint8_t>& sessionKey);  // the room ended
+    /// The relay lost member `peer` (1 host, 2 guest) while the other stayed: the referee waits for his return.
+    void Left(const std::vector<uint8_t>& sessionKey, uint8_t peer);
+    /// The member who left is back: he took the match up again as `situationJson` (the answer of his load-digest
+    /// call) where the member who stayed had reported `pitches` pitches; `pitchShift` as `RefereedMatch::pitchShift`.
+    void Back(const std::vector<uint8_t>& sessionKey, uint8_t peer, int pitches, const std::string& situationJson,
+              std::array<int, 3> pitchShift);
     /// The room's referee cannot know the match any more (the relay missed a packet of it): it stops, `lost`; by the
     /// conduct of the member `by` (1 host, 2 guest) where it is his doing, as the relay's cut of his flood.
     void Lose(const std::vector<uint8_t>& sessionKey, const std::string& why, uint8_t by = 0);

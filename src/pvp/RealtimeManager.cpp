@@ -156,6 +156,12 @@ void RealtimeManager::PlayTape(std::unique_ptr<RefereeTape> tape) {
     m_Tape = std::move(tape);
 }
 
+std::unique_ptr<RefereeTape> RealtimeManager::TakeTape() {
+    m_TapeAcks.clear();
+    m_Held.clear();
+    return std::move(m_Tape);
+}
+
 void RealtimeManager::Close(int code) {
     if (m_Tape) {
         m_Tape.reset();

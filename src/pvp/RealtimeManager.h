@@ -83,6 +83,9 @@ public:
     /// referee that plays both members' packets and sends nothing. What it would send is dropped, and a promised
     /// packet is taken as acknowledged at the next frame, but for a barrier's Go, which passes when the tape's does.
     void PlayTape(std::unique_ptr<RefereeTape> tape);
+    /// Hands the tape that it plays back, as it is, to be played again later: a referee that sets its match up again
+    /// keeps the tape while the old match's scene, which closes the relay as it goes, is left.
+    std::unique_ptr<RefereeTape> TakeTape();
     /// A tape is played.
     bool IsRefereeing() const { return static_cast<bool>(m_Tape); }
     RefereeTape* Tape() const { return m_Tape.get(); }

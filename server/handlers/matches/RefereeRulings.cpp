@@ -117,6 +117,11 @@ const RefereedPlay* PlayOfAtBat(const RefereedMatch& match, bool top, int battin
     return nullptr;
 }
 
+int RefereedPitchNumber(const RefereedMatch& match, const PvpRoom& room, uint32_t user, int pitch) {
+    if (!room.IsMember(user)) return pitch;
+    return pitch + match.pitchShift[user == room.hostUser ? 1 : 2];
+}
+
 bool PastPitch(const RefereedMatch& match, int pitch) {
     return std::ranges::any_of(match.plays, [pitch](const RefereedPlay& play) { return play.pitches >= pitch; });
 }

@@ -106,6 +106,10 @@ bool FollowsMembers(const CallContext& call, const PvpRoom& room, const Refereed
 /// counted from 1 within its side, is `battingId`; null before the referee has reached it.
 const RefereedPlay* PlayOfAtBat(const RefereedMatch& match, bool top, int battingId);
 
+/// The number in the referee's match of the pitch that `user` reports as his `pitch`-th, counted from 1 as he counts
+/// his reports: the same, but after a member's return, where the pitches of the time away are shifted in.
+int RefereedPitchNumber(const RefereedMatch& match, const PvpRoom& room, uint32_t user, int pitch);
+
 /// Whether the referee has gone as far as the pitch `pitch` of the match (counted from 1): a play of its book came on
 /// that pitch or after it.
 bool PastPitch(const RefereedMatch& match, int pitch);

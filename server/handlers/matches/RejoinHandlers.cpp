@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/reflect/Codec.h"
+#include "engine/reflect/Encoding.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/matches/BattleParts.h"
 #include "server/handlers/matches/MemberRecords.h"
 #include "server/handlers/matches/PvpRules.h"
+#include "server/handlers/matches/RefereeRulings.h"
 #include "server/handlers/matches/RoomBooks.h"
 #include "server/handlers/matches/ScoreBook.h"
+#include "server/referee/Referees.h"
 #include "server/state/progress/PvpRooms.h"
 #include "src/net/api/battle/DigestMessages.h"
 
@@ -114,6 +118,18 @@ BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
     reply.battleResult = result;
     reply.isHome = SideOf(*room, user) == HomeAway::HOME;
     reply.judgeCount = rooms.JudgeCountOf(room->id);
+    if (!ended && HasReferee(call, *room)) {
+        // A member whom the relay lost takes the match up again here, where the other's book stands: so does the
+        // room's referee, which has waited for him. The pitches of the match are then those of the book that he goes
+        // on from; each member's own count of his reports is shifted onto them.
+        const int pitches = rooms.DigestOf(room->id, source).pitches;
+        std::array<int, 3> shift{};
+        for (const uint32_t member : {room->hostUser, room->guestUser}) {
+            shift[member == room->hostUser ? 1 : 2] = pitches - rooms.DigestOf(room->id, member).pitches;
+        }
+        call.referees->Back(room->sessionKey, user == room->hostUser ? 1 : 2, pitches,
+                            Engine::EncodeJson(Engine::ToValue(reply)), shift);
+    }
     return reply;
 }
 

@@ -115,7 +115,8 @@ void CheckWithReferee(CallContext& call, const PvpRoom& room, const BattleSaveDi
                               (top ? "visitors" : "home side") + " reported by user " +
                               std::to_string(call.account->id) + " in room " + std::to_string(room.id);
     // The pitch of the match that the member reports it on: his reports of the pitches before it have been kept.
-    const int pitch = PvpRooms(call.db).DigestOf(room.id, call.account->id).pitches + 1;
+    const int pitch = RefereedPitchNumber(match, room, call.account->id,
+                                          PvpRooms(call.db).DigestOf(room.id, call.account->id).pitches + 1);
     std::string why;
     if (play) {
         why = DepartureOf(*play, *batting, before, after);
@@ -146,7 +147,8 @@ void CheckPitchWithReferee(CallContext& call, const PvpRoom& room, const BattleS
     const RefereedMatch match = RefereedMatchOf(call, room);
     if (!FollowsMembers(call, room, match)) return;
     // His reports of the pitches before it have been kept.
-    const int pitch = PvpRooms(call.db).DigestOf(room.id, call.account->id).pitches + 1;
+    const int pitch = RefereedPitchNumber(match, room, call.account->id,
+                                          PvpRooms(call.db).DigestOf(room.id, call.account->id).pitches + 1);
     const std::string report = "the report of pitch " + std::to_string(pitch) + " of the match by user " +
                                std::to_string(call.account->id) + " in room " + std::to_string(room.id);
     PitchDeparture departure;
@@ -193,21 +195,22 @@ std::function<void()> AheadOfSaveDigest(CallContext& call, const BattleSaveDiges
     // The relay's time as the report came, which the call's judgement is held to after the wait.
     const std::optional<std::chrono::milliseconds> arrived = call.referees->RelayTime(room->sessionKey);
     if (arrived) call.relayArrival = arrived->count();
+    const RefereedMatch known = call.referees->Match(room->sessionKey);
+    const int pitch =
+        RefereedPitchNumber(known, *room, call.account->id, rooms.DigestOf(room->id, call.account->id).pitches + 1);
     if (!request.stepInBattingData) {
-        return
-            [wait = RefereeWait(call, *room), pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1, arrived] {
-                wait(
-                    [&](const RefereedMatch& match) {
-                        return (match.pitch && match.pitch->pitch >= pitch) || PastPitch(match, pitch) ||
-                               CaughtPast(match, arrived);
-                    },
-                    "pitch " + std::to_string(pitch) + " of the match");
-            };
+        return [wait = RefereeWait(call, *room), pitch, arrived] {
+            wait(
+                [&](const RefereedMatch& match) {
+                    return (match.pitch && match.pitch->pitch >= pitch) || PastPitch(match, pitch) ||
+                           CaughtPast(match, arrived);
+                },
+                "pitch " + std::to_string(pitch) + " of the match");
+        };
     }
     const bool top = BookStateOf(call, *room, call.account->id).half == ScoreBook::kAway;
     const int battingId = request.stepInBattingData->BattingId;
     const int atBatPitches = request.stepInBattingData->PitchingCount;
-    const int pitch = rooms.DigestOf(room->id, call.account->id).pitches + 1;
     return [wait = RefereeWait(call, *room), top, battingId, atBatPitches, pitch, arrived] {
         wait(
             [&](const RefereedMatch& match) {

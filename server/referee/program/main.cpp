@@ -66,6 +66,7 @@
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/platform/assets/AssetBundleFileManager.h"
 #include "src/platform/host/ServerList.h"
+#include "src/pvp/InGameNet.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/pvp/referee/RefereeFeed.h"
 #include "src/pvp/referee/RefereeMatch.h"
@@ -198,7 +199,11 @@ private:
     /// After the last word: what the server still sends, until the room's end.
     void DrainToEnd();
     void ReturnFreedPages();
+    /// Where a member who left has come back: the match set up again as his client sets it up, and, once it is up, what
+    /// the relay carried since his return handed to it.
+    void TakeUp(RefereeTape& tape);
 
+    RefereeFeed::Start m_Start;
     fs::path m_Content;
     Input m_Input;
     bool m_Ended = false;
@@ -213,6 +218,13 @@ private:
     int64_t m_PagesReturnedAt = -1;
     /// The members whom the match waits for at its barrier, as last told.
     std::vector<uint8_t> m_Waiting;
+    /// While the match is set up again for a member who came back: the hub of the match before, which goes first,
+    /// and the tape, which waits meanwhile.
+    std::optional<Ref<InGameNet>> m_HubBefore;
+    std::unique_ptr<RefereeTape> m_TakenTape;
+    /// What the pitches of the plays are counted on from, past what the pitchers of the match set up again threw: the
+    /// pitches of the time away, which its book took from the server.
+    int m_PitchShift = 0;
 };
 
 Ref<Engine::SceneObject> SceneFromResources(const std::string& name) {
@@ -328,10 +340,13 @@ bool Referee::Watch(RefereeTape* played) {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (book) {
         const int plays = static_cast<int>(book->Records(HomeAway::AWAY).size() + book->Records(HomeAway::HOME).size());
-        if (plays != m_Plays) {
+        if (plays != m_Plays && played && played->Rejoining()) {
+            // The match taken up again loads the records of the match so far: none of them is a play of its own.
+            m_Plays = plays;
+        } else if (plays != m_Plays) {
             m_Plays = plays;
             m_ProgressAt = Engine::Time::Unscaled();
-            Say("play " + RefereeMatch::PlayReport(plays));
+            Say("play " + RefereeMatch::PlayReport(plays, m_PitchShift));
         }
         for (const std::string& pitch : m_PitchLines) Say("pitch " + pitch);
         m_PitchLines.clear();
@@ -352,6 +367,25 @@ bool Referee::Watch(RefereeTape* played) {
         m_ProgressAt = Engine::Time::Unscaled();
     }
     return false;
+}
+
+void Referee::TakeUp(RefereeTape& tape) {
+    if (m_TakenTape) {
+        // The hub of the match before has gone with its scene, and the new one listens to the relay.
+        if (!*m_HubBefore && InGameNet::IsValid()) {
+            m_HubBefore.reset();
+            RefereeMatch::Resume(std::move(m_TakenTape));
+        }
+        return;
+    }
+    if (std::optional<RefereeTape::Return> back = tape.TakeReturn()) {
+        // The members number the pitches of the time away as the one who stayed reported them.
+        m_Pitches = back->pitches;
+        m_HubBefore = InGameNet::I();
+        m_ProgressAt = Engine::Time::Unscaled();
+        m_TakenTape = RefereeMatch::TakeUp(*m_Start.digest, m_Start.seed, m_Start.innings, *back);
+        if (!m_TakenTape) GiveUp("the match left the relay's tape");
+    }
 }
 
 int Referee::Run() {
@@ -387,10 +421,12 @@ int Referee::Run() {
         InGameDigestManager::WatchSaves([this](const BattleSaveDigestRequest& report) {
             m_PitchLines.push_back(RefereeMatch::PitchReport(++m_Pitches, report));
         });
+        m_Start = *start;
         RefereeMatch::Begin(std::move(live), *start->digest, start->seed, start->innings);
+        bool rejoining = false;
         for (;;) {
             const Ref<RealtimeManager> realtime = RealtimeManager::I();
-            RefereeTape* tape = realtime ? realtime->Tape() : nullptr;
+            RefereeTape* tape = m_TakenTape ? m_TakenTape.get() : realtime ? realtime->Tape() : nullptr;
             if (!tape) GiveUp("the match left the relay's tape");
             // What has come is taken at once, so that the server never waits for the pipe to be read.
             while (TakeLine(*tape, false)) {
@@ -408,11 +444,18 @@ int Referee::Run() {
                 // Before the first Go the match waits at its first barrier without playing a frame.
                 TellWaiting(*tape);
             }
+            TakeUp(*tape);
             if (!tape->Ended() && !tape->IsGoAhead()) m_ProgressAt = Engine::Time::Unscaled();
             Engine::World::RunFrame();
             // The frame may have ended the match's play of the tape, and dropped it.
-            tape = RealtimeManager::IsValid() ? RealtimeManager::I()->Tape() : nullptr;
+            tape = m_TakenTape                  ? m_TakenTape.get()
+                   : RealtimeManager::IsValid() ? RealtimeManager::I()->Tape()
+                                                : nullptr;
             if (Watch(tape)) break;
+            // Past the first barrier of the match taken up again: the pitches of its plays count on from the
+            // members' count of the pitches of the match.
+            if (rejoining && !tape->Rejoining()) m_PitchShift = m_Pitches - RefereeMatch::PitchesThrown();
+            rejoining = tape->Rejoining();
             if (Engine::Time::Unscaled() - m_ProgressAt > kStallSeconds) {
                 GiveUp(tape->Ended() ? "the match stalls at the end of the tape"
                                      : "the match never reached the barrier of the relay's next Go");

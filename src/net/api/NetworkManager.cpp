@@ -112,8 +112,11 @@ void NetworkManager::Send(Network::Call call, ResponseCallback<Network::Response
     }
     if (m_Silent) {
         if (callback && call.read) {
+            const auto reply = m_SilentReplies.find(call.path);
+            std::shared_ptr<Network::Response> response =
+                reply != m_SilentReplies.end() ? reply->second : call.read(Engine::Value());
             m_SilentAnswers.emplace_back(Time::FrameCount(),
-                                         [callback, response = call.read(Engine::Value())] { callback(response); });
+                                         [callback, response = std::move(response)] { callback(response); });
         }
         return;
     }

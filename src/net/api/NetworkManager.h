@@ -92,7 +92,15 @@ public:
     /// From now on, or no longer, nothing goes to the server: each call is answered in the next frame, as the server's
     /// answer would come on the virtual clock, with a fresh response of its type and no error. A referee, which plays
     /// a match again and reports nothing of it, speaks to nobody.
-    void SetSilent(bool silent) { m_Silent = silent; }
+    void SetSilent(bool silent) {
+        m_Silent = silent;
+        m_SilentReplies.clear();
+    }
+    /// While silent, the calls of `path` are answered with `reply` instead, until silence ends: a referee that takes a
+    /// match up again is handed the match as the server handed it to the member.
+    void SetSilentReply(std::string path, std::shared_ptr<Network::Response> reply) {
+        m_SilentReplies.insert_or_assign(std::move(path), std::move(reply));
+    }
     bool IsSilent() const { return m_Silent; }
 
     /// Escaped path segments, each followed by "/". What holds a "/" is left out.
@@ -128,6 +136,7 @@ private:
     bool m_Silent = false;
     /// The answers of silent calls and the frames in which the calls were made: each is due in a later frame.
     std::deque<std::pair<int64_t, Action>> m_SilentAnswers;
+    Engine::OrderedMap<std::string, std::shared_ptr<Network::Response>> m_SilentReplies;
     bool m_ConnectingDisplay = false;
     std::optional<double> m_ConnectStartTime;
 

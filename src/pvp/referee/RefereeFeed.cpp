@@ -9,6 +9,7 @@
 #include "engine/base/Text.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
+#include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/pvp/referee/RefereeTape.h"
 
@@ -140,6 +141,41 @@ bool Take(std::string_view line, RefereeTape& tape, std::string& error) {
         tape.AddVerdict(verdict);
         return true;
     }
+    if (keyword == "left" && words.size() == 3) {
+        unsigned peer = 0;
+        int64_t ms = 0;
+        if (!ReadNumber(words[1], peer) || (peer != 1 && peer != 2) || !ReadNumber(words[2], ms) || ms < 0) {
+            error = "a left line does not read";
+            return false;
+        }
+        tape.Leave(static_cast<uint8_t>(peer), ms);
+        return true;
+    }
+    if (keyword == "back" && words.size() >= 5) {
+        // The situation is a JSON object, whose texts may hold spaces: it is the rest of the line.
+        RefereeTape::Return back;
+        unsigned peer = 0;
+        if (!ReadNumber(words[1], peer) || (peer != 1 && peer != 2) || !ReadNumber(words[2], back.ms) || back.ms < 0 ||
+            !ReadNumber(words[3], back.pitches) || back.pitches < 0) {
+            error = "a back line does not read";
+            return false;
+        }
+        back.peer = static_cast<uint8_t>(peer);
+        back.situation = std::make_shared<BattleLoadDigestResponse>();
+        bool read = false;
+        try {
+            const Engine::Value value =
+                Engine::DecodeJson(line.substr(static_cast<size_t>(words[4].data() - line.data())));
+            read = value.IsMap() && Engine::FromValue(value, *back.situation);
+        } catch (const std::exception&) {
+        }
+        if (!read) {
+            error = "a back line's situation does not read";
+            return false;
+        }
+        tape.Back(std::move(back));
+        return true;
+    }
     if (keyword == "end" && words.size() == 1) {
         tape.End();
         return true;
@@ -151,6 +187,11 @@ bool Take(std::string_view line, RefereeTape& tape, std::string& error) {
 std::string StartLine(int seed, int innings, const BattleMatchingDigestResponse& digest) {
     return Engine::Format("start {{\"seed\":{0},\"innings\":{1},\"digest\":{2}}}", seed, innings,
                           Engine::EncodeJson(Engine::ToValue(digest)));
+}
+
+std::string BackLine(uint8_t peer, int64_t ms, int pitches, const BattleLoadDigestResponse& situation) {
+    return Engine::Format("back {0} {1} {2} ", static_cast<int>(peer), ms, pitches) +
+           Engine::EncodeJson(Engine::ToValue(situation));
 }
 
 std::string PacketLine(uint8_t from, int64_t ms, std::span<const uint8_t> packet) {

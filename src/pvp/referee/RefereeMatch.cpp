@@ -23,9 +23,15 @@
 
 namespace Korvex::RefereeMatch {
 
-void Begin(std::unique_ptr<RefereeTape> tape, const BattleMatchingDigestResponse& digest, int seed, int innings) {
-    if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->PlayTape(std::move(tape));
-    if (NetworkManager::IsValid()) NetworkManager::I()->SetSilent(true);
+namespace {
+
+/// The match scene, set up as a member's client sets it up from the room's matching digest; `continued` as the client
+/// of a member who takes the running match up again.
+void JumpToMatch(const BattleMatchingDigestResponse& digest, int seed, int innings, bool continued) {
+    auto param = std::make_shared<NormalGameSceneParam>();
+    param->pvp = PvpMode::Pvp;
+    // A match scene that is left clears the opponent as it goes: the set-up of one taken up again comes after.
+    if (continued) AppSceneManager::I()->JumpScene(GameSceneType::InGameNormal, param);
     FileManager::SetMainMode(MainGameMode::Pvp);
     FileManager::SetIngameMode(InGameMode::Normal);
     FileManager::SetStartMode(digest.isHome ? StartMode::Home : StartMode::Away);
@@ -51,10 +57,38 @@ void Begin(std::unique_ptr<RefereeTape> tape, const BattleMatchingDigestResponse
         global->SetupInGameData(FileManager::GetStartMode());
         // The match takes the shared seed once, and forgets it.
         global->SetPvpGameRandomSeed(seed);
+        global->SetIsPvpContinuePlay(continued);
     }
-    auto param = std::make_shared<NormalGameSceneParam>();
-    param->pvp = PvpMode::Pvp;
-    AppSceneManager::I()->JumpScene(GameSceneType::InGameNormal, param);
+    if (!continued) AppSceneManager::I()->JumpScene(GameSceneType::InGameNormal, param);
+}
+
+}  // namespace
+
+void Begin(std::unique_ptr<RefereeTape> tape, const BattleMatchingDigestResponse& digest, int seed, int innings) {
+    if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->PlayTape(std::move(tape));
+    if (NetworkManager::IsValid()) NetworkManager::I()->SetSilent(true);
+    JumpToMatch(digest, seed, innings, false);
+}
+
+std::unique_ptr<RefereeTape> TakeUp(const BattleMatchingDigestResponse& digest, int seed, int innings,
+                                    const RefereeTape::Return& back) {
+    const Ref<RealtimeManager> realtime = RealtimeManager::I();
+    std::unique_ptr<RefereeTape> tape = realtime ? realtime->TakeTape() : nullptr;
+    // The referee plays the host's side, whichever member came back: the situation is the host's to load.
+    auto situation = std::make_shared<BattleLoadDigestResponse>(*back.situation);
+    situation->isHome = digest.isHome;
+    if (NetworkManager::IsValid()) {
+        NetworkManager::I()->SetSilentReply(BattleLoadDigestResponse::EntryPoint.partialUrl, std::move(situation));
+    }
+    JumpToMatch(digest, seed, innings, true);
+    return tape;
+}
+
+void Resume(std::unique_ptr<RefereeTape> tape) {
+    if (!tape) return;
+    RefereeTape* resumed = tape.get();
+    if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->PlayTape(std::move(tape));
+    resumed->Resume();
 }
 
 void Stop() {
@@ -75,11 +109,7 @@ std::string BookAfterPlay(int play) {
         NetGameState::GetRunnerPlayerId(BaseType::Second), NetGameState::GetRunnerPlayerId(BaseType::Third), last);
 }
 
-std::string PlayReport(int play) {
-    std::string line = BookAfterPlay(play);
-    const Ref<InGameScoreManager> book = InGameScoreManager::I();
-    if (!book || line.size() < 2) return line;
-    const size_t atBats = book->Records(HomeAway::AWAY).size() + book->Records(HomeAway::HOME).size();
+int PitchesThrown() {
     // Each pitcher counts his pitches as he releases them; of two cards with one id the match plays the first.
     int pitches = 0;
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
@@ -94,8 +124,16 @@ std::string PlayReport(int play) {
             }
         }
     }
+    return pitches;
+}
+
+std::string PlayReport(int play, int pitchShift) {
+    std::string line = BookAfterPlay(play);
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book || line.size() < 2) return line;
+    const size_t atBats = book->Records(HomeAway::AWAY).size() + book->Records(HomeAway::HOME).size();
     line.pop_back();
-    return line + Engine::Format(",\"pitches\":{0},\"atBats\":{1}}}", pitches, atBats);
+    return line + Engine::Format(",\"pitches\":{0},\"atBats\":{1}}}", PitchesThrown() + pitchShift, atBats);
 }
 
 std::string PitchReport(int pitch, const BattleSaveDigestRequest& report) {

@@ -3,9 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "src/pvp/referee/RefereeTape.h"
+
 namespace Korvex {
 
-class RefereeTape;
 struct BattleMatchingDigestResponse;
 struct BattleSaveDigestRequest;
 
@@ -20,6 +21,14 @@ namespace RefereeMatch {
 /// that the client played. The app's calls to the server are answered by nobody from
 /// now on (see NetworkManager::SetSilent) until `Stop`.
 void Begin(std::unique_ptr<RefereeTape> tape, const BattleMatchingDigestResponse& digest, int seed, int innings = 0);
+/// Sets the match up again, on the tape that it plays, as the client of the member who came `back` sets it up: the
+/// running match of the room, loaded as the server handed it to him (the situation as the host's side loads it), and
+/// let in at the barrier where the other member, who played on alone, lets him in.
+/// The tape is handed back meanwhile: `Resume` plays it again once the match is up, its hub listening.
+std::unique_ptr<RefereeTape> TakeUp(const BattleMatchingDigestResponse& digest, int seed, int innings,
+                                    const RefereeTape::Return& back);
+/// Plays the tape again, from the returning member's first packet since his leave.
+void Resume(std::unique_ptr<RefereeTape> tape);
 /// Drops the tape and speaks to the server again.
 void Stop();
 
@@ -27,8 +36,11 @@ void Stop();
 /// both scores, the outs, the count, the player ids on first, second and third (0 for an empty base) and the last
 /// batting record of the side at bat. "{}" without a match.
 std::string BookAfterPlay(int play);
-/// The same with the pitches thrown and the at-bats ended in the match so far, as a referee reports a play.
-std::string PlayReport(int play);
+/// The same with the pitches thrown and the at-bats ended in the match so far, as a referee reports a play; the
+/// pitches counted on from `pitchShift` more than its pitchers threw, where the match was taken up again.
+std::string PlayReport(int play, int pitchShift = 0);
+/// The pitches that the pitchers of both decks have thrown in the match so far.
+int PitchesThrown();
 /// Where the referee's match stands after the pitch number `pitch` (counted from 1, as the members count the pitches
 /// that they report), which its client has just reported as `report`, as one JSON object: the pitch, the at-bats
 /// ended in the match so far, the half and inning in which it came, both scores, the outs, the count and the runners

@@ -67,7 +67,9 @@ void RefereeTape::SetClock(int64_t ms) {
 
 std::optional<size_t> RefereeTape::NextGoIndex() const {
     m_GoSearch = std::max(m_GoSearch, m_Next);
-    while (m_GoSearch < m_Frames.size()) {
+    // Nothing after a leave comes to the match played before it.
+    const size_t end = m_AwayFrom && !m_Resumed ? *m_AwayFrom : m_Frames.size();
+    while (m_GoSearch < end) {
         if (m_BarrierGo[m_GoSearch]) return m_GoSearch;
         ++m_GoSearch;
     }
@@ -80,6 +82,12 @@ std::optional<int64_t> RefereeTape::NextGoMs() const {
 }
 
 bool RefereeTape::MayRun(double frameEnd) const {
+    if (m_AwayFrom && !m_Resumed) {
+        // The match that the returning member took up again is being set up: it needs nothing of the relay yet.
+        if (m_Back) return true;
+        // Away, once everything before the leave has been played, the match waits for his return.
+        if (m_Next >= *m_AwayFrom && !m_Ended) return false;
+    }
     if (m_Ended || IsGoAhead()) return true;
     if (m_GoMs < 0) return false;
     // Every packet due by the frame's end has been carried, and so added: the relay's time has passed it.
@@ -170,7 +178,8 @@ void RefereeTape::AwaitedAtBarrier(int32_t sentState, int32_t awaitedState, uint
 }
 
 std::vector<uint8_t> RefereeTape::WaitingFor() const {
-    if (IsGoAhead()) return {};
+    // Nobody is waited for while a member is away: the other plays alone, sending nothing.
+    if ((m_AwayFrom && !m_Resumed) || IsGoAhead()) return {};
     if (!m_Barrier) return m_GoMs < 0 ? WaitingAtFirstBarrier() : WaitingWithinPitch();
     // After a disputed play whose verdict kept one member's view, the other's client waits for that member's record
     // of the play before it comes to the barrier: he is the one waited for, whoever says that he is there.
@@ -253,6 +262,39 @@ std::vector<uint8_t> RefereeTape::WaitingWithinPitch() const {
     return {};
 }
 
+void RefereeTape::Leave(uint8_t peer, int64_t ms) {
+    // A second leave while one member is away ends the room: both have gone.
+    if (m_Ended || m_AwayFrom || (peer != 1 && peer != 2)) return;
+    SetClock(ms);
+    m_AwayFrom = m_Frames.size();
+    m_Away = peer;
+}
+
+void RefereeTape::Back(Return back) {
+    if (m_Ended || !m_AwayFrom || m_Back || back.peer != m_Away || !back.situation) return;
+    SetClock(back.ms);
+    m_Back = true;
+    m_Rejoining = true;
+    m_Return = std::move(back);
+}
+
+void RefereeTape::Resume() {
+    if (!m_Back || m_Resumed) return;
+    m_Resumed = true;
+    // What the relay carried after the leave and before the returning member's first packet reached nobody's match.
+    size_t first = *m_AwayFrom;
+    while (first < m_Frames.size() && m_Frames[first].from != m_Away) ++first;
+    m_Next = std::max(m_Next, first);
+    m_GoSearch = m_Next;
+    m_AfterGo = m_Next;
+    m_Barrier.reset();
+    m_GoBatting = 0;
+    m_Awaited = false;
+    m_Away = 0;
+    // His packets are paced from the first of them, as the members met again: the time away is no game time.
+    m_Rebase = true;
+}
+
 void RefereeTape::SetLost(std::string why) {
     if (m_Lost.empty()) m_Lost = std::move(why);
 }
@@ -260,7 +302,13 @@ void RefereeTape::SetLost(std::string why) {
 void RefereeTape::Feed(double now, const std::function<void(const Network::Packet&)>& deliver) {
     const bool awaited = std::exchange(m_Awaited, false);
     bool goThisFrame = false;
+    if (m_Rebase && m_Next < m_Frames.size()) {
+        m_Rebase = false;
+        m_GoMs = m_Frames[m_Next].ms;
+        m_GoAt = now;
+    }
     while (m_Next < m_Frames.size()) {
+        if (m_AwayFrom && !m_Resumed && m_Next >= *m_AwayFrom) return;
         const Frame& frame = m_Frames[m_Next];
         if (m_BarrierGo[m_Next]) {
             // One barrier a frame: the match must take it, and come to its next, before the next Go is due. A match
@@ -275,6 +323,7 @@ void RefereeTape::Feed(double now, const std::function<void(const Network::Packe
             m_AfterGo = m_Next + 1;
             m_GoBatting = m_Barrier ? m_Barrier->goSender : uint8_t{0};
             m_Barrier.reset();
+            if (m_Resumed) m_Rejoining = false;
         } else if (m_GoMs >= 0 && static_cast<double>(frame.ms - m_GoMs) > (now - m_GoAt) * 1000.0) {
             return;
         }

@@ -4,14 +4,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/pvp/net/Packet.h"
 
 namespace Korvex {
+
+struct BattleLoadDigestResponse;
 
 /// What the relay carried of one room, both ways, played to a referee: a client that plays the match from the two
 /// members' packets and sends nothing. The packets are handed over in the order in which the relay forwarded them,
@@ -30,6 +34,11 @@ namespace Korvex {
 /// with the relay's time up to which it has carried everything (`SetClock`), until the room has ended (`End`). A live
 /// tape's referee may run a frame only where the whole tape would give the same match (`MayRun`), and waits for the
 /// relay otherwise.
+///
+/// A member may leave the room and come back to it: the other then plays on alone against the computer, sending
+/// nothing, and lets him in again once he is back (`Leave`, `Back`). The referee's match stops at the leave; what the
+/// relay carries after it waits until the match that the returning member loaded from the server, where the other's
+/// book then stood, is up again (`Resume`), and it comes to that match from his first packet since the leave.
 class RefereeTape {
 public:
     struct Frame {
@@ -58,6 +67,15 @@ public:
         std::optional<int64_t> ms;
     };
 
+    /// A member who came back to the room after a leave, and the match as the server handed it to him then.
+    struct Return {
+        uint8_t peer = 0;
+        int64_t ms = 0;
+        /// The pitches of the match that the member who stayed had reported by then.
+        int pitches = 0;
+        std::shared_ptr<BattleLoadDigestResponse> situation;
+    };
+
     /// A whole tape: the room has ended.
     explicit RefereeTape(std::vector<Frame> frames);
     /// A live tape, empty so far.
@@ -72,6 +90,24 @@ public:
     void End() { m_Ended = true; }
     bool Ended() const { return m_Ended; }
     int64_t Clock() const { return m_Clock; }
+
+    /// The relay lost member `peer` (1 the host, 2 the guest) at `ms` while the other stayed: what it carries from now
+    /// on waits for his return.
+    void Leave(uint8_t peer, int64_t ms);
+    /// The member who left is back, with the match as the server handed it to him.
+    void Back(Return back);
+    /// The return told last, once: the referee's match is then to be set up again from it.
+    std::optional<Return> TakeReturn() { return std::exchange(m_Return, std::nullopt); }
+    /// A member has left, and the match that he will take up again is not up yet.
+    bool Away() const { return m_AwayFrom.has_value() && !m_Resumed; }
+    /// The member who left and has not come back; 0 for none.
+    uint8_t AwayPeer() const { return m_Away; }
+    /// The match set up again from the return is up: what the relay carried from the returning member's first packet
+    /// since his leave comes to it. What it carried between the leave and then reached nobody's match: the member who
+    /// stayed played alone, sending nothing.
+    void Resume();
+    /// From a return until the match set up again from it has passed its first barrier.
+    bool Rejoining() const { return m_Rejoining; }
 
     /// Whether a frame of the referee's match that ends at game time `frameEnd`, in seconds, plays as it would from the
     /// whole tape: the room has ended, or the next Go is known and has not been handed over (the match only has to
@@ -198,6 +234,16 @@ private:
         int64_t ms = 0;
     };
     std::optional<Barrier> m_Barrier;
+    /// Since a member's leave: the index of the first packet after it, and the member.
+    std::optional<size_t> m_AwayFrom;
+    uint8_t m_Away = 0;
+    /// He is back, and the match that he took up again has been set up.
+    bool m_Back = false;
+    bool m_Resumed = false;
+    bool m_Rejoining = false;
+    /// The packets after a return are paced from the first of them, at the next frame.
+    bool m_Rebase = false;
+    std::optional<Return> m_Return;
 };
 
 }  // namespace Korvex

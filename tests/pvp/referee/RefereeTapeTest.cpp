@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "src/net/api/battle/DigestMessages.h"
 #include "src/pvp/referee/RefereeTape.h"
 
 namespace Korvex {
@@ -625,6 +626,73 @@ TEST(RefereeTapeTest, AfterADisputeWaitsForTheRecordOfTheMemberWhoseViewWasKept)
         tape.SetClock(20'100 + RefereeTape::kBarrierLostMs);
         EXPECT_EQ(tape.WaitingFor(), std::vector<uint8_t>{2});
     }
+}
+
+TEST(RefereeTapeTest, AMemberWhoLeftIsWaitedForUntilTheMatchIsTakenUpAgainFromHisReturn) {
+    RefereeTape tape;
+    tape.Add(Sync(2, 100, 3, kWait));
+    tape.Add(Sync(1, 110, 3, kGo));
+    tape.Add(Of<Network::PrePitch>(2, 900));
+    tape.SetClock(1000);
+    double now = 5;
+    EXPECT_EQ(Feed(tape, now, 1, true).size(), 2u);
+    // The guest leaves; the host plays on alone and sends nothing to him, but what was under way reaches the relay.
+    tape.Leave(2, 1000);
+    EXPECT_TRUE(tape.Away());
+    EXPECT_EQ(tape.AwayPeer(), 2);
+    tape.Add(Of<Network::Pitch>(1, 1100));
+    // What came before the leave is played at its time; then the match waits, however long the time away lasts, and
+    // names nobody as the one it waits for.
+    EXPECT_TRUE(tape.MayRun(now));
+    EXPECT_EQ(Feed(tape, now, 60, false), std::vector<PacketType>{PacketType::PREPITCH});
+    tape.SetClock(60'000);
+    EXPECT_FALSE(tape.MayRun(now));
+    EXPECT_TRUE(tape.WaitingFor().empty());
+    EXPECT_FALSE(tape.IsGoAhead());
+    // He comes back: his notice, the other's acceptance and their barrier's Go, all before the match is up again.
+    tape.Add(Of<Network::RealtimeBattleParticipant>(2, 42'000));
+    tape.Add(Of<Network::RealtimeBattleParticipant>(1, 49'000));
+    tape.Add(Sync(2, 49'100, 300, kWait));
+    tape.Add(Sync(1, 49'200, 300, kGo));
+    EXPECT_FALSE(tape.IsGoAhead());
+    EXPECT_FALSE(tape.TakeReturn());
+    tape.Back({.peer = 2, .ms = 49'150, .pitches = 3, .situation = std::make_shared<BattleLoadDigestResponse>()});
+    EXPECT_TRUE(tape.Rejoining());
+    const std::optional<RefereeTape::Return> back = tape.TakeReturn();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pitches, 3);
+    EXPECT_FALSE(tape.TakeReturn());
+    // The match set up again may run while nothing of the relay comes to it yet.
+    EXPECT_TRUE(tape.MayRun(now + 100));
+    EXPECT_TRUE(Feed(tape, now, 30, true).empty());
+    tape.Resume();
+    EXPECT_FALSE(tape.Away());
+    EXPECT_TRUE(tape.IsGoAhead());
+    // From his notice on, the pitch that reached nobody left out, paced from the notice as the members met again;
+    // the barrier's Go once the match stands there.
+    EXPECT_EQ(Feed(tape, now, 1, false), std::vector<PacketType>{PacketType::REALTIME_BATTLE_PARTICIPANT});
+    EXPECT_EQ(Feed(tape, now, 426, false),
+              (std::vector<PacketType>{PacketType::REALTIME_BATTLE_PARTICIPANT, PacketType::SYNCHRONIZE_SCENE}));
+    EXPECT_TRUE(tape.Rejoining());
+    EXPECT_EQ(Feed(tape, now, 1, true), std::vector<PacketType>{PacketType::SYNCHRONIZE_SCENE});
+    EXPECT_FALSE(tape.Rejoining());
+    EXPECT_EQ(tape.Delivered(), tape.Size());
+}
+
+TEST(RefereeTapeTest, AReturnWithNoLeaveOrOfAnotherMemberIsNone) {
+    RefereeTape tape;
+    tape.Add(Sync(2, 100, 3, kWait));
+    const auto situation = std::make_shared<BattleLoadDigestResponse>();
+    tape.Back({.peer = 2, .ms = 200, .pitches = 1, .situation = situation});
+    EXPECT_FALSE(tape.TakeReturn());
+    tape.Leave(2, 300);
+    tape.Back({.peer = 1, .ms = 400, .pitches = 1, .situation = situation});
+    EXPECT_FALSE(tape.TakeReturn());
+    EXPECT_TRUE(tape.Away());
+    // Nothing is taken up after the room's end.
+    tape.End();
+    tape.Back({.peer = 2, .ms = 500, .pitches = 1, .situation = situation});
+    EXPECT_FALSE(tape.TakeReturn());
 }
 
 }  // namespace

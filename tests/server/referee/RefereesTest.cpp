@@ -354,6 +354,47 @@ TEST(RefereesTest, EndTellsTheRefereeAndReapsItAndTheServerStopsTheRestAsItGoes)
     EXPECT_TRUE(Gone(stubborn)) << "a referee outlived the server";
 }
 
+/// The lines that the fake has heard, once they hold `text`; waits a while for them.
+std::string HeardUntil(const FakeReferee& fake, const std::string& text) {
+    std::string heard;
+    for (int tries = 0; tries < 6'000 && (heard = Contents(fake.File("heard"))).find(text) == std::string::npos;
+         ++tries) {
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    return heard;
+}
+
+TEST(RefereesTest, ALeaveWhileTheOtherStaysWaitsForTheReturnAndTheSecondEndsTheRoom) {
+    const FakeReferee fake(kEcho);
+    Referees referees(fake.Program(), "/c");
+    referees.Begin(StartOf(kRoom));
+    referees.Carried(kRoom, Packet(1, 0));
+    ASSERT_TRUE(referees.WaitFor(kRoom, [](const RefereedMatch& match) { return match.running; }, kLong).running);
+    // The guest leaves: the referee hears it, and knows nothing of the match until he is back.
+    referees.Left(kRoom, 2);
+    EXPECT_NE(HeardUntil(fake, "\nleft 2 ").find("\nleft 2 "), std::string::npos);
+    RefereedMatch away = referees.Match(kRoom);
+    EXPECT_FALSE(away.running);
+    EXPECT_FALSE(away.lost);
+    EXPECT_EQ(away.absent, 2);
+    // Another member's return, or one whose situation would break the line, is none.
+    referees.Back(kRoom, 1, 3, R"({"isHome":false})", {0, 0, 3});
+    referees.Back(kRoom, 2, 3, "{\n}", {0, 0, 3});
+    EXPECT_EQ(referees.Match(kRoom).absent, 2);
+    referees.Back(kRoom, 2, 3, R"({"isHome":false,"judgeCount":0})", {0, 0, 3});
+    const std::string back = HeardUntil(fake, " 3 {\"isHome\":false,\"judgeCount\":0}\n");
+    EXPECT_TRUE(back.ends_with(" 3 {\"isHome\":false,\"judgeCount\":0}\n")) << back;
+    EXPECT_NE(back.rfind("\nback 2 "), std::string::npos) << back;
+    const RefereedMatch returned = referees.Match(kRoom);
+    EXPECT_TRUE(returned.running);
+    EXPECT_EQ(returned.absent, 0);
+    EXPECT_EQ(returned.pitchShift, (std::array<int, 3>{0, 0, 3}));
+    // A leave and then the other's: both have gone, and the room has ended.
+    referees.Left(kRoom, 1);
+    referees.Left(kRoom, 2);
+    EXPECT_TRUE(HeardUntil(fake, "\nend\n").ends_with("\nend\n"));
+}
+
 TEST(RefereesTest, RunsNoMoreThanItsMostAndTheRoomsPastItAreLost) {
     const FakeReferee fake("exec sleep 600\n");
     Referees referees(fake.Program(), "/c", 1);
