@@ -52,8 +52,9 @@ RecordedMatch RecordedMatch::Read(const std::string& name) {
         std::optional<Korvex::Network::Packet> packet =
             Korvex::Network::Packet::Deserialize(FromHex(tape[n]["packet"].Text()), error);
         if (!packet) throw std::runtime_error("a taped packet does not read: " + error);
-        match.packets.push_back(
-            {static_cast<uint8_t>(IntOf(tape[n], "from")), IntOf(tape[n], "ms"), std::move(*packet)});
+        const std::optional<int64_t> connection = tape[n]["connection"].ToInt();
+        match.packets.push_back({static_cast<uint8_t>(IntOf(tape[n], "from")), IntOf(tape[n], "ms"), std::move(*packet),
+                                 static_cast<int>(connection.value_or(0))});
     }
     for (const Engine::Value& line : Lines(kFolder / (name + ".calls"))) {
         match.calls.push_back({.user = static_cast<uint32_t>(IntOf(line, "user")),

@@ -19,6 +19,8 @@ struct RecordedMatch {
         uint8_t from = 0;
         int64_t ms = 0;
         Korvex::Network::Packet packet;
+        /// The relay's number of the sender's connection: a member who left and came back sends on a new one.
+        int connection = 0;
     };
     /// A call that the server answered, at the second that its rules saw and at the tape's milliseconds.
     struct Call {

@@ -431,6 +431,33 @@ protected:
         const auto moveTo = [this](int64_t second) { m_ReplaySecond = std::max(m_ReplaySecond.load(), second); };
         size_t nextCall = 0;
         size_t nextPacket = 0;
+        // A member whom the relay lost and who came back sends on a new connection: he leaves the relay as his app
+        // was stopped, after the last packet that came before his first call since his last packet on the old
+        // connection, and joins it again before his first packet on the new one. Who leaves after each packet:
+        std::map<size_t, uint8_t> leavesAfter;
+        {
+            std::map<uint8_t, std::pair<int, size_t>> last;
+            for (size_t n = 0; n < match.packets.size(); ++n) {
+                const Testing::RecordedMatch::Sent& sent = match.packets[n];
+                const auto found = last.find(sent.from);
+                if (found != last.end() && found->second.first != sent.connection) {
+                    const uint32_t user = sent.from == 1 ? match.host : match.Guest();
+                    const int64_t lastMs = match.packets[found->second.second].ms;
+                    int64_t stopped = sent.ms;
+                    for (const Testing::RecordedMatch::Call& made : match.calls) {
+                        if (made.user == user && made.ms > lastMs) {
+                            stopped = std::min(stopped, made.ms);
+                            break;
+                        }
+                    }
+                    size_t after = found->second.second;
+                    while (after + 1 < n && match.packets[after + 1].ms < stopped) ++after;
+                    leavesAfter[after] = sent.from;
+                }
+                last[sent.from] = {sent.connection, n};
+            }
+        }
+        std::set<uint32_t> away;
         // The records that each member has reported so far.
         std::map<uint32_t, int> records;
         m_RefereeBehind = false;
@@ -511,6 +538,10 @@ protected:
             const uint32_t sender = sent.from == 1 ? match.host : match.Guest();
             const uint32_t receiver = sent.from == 1 ? match.Guest() : match.host;
             if (replayed.leftRelay.contains(sender) || replayed.leftRelay.contains(receiver)) continue;
+            if (away.erase(sender) > 0) {
+                EXPECT_TRUE(replayed.members.at(sender)->JoinRelay()) << "user " << sender << " comes back";
+                if (HasFailure()) return replayed;
+            }
             const std::shared_ptr<const Network::IPacketData> body =
                 changes.packet ? changes.packet(sent) : sent.packet.Body;
             if (!body) continue;
@@ -530,11 +561,19 @@ protected:
             }
             const uint32_t sequence =
                 replayed.members.at(sender)->Relay().Send(sent.packet.To, sent.packet.Promise, body);
+            if (away.contains(receiver)) continue;
             std::optional<Network::Packet> heard;
             while ((heard = replayed.members.at(receiver)->Relay().Next(5s)) && heard->Sequence != sequence) {
             }
             EXPECT_TRUE(heard) << "the relay carried the packet at " << sent.ms << " ms";
             if (!heard) return replayed;
+            if (const auto leaving = leavesAfter.find(nextPacket - 1); leaving != leavesAfter.end()) {
+                const uint32_t user = leaving->second == 1 ? match.host : match.Guest();
+                const uint32_t other = leaving->second == 1 ? match.Guest() : match.host;
+                replayed.members.at(user)->LeaveRelay(*replayed.members.at(other), Network::RealtimeCode::FORCE);
+                away.insert(user);
+                if (HasFatalFailure()) return replayed;
+            }
         }
         UntilTold();
         return replayed;

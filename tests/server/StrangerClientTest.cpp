@@ -1717,6 +1717,89 @@ TEST_F(StrangerClientTest, ARejoinGoesOnFromTheMembersOwnBook) {
     }
 }
 
+TEST_F(StrangerClientTest, AMadeUpAtBatAfterAReturnIsRefusedByTheRefereeThatTookTheMatchUpAgain) {
+    // Two drivers' league match of one inning in which the guest's app was stopped as the first batter came up: the
+    // host played that batter's turn alone against the computer, and the guest came back, took the match up again
+    // from the host's book and played it to its end. Played again as it was, every call is answered as it was and the
+    // server's referee, which waited for him and took the match up again with him, sets it. The guest then reports
+    // his first at-bat after his return as a home run of his own making, which the score books would take: the
+    // referee has played that at-bat from what the relay carried, and refuses it.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("rejoin");
+    const uint32_t cheatId = match.Guest();
+    const auto reportOf = [](const Testing::RecordedMatch::Call& call) {
+        BattleSaveDigestRequest report;
+        if (call.path != BattleSaveDigestRequest::EntryPoint.partialUrl ||
+            !Network::Message::Unpack(call.request, report)) {
+            return std::optional<BattleSaveDigestRequest>();
+        }
+        return std::optional(report);
+    };
+    // His first at-bat after he took the match up again that is no home run.
+    std::optional<int64_t> loaded;
+    std::optional<int64_t> madeUpAt;
+    for (const Testing::RecordedMatch::Call& call : match.calls) {
+        if (call.user != cheatId) continue;
+        if (call.path == BattleLoadDigestResponse::EntryPoint.partialUrl) loaded = call.ms;
+        const std::optional<BattleSaveDigestRequest> report = reportOf(call);
+        if (loaded && !madeUpAt && report && report->stepInBattingData &&
+            report->stepInBattingData->HomeinRunnerIds.empty()) {
+            madeUpAt = call.ms;
+        }
+    }
+    ASSERT_TRUE(loaded) << "the guest took the match up again";
+    ASSERT_TRUE(madeUpAt) << "the guest reported an at-bat after his return";
+    for (const bool madeUp : {false, true}) {
+        SCOPED_TRACE(madeUp ? "a made-up at-bat after the return" : "as it was played");
+        std::optional<Network::ErrorCode> answered;
+        Changes changes;
+        changes.call = [&](const Testing::RecordedMatch::Call& call,
+                           Engine::Value request) -> std::optional<Engine::Value> {
+            std::optional<BattleSaveDigestRequest> report = reportOf(call);
+            if (!madeUp || call.user != cheatId || call.ms != *madeUpAt || !report) return request;
+            BattingData& data = *report->stepInBattingData;
+            data.BattingResultType = BattingResultType::LeftHomeRun;
+            data.AddedOut = 0;
+            data.AddedOutWithoutBatting = 0;
+            data.HomeinRunnerIds.clear();
+            for (const uint64_t runner : data.BeforeRunnerIds) {
+                if (runner != 0) data.HomeinRunnerIds.push_back(runner);
+            }
+            data.HomeinRunnerIds.push_back(data.BatterId);
+            data.AfterRunnerIds = {0, 0, 0};
+            data.RunsAllowedPitcherIds.assign(data.HomeinRunnerIds.size(), data.PitcherId);
+            data.ErPitcherIds = data.RunsAllowedPitcherIds;
+            return Network::Message::Pack(*report);
+        };
+        changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+            Network::Response reply;
+            if (call.user == cheatId && call.ms == *madeUpAt && Network::Message::Unpack(answer, reply)) {
+                answered = reply.Error;
+            }
+        };
+        const Replayed replayed = PlayRecorded(match, changes);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(replayed.seed, match.seed);
+        const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+        ASSERT_EQ(rooms.size(), 1U);
+        ASSERT_TRUE(answered);
+        if (!madeUp) {
+            EXPECT_EQ(replayed.departures, std::vector<std::string>{});
+            EXPECT_EQ(*answered, Network::ErrorCode::NO_ERROR);
+            const RefereedMatch refereed =
+                Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch&) { return false; }, 20s);
+            EXPECT_TRUE(refereed.set) << refereed.why << " running " << refereed.running << " lost " << refereed.lost
+                                      << " plays " << refereed.plays.size();
+            continue;
+        }
+        const std::vector<std::string> log = ServerLog();
+        const bool byReferee = std::ranges::any_of(
+            log, [](const std::string& line) { return line.find("refused the at-bat") != std::string::npos; });
+        Verdict("a made-up at-bat after a return",
+                *answered == Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID && byReferee,
+                Answered("the made-up at-bat", *answered) + (byReferee ? ", refused by the referee" : ""));
+    }
+}
+
 TEST_F(StrangerClientTest, AMemberWhoMakesUpHisTimeOffTheRelayVoidsNotTheHonestWin) {
     // Both members play the honest member's 2-0 win alike to the end of its second inning; then the cheat leaves the
     // relay, and the honest member plays the third inning alone against the computer. The cheat comes back on a new
