@@ -2962,6 +2962,41 @@ TEST_F(PvpHandlersTest, AfterAVerdictThatWentAgainstTheRefereesViewItsBookJudges
               Network::ErrorCode::NO_ERROR);
 }
 
+TEST_F(PvpHandlersTest, AMemberByWhoseConductTheRefereeLostTheMatchIsCountedNoBetterThanItsLoss) {
+    // Both members report the match alike, which the member who then left the referee waiting for him at a barrier
+    // wins by the books. He gave it up: his win and his draw are refused, and his give-up is taken.
+    Probed probed = ProbedRoom();
+    ASSERT_TRUE(probed.host && probed.guest);
+    const QuickRoomModel& hostRoom = *probed.hostRoom;
+    const uint32_t hostId = hostRoom.hostUserId;
+    const uint32_t guestId = probed.guestRoom->clientUserId;
+    const bool hostAway = hostRoom.battingFirst == 1;
+    const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+    const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+    const std::vector<BattleSaveDigestRequest> real =
+        WonBy(visitors, homes, static_cast<int>(hostRoom.inning), hostAway);
+    Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "not yet"});
+    Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * real.size()));
+    for (const BattleSaveDigestRequest& pitch : real) {
+        ASSERT_EQ(Send(pitch, probed.first).Error, Network::ErrorCode::NO_ERROR);
+        ASSERT_EQ(Send(pitch, probed.second).Error, Network::ErrorCode::NO_ERROR);
+    }
+    Server().MoveClock(60 * 60);
+    Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "lost barrier {\"waiting\":[1]}", .lostBy = 1});
+    for (const int better : {1, 0}) {
+        EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = guestId, .win = better}}, probed.first).Error,
+                  Network::ErrorCode::INVALID_RESULT)
+            << better;
+    }
+    // His give-up is taken, his loss counted, and the other member may take its win.
+    EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = guestId, .win = -1, .giveup = 1}}, probed.first).Error,
+              Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 1}));
+    EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = hostId, .win = 1, .giveup = 1}}, probed.second).Error,
+              Network::ErrorCode::NO_ERROR);
+    EXPECT_TRUE(ServerLogged("by whose conduct the referee lost the match"));
+}
+
 TEST_F(PvpHandlersTest, AMatchThatTheRefereeSetIsPaidByItsBookBesideAMadeUpOneThatWouldHaveVoidedIt) {
     // The referee reaches no play while the members report (the book rules take every record), and sets the match
     // before their results. The honest member reports the real win and the cheat a made-up one, each told through the

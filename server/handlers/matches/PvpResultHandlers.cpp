@@ -184,6 +184,13 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     const auto otherReported = [&](int result) {
         return Applied(call.db, other, kReportedKind, ReportedId(room, result));
     };
+    // A member by whose conduct the room's referee lost the match (his silence at a barrier at which it waited for him
+    // alone) gave it up: no result of his is better than its loss.
+    if (const RefereedMatch match = RefereedMatchOf(call, room);
+        met && win >= 0 && match.lost && match.lostBy == (user == room.hostUser ? 1 : 2)) {
+        refuse("is better than the loss of the member by whose conduct the referee lost the match (" + match.why +
+               "): he gave it up");
+    }
     // A match that the room's referee played to its game set from what the relay carried ended as its book says,
     // whatever the members' books beside it.
     const std::optional<std::array<int, 2>> refereed =
