@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/widgets/Label.h"
+#include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
@@ -194,7 +195,7 @@ TEST_F(DugoutTileMarksTest, TheDetailAndLeaderMarksLeaveEveryFigureOfEveryPageCl
 /// left. The plates of the pages of figures carry the captions of their lines at the theme's smallest type or larger,
 /// and no mark, figure or rank stands over a caption: the lock mark covered the second line's caption, the picked
 /// mark the first baseman's rank and the (i) the end of the resting pitcher's time, and the captions were squeezed to
-/// 17 px to fit their plate.
+/// 17 px to fit their plate. The marks that hang on the card's edge stay inside the list's clip.
 TEST_F(DugoutTileMarksTest, TheLockPickedAndRestMarksLeaveEveryCaptionAndFigureClear) {
     constexpr int kSmallestType = 22;  // the theme's smallest type
     ASSERT_TRUE(m_Collection);
@@ -220,10 +221,24 @@ TEST_F(DugoutTileMarksTest, TheLockPickedAndRestMarksLeaveEveryCaptionAndFigureC
     const Ref<Engine::Sprite> plate = frame->GetComponent<Engine::Sprite>();
     ASSERT_TRUE(plate);
 
+    // The tile stands in the list's first column, by the edge of the list's clip.
+    const Ref<Engine::Grid> grid = m_Collection->GridTransform()->GetComponent<Engine::Grid>();
+    ASSERT_TRUE(grid);
+    Ref<Engine::Panel> list = tile->GetComponentInParent<Engine::Panel>();
+    while (list && !list->Clips()) list = list->ParentPanel();
+    ASSERT_TRUE(list);
+    const Engine::Rect clipLocal = list->LocalRect();
+    const Engine::Vector3 clipLow = list->Object().TransformPoint({clipLocal.XMin(), clipLocal.YMin(), 0});
+    const Engine::Vector3 clipHigh = list->Object().TransformPoint({clipLocal.XMax(), clipLocal.YMax(), 0});
+    const Engine::Rect clip = Engine::Rect::MinMax(clipLow.x, clipLow.y, clipHigh.x, clipHigh.y);
+
     const char* const marks[] = {"Player/Lock", "Player/Pick", "Player/Detail", "Player/Captain", "Leader"};
     for (int page = 0; page < 8; ++page) {
         slot->SetIconPage(page);
         RunFrames(1);
+        Engine::Vector3 first = slot->Object().LocalPosition();
+        first.x = -(grid->PerLine() - 1) * grid->CellSize().x / 2;
+        slot->Object().SetLocalPosition(first);
         std::vector<std::pair<std::string, Engine::Rect>> covers;
         for (const char* mark : marks) {
             const Ref<SceneObject> object = TilePart(tile, mark);
@@ -231,7 +246,11 @@ TEST_F(DugoutTileMarksTest, TheLockPickedAndRestMarksLeaveEveryCaptionAndFigureC
             if (std::string(mark) == "Player/Lock" || std::string(mark) == "Player/Pick") {
                 EXPECT_TRUE(Shown(object)) << mark << " on page " << page;
             }
-            if (Shown(object)) covers.emplace_back(mark, BoxOf(object));
+            if (!Shown(object)) continue;
+            covers.emplace_back(mark, BoxOf(object));
+            const Engine::Rect box = covers.back().second;
+            EXPECT_TRUE(box.XMin() >= clip.XMin() && box.XMax() <= clip.XMax())
+                << mark << " " << ::Testing::Describe(box) << " is cut by the list's clip " << ::Testing::Describe(clip);
         }
         // What the player reads on this page: the figures and rank marks, and the captions of the plate.
         std::vector<std::pair<std::string, Engine::Rect>> read;
