@@ -121,8 +121,8 @@ SpriteArt::Lettering SpriteArt::Letters(Typeface& face) const {
         for (size_t i = line.begin; i < line.end; pen += layout.advances[i++]) {
             const char32_t code = styled.chars[i].code;
             if (code == U' ' || code == U'\u3000' || code == U'\t' || code == U'\n') continue;
-            lettering.letters.push_back(
-                Rect(pen, lineTop - layout.format.fontSize, layout.advances[i], static_cast<float>(layout.format.fontSize)));
+            lettering.letters.push_back(Rect(pen, lineTop - layout.format.fontSize, layout.advances[i],
+                                             static_cast<float>(layout.format.fontSize)));
         }
     }
     return lettering;

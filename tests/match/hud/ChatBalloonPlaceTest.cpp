@@ -30,16 +30,15 @@ TEST_F(ChatBalloonPlaceTest, EveryBalloonStandsClearOfTheStepInSwitchAndTheChatB
     const Ref<SceneObject> chat = load("Prefabs/UI/UIButtonChat");
     ASSERT_TRUE(balloons && stepIn && chat);
     const std::pair<Ref<SceneObject>, const char*> panels[] = {
-        {stepIn, "Root/Internal/Belt/Open"},        {stepIn, "Root/Internal/Belt/Plate"},
-        {stepIn, "Root/Internal/Reserve"},          {stepIn, "Root/Internal/Description/Plate"},
-        {stepIn, "Root/Internal/Exit"},             {chat, "Root/Body"},
+        {stepIn, "Root/Internal/Belt/Open"}, {stepIn, "Root/Internal/Belt/Plate"},
+        {stepIn, "Root/Internal/Reserve"},   {stepIn, "Root/Internal/Description/Plate"},
+        {stepIn, "Root/Internal/Exit"},      {chat, "Root/Body"},
     };
     const auto expectClear = [&panels](const Engine::Rect& balloon, const std::string& which) {
         for (const auto& [panel, part] : panels) {
             const Engine::Rect other = ::Testing::WidgetBox(panel, part);
-            EXPECT_TRUE(::Testing::AreApart(balloon, other))
-                << which << " " << ::Testing::Describe(balloon) << " covers " << part << " "
-                << ::Testing::Describe(other);
+            EXPECT_TRUE(::Testing::AreApart(balloon, other)) << which << " " << ::Testing::Describe(balloon)
+                                                             << " covers " << part << " " << ::Testing::Describe(other);
         }
     };
 
@@ -72,9 +71,8 @@ TEST_F(ChatBalloonPlaceTest, EveryBalloonStandsClearOfTheStepInSwitchAndTheChatB
     vs->SetLocalPosition(leftPoint->LocalPosition());
     const Engine::Rect leftBalloon = ::Testing::WidgetBox(balloons, "Root/VS/BattingBatter");
     for (const auto& [what, box] : leftHandedView) {
-        EXPECT_TRUE(::Testing::AreApart(leftBalloon, box))
-            << "BattingPitcherLeft " << ::Testing::Describe(leftBalloon) << " covers " << what << " "
-            << ::Testing::Describe(box);
+        EXPECT_TRUE(::Testing::AreApart(leftBalloon, box)) << "BattingPitcherLeft " << ::Testing::Describe(leftBalloon)
+                                                           << " covers " << what << " " << ::Testing::Describe(box);
     }
     // The balloons at the sides, also where a synchronisation error moves them down.
     const Ref<SceneObject> defense = balloons->Find("Root/Defense");

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "engine/widgets/Label.h"
-#include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
+#include "engine/widgets/layout/Grid.h"
 #include "src/data/AppClock.h"
 #include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/MatchMasterRecords.h"
-#include "src/data/storage/LocalDataManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/storage/LocalDataManager.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/players/DugoutCollection.h"
 #include "src/outgame/dugout/players/DugoutIconManager.h"
@@ -45,9 +45,8 @@ CardPtr TwoWayLeader() {
     card->p->speed = 158;
     card->p->control = card->p->stamina = 80;
     for (const Baseball::Position position :
-         {Baseball::Position::CATCHER, Baseball::Position::FIRST, Baseball::Position::SECOND,
-          Baseball::Position::THIRD, Baseball::Position::SHORT, Baseball::Position::LEFT, Baseball::Position::CENTER,
-          Baseball::Position::RIGHT}) {
+         {Baseball::Position::CATCHER, Baseball::Position::FIRST, Baseball::Position::SECOND, Baseball::Position::THIRD,
+          Baseball::Position::SHORT, Baseball::Position::LEFT, Baseball::Position::CENTER, Baseball::Position::RIGHT}) {
         card->p->fielders.push_back({.position = position, .rank = Baseball::Rank::A});
     }
     card->p->pitchers = {{.pitcher = Baseball::Pitcher::STARTER, .rank = Baseball::Rank::A},
@@ -99,8 +98,8 @@ std::vector<Engine::Rect> CaptionLetters(const Ref<Engine::Sprite>& sprite, int&
             sprite->Object().TransformPoint({local.XMin() + letter.XMin() * sx, local.YMin() + letter.YMin() * sy, 0});
         const Engine::Vector3 high =
             sprite->Object().TransformPoint({local.XMin() + letter.XMax() * sx, local.YMin() + letter.YMax() * sy, 0});
-        boxes.push_back(Engine::Rect::MinMax(std::min(low.x, high.x), std::min(low.y, high.y),
-                                             std::max(low.x, high.x), std::max(low.y, high.y)));
+        boxes.push_back(Engine::Rect::MinMax(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                                             std::max(low.y, high.y)));
     }
     return boxes;
 }
@@ -161,7 +160,8 @@ TEST_F(DugoutTileMarksTest, TheDetailAndLeaderMarksLeaveEveryFigureOfEveryPageCl
             Ref<SceneObject> object = tile->Find(mark);
             if (!object) {
                 // The card's own leader mark lies in the card under the tile's button.
-                for (const Ref<Engine::Sprite>& sprite : tile->GetComponentsInChildren<Engine::Sprite>(Engine::Inactive::Include)) {
+                for (const Ref<Engine::Sprite>& sprite :
+                     tile->GetComponentsInChildren<Engine::Sprite>(Engine::Inactive::Include)) {
                     if (sprite->Object().Name() == mark) object = Ref<SceneObject>(sprite->Object());
                 }
             }
@@ -250,7 +250,8 @@ TEST_F(DugoutTileMarksTest, TheLockPickedAndRestMarksLeaveEveryCaptionAndFigureC
             covers.emplace_back(mark, BoxOf(object));
             const Engine::Rect box = covers.back().second;
             EXPECT_TRUE(box.XMin() >= clip.XMin() && box.XMax() <= clip.XMax())
-                << mark << " " << ::Testing::Describe(box) << " is cut by the list's clip " << ::Testing::Describe(clip);
+                << mark << " " << ::Testing::Describe(box) << " is cut by the list's clip "
+                << ::Testing::Describe(clip);
         }
         // What the player reads on this page: the figures and rank marks, and the captions of the plate.
         std::vector<std::pair<std::string, Engine::Rect>> read;
@@ -288,8 +289,8 @@ TEST_F(DugoutTileMarksTest, TheLockPickedAndRestMarksLeaveEveryCaptionAndFigureC
         for (const auto& [name, box] : read) {
             for (const auto& [mark, cover] : covers) {
                 EXPECT_TRUE(::Testing::AreApart(cover, box))
-                    << "page " << page << ": " << mark << " " << ::Testing::Describe(cover) << " covers " << name
-                    << " " << ::Testing::Describe(box);
+                    << "page " << page << ": " << mark << " " << ::Testing::Describe(cover) << " covers " << name << " "
+                    << ::Testing::Describe(box);
             }
         }
     }
