@@ -14,6 +14,7 @@
 #include "server/handlers/matches/PvpRules.h"
 #include "server/referee/Referees.h"
 #include "server/state/StateDatabase.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/master/MasterCatalog.h"
 #include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
@@ -2675,9 +2676,9 @@ TEST_F(PvpHandlersTest, ADisputedPlaysVerdictGoesToTheMemberWhoseViewTheRefereeH
 TEST_F(PvpHandlersTest, AnAtBatThatDepartsFromTheRefereesBookIsRefusedAsItArrivesAndAnHonestOneNever) {
     // The referee holds the real match's book from the start. The honest member reports it and each of his at-bats
     // is taken; the other member reports a made-up match, whose first at-bat is refused as it arrives, keeping
-    // nothing, so that the true one after it is taken. So is an at-bat of the real match changed in its count, though
-    // his score book alone would take it; one that names its ground-out another way leaves the match alike, and is
-    // taken.
+    // nothing, so that the true one after it is taken. So is an at-bat of the real match changed in its kind, a
+    // single booked as an error that leaves the match alike, though his score book alone would take it; one that
+    // names its ground-out another way, or tells another count with it, leaves the match alike too, and is taken.
     for (const bool cheatHosts : {false, true}) {
         SCOPED_TRACE(cheatHosts ? "the cheat hosts" : "the cheat is the guest");
         Probed probed = ProbedRoom();
@@ -2707,18 +2708,31 @@ TEST_F(PvpHandlersTest, AnAtBatThatDepartsFromTheRefereesBookIsRefusedAsItArrive
         const auto toSecond = [](BattleSaveDigestRequest& pitch) {
             pitch.stepInBattingData->BattingResultType = BattingResultType::GrounderToSecond;
         };
-        EXPECT_EQ(Send(changed([](BattleSaveDigestRequest& pitch) { pitch.ball = 2; }), cheat).Error,
-                  Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
-        EXPECT_EQ(Send(changed(toSecond), cheat).Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(Send(changed([&](BattleSaveDigestRequest& pitch) {
+                           toSecond(pitch);
+                           pitch.ball = 2;
+                       }),
+                       cheat)
+                      .Error,
+                  Network::ErrorCode::NO_ERROR)
+            << "only the count and the fielder depart";
         // The made-up match opens as the real one does, with a ground-out and a single, and then departs from it.
         const std::vector<BattleSaveDigestRequest> madeUp = WonBy(visitors, homes, innings, !honestAway, 3, 1);
+        ASSERT_TRUE(madeUp[1].stepInBattingData);
+        ASSERT_TRUE(InGameExtension::IsSingleHit(madeUp[1].stepInBattingData->BattingResultType));
+        BattleSaveDigestRequest booked = madeUp[1];
+        booked.stepInBattingData = std::make_shared<BattingData>(*booked.stepInBattingData);
+        booked.stepInBattingData->BattingResultType = BattingResultType::ShortError;
+        EXPECT_EQ(Send(booked, cheat).Error, Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID)
+            << "a single booked as an error";
         EXPECT_EQ(Send(madeUp[1], cheat).Error, Network::ErrorCode::NO_ERROR);
         EXPECT_EQ(Send(madeUp[2], cheat).Error, Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
         for (size_t pitch = 2; pitch < real.size(); ++pitch) {
             EXPECT_EQ(Send(real[pitch], cheat).Error, Network::ErrorCode::NO_ERROR) << "pitch " << pitch;
         }
     }
-    EXPECT_TRUE(ServerLogged("ends on a count of 2 balls"));
+    EXPECT_TRUE(ServerLogged("is a play of the kind error (ShortError) where the referee's was of the kind single"));
+    EXPECT_FALSE(ServerLogged("ends on a count of"));
     EXPECT_TRUE(ServerLogged("leaves the score"));
 }
 
@@ -2803,31 +2817,50 @@ TEST_F(PvpHandlersTest, AnAtBatThatTheRefereesMatchWentPastWithTheBatterStillUpI
 
 TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndOneAheadOfItWaits) {
     // The referee tells where its match stands after each pitch. A member's report of a pitch that ends no at-bat is
-    // held to the referee's word on the same pitch of the match: one with another count, or in another at-bat, is
-    // refused, keeping nothing, and his true report of it is taken after it. Beside a verdict that kept the other's
-    // view, which is the referee's, the member reports the pitch from that view and is taken; after one that went
-    // against the referee's view, and for a pitch ahead of the referee's match that it does not come to within the
-    // bound, so that it is lost, the book rules judge.
+    // held to the referee's word on the same pitch of the match: one with another score or outs, or in another
+    // at-bat, is refused, keeping nothing, and his true report of it is taken after it. One whose count alone
+    // departs is where the referee's match stands, as the members' views count it, and the book rules judge it. Beside
+    // a verdict that kept the other's view, which is the referee's, the member reports the pitch from that view and is
+    // taken; after one that went against the referee's view, and for a pitch ahead of the referee's match that it does
+    // not come to within the bound, so that it is lost, the book rules judge.
     const auto line = [](int pitch, int batting, int balls, int strikes) {
         return RefereedPitch{.pitch = pitch, .balls = balls, .strikes = strikes, .batting = batting};
     };
     const auto thrown = [](std::vector<RefereedPitch> pitches) {
         return RefereedMatch{.running = true, .pitch = pitches.back(), .pitches = pitches};
     };
-    enum class Way { Departs, OtherAtBat, RunnersInMotion, VerdictKeptTheReferees, VerdictAgainstTheReferee, Ahead };
-    for (const Way way : {Way::Departs, Way::OtherAtBat, Way::RunnersInMotion, Way::VerdictKeptTheReferees,
-                          Way::VerdictAgainstTheReferee, Way::Ahead}) {
+    enum class Way {
+        Departs,
+        CountAlone,
+        OtherAtBat,
+        RunnersInMotion,
+        VerdictKeptTheReferees,
+        VerdictAgainstTheReferee,
+        Ahead
+    };
+    for (const Way way : {Way::Departs, Way::CountAlone, Way::OtherAtBat, Way::RunnersInMotion,
+                          Way::VerdictKeptTheReferees, Way::VerdictAgainstTheReferee, Way::Ahead}) {
         SCOPED_TRACE(static_cast<int>(way));
         std::optional<Reporting> room = ReportingRoom();
         ASSERT_TRUE(room);
         // The referee's first pitch is a ball to the lead-off man, its second a strike.
         const RefereedMatch twoPitches = thrown({line(1, 1, 1, 0), line(2, 1, 1, 1)});
         switch (way) {
-            case Way::Departs:
+            case Way::Departs: {
+                // In the referee's match the lead-off man was hit out on the first pitch, with the ball.
+                RefereedMatch outOnIt = twoPitches;
+                outOnIt.pitches.front().outs = 1;
+                room->Referee(outOnIt);
+                EXPECT_EQ(room->Report(room->told.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
                 room->Referee(twoPitches);
-                EXPECT_EQ(room->Report(room->told.Count(1, 0)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID);
                 EXPECT_EQ(room->Report(room->truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
                 EXPECT_EQ(room->Report(room->truth.Count(1, 0)), Network::ErrorCode::NO_ERROR);
+                break;
+            }
+            case Way::CountAlone:
+                room->Referee(twoPitches);
+                EXPECT_EQ(room->Report(room->told.Count(1, 0)), Network::ErrorCode::NO_ERROR)
+                    << "a strike where the referee's threw a ball";
                 break;
             case Way::OtherAtBat:
                 // The referee's second pitch came to the next batter, as where the member's book lacks an at-bat.
@@ -2853,8 +2886,8 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
                 room->Referee(disputed);
                 EXPECT_FALSE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, room->probed.first).judge);
                 EXPECT_EQ(room->Report(room->truth.Count(0, 1)), Network::ErrorCode::NO_ERROR);
-                EXPECT_EQ(room->Report(room->truth.Count(0, 1)), Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID)
-                    << "a second ball where the referee's threw a strike";
+                EXPECT_EQ(room->Report(room->truth.Count(0, 1)), Network::ErrorCode::NO_ERROR)
+                    << "a second ball where the referee's threw a strike: the count alone departs";
                 break;
             }
             case Way::VerdictAgainstTheReferee: {
@@ -2876,7 +2909,8 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
                 break;
         }
     }
-    EXPECT_TRUE(ServerLogged("leaves a count of 0 balls and 1 strikes where the referee's left 1 and 0"));
+    EXPECT_TRUE(ServerLogged("leaves 0 outs where the referee's left 1"));
+    EXPECT_FALSE(ServerLogged("leaves a count of"));
     EXPECT_TRUE(ServerLogged("comes in the at-bat 1 of the visitors where the referee's came in the at-bat 2"));
     EXPECT_TRUE(ServerLogged("a referee lost its match: it did not come to pitch 2 of the match within"));
     EXPECT_FALSE(ServerLogged("leaves the runners 0 0 0 where the referee's left"));

@@ -643,10 +643,12 @@ TEST_F(StrangerClientTest, ACheatingHostRefusedAMadeUpRecordLeavesTheGuestHisWin
     EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{1, 0, 0}));
 }
 
-TEST_F(StrangerClientTest, APitchReportedAsAnotherThanTheRelayCarriedIsRefused) {
+TEST_F(StrangerClientTest, APitchReportedWithAnotherCountThanTheRelayCarriedIsLeftToTheBookRules) {
     // The recorded walk-off again, where the host reports his first pitch that ends no at-bat as the other call, a
-    // ball for a strike or a strike for a ball, which his score book alone would take: the server's referee, which
-    // threw that pitch from the relay's packets, refuses it as it comes, and none of the guest's reports.
+    // ball for a strike or a strike for a ball, which his score book alone would take. The count is no part of where
+    // the match stands, as the members' views weigh it: the server's referee, which threw that pitch from the relay's
+    // packets, takes it as the same, and the book rules alone judge it and what follows from it in the host's book.
+    // None of the guest's reports is refused.
     const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
     std::optional<int64_t> lieAt;
     std::vector<std::string> refused;
@@ -679,11 +681,10 @@ TEST_F(StrangerClientTest, APitchReportedAsAnotherThanTheRelayCarriedIsRefused) 
     ASSERT_TRUE(lieAt);
     std::string saw;
     for (const std::string& report : refused) saw += report + "; ";
-    ASSERT_FALSE(refused.empty());
-    EXPECT_EQ(refused.front(),
-              std::to_string(match.host) + " at " + std::to_string(*lieAt) + " ms " +
-                  std::to_string(static_cast<int>(Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID)))
-        << saw;
+    EXPECT_TRUE(std::ranges::none_of(refused, [&](const std::string& report) {
+        return report.starts_with(std::to_string(match.host) + " at " + std::to_string(*lieAt) + " ms ");
+    })) << saw;
+    EXPECT_FALSE(ServerLogged("leaves a count of")) << saw;
     EXPECT_TRUE(std::ranges::none_of(refused, [&match](const std::string& report) {
         return report.starts_with(std::to_string(match.Guest()) + " ");
     })) << saw;

@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/referee/Referees.h"
 #include "server/state/progress/PvpRooms.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/ScoreRecords.h"
 
 namespace Korvex::Server {
@@ -21,6 +22,47 @@ std::optional<BattingRecord> LastRecordOf(const RefereedPlay& play) {
     } catch (const Engine::DecodeError&) {
     }
     return std::nullopt;
+}
+
+/// The kind of an at-bat's play, as the players' records count it: a hit of so many bases, a walk or a hit batsman,
+/// a sacrifice, a strike-out, an error, a fielder's choice, any other out, or an at-bat cut off. The fielder that it
+/// names is no part of it.
+enum class PlayKind {
+    Single,
+    Double,
+    Triple,
+    HomeRun,
+    Walk,
+    SacrificeBunt,
+    SacrificeFly,
+    StrikeOut,
+    Error,
+    Choice,
+    Out,
+    CutOff
+};
+
+PlayKind KindOf(BattingResultType result) {
+    using namespace InGameExtension;
+    if (IsSingleHit(result)) return PlayKind::Single;
+    if (IsDoubleHit(result)) return PlayKind::Double;
+    if (IsTripleHit(result)) return PlayKind::Triple;
+    if (IsHomeRun(result)) return PlayKind::HomeRun;
+    if (result == BattingResultType::FourBall || result == BattingResultType::DeadBall) return PlayKind::Walk;
+    if (IsSacrificeBunt(result)) return PlayKind::SacrificeBunt;
+    if (IsSacrificeFly(result)) return PlayKind::SacrificeFly;
+    if (IsStrikeOut(result)) return PlayKind::StrikeOut;
+    if (IsError(result)) return PlayKind::Error;
+    if (result == BattingResultType::FieldersChoice) return PlayKind::Choice;
+    if (result == BattingResultType::MidstreamEnd) return PlayKind::CutOff;
+    return PlayKind::Out;
+}
+
+std::string KindName(PlayKind kind) {
+    static constexpr std::array<const char*, 12> kNames{
+        "single",        "double",     "triple", "home run",         "walk", "sacrifice bunt",
+        "sacrifice fly", "strike-out", "error",  "fielder's choice", "out",  "at-bat cut off"};
+    return kNames[static_cast<size_t>(kind)];
 }
 
 std::string BasesText(const std::array<uint64_t, 3>& bases) {
@@ -154,7 +196,7 @@ const RefereedPitch* RefereedPitchOf(const RefereedMatch& match, int pitch) {
     return line != match.pitches.end() ? &*line : nullptr;
 }
 
-PitchDeparture DepartureOfPitch(const RefereedPitch& line, const ScoreBook::State& before, const MatchView& after) {
+std::string DepartureOfPitch(const RefereedPitch& line, const ScoreBook::State& before, const MatchView& after) {
     // The referee's client tells where the match stands once the pitch has landed in its book, before the match goes
     // on to the next half: in the half in which the pitch came, with the outs that it left, as the
     // member's view does. A pitch that ends no at-bat leaves the batter of the at-bat after the side's last at the
@@ -162,25 +204,22 @@ PitchDeparture DepartureOfPitch(const RefereedPitch& line, const ScoreBook::Stat
     const bool top = before.half == ScoreBook::kAway;
     const auto half = [](int inning, bool top) { return Engine::Format("{0} {1}", inning, top ? "top" : "bottom"); };
     if (line.inning != before.inning + 1 || line.top != top) {
-        return {"comes in the " + half(before.inning + 1, top) + " half where the referee's came in the " +
-                half(line.inning, line.top)};
+        return "comes in the " + half(before.inning + 1, top) + " half where the referee's came in the " +
+               half(line.inning, line.top);
     }
     const int batting = before.lastBattingId[static_cast<size_t>(before.half)] + 1;
     if (line.batting != batting) {
-        return {Engine::Format("comes in the at-bat {0} of the {1} where the referee's came in the at-bat {2}", batting,
-                               top ? "visitors" : "home side", line.batting)};
+        return Engine::Format("comes in the at-bat {0} of the {1} where the referee's came in the at-bat {2}", batting,
+                              top ? "visitors" : "home side", line.batting);
     }
-    if (line.strikes != after.strike || line.balls != after.ball) {
-        return {Engine::Format("leaves a count of {0} balls and {1} strikes where the referee's left {2} and {3}",
-                               after.ball, after.strike, line.balls, line.strikes),
-                true};
-    }
+    // The count is no part of where the match stands: two views that differ in it alone are one match, as the members'
+    // clients hold them, and the book rules judge it.
     if (line.away != after.awayScore || line.home != after.homeScore) {
-        return {Engine::Format("leaves the score {0}-{1} where the referee's left it {2}-{3}", after.awayScore,
-                               after.homeScore, line.away, line.home)};
+        return Engine::Format("leaves the score {0}-{1} where the referee's left it {2}-{3}", after.awayScore,
+                              after.homeScore, line.away, line.home);
     }
     if (line.outs != after.outs)
-        return {Engine::Format("leaves {0} outs where the referee's left {1}", after.outs, line.outs)};
+        return Engine::Format("leaves {0} outs where the referee's left {1}", after.outs, line.outs);
     return {};
 }
 
@@ -197,10 +236,6 @@ std::string DepartureOf(const RefereedPlay& play, const BattingData& batting, co
         return Engine::Format("leaves the score {0}-{1} where the referee's left it {2}-{3}", after.awayScore,
                               after.homeScore, play.away, play.home);
     }
-    if (play.strikes != after.strike || play.balls != after.ball) {
-        return Engine::Format("ends on a count of {0} balls and {1} strikes where the referee's ended on {2} and {3}",
-                              after.ball, after.strike, play.balls, play.strikes);
-    }
     if (play.outs != after.outs) {
         return Engine::Format("leaves {0} outs where the referee's left {1}", after.outs, play.outs);
     }
@@ -209,10 +244,14 @@ std::string DepartureOf(const RefereedPlay& play, const BattingData& batting, co
     }
     const std::optional<BattingRecord> last = LastRecordOf(play);
     if (!last) return {};
-    // How the play is named is not compared: beside a member who plays on from his own view of the match, the other's
-    // client and the referee have named a play that left the match alike a grounder to the outfield and a hit.
     if (last->PlayerId != batting.BatterId) {
         return Engine::Format("has {0} at bat where the referee had {1}", batting.BatterId, last->PlayerId);
+    }
+    // The fielder that a play names is not compared, but its kind is: what the players' records count of it.
+    if (KindOf(last->Result) != KindOf(batting.BattingResultType)) {
+        return "is a play of the kind " + KindName(KindOf(batting.BattingResultType)) + " (" +
+               Engine::EnumName(batting.BattingResultType) + ") where the referee's was of the kind " +
+               KindName(KindOf(last->Result)) + " (" + Engine::EnumName(last->Result) + ")";
     }
     return {};
 }

@@ -125,18 +125,17 @@ std::string PassedWithoutEnding(const RefereedMatch& match, bool top, int battin
 const RefereedPitch* RefereedPitchOf(const RefereedMatch& match, int pitch);
 
 /// How a member's report of a pitch that ends no at-bat departs from the referee's word on the same pitch: the half,
-/// the at-bat, the count, the score or the outs after it (where the member's score book stood before it and the view
-/// that it gives after it). The referee tells such a pitch while its play may still be moving, so its runners are left
-/// to the at-bats' records. Empty where it does not depart; `count` where the count is what departs.
-struct PitchDeparture {
-    std::string why;
-    bool count = false;
-};
-PitchDeparture DepartureOfPitch(const RefereedPitch& line, const ScoreBook::State& before, const MatchView& after);
+/// the at-bat, the score or the outs after it (where the member's score book stood before it and the view that it
+/// gives after it). The count is no part of where the match stands, and the book rules judge it. The referee tells
+/// such a pitch while its play may still be moving, so its runners are left to the at-bats' records. Empty where it
+/// does not depart.
+std::string DepartureOfPitch(const RefereedPitch& line, const ScoreBook::State& before, const MatchView& after);
 
-/// How a member's at-bat departs from the referee's play that ended it: the half, the score, the count, the outs or
-/// the runners after it (where the member's score book stood before it and the view that it gives after it), or the
-/// batter. Empty where it does not.
+/// How a member's at-bat departs from the referee's play that ended it: the half, the score, the outs or the runners
+/// after it (where the member's score book stood before it and the view that it gives after it), the batter, or the
+/// kind of the play (a hit, a walk, a sacrifice, a strike-out, an error, a fielder's choice, another out), which the
+/// players' records count. The count, as in a view of the match, and the fielder that the play names are not weighed.
+/// Empty where it does not.
 std::string DepartureOf(const RefereedPlay& play, const BattingData& batting, const ScoreBook::State& before,
                         const MatchView& after);
 

@@ -151,26 +151,25 @@ void CheckPitchWithReferee(CallContext& call, const PvpRoom& room, const BattleS
                                           PvpRooms(call.db).DigestOf(room.id, call.account->id).pitches + 1);
     const std::string report = "the report of pitch " + std::to_string(pitch) + " of the match by user " +
                                std::to_string(call.account->id) + " in room " + std::to_string(room.id);
-    PitchDeparture departure;
+    std::string why;
     if (const RefereedPitch* line = RefereedPitchOf(match, pitch)) {
         // The referee tells a pitch as its client reports it, while the play may still be moving: after a foul the
         // batter can stand on first in it and a runner who went be off his base, where the members report the
         // runners as the play left them. After a verdict the members also place their runners again from the view
         // that it kept, and the referee, which holds no discussion, keeps its own. So the runners after a pitch that
         // ends no at-bat are not weighed: the at-bats' records hold them.
-        departure = DepartureOfPitch(*line, before, after);
+        why = DepartureOfPitch(*line, before, after);
     } else if (match.set && match.pitch && match.pitch->pitch < pitch) {
-        departure.why = Engine::Format("comes after the game set of the referee's book at {0}-{1} on pitch {2}",
-                                       match.away, match.home, match.pitch->pitch);
-    } else if (departure.why = NeverCarried(call, room, match); departure.why.empty() && match.running) {
+        why = Engine::Format("comes after the game set of the referee's book at {0}-{1} on pitch {2}", match.away,
+                             match.home, match.pitch->pitch);
+    } else if (why = NeverCarried(call, room, match); why.empty() && match.running) {
         call.referees->Lose(room.sessionKey, "it could not place " + report + " after its wait");
     }
-    if (departure.why.empty()) return;
-    const std::string rule = report + " " + departure.why;
+    if (why.empty()) return;
+    const std::string rule = report + " " + why;
     call.log("refused " + rule);
-    throw Refusal{.code = request.stepInStealData && !departure.count
-                              ? Network::ErrorCode::STEP_IN_STEAL_DATA_IS_INVALID
-                              : Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID,
+    throw Refusal{.code = request.stepInStealData ? Network::ErrorCode::STEP_IN_STEAL_DATA_IS_INVALID
+                                                  : Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID,
                   .rule = rule};
 }
 
