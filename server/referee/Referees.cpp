@@ -169,6 +169,10 @@ std::optional<RefereedDispute> DisputeOf(const Engine::Value& object) {
         if (!peer.IsInteger() || !id || (*id != 1 && *id != 2)) return std::nullopt;
         dispute.agrees.push_back(static_cast<uint8_t>(*id));
     }
+    if (const Engine::Value* earlier = object.Find("earlier")) {
+        if (!earlier->IsBool()) return std::nullopt;
+        dispute.earlier = earlier->ToBool().value_or(false);
+    }
     return dispute;
 }
 

@@ -59,6 +59,9 @@ struct RefereedDispute {
     /// The room's verdict (its judge count, from 1) whose seed the referee took at this play; 0 while it has taken
     /// none, and for a play that nobody asked a verdict of.
     int verdict = 0;
+    /// The members' last views were alike and the referee's own, the other member having first sent another, which
+    /// the member of `agrees` may have held and disputed: only his ask makes the verdict this play's.
+    bool earlier = false;
 };
 
 /// What the room's referee knows of its match so far.

@@ -258,6 +258,7 @@ void NetGameState::ReceiveMatchStatus(const Network::MatchStatus& matchStatus) {
         const auto same =
             std::ranges::find(m_RefereeStatuses, member, &std::pair<uint8_t, Network::MatchStatus>::first);
         if (same != m_RefereeStatuses.end()) {
+            m_RefereeEarlierStatuses.emplace_back(member, same->second);
             same->second = matchStatus;
         } else {
             m_RefereeStatuses.emplace_back(member, matchStatus);
@@ -284,16 +285,39 @@ bool NetGameState::IsMatchMatchStatus() const {
 
 void NetGameState::RefereeChecked() {
     if (!MatchNet::IsReferee() || m_RefereeStatuses.size() < 2) return;
-    if (m_RefereeStatuses[0].second.IsEqualTo(m_RefereeStatuses[1].second)) return;
     const Ref<RealtimeManager> realtime = RealtimeManager::I();
     RefereeTape* tape = realtime ? realtime->Tape() : nullptr;
-    if (tape) {
-        std::vector<uint8_t> agrees;
+    // Whether every status of the play that the member sent was the referee's own.
+    const auto steady = [this](uint8_t member) {
+        return std::ranges::none_of(m_RefereeEarlierStatuses, [this, member](const auto& earlier) {
+            return earlier.first == member && !earlier.second.IsEqualTo(m_MyMatchStatus);
+        });
+    };
+    std::vector<uint8_t> agrees;
+    bool earlier = false;
+    if (m_RefereeStatuses[0].second.IsEqualTo(m_RefereeStatuses[1].second)) {
+        // Two members who agree with each other went on from their view without a discussion: where the referee's own
+        // departs from it, the referee's match is not theirs from here, and it is the one that is lost.
+        if (!m_RefereeStatuses[0].second.IsEqualTo(m_MyMatchStatus)) {
+            if (tape) {
+                tape->SetLost("both members' views of the play depart from the referee's: " +
+                              m_RefereeStatuses[0].second.GetDiffString(m_MyMatchStatus));
+            }
+            return;
+        }
+        // Where one of them first sent another view and then the referee's, the other member's client compared that
+        // first one and holds a discussion of the play: its member, whose every view was the referee's, is right.
+        const uint8_t first = m_RefereeStatuses[0].first;
+        const uint8_t second = m_RefereeStatuses[1].first;
+        if (steady(first) == steady(second)) return;
+        agrees.push_back(steady(first) ? first : second);
+        earlier = true;
+    } else {
         for (const auto& [member, status] : m_RefereeStatuses) {
             if (status.IsEqualTo(m_MyMatchStatus)) agrees.push_back(member);
         }
-        tape->NoteDispute(std::move(agrees));
     }
+    if (tape) tape->NoteDispute(std::move(agrees), earlier);
     const std::optional<int> seed = tape ? tape->NextVerdictSeed() : std::nullopt;
     if (!seed) {
         Engine::Log::Warning("[Realtime:g]The members differ on a play that the server gave no verdict of");

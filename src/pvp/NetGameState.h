@@ -77,6 +77,7 @@ public:
     void ClearMatchStatus() override {
         m_ReceivedMatchStatus.reset();
         m_RefereeStatuses.clear();
+        m_RefereeEarlierStatuses.clear();
     }
     /// The verdict kept this client's view: only the runners are stood again where it had them.
     void AdjustToSendMatchStatus() override;
@@ -121,6 +122,9 @@ private:
     std::optional<Network::MatchStatus> m_ReceivedMatchStatus;
     /// What a referee has received of the play's statuses, the last of each member, with the member's peer id.
     std::vector<std::pair<uint8_t, Network::MatchStatus>> m_RefereeStatuses;
+    /// The statuses of the play that a member sent before his last, which the other member's client may hold: it
+    /// compares the first that it has.
+    std::vector<std::pair<uint8_t, Network::MatchStatus>> m_RefereeEarlierStatuses;
     Network::LastBattingRecord m_MyLastBattingRecord;
     std::optional<Network::LastBattingRecord> m_ReceivedLastBattingRecord;
     std::vector<SynchronizeData> m_SynchronizeCache;

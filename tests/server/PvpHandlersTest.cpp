@@ -2916,6 +2916,30 @@ TEST_F(PvpHandlersTest, APitchReportThatDepartsFromTheRefereesPitchIsRefusedAndO
     EXPECT_FALSE(ServerLogged("leaves the runners 0 0 0 where the referee's left"));
 }
 
+TEST_F(PvpHandlersTest, AVerdictOfAPlayWhoseViewsOneMemberToldTwiceIsTheRefereesOnlyWhenTheOtherAsksIt) {
+    // The members' last views of the first pitch were alike and the referee's, but the host first told another: the
+    // guest's client, holding that first one, disputes the play, and his ask is judged by it, his view kept, the
+    // referee judging on. Where only the host asks it, the verdict reseeded the referee's match and none of the
+    // guest's, whose client went on from the play: the referee no longer follows the members, and judges nothing more.
+    for (const bool guestAsks : {true, false}) {
+        SCOPED_TRACE(guestAsks ? "the guest asks" : "only the host asks");
+        std::optional<Reporting> room = ReportingRoom();
+        ASSERT_TRUE(room);
+        // In the referee's match the lead-off man was hit out on the first pitch, with the ball.
+        RefereedMatch refereed{.running = true,
+                               .pitch = RefereedPitch{.pitch = 1, .outs = 1, .balls = 1, .batting = 1},
+                               .pitches = {RefereedPitch{.pitch = 1, .outs = 1, .balls = 1, .batting = 1}},
+                               .disputes = {{.number = 1, .agrees = {2}, .verdict = 1, .earlier = true}}};
+        room->Referee(refereed);
+        const BattlePvPJudgeResponse verdict =
+            Send(BattlePvPJudgeRequest{.judgeCount = 1}, guestAsks ? room->probed.second : room->probed.first);
+        ASSERT_EQ(verdict.Error, Network::ErrorCode::NO_ERROR);
+        if (guestAsks) EXPECT_TRUE(verdict.judge) << "the guest's view, the referee's, is kept";
+        EXPECT_EQ(room->Report(room->told.Count(0, 1)),
+                  guestAsks ? Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID : Network::ErrorCode::NO_ERROR);
+    }
+}
+
 TEST_F(PvpHandlersTest, AVerdictThatTheRefereeCannotGiveGoesToTheMemberWhomTheRelayKeptWhenItLostTheOther) {
     // The relay tells the room's referee of the room's end as soon as it loses a member, and the referee knows nothing
     // of the match after that: by the host's rule, a host who left the relay and came back would have every verdict

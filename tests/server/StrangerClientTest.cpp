@@ -2059,7 +2059,8 @@ TEST_F(StrangerClientTest, WhatAMemberSendsBesideTheMatchLeavesTheRefereesBookAl
              ++view->HomeScore;
              ++view->AwayScore;
              return Extras{{cheat, view}};
-         }},
+         },
+         true},
         {"his last view again at the next pitch", 1,
          [&](const Sent& sent, uint8_t cheat) {
              const Body& view = lastSent[{cheat, Network::PacketType::MATCH_STATUS}];
@@ -2300,6 +2301,101 @@ TEST_F(StrangerClientTest, ARoomsTapeIsForgottenOnceItsResultsAreBooked) {
     EXPECT_FALSE(Server().Tapes().Tape(ended)) << "what is carried after it is not taped";
     ASSERT_TRUE(Server().Tapes().Tape(live));
     EXPECT_EQ(Server().Tapes().LiveRooms(), std::vector<std::vector<uint8_t>>{live});
+}
+
+TEST_F(StrangerClientTest, AViewSentAgainAsTheRefereesRefusesNotTheAskOfTheMemberWhoHeldTheFirst) {
+    // The recorded walk-off again, where the host tells his view of the first play twice: first with a run more for
+    // the visitors, then the true one at once. The guest's client compares the first that it holds and asks the
+    // verdict; the host's, which holds the guest's true view, goes on. The server's referee, which weighs each
+    // member's last view, takes the play for a dispute all the same, of which the guest's every view was its own: his
+    // ask is not refused as of no disputed play, and his view is kept.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+    std::map<uint8_t, size_t> firstViews;
+    for (size_t n = 0; n < match.packets.size(); ++n) {
+        if (match.packets[n].packet.Type == Network::PacketType::MATCH_STATUS) {
+            firstViews.try_emplace(match.packets[n].from, n);
+        }
+    }
+    ASSERT_EQ(firstViews.size(), 2U);
+    const Testing::RecordedMatch::Sent* hostView = &match.packets[firstViews.at(1)];
+    const size_t askAt = std::max(firstViews.at(1), firstViews.at(2)) + 1;
+    ASSERT_LT(askAt, match.packets.size());
+    const Testing::RecordedMatch::Sent* askBefore = &match.packets[askAt];
+    const Stranger* guest = nullptr;
+    std::optional<BattlePvPJudgeResponse> asked;
+    Changes changes;
+    changes.formed = [&](Replayed& replayed) { guest = replayed.members.at(match.Guest()).get(); };
+    changes.before = [&](const Testing::RecordedMatch::Sent& sent) {
+        std::vector<std::shared_ptr<const Network::IPacketData>> sentFirst;
+        if (&sent != hostView) return sentFirst;
+        auto view = std::make_shared<Network::MatchStatus>(static_cast<const Network::MatchStatus&>(*sent.packet.Body));
+        view->AwayScore += 1;
+        sentFirst.push_back(view);
+        return sentFirst;
+    };
+    changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+        if (&sent == askBefore) {
+            UntilTold();
+            const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+            if (!rooms.empty()) {
+                Server().Referee().WaitFor(
+                    rooms.front(),
+                    [](const RefereedMatch& refereed) {
+                        return !refereed.disputes.empty() || (refereed.caughtUp && !refereed.plays.empty());
+                    },
+                    10s);
+            }
+            RunTapeClock(sent.ms - 1);
+            const std::optional<Engine::Value> answer =
+                Call(BattlePvPJudgeRequest::EntryPoint.partialUrl,
+                     Network::Message::Pack(BattlePvPJudgeRequest{.judgeCount = 1}), guest->Account());
+            BattlePvPJudgeResponse verdict;
+            if (answer && Network::Message::Unpack(*answer, verdict)) asked = verdict;
+            StopTapeClock();
+        }
+        return sent.packet.Body;
+    };
+    PlayRecorded(match, changes);
+    ASSERT_FALSE(HasFailure());
+    const auto [refereed, saw] = RefereeSaw(1);
+    ASSERT_TRUE(asked) << saw;
+    EXPECT_EQ(asked->Error, Network::ErrorCode::NO_ERROR) << saw;
+    EXPECT_TRUE(asked->judge) << "the guest's view is kept: " << saw;
+    ASSERT_FALSE(refereed.disputes.empty()) << saw;
+    EXPECT_EQ(refereed.disputes.front().agrees, std::vector<uint8_t>{2}) << saw;
+    EXPECT_EQ(refereed.disputes.front().verdict, 1) << saw;
+    EXPECT_FALSE(ServerLogged("before the referee saw a disputed play of it")) << saw;
+}
+
+TEST_F(StrangerClientTest, TwoMembersWhoAgreeBesideTheRefereesViewLoseTheRefereeAndNotTheirMatch) {
+    // The recorded walk-off again, where both members tell the same view of the first play, a run more for the
+    // visitors than the play gave: neither client holds a discussion, and both go on from it. The server's referee,
+    // whose own view departs from theirs, no longer follows the match that they play: it is the one that is lost, and
+    // the book rules judge the room, whose every call is answered as it was.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+    std::map<uint8_t, const Testing::RecordedMatch::Sent*> firstViews;
+    for (const Testing::RecordedMatch::Sent& sent : match.packets) {
+        if (sent.packet.Type == Network::PacketType::MATCH_STATUS) firstViews.try_emplace(sent.from, &sent);
+    }
+    ASSERT_EQ(firstViews.size(), 2U);
+    Changes changes;
+    changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+        if (firstViews.at(sent.from == 1 ? 1 : 2) != &sent) return sent.packet.Body;
+        auto view = std::make_shared<Network::MatchStatus>(static_cast<const Network::MatchStatus&>(*sent.packet.Body));
+        view->AwayScore += 1;
+        return view;
+    };
+    const Replayed replayed = PlayRecorded(match, changes);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(replayed.departures, std::vector<std::string>{});
+    const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+    ASSERT_EQ(rooms.size(), 1U);
+    const RefereedMatch refereed =
+        Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch& match) { return match.lost; }, 20s);
+    EXPECT_TRUE(refereed.lost && !refereed.set) << refereed.why;
+    EXPECT_NE(refereed.why.find("both members' views of the play depart from the referee's"), std::string::npos)
+        << refereed.why;
+    EXPECT_TRUE(refereed.disputes.empty());
 }
 
 }  // namespace

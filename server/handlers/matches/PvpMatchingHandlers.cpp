@@ -423,6 +423,7 @@ BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& req
     PvpRooms rooms(call.db);
     const std::optional<PvpRoom> room = rooms.OpenRoomOf(user);
     if (!room || !room->IsFormed()) throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
+    NoteVerdictAsked(call, *room, user, request.judgeCount);
     const std::optional<int> stored = rooms.StoredJudgeSeed(room->id, request.judgeCount);
     const int seed = stored
                          ? *stored

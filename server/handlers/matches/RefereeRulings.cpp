@@ -7,6 +7,7 @@
 #include "engine/reflect/Encoding.h"
 #include "server/Router.h"
 #include "server/referee/Referees.h"
+#include "server/state/AppliedIds.h"
 #include "server/state/progress/PvpRooms.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/ScoreRecords.h"
@@ -63,6 +64,14 @@ std::string KindName(PlayKind kind) {
         "single",        "double",     "triple", "home run",         "walk", "sacrifice bunt",
         "sacrifice fly", "strike-out", "error",  "fielder's choice", "out",  "at-bat cut off"};
     return kNames[static_cast<size_t>(kind)];
+}
+
+/// The ids of `FirstTime` for the verdicts that a member asked, by room and judge count.
+constexpr const char* kVerdictAskedKind = "pvp-verdict-asked";
+constexpr int kMostVerdicts = 1 << 20;
+
+int64_t VerdictAskedId(const PvpRoom& room, int judgeCount) {
+    return room.id * kMostVerdicts + judgeCount;
 }
 
 std::string BasesText(const std::array<uint64_t, 3>& bases) {
@@ -140,10 +149,23 @@ std::string NeverCarried(const CallContext& call, const PvpRoom& room, const Ref
         *match.caughtUp);
 }
 
+void NoteVerdictAsked(CallContext& call, const PvpRoom& room, uint32_t user, int judgeCount) {
+    if (judgeCount < 1 || judgeCount >= kMostVerdicts) return;
+    FirstTime(call.db, user, kVerdictAskedKind, VerdictAskedId(room, judgeCount));
+}
+
 bool FollowsMembers(const CallContext& call, const PvpRoom& room, const RefereedMatch& match) {
     const PvpRooms rooms(call.db);
     // A play that nobody asked a verdict of took no seed: the members went on from it as the referee did.
     return std::ranges::all_of(match.disputes, [&](const RefereedDispute& dispute) {
+        if (dispute.earlier && dispute.verdict > 0) {
+            const uint8_t held = dispute.agrees.size() == 1 ? dispute.agrees.front() : 0;
+            const uint32_t member = held == 1 ? room.hostUser : held == 2 ? room.guestUser : 0;
+            if (member == 0 || dispute.verdict >= kMostVerdicts ||
+                !Applied(call.db, member, kVerdictAskedKind, VerdictAskedId(room, dispute.verdict))) {
+                return false;
+            }
+        }
         const std::optional<uint8_t> given =
             dispute.verdict > 0 ? rooms.RightPeer(room.id, dispute.verdict) : std::nullopt;
         return !given || RightPeerOf(match, dispute.verdict) == given;

@@ -96,8 +96,14 @@ inline constexpr std::chrono::milliseconds kReportCarriedMargin{kAskedAheadMargi
 /// or absent.
 std::string NeverCarried(const CallContext& call, const PvpRoom& room, const RefereedMatch& match);
 
+/// Notes that the member `user` of the room asked its verdict `judgeCount`, before it is judged.
+void NoteVerdictAsked(CallContext& call, const PvpRoom& room, uint32_t user, int judgeCount);
+
 /// Whether the referee's book is still the match that the members play: every judgement of the room that the referee
-/// has disputed went to the member whose view was its own. After one that did not (the referee held neither view, or
+/// has disputed went to the member whose view was its own, and the verdict of a play whose members' last views were
+/// alike and its own, one of them having first told another (`RefereedDispute::earlier`), was asked by the other, who
+/// alone may have disputed it: a verdict that only the member who told two views asked reseeded the referee's match
+/// and none of the other's. After one that did not (the referee held neither view, or
 /// its word came too late), both members went on from a view that the referee never took, and its book tells another
 /// match: the book rules judge the rest.
 bool FollowsMembers(const CallContext& call, const PvpRoom& room, const RefereedMatch& match);

@@ -8,7 +8,8 @@
 //                      at-bat): the pitch's number, the at-bats so far, where the pitch left the match, and the at-bat
 //                      in which it came, with its pitches so far and whether the pitch ended it
 //     dispute {json}   as both members' statuses of a play have come and differ, before it waits for the verdict:
-//                      {"number":N,"agrees":[the peer ids whose status is the referee's own]}
+//                      {"number":N,"agrees":[the peer ids whose status is the referee's own]}, with "earlier":true
+//                      where the members' last statuses were alike and its own, one having first sent another
 //     ruled {json}     once the dispute has taken the seed of the room's verdict K (counted from 1 in the server's
 //                      order), which is then the verdict of its play: {"number":N,"verdict":K}; a dispute that nobody
 //                      asked a verdict of takes none
@@ -411,7 +412,8 @@ int Referee::Run() {
         live->SetDisputeWatcher([this](const RefereeTape::Dispute& dispute) {
             std::string agrees;
             for (const uint8_t peer : dispute.agrees) agrees += (agrees.empty() ? "" : ",") + std::to_string(peer);
-            Say(Engine::Format("dispute {{\"number\":{0},\"agrees\":[{1}]}}", dispute.number, agrees));
+            Say(Engine::Format("dispute {{\"number\":{0},\"agrees\":[{1}]{2}}}", dispute.number, agrees,
+                               dispute.earlier ? ",\"earlier\":true" : ""));
         });
         live->SetRulingWatcher([this](const RefereeTape::Dispute& dispute) {
             Say(Engine::Format("ruled {{\"number\":{0},\"verdict\":{1}}}", dispute.number, dispute.verdict));

@@ -94,8 +94,8 @@ bool RefereeTape::MayRun(double frameEnd) const {
     return (frameEnd - m_GoAt) * 1000.0 <= static_cast<double>(m_Clock - m_GoMs);
 }
 
-void RefereeTape::NoteDispute(std::vector<uint8_t> agrees) {
-    m_LastDispute = {.number = ++m_Disputes, .agrees = std::move(agrees)};
+void RefereeTape::NoteDispute(std::vector<uint8_t> agrees, bool earlier) {
+    m_LastDispute = {.number = ++m_Disputes, .agrees = std::move(agrees), .earlier = earlier};
     m_DisputeAfterGo = m_AfterGo;
     m_DisputeMs = m_Next > 0 ? m_Frames[m_Next - 1].ms : m_Clock;
     if (m_DisputeWatcher) m_DisputeWatcher(m_LastDispute);

@@ -58,6 +58,9 @@ public:
         /// The room's verdict, counted from 1 in the server's order, whose seed the referee took at the play; 0 for
         /// none.
         int verdict = 0;
+        /// The members' last statuses were alike, and the referee's own: the other member first sent another one,
+        /// which the member of `agrees` may have held and disputed.
+        bool earlier = false;
     };
 
     /// The seed of one of the room's verdicts, as the server gave it, and when: the relay's milliseconds, as its
@@ -157,8 +160,9 @@ public:
     /// Called for each dispute once it has taken a verdict's seed, with the verdict's number.
     void SetRulingWatcher(std::function<void(const Dispute&)> watcher) { m_RulingWatcher = std::move(watcher); }
 
-    /// The members' statuses of a play differed; `agrees` are those of them that were the referee's own.
-    void NoteDispute(std::vector<uint8_t> agrees);
+    /// The members' statuses of a play differed; `agrees` are those of them that were the referee's own. `earlier`
+    /// where their last statuses were alike, one of them having first sent another.
+    void NoteDispute(std::vector<uint8_t> agrees, bool earlier = false);
     int Disputes() const { return m_Disputes; }
     /// The seed of the dispute noted last: the server's next verdict, unless both members had said something of the
     /// match past the play (`WentOn`) before the server gave it, or with none given by then (nobody asked a verdict of
