@@ -3055,6 +3055,87 @@ TEST_F(PvpHandlersTest, AMemberByWhoseConductTheRefereeLostTheMatchIsCountedNoBe
     EXPECT_TRUE(ServerLogged("by whose conduct the referee lost the match"));
 }
 
+TEST_F(PvpHandlersTest, AMemberWhoseLiesVoidTheMatchOrWhoOwesHisRecordOfADisputedPlayHasGivenItUp) {
+    // After one out that both members reported, the clients end the league match with no result and leave the relay:
+    // at their limit of differences, where the referee held one member's view at every disputed play and both
+    // verdicts went to it, or at a disputed play whose verdict kept one member's view, the referee then waiting in
+    // vain for his record of it. The other member has given the match up: his loss counts at once and pays nothing,
+    // and the member whose view was the referee's wins, counted and paid once the rest could have been played. Where
+    // the referee held each member's view in turn, the match stays void.
+    enum class Way { LyingGuest, LyingHost, OwedRecord, EachInTurn };
+    for (const Way way : {Way::LyingGuest, Way::LyingHost, Way::OwedRecord, Way::EachInTurn}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        const bool hostAway = probed.hostRoom->battingFirst == 1;
+        const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+        Testing::ReportWriter writer(visitors, homes);
+        for (const BattleSaveDigestRequest& report : writer.Out()) {
+            Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch));
+            for (const Login* member : {&probed.first, &probed.second}) {
+                ASSERT_EQ(Send(report, *member).Error, Network::ErrorCode::NO_ERROR);
+            }
+        }
+        const uint8_t honestPeer = way == Way::LyingHost || way == Way::OwedRecord ? 2 : 1;
+        const uint8_t cheatPeer = honestPeer == 1 ? 2 : 1;
+        RefereedMatch refereed{.running = true};
+        if (way == Way::OwedRecord) {
+            // The guest's view, the referee's, was kept; the host waits for his record.
+            refereed.disputes = {{.number = 1, .agrees = {cheatPeer}, .verdict = 1}};
+            refereed.waiting = {cheatPeer};
+        } else {
+            const uint8_t second = way == Way::EachInTurn ? cheatPeer : honestPeer;
+            refereed.disputes = {{.number = 1, .agrees = {honestPeer}, .verdict = 1},
+                                 {.number = 2, .agrees = {second}, .verdict = 2},
+                                 {.number = 3, .agrees = {honestPeer}}};
+        }
+        Server().Referee().SetForTest(probed.hostRoom->s, refereed);
+        for (int verdict = 1; verdict <= static_cast<int>(refereed.disputes.size()) && verdict <= 2; ++verdict) {
+            for (const Login* member : {&probed.first, &probed.second}) {
+                ASSERT_EQ(Send(BattlePvPJudgeRequest{.judgeCount = verdict}, *member).Error,
+                          Network::ErrorCode::NO_ERROR);
+            }
+        }
+        Server().MoveClock(8);
+        const Login& honest = honestPeer == 1 ? probed.first : probed.second;
+        const Login& cheat = honestPeer == 1 ? probed.second : probed.first;
+        const uint32_t honestId = User(honest)->id;
+        const uint32_t cheatId = User(cheat)->id;
+        const int64_t honestMoney = User(honest)->money;
+        const int64_t cheatMoney = User(cheat)->money;
+        // The host goes first: in the owed record's case, as his client gives up its wait for it.
+        std::unique_ptr<Testing::RelayProbe>& first = probed.host;
+        std::unique_ptr<Testing::RelayProbe>& last = probed.guest;
+        first.reset();
+        ASSERT_TRUE(PumpUntil([&] {
+            const std::optional<Network::Packet> packet = last->Next(std::chrono::milliseconds(5));
+            return packet && packet->Type == Network::PacketType::DISCONNECT;
+        }));
+        last.reset();
+        ASSERT_TRUE(PumpUntil([&] { return Server().RelayCounts().rooms == 0; }));
+        const bool given = way != Way::EachInTurn;
+        EXPECT_EQ(Server().LeagueRecord(cheatId), (std::array<int, 3>{0, 0, given ? 1 : 0})) << "counted at once";
+        EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{0, 0, 0}));
+        Server().MoveClock(60 * 60);
+        for (const Login* member : {&probed.first, &probed.second}) Bare<BattleCheckDigestResponse>(*member);
+        EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{given ? 1 : 0, 0, 0}));
+        EXPECT_EQ(User(honest)->money, honestMoney + (given ? 3000 : 0));
+        EXPECT_EQ(User(cheat)->money, cheatMoney) << "the member who gave it up is paid nothing";
+        // What either client reports afterwards changes nothing.
+        const BattlePvpResultResponse late = Send(BattlePvpResultRequest{{.toUserId = cheatId, .win = 1}}, honest);
+        EXPECT_EQ(late.Error, given ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH);
+        EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = honestId, .win = 1}}, cheat).Error,
+                  given ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH);
+        EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{given ? 1 : 0, 0, 0}));
+        EXPECT_EQ(Server().LeagueRecord(cheatId), (std::array<int, 3>{0, 0, given ? 1 : 0}));
+        EXPECT_EQ(User(honest)->money, honestMoney + (given ? 3000 : 0));
+        EXPECT_EQ(User(cheat)->money, cheatMoney);
+    }
+    EXPECT_TRUE(ServerLogged("the clients ended it at their limit of differences, and the referee held the host's"));
+    EXPECT_TRUE(ServerLogged("and the referee waited for his record of it in vain: he gave it up"));
+}
+
 TEST_F(PvpHandlersTest, AMatchThatTheRefereeSetIsPaidByItsBookBesideAMadeUpOneThatWouldHaveVoidedIt) {
     // The referee reaches no play while the members report (the book rules take every record), and sets the match
     // before their results. The honest member reports the real win and the cheat a made-up one, each told through the

@@ -104,8 +104,8 @@ Differences DifferencesOf(const MatchRecords& own, const MatchRecords& other, ui
     return settling.settled > 0 && stayerUnvouched > 0 ? count(false) : settling;
 }
 
-/// How many differences of the two clients' statuses make a league match invalid: the configuration's limit, at which
-/// the clients end such a match without asking for another verdict.
+}  // namespace
+
 int InvalidMatchDifferences(const MasterData& master) {
     constexpr int kDefaultLimit = 3;
     const auto& config = master.Tables().config;
@@ -113,8 +113,6 @@ int InvalidMatchDifferences(const MasterData& master) {
     if (row == config.end() || row->values.empty() || row->values.front() < 1) return kDefaultLimit;
     return static_cast<int>(row->values.front());
 }
-
-}  // namespace
 
 PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user, bool ownResult) {
     PvpRooms rooms(call.db);

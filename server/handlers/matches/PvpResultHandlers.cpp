@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <ranges>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
@@ -296,9 +297,11 @@ std::optional<ResultGrant> GrantOf(const CallContext& call, const PvpRoom& room)
                        .point = row.getColumn(3).getInt()};
 }
 
-/// The answer of a real-time result; the rewards and the standing are applied the first time only.
+/// The answer of a real-time result; the rewards and the standing are applied the first time only. `booked` where the
+/// server books a give-up that the member's conduct made (`BookGivenUp`): it has judged the match already, and his team
+/// line is that of his own score book.
 template <class Reply, class Request>
-Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
+Reply RealtimeResult(CallContext& call, const Request& request, bool standing, bool booked = false) {
     const PvpRoom room = ResultRoom(call, {PvpRoom::Kind::League, PvpRoom::Kind::Computer}, request.toUserId);
     const uint32_t user = call.account->id;
     // The tutorial's room is reported as the tutorial's result, and paid once for the account.
@@ -308,7 +311,8 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
         throw Refusal{Network::ErrorCode::INVALID_RESULT};
     }
     const int win = std::clamp(request.win, -1, 1);
-    if (!tutorialRoom && !Applied(call.db, user, kResultKind, room.id) && CheckPlayed(call, room, request, win)) {
+    if (!tutorialRoom && !booked && !Applied(call.db, user, kResultKind, room.id) &&
+        CheckPlayed(call, room, request, win)) {
         VoidMatch(call, room);
     }
     // A void match pays and counts nothing: its results are answered as the clients end one, with the dialog of an
@@ -377,7 +381,8 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
             const size_t own = SideOf(room, user) == HomeAway::AWAY ? 0 : 1;
             KeepInHistory(call, room, win, refereed ? (*refereed)[own] : played.runs,
                           refereed ? (*refereed)[1 - own] : played.opponentRuns, request.giveup != 0);
-            TeamLines(call.db, call.account->id).Add(room.id, TeamLineOf(request));
+            TeamLines(call.db, call.account->id)
+                .Add(room.id, booked ? ReportedTeamLine(call, room, user) : TeamLineOf(request));
             BookCardLines(call, room, call.account->id);
         }
         if (deferred) {
@@ -533,6 +538,92 @@ void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int
     ApplyFriendResult(call, room, 1, ignored);
 }
 
+/// The member who gave the room's league match between two players up by his conduct, where the clients end it with
+/// no result as void (`SyncError_InvalidMatch`), and why: the member whose views the room's referee never held at the
+/// plays that the clients disputed up to their limit of differences, every verdict of them having kept the other's view
+/// as the referee's, while the referee held the other's at every dispute that it saw; or, once both have left, the
+/// member whose view the verdict of the last disputed play kept and for whom the referee waited, his record of it never
+/// having come, so that the other's client ended the match as invalid. None where the referee cannot say.
+struct ConductGiveUp {
+    uint32_t loser = 0;
+    std::string why;
+};
+std::optional<ConductGiveUp> GivenUpByConduct(const CallContext& call, const PvpRoom& room, bool bothGone) {
+    if (room.kind != PvpRoom::Kind::League || !HasReferee(call, room)) return std::nullopt;
+    const RefereedMatch match = RefereedMatchOf(call, room);
+    if (match.disputes.empty() || !FollowsMembers(call, room, match)) return std::nullopt;
+    const PvpRooms rooms(call.db);
+    const auto memberOf = [&room](uint8_t peer) { return peer == 1 ? room.hostUser : room.guestUser; };
+    const auto name = [](uint8_t peer) { return std::string(peer == 1 ? "host" : "guest"); };
+    // At the limit the clients ask no verdict of the last difference: every verdict before it kept the view that the
+    // referee held, and so did every dispute that it saw. Where one member is still there, the referee must have seen
+    // that last difference: a member who leaves after losing fewer verdicts leaves the other to play on alone.
+    const int limit = InvalidMatchDifferences(call.master);
+    const uint8_t held = match.disputes.front().agrees.size() == 1 ? match.disputes.front().agrees.front() : 0;
+    bool reachedLimit = (held == 1 || held == 2) &&
+                        static_cast<int>(match.disputes.size()) >= (bothGone ? std::max(limit - 1, 1) : limit) &&
+                        std::ranges::all_of(match.disputes, [held](const RefereedDispute& dispute) {
+                            return dispute.agrees == std::vector<uint8_t>{held};
+                        });
+    for (int verdict = 1; reachedLimit && verdict < limit; ++verdict) {
+        reachedLimit = RightPeerOf(match, verdict) == held && rooms.RightPeer(room.id, verdict) == held;
+    }
+    if (reachedLimit) {
+        const uint8_t loser = held == 1 ? 2 : 1;
+        return ConductGiveUp{memberOf(loser),
+                             "the clients ended it at their limit of differences, and the referee held the " +
+                                 name(held) + "'s view of every disputed play that it saw (" +
+                                 std::to_string(match.disputes.size()) + "): the " + name(loser) + " gave it up"};
+    }
+    // The member whose view the last verdict kept owes the other his record of the play.
+    const auto last = std::ranges::find_if(match.disputes | std::views::reverse,
+                                           [](const RefereedDispute& dispute) { return dispute.verdict > 0; });
+    if (bothGone && last != match.disputes.rend() && last->agrees.size() == 1 && match.waiting == last->agrees) {
+        const uint8_t owes = last->agrees.front();
+        if (owes != 1 && owes != 2) return std::nullopt;
+        return ConductGiveUp{memberOf(owes), "the verdict of disputed play " + std::to_string(last->number) +
+                                                 " kept the " + name(owes) + "'s view, and the referee waited for " +
+                                                 "his record of it in vain: he gave it up"};
+    }
+    return std::nullopt;
+}
+
+/// Books the room's league match as given up by `loser`, whose conduct ended it: his loss counts at once and pays
+/// nothing, and the other member's win counts and pays once the rest of the match could have been played, as the win
+/// of a give-up does, each once.
+void BookGivenUp(CallContext& call, const PvpRoom& room, const ConductGiveUp& given) {
+    call.log("room " + std::to_string(room.id) + " is given up by user " + std::to_string(given.loser) + ": " +
+             given.why);
+    PvpRooms(call.db).MarkGaveUp(room.id, given.loser);
+    const auto caller = call.account;
+    const uint32_t winner = room.OtherOf(given.loser);
+    if (FirstTime(call.db, given.loser, kResultKind, room.id)) {
+        call.account = call.accounts.Find(given.loser);
+        if (call.account) {
+            KeepGrant(call, room, {.win = -1});
+            ChangeStanding(call, room, -1);
+            ChangeRating(call, -1);
+            PvpRooms(call.db).CountResult(given.loser, -1);
+            const PlayedMatch played = PlayedMatchOf(call, room, given.loser, true);
+            KeepInHistory(call, room, -1, played.runs, played.opponentRuns, true);
+            TeamLines(call.db, given.loser).Add(room.id, ReportedTeamLine(call, room, given.loser));
+            BookCardLines(call, room, given.loser);
+            EndRoom(call, room);
+        }
+    }
+    if (!Applied(call.db, winner, kResultKind, room.id)) {
+        call.account = call.accounts.Find(winner);
+        if (call.account) {
+            BattlePvpResultRequest won;
+            won.toUserId = given.loser;
+            won.win = 1;
+            won.giveup = 1;
+            RealtimeResult<BattlePvpResultResponse>(call, won, true, true);
+        }
+    }
+    call.account = caller;
+}
+
 /// A league match between two players that both have left before either took a result cannot go on: nobody is there
 /// to take a member back. It is void, as the clients end a match whose differences reached their limit: the room
 /// ends, no result of it is taken from either member, and neither is offered it again. The normal close is the game
@@ -540,10 +631,16 @@ void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int
 /// match the relay never carried both ways: its opponent never came, and the member who leaves the lobby's wait for him
 /// is offered the match to take up against the computer.
 void LeagueMemberLeft(CallContext& call, PvpRoom room, int code, bool otherStays) {
-    if (otherStays || code == Network::RealtimeCode::NORMAL || !PvpRooms(call.db).CarriedBoth(room)) return;
+    if (code == Network::RealtimeCode::NORMAL || !PvpRooms(call.db).CarriedBoth(room)) return;
     for (const uint32_t member : {room.hostUser, room.guestUser}) {
         if (Applied(call.db, member, kResultKind, room.id)) return;
     }
+    // Where the room's referee tells whose conduct ended the match, he gave it up: a lie that voids the match loses it.
+    if (const std::optional<ConductGiveUp> given = GivenUpByConduct(call, room, !otherStays)) {
+        BookGivenUp(call, room, *given);
+        return;
+    }
+    if (otherStays) return;
     VoidMatch(call, room);
 }
 

@@ -79,6 +79,9 @@ uint32_t RejoinSourceOf(const CallContext& call, const PvpRoom& room, uint32_t u
 /// packets while it had the other's (`RefereedMatch::waiting`), the member it waited for is lost and the other is not,
 /// whatever else either sent.
 bool RelayLost(const CallContext& call, const PvpRoom& room, uint32_t member);
+/// How many differences of the two clients' statuses make a league match invalid: the configuration's limit, at which
+/// the clients end such a match without asking for another verdict.
+int InvalidMatchDifferences(const MasterData& master);
 /// How long a member sends nothing through the relay, while the other member goes on sending, before the relay has
 /// lost him. A client that waits for the other at a barrier sends its wait again every 4 s and gives up after 20 s,
 /// while two clients that wait together (for the umpires' discussion, a change of pitchers) both send nothing.

@@ -62,8 +62,19 @@ void WritePay(Session& session, const std::filesystem::path& file) {
         }
         const bool away = (member == 0) == hostBatsFirst;
         const std::array<int, 3> record = server->LeagueRecord(members[member]);
-        text += Engine::Format("{0} ({1}): {2}, paid {3}, league {4}-{5}-{6}\n", member == 0 ? "host" : "guest",
-                               away ? "away" : "home", result, money, record[0], record[1], record[2]);
+        // A given-up match pays, and its win or draw counts, once the rest of it could have been played.
+        SQLite::Statement due(database,
+                              "SELECT pays.due_at - rooms.formed_at FROM pvp_given_up_pays AS pays JOIN pvp_rooms AS "
+                              "rooms ON rooms.id = pays.room_id WHERE pays.room_id = ? AND pays.user_id = ? AND "
+                              "pays.booked = 0");
+        due.bind(1, roomId);
+        due.bind(2, static_cast<int64_t>(members[member]));
+        const std::string later =
+            due.executeStep()
+                ? Engine::Format(", given up: booked {0} s after the room was formed", due.getColumn(0).getInt64())
+                : std::string();
+        text += Engine::Format("{0} ({1}): {2}, paid {3}, league {4}-{5}-{6}{7}\n", member == 0 ? "host" : "guest",
+                               away ? "away" : "home", result, money, record[0], record[1], record[2], later);
     }
     std::ofstream out(file, std::ios::trunc);
     out << text;
