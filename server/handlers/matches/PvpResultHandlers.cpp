@@ -297,12 +297,13 @@ std::optional<ResultGrant> GrantOf(const CallContext& call, const PvpRoom& room)
                        .point = row.getColumn(3).getInt()};
 }
 
-/// The answer of a real-time result; the rewards and the standing are applied the first time only. `booked` where the
-/// server books a give-up that the member's conduct made (`BookGivenUp`): it has judged the match already, and his team
-/// line is that of his own score book.
+/// The answer of a real-time result; the rewards and the standing are applied the first time only. `booked` is the
+/// room where the server books a give-up that the other member's conduct made (`BookGivenUp`): it has judged the match
+/// already, whatever room the member has gone on to, and his team line is that of his own score book.
 template <class Reply, class Request>
-Reply RealtimeResult(CallContext& call, const Request& request, bool standing, bool booked = false) {
-    const PvpRoom room = ResultRoom(call, {PvpRoom::Kind::League, PvpRoom::Kind::Computer}, request.toUserId);
+Reply RealtimeResult(CallContext& call, const Request& request, bool standing, const PvpRoom* booked = nullptr) {
+    const PvpRoom room =
+        booked ? *booked : ResultRoom(call, {PvpRoom::Kind::League, PvpRoom::Kind::Computer}, request.toUserId);
     const uint32_t user = call.account->id;
     // The tutorial's room is reported as the tutorial's result, and paid once for the account.
     const bool tutorialRoom = Applied(call.db, user, kTutorialRoomKind, room.id);
@@ -608,7 +609,7 @@ void BookGivenUp(CallContext& call, const PvpRoom& room, const ConductGiveUp& gi
             KeepInHistory(call, room, -1, played.runs, played.opponentRuns, true);
             TeamLines(call.db, given.loser).Add(room.id, ReportedTeamLine(call, room, given.loser));
             BookCardLines(call, room, given.loser);
-            EndRoom(call, room);
+            EndRoom(call, PvpRooms(call.db).Find(room.id).value_or(room));
         }
     }
     if (!Applied(call.db, winner, kResultKind, room.id)) {
@@ -618,7 +619,8 @@ void BookGivenUp(CallContext& call, const PvpRoom& room, const ConductGiveUp& gi
             won.toUserId = given.loser;
             won.win = 1;
             won.giveup = 1;
-            RealtimeResult<BattlePvpResultResponse>(call, won, true, true);
+            const PvpRoom now = PvpRooms(call.db).Find(room.id).value_or(room);
+            RealtimeResult<BattlePvpResultResponse>(call, won, true, &now);
         }
     }
     call.account = caller;
