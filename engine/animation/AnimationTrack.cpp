@@ -48,6 +48,7 @@ AnimationTrack::AnimationTrack(const TrackDefinition& definition, bool loop)
         }
         m_Width = static_cast<int>(definition.keys.front().size()) - 1;
         ReadProperty(definition.property);
+        m_Keys.reserve(definition.keys.size());
         for (const std::vector<float>& numbers : definition.keys) {
             ReadKey(numbers);
         }

@@ -108,6 +108,9 @@ std::shared_ptr<Archive> Archive::FromFile(const std::filesystem::path& file) {
         ::close(descriptor);
         throw ArchiveError("cannot read " + file.string());
     }
+    // The zip reader reads the index and the entries in pieces of its own size: a buffer of the stream's would only
+    // hold a copy of the last piece read, for each archive that is kept open.
+    std::setvbuf(stream, nullptr, _IONBF, 0);
     zip_error_t error;
     zip_error_init(&error);
     // The source owns the stream from here on, and closes it when it is freed.
@@ -135,6 +138,7 @@ std::shared_ptr<Archive> Archive::Open(std::unique_ptr<Handle> handle, zip_sourc
         throw ArchiveError("the archive has too many entries");
     }
     std::shared_ptr<Archive> archive(new Archive(std::move(handle)));
+    archive->m_Names.reserve(static_cast<size_t>(count));
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(archive->m_Handle->zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         if (!name || !IsSafeName(name)) {

@@ -175,6 +175,7 @@ std::shared_ptr<AssetCollection> AssetCollection::Read(const Archive& archive) {
     auto collection = std::make_shared<AssetCollection>();
     collection->m_BundleFile = index["bundle"].Text();
     const bool isFlat = !collection->m_BundleFile.empty();
+    collection->m_Entries.reserve(index["assets"].Items().size());
     for (const Value& item : index["assets"].Items()) {
         Entry entry;
         entry.name = item["name"].Text();

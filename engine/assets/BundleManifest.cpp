@@ -76,6 +76,11 @@ std::string BundleManifest::Resolve(const std::string& bundle) const {
     if (const auto known = m_Resolved.find(bundle); known != m_Resolved.end()) {
         return known->second;
     }
+    // A listed bundle answers for itself: found again as fast as it would be in the table of names resolved, which
+    // keeps only the names that an alias answers for, and not a copy of each of the thousands listed.
+    if (Find(bundle)) {
+        return bundle;
+    }
     const auto patternOf = [this](size_t at) -> const std::string& { return aliases[at].pattern; };
     if (m_AliasesIndexed != aliases.size()) {
         // Each name a load asks for is resolved once: the aliases are sorted out once for all of them.
@@ -93,19 +98,17 @@ std::string BundleManifest::Resolve(const std::string& bundle) const {
         m_AliasesIndexed = aliases.size();
     }
     std::string resolved = bundle;
-    if (!Find(bundle)) {
-        // An exact alias first, then the pattern that spells out most of the name, the first of those that spell
-        // out as much.
-        if (const std::optional<size_t> exact = FindByName(m_ExactAliases, bundle, patternOf)) {
-            resolved = aliases[*exact].bundle;
-        } else {
-            size_t best = 0;
-            for (const PatternAlias& pattern : m_PatternAliases) {
-                const Alias& alias = aliases[pattern.alias];
-                if (pattern.spelt > best && AssetNames::Matches(alias.pattern, bundle)) {
-                    best = pattern.spelt;
-                    resolved = alias.bundle;
-                }
+    // An exact alias first, then the pattern that spells out most of the name, the first of those that spell out as
+    // much.
+    if (const std::optional<size_t> exact = FindByName(m_ExactAliases, bundle, patternOf)) {
+        resolved = aliases[*exact].bundle;
+    } else {
+        size_t best = 0;
+        for (const PatternAlias& pattern : m_PatternAliases) {
+            const Alias& alias = aliases[pattern.alias];
+            if (pattern.spelt > best && AssetNames::Matches(alias.pattern, bundle)) {
+                best = pattern.spelt;
+                resolved = alias.bundle;
             }
         }
     }

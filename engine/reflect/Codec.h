@@ -240,6 +240,8 @@ struct Codec<std::vector<T>> {
             }
         }
         if (Detail::ExpectCollection(value, context)) {
+            // As long as what was written, and no longer: the content's lists are read by the thousand and kept.
+            list.reserve(value.Items().size());
             for (const Value& written : value.Items()) {
                 T item = T();
                 ReadValue(written, item, context);
