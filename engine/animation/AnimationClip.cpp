@@ -32,10 +32,26 @@ AnimationClip::AnimationClip(ClipDefinition definition)
     OnLoaded();
 }
 
-void AnimationClip::OnLoaded() try {
+std::unique_ptr<AnimationClip> AnimationClip::Built(const ClipDefinition& definition) {
+    auto clip = std::make_unique<AnimationClip>();
+    clip->m_Length = definition.length;
+    clip->m_Loop = definition.loop;
+    clip->m_FrameRate = definition.frameRate;
+    clip->m_Events = definition.events;
+    clip->SetName(definition.name);
+    clip->Build(definition.tracks);
+    return clip;
+}
+
+void AnimationClip::OnLoaded() {
+    Build(m_Tracks);
+}
+
+void AnimationClip::Build(const std::vector<TrackDefinition>& tracks) try {
     float end = 0.0f;
     m_PoseTracks.clear();
-    for (const TrackDefinition& definition : m_Tracks) {
+    m_PoseTracks.reserve(tracks.size());
+    for (const TrackDefinition& definition : tracks) {
         AnimationTrack track(definition, m_Loop);
         end = std::max(end, track.EndTime());
         if (track.GetProperty() == AnimationTrack::Property::RootPosition) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     AnimationClip() = default;
     /// Throws std::invalid_argument for a faulty definition.
     explicit AnimationClip(ClipDefinition definition);
+    /// A controller's clip, made from the definition that the controller keeps: the clip holds what it plays, and no
+    /// second copy of the definition's tracks. Throws as the constructor.
+    static std::unique_ptr<AnimationClip> Built(const ClipDefinition& definition);
 
     void OnLoaded() override;
 
@@ -69,6 +73,8 @@ private:
         int count;
     };
 
+    /// Makes the tracks that it plays of their definitions, and checks the length and the events.
+    void Build(const std::vector<TrackDefinition>& tracks);
     Cycles CyclesBetween(double from, double to) const;
     RootMotion RootMotionWithinCycle(double from, double to) const;
 

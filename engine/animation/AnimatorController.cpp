@@ -58,7 +58,7 @@ void AnimatorController::OnLoaded() {
         m_BuiltParameters.push_back({parameter.type, parameter.value});
     }
     for (const ClipDefinition& clip : m_Clips) {
-        m_BuiltClips.push_back(std::make_unique<AnimationClip>(clip));
+        m_BuiltClips.push_back(AnimationClip::Built(clip));
     }
     m_BuiltStates.resize(m_States.size());
     for (size_t i = 0; i < m_States.size(); ++i) {
