@@ -15,6 +15,7 @@
 #include "server/referee/Referees.h"
 #include "server/referee/RoomTape.h"
 #include "server/referee/TapeStore.h"
+#include "src/pvp/NetPackets.h"
 
 namespace Korvex::Server {
 namespace {
@@ -142,8 +143,10 @@ public:
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays) {
                   api.MemberLeft(sessionKey, peer, code, otherStays);
                   // The member who stays plays on alone against the computer, sending nothing: the referee waits for
-                  // the other's return, and takes the match up again as he does. Where both have gone, the room ends.
-                  if (otherStays) {
+                  // the other's return, and takes the match up again as he does. Where both have gone, or where the
+                  // one who goes gave up waiting for the other at the match's time-out, who then stopped playing, the
+                  // room ends for the referee.
+                  if (otherStays && code != Network::RealtimeCode::SYNC_TIMEOUT) {
                       referees.Left(sessionKey, peer);
                   } else {
                       referees.End(sessionKey);

@@ -21,6 +21,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/reflect/Encoding.h"
+#include "src/pvp/net/Packet.h"
 
 extern char** environ;  // NOLINT: the server's environment, handed to the referees it starts
 
@@ -223,6 +224,10 @@ struct Room {
     std::optional<Clock::time_point> endedAt;
     /// Since when both its output pipes have been closed.
     std::optional<Clock::time_point> silentSince;
+    /// Since a member's leave: he has said on the relay again that he waits to take part, and the other has let him
+    /// in after it, as their clients do before he takes the match up again.
+    bool noticeSinceLeft = false;
+    bool acceptedSinceLeft = false;
     /// Counts up with every change of any room: the order in which they are dropped.
     uint64_t changed = 0;
 };
@@ -879,6 +884,14 @@ void Referees::Impl::Carried(Room& room, const TapedPacket& packet, Clock::time_
         return;
     }
     room.lastAt = at;
+    if (room.match.absent != 0 &&
+        packet.type == static_cast<uint8_t>(Network::PacketType::REALTIME_BATTLE_PARTICIPANT)) {
+        if (packet.from == room.match.absent) {
+            room.noticeSinceLeft = true;
+        } else if (room.noticeSinceLeft) {
+            room.acceptedSinceLeft = true;
+        }
+    }
     room.unwritten += "packet " + std::to_string(packet.from) + ' ' + std::to_string(at) + ' ' +
                       Engine::Text::ToHex(packet.packet) + '\n';
     room.touched = Clock::now();
@@ -957,6 +970,8 @@ void Referees::Left(const std::vector<uint8_t>& sessionKey, uint8_t peer) {
             "left " + std::to_string(peer) + ' ' + std::to_string(std::max<int64_t>(room.lastClock, 0)) + '\n';
         room.match.absent = peer;
         room.match.running = false;
+        room.noticeSinceLeft = false;
+        room.acceptedSinceLeft = false;
     }
     m_Impl->Touch(room);
     m_Impl->changed.notify_all();
@@ -969,8 +984,10 @@ void Referees::Back(const std::vector<uint8_t>& sessionKey, uint8_t peer, int pi
     const auto found = m_Impl->rooms.find(sessionKey);
     if (found == m_Impl->rooms.end()) return;
     Room& room = found->second;
+    // Only a member whom the other let in again over the relay plays the match with him again: one who loads the
+    // match to play it alone, having given up waiting for the other, is not back.
     if (room.forTest || room.ended || room.match.lost || room.match.set || room.match.absent == 0 ||
-        room.match.absent != peer || situationJson.find('\n') != std::string::npos) {
+        room.match.absent != peer || !room.acceptedSinceLeft || situationJson.find('\n') != std::string::npos) {
         return;
     }
     m_Impl->QueueClock(room, m_Impl->RelayNow());

@@ -175,6 +175,8 @@ public:
     void Left(const std::vector<uint8_t>& sessionKey, uint8_t peer);
     /// The member who left is back: he took the match up again as `situationJson` (the answer of his load-digest
     /// call) where the member who stayed had reported `pitches` pitches; `pitchShift` as `RefereedMatch::pitchShift`.
+    /// Only where, since the leave, the relay carried his notice that he waits to take part and then the other's
+    /// answer to it: else he plays on alone.
     void Back(const std::vector<uint8_t>& sessionKey, uint8_t peer, int pitches, const std::string& situationJson,
               std::array<int, 3> pitchShift);
     /// The room's referee cannot know the match any more (the relay missed a packet of it): it stops, `lost`; by the

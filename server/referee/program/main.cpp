@@ -362,7 +362,9 @@ bool Referee::Watch(RefereeTape* played) {
     if (!tape.Lost().empty()) GiveUp(tape.Lost());
     TellWaiting(tape);
     // Nothing more comes of the member who kept the match waiting: its barrier is never passed.
-    if (tape.Ended() && !m_Waiting.empty()) GiveUp("the room ended at a barrier that a member never reached");
+    if ((tape.Ended() || tape.GaveUpOnOther()) && !m_Waiting.empty()) {
+        GiveUp("the room ended at a barrier that a member never reached");
+    }
     if (tape.Delivered() != m_Delivered) {
         m_Delivered = tape.Delivered();
         m_ProgressAt = Engine::Time::Unscaled();
@@ -445,6 +447,10 @@ int Referee::Run() {
                 m_ProgressAt = Engine::Time::Unscaled();
                 // Before the first Go the match waits at its first barrier without playing a frame.
                 TellWaiting(*tape);
+                // Or, after a leave, for the member who left to come back: unless the match waited for the other.
+                if (tape->GaveUpOnOther() && !m_Waiting.empty()) {
+                    GiveUp("the member who stayed never came to where the match waited for him");
+                }
             }
             TakeUp(*tape);
             if (!tape->Ended() && !tape->IsGoAhead()) m_ProgressAt = Engine::Time::Unscaled();

@@ -178,8 +178,28 @@ void RefereeTape::AwaitedAtBarrier(int32_t sentState, int32_t awaitedState, uint
 }
 
 std::vector<uint8_t> RefereeTape::WaitingFor() const {
-    // Nobody is waited for while a member is away: the other plays alone, sending nothing.
-    if ((m_AwayFrom && !m_Resumed) || IsGoAhead()) return {};
+    if (m_AwayFrom && !m_Resumed) {
+        // While a member is away only the one who stayed can be waited for: where the match, having played all that
+        // came before the leave, had long waited for him, the other gave up waiting for him, as a client does at its
+        // time-out, and left. The one away is waited for by nobody: the other plays alone, sending nothing.
+        if (m_Back || m_Next < *m_AwayFrom) return {};
+        std::vector<uint8_t> waiting = WaitingBeforeLeave();
+        std::erase(waiting, m_Away);
+        return waiting;
+    }
+    return WaitingBeforeLeave();
+}
+
+bool RefereeTape::GaveUpOnOther() const {
+    return m_AwayFrom && !m_Resumed && !WaitingFor().empty();
+}
+
+size_t RefereeTape::PlayedEnd() const {
+    return m_AwayFrom && !m_Resumed ? *m_AwayFrom : m_Frames.size();
+}
+
+std::vector<uint8_t> RefereeTape::WaitingBeforeLeave() const {
+    if (IsGoAhead()) return {};
     if (!m_Barrier) return m_GoMs < 0 ? WaitingAtFirstBarrier() : WaitingWithinPitch();
     // After a disputed play whose verdict kept one member's view, the other's client waits for that member's record
     // of the play before it comes to the barrier: he is the one waited for, whoever says that he is there.
@@ -188,7 +208,7 @@ std::vector<uint8_t> RefereeTape::WaitingFor() const {
     }
     // When each member first said, since the last Go, that he stands at this barrier: his Wait, or a Go of it.
     std::array<std::optional<int64_t>, 3> arrived{};
-    for (size_t n = m_AfterGo; n < m_Frames.size(); ++n) {
+    for (size_t n = m_AfterGo; n < PlayedEnd(); ++n) {
         const Frame& frame = m_Frames[n];
         if (frame.packet.Type != Network::PacketType::SYNCHRONIZE_SCENE || frame.from < 1 || frame.from > 2) continue;
         const auto& sync = static_cast<const Network::SynchronizeScene&>(*frame.packet.Body);
@@ -217,7 +237,7 @@ std::vector<uint8_t> RefereeTape::WaitingFor() const {
 std::optional<uint8_t> RefereeTape::OwesRecord() const {
     if (m_DisputeAfterGo != m_AfterGo || m_LastDispute.verdict == 0 || m_LastDispute.agrees.size() != 1) return {};
     const uint8_t kept = m_LastDispute.agrees.front();
-    for (size_t n = m_AfterGo; n < m_Frames.size(); ++n) {
+    for (size_t n = m_AfterGo; n < PlayedEnd(); ++n) {
         if (m_Frames[n].from == kept && m_Frames[n].packet.Type == Network::PacketType::LAST_BATTING_RECORD) return {};
     }
     return kept;
@@ -227,7 +247,8 @@ std::vector<uint8_t> RefereeTape::WaitingAtFirstBarrier() const {
     // Before any Go the members meet at the match's first barrier, and the match waits there for its Go: who sends it
     // is not known yet, so only a member who never said that he was there is waited for.
     std::array<std::optional<int64_t>, 3> arrived{};
-    for (const Frame& frame : m_Frames) {
+    for (size_t n = 0; n < PlayedEnd(); ++n) {
+        const Frame& frame = m_Frames[n];
         if (frame.packet.Type != Network::PacketType::SYNCHRONIZE_SCENE || frame.from < 1 || frame.from > 2) continue;
         const auto& sync = static_cast<const Network::SynchronizeScene&>(*frame.packet.Body);
         const bool there = sync.MyStatus == static_cast<int32_t>(IMatchSync::SynchronizeStatus::Wait) ||
@@ -246,10 +267,10 @@ std::vector<uint8_t> RefereeTape::WaitingWithinPitch() const {
     // those at once, by itself, as the pitch goes.
     // Only each side's own part of the pitch counts, as the clients take no other: the batting side is the one that
     // let both pass at the barrier before it.
-    if (m_Next < m_Frames.size() || (m_GoBatting != 1 && m_GoBatting != 2)) return {};
+    if (m_Next < PlayedEnd() || (m_GoBatting != 1 && m_GoBatting != 2)) return {};
     const uint8_t batting = m_GoBatting;
     const uint8_t pitching = batting == 1 ? 2 : 1;
-    for (size_t n = m_Frames.size(); n-- > m_AfterGo;) {
+    for (size_t n = PlayedEnd(); n-- > m_AfterGo;) {
         const Frame& frame = m_Frames[n];
         const Network::PacketType type = frame.packet.Type;
         const bool ended = type == Network::PacketType::NOT_HIT || type == Network::PacketType::HIT;

@@ -109,6 +109,9 @@ public:
     /// since his leave comes to it. What it carried between the leave and then reached nobody's match: the member who
     /// stayed played alone, sending nothing.
     void Resume();
+    /// A member left as the match, having played all that came before, had long waited for the other (`WaitingFor`
+    /// names him): he gave up waiting for him, and the match goes no further.
+    bool GaveUpOnOther() const;
     /// From a return until the match set up again from it has passed its first barrier.
     bool Rejoining() const { return m_Rejoining; }
 
@@ -223,6 +226,10 @@ private:
     std::optional<uint8_t> OwesRecord() const;
     /// WaitingFor before the first Go, and between a Go and the match's next barrier.
     std::vector<uint8_t> WaitingAtFirstBarrier() const;
+    /// WaitingFor from what came before a leave, or from everything where nobody is away.
+    std::vector<uint8_t> WaitingBeforeLeave() const;
+    /// The end of the packets that the match may take: those before a leave, until the match is taken up again.
+    size_t PlayedEnd() const;
     std::vector<uint8_t> WaitingWithinPitch() const;
     /// The relay's time of the last Go handed over, and the referee's game time then; none before the first.
     int64_t m_GoMs = -1;

@@ -679,6 +679,27 @@ TEST(RefereeTapeTest, AMemberWhoLeftIsWaitedForUntilTheMatchIsTakenUpAgainFromHi
     EXPECT_EQ(tape.Delivered(), tape.Size());
 }
 
+TEST(RefereeTapeTest, ALeaveOfTheMemberWhoWaitedLongForTheOtherAtABarrierWaitsForNoReturn) {
+    RefereeTape tape;
+    tape.Add(Sync(2, 100, 3, kWait));
+    tape.Add(Sync(1, 110, 3, kGo));
+    tape.SetClock(200);
+    double now = 5;
+    EXPECT_EQ(Feed(tape, now, 1, true).size(), 2u);
+    // At the next barrier the guest says that he is there and the host, who lets both pass, never does.
+    tape.AwaitedAtBarrier(9, 9, 1, now + 1);
+    tape.Add(Sync(2, 1500, 9, kWait));
+    tape.SetClock(1500 + RefereeTape::kBarrierLostMs + 500);
+    ASSERT_EQ(tape.WaitingFor(), std::vector<uint8_t>{1});
+    // The guest gives up waiting and leaves: once the match has played what came before, the host is the one who
+    // stopped playing, and the match does not wait for a return.
+    tape.Leave(2, 12'000);
+    EXPECT_FALSE(tape.GaveUpOnOther());
+    EXPECT_EQ(Feed(tape, now, 120, false), std::vector<PacketType>{PacketType::SYNCHRONIZE_SCENE});
+    EXPECT_TRUE(tape.GaveUpOnOther());
+    EXPECT_EQ(tape.WaitingFor(), std::vector<uint8_t>{1});
+}
+
 TEST(RefereeTapeTest, AReturnWithNoLeaveOrOfAnotherMemberIsNone) {
     RefereeTape tape;
     tape.Add(Sync(2, 100, 3, kWait));

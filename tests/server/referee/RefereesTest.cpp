@@ -14,6 +14,7 @@
 #include "engine/storage/TemporaryFolder.h"
 #include "server/referee/Referees.h"
 #include "server/referee/RoomTape.h"
+#include "src/pvp/net/Packet.h"
 
 namespace Korvex::Server {
 namespace {
@@ -377,7 +378,18 @@ TEST(RefereesTest, ALeaveWhileTheOtherStaysWaitsForTheReturnAndTheSecondEndsTheR
     EXPECT_FALSE(away.running);
     EXPECT_FALSE(away.lost);
     EXPECT_EQ(away.absent, 2);
-    // Another member's return, or one whose situation would break the line, is none.
+    // He is back only once the relay has carried his notice that he waits to take part and the other's answer to
+    // it: one who loads the match to play it alone is not. Another member's return, or one whose situation would
+    // break the line, is none.
+    TapedPacket notice = Packet(2, 40);
+    notice.type = static_cast<uint8_t>(Network::PacketType::REALTIME_BATTLE_PARTICIPANT);
+    TapedPacket accepted = Packet(1, 50);
+    accepted.type = notice.type;
+    referees.Back(kRoom, 2, 3, R"({"isHome":false})", {0, 0, 3});
+    referees.Carried(kRoom, notice);
+    referees.Back(kRoom, 2, 3, R"({"isHome":false})", {0, 0, 3});
+    EXPECT_EQ(referees.Match(kRoom).absent, 2);
+    referees.Carried(kRoom, accepted);
     referees.Back(kRoom, 1, 3, R"({"isHome":false})", {0, 0, 3});
     referees.Back(kRoom, 2, 3, "{\n}", {0, 0, 3});
     EXPECT_EQ(referees.Match(kRoom).absent, 2);
@@ -385,6 +397,7 @@ TEST(RefereesTest, ALeaveWhileTheOtherStaysWaitsForTheReturnAndTheSecondEndsTheR
     const std::string back = HeardUntil(fake, " 3 {\"isHome\":false,\"judgeCount\":0}\n");
     EXPECT_TRUE(back.ends_with(" 3 {\"isHome\":false,\"judgeCount\":0}\n")) << back;
     EXPECT_NE(back.rfind("\nback 2 "), std::string::npos) << back;
+    EXPECT_EQ(back.find("\nback 2 "), back.rfind("\nback 2 ")) << "one return";
     const RefereedMatch returned = referees.Match(kRoom);
     EXPECT_TRUE(returned.running);
     EXPECT_EQ(returned.absent, 0);
