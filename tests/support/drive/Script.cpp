@@ -70,6 +70,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"hold", {2, 2}},
     {"mismatch", {1, 4}},
     {"made-up", {1, 1}},
+    {"flood", {4, 4}},
     {"stronger", {1, 1}},
     {"league", {2, 2}},
     {"write", {2, 3}},

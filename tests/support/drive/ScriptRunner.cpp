@@ -47,6 +47,7 @@
 #include "src/tools/launcher/DeveloperLauncherScene.h"
 #include "tests/support/drive/BalanceCheck.h"
 #include "tests/support/drive/BoardWatch.h"
+#include "tests/support/drive/ChatFlood.h"
 #include "tests/support/drive/ForcedMismatch.h"
 #include "tests/support/drive/MadeUpBook.h"
 #include "tests/support/drive/MatchPay.h"
@@ -739,6 +740,17 @@ const std::map<std::string_view, Runner>& Runners() {
             // The cheat's client ends its match once the server refuses its book, and the other waits for it in vain at
             // the next barrier before it plays on alone.
             session.AllowError("SyncTimeout");
+        }},
+        {"flood", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "flood host|guest COUNT BYTES MS": from the first pitch of a real-time match on, that member sends the
+            // other COUNT chats whose phrase key is BYTES long, MS apart (0 for all at once), beside the match.
+            if (arguments[0] != "host" && arguments[0] != "guest") throw Failure{"flood takes host or guest"};
+            auto flood = std::make_shared<ChatFlood>(
+                arguments[0] == "host" ? ForcedMismatch::Liar::Host : ForcedMismatch::Liar::Guest,
+                Number<int>(arguments[1]), Number<size_t>(arguments[2]),
+                std::chrono::milliseconds(Number<int>(arguments[3])));
+            state.Watch(session, [flood] { flood->Observe(); });
         }},
         {"hold", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
