@@ -14,8 +14,8 @@ namespace Testing::Drive {
 
 void ChatFlood::Observe() {
     if (m_Left <= 0) return;
-    const bool flooder = m_Flooder == ForcedMismatch::Liar::Host ? Korvex::InGameNet::IsHost()
-                                                                  : Korvex::InGameNet::IsGuest();
+    const bool flooder =
+        m_Flooder == ForcedMismatch::Liar::Host ? Korvex::InGameNet::IsHost() : Korvex::InGameNet::IsGuest();
     if (!flooder || Korvex::InGameNet::IsStandAlone()) return;
     const Engine::Ref<Korvex::RealtimeNet> net = Korvex::InGameNet::Net();
     if (!net) return;

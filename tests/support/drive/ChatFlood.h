@@ -11,7 +11,8 @@ namespace Testing::Drive {
 /// match: `count` chat packets whose phrase key is `bytes` long, `gap` apart by the wall clock (all in one frame for
 /// none), through his client's own sender, from the first pitch of the match on. The other client shows no phrase of
 /// them, as none is of the chat list. On the other member, and in a match played alone, it does nothing, so that both
-/// drivers of a pair can be given the same command. Observed once a frame; logs when the flood begins and when its last chat has gone.
+/// drivers of a pair can be given the same command. Observed once a frame; logs when the flood begins and when its last
+/// chat has gone.
 class ChatFlood {
 public:
     ChatFlood(ForcedMismatch::Liar flooder, int count, size_t bytes, std::chrono::milliseconds gap)
