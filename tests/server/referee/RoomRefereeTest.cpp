@@ -150,7 +150,7 @@ TEST_F(RoomRefereeTest, AFriendRoomIsRefereedAndAMatchAgainstTheComputerIsNot) {
     EXPECT_EQ(Server().Referee().Match(computer.quickRoom->s).why, "no referee began for this room");
 }
 
-TEST_F(RoomRefereeTest, WhatTheRelayCarriesGoesToTheRefereeUntilAMemberLeavesAndThenItsEnd) {
+TEST_F(RoomRefereeTest, WhatTheRelayCarriesGoesToTheRefereeWithEachLeaveAndThenTheRoomsEnd) {
     const Login host = Server().PrepareAccount("veteran");
     const Login guest = Server().PrepareAccount("veteran");
     BattleCreateRoomRequest create{.stadiumId = 1, .inning = 1};
@@ -171,14 +171,23 @@ TEST_F(RoomRefereeTest, WhatTheRelayCarriesGoesToTheRefereeUntilAMemberLeavesAnd
     EXPECT_NE(heard.find("\npacket 1 0 "), std::string::npos) << heard;
     EXPECT_TRUE(Server().Referee().Match(joined.quickRoom->s).running);
 
-    // Once a member has gone, what the relay carries is not the whole match: the referee is told that it has ended.
+    // Once a member has gone while the other stays, the referee is told who left and when, and waits for his return:
+    // it waits, lost to nobody.
     guestProbe->Abandon(1000);
+    const std::string left = HeardWith("\nleft 2 ");
+    EXPECT_NE(left.find("\nleft 2 "), std::string::npos) << left;
+    EXPECT_EQ(left.find("\nend\n"), std::string::npos) << left;
+    const Server::RefereedMatch away = Server().Referee().Match(joined.quickRoom->s);
+    EXPECT_EQ(away.absent, 2);
+    EXPECT_FALSE(away.lost);
+    // Once the other has gone too, the room has ended: the referee is told so.
+    hostProbe->Abandon(1000);
     const std::string ended = HeardWith("end\n");
     EXPECT_TRUE(ended.ends_with("end\n")) << ended;
     const Server::RefereedMatch match = Server().Referee().WaitFor(
         joined.quickRoom->s, [](const Server::RefereedMatch&) { return false; }, milliseconds(60'000));
     EXPECT_FALSE(match.running);
-    EXPECT_TRUE(match.lost);
+    EXPECT_FALSE(match.set);
 }
 
 TEST_F(RoomRefereeTest, AVerdictIsJudgedByTheDisputeThatTookItsSeedPastOneThatNobodyAsked) {
