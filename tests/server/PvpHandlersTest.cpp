@@ -3136,6 +3136,47 @@ TEST_F(PvpHandlersTest, AMemberWhoseLiesVoidTheMatchOrWhoOwesHisRecordOfADispute
     EXPECT_TRUE(ServerLogged("and the referee waited for his record of it in vain: he gave it up"));
 }
 
+TEST_F(PvpHandlersTest, AMemberByWhoseConductTheRefereeLostTheMatchLosesItThoughHeNeverReportsIt) {
+    // The guest wins by the books; the host then leaves the referee waiting for him alone at a barrier, his relay
+    // open, and never calls again. His give-up is booked for him as soon as the guest's result comes, once, and the
+    // guest is paid his result as against a lost opponent.
+    Probed probed = ProbedRoom();
+    ASSERT_TRUE(probed.host && probed.guest);
+    const QuickRoomModel& hostRoom = *probed.hostRoom;
+    const uint32_t hostId = hostRoom.hostUserId;
+    const uint32_t guestId = probed.guestRoom->clientUserId;
+    const bool hostAway = hostRoom.battingFirst == 1;
+    const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+    const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+    const std::vector<BattleSaveDigestRequest> real =
+        WonBy(visitors, homes, static_cast<int>(hostRoom.inning), !hostAway);
+    Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "not yet"});
+    Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * real.size()));
+    for (const BattleSaveDigestRequest& pitch : real) {
+        ASSERT_EQ(Send(pitch, probed.first).Error, Network::ErrorCode::NO_ERROR);
+        ASSERT_EQ(Send(pitch, probed.second).Error, Network::ErrorCode::NO_ERROR);
+    }
+    Server().MoveClock(60 * 60);
+    Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "lost barrier {\"waiting\":[1]}", .lostBy = 1});
+    EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 0}));
+    const int64_t before = User(probed.second)->money;
+    for (int copy = 0; copy < 2; ++copy) {
+        const BattlePvpResultResponse won = Send(BattlePvpResultRequest{{.toUserId = hostId, .win = 1}}, probed.second);
+        ASSERT_EQ(won.Error, Network::ErrorCode::NO_ERROR) << copy;
+        EXPECT_EQ(won.coinDetail.at("MATCH_RESULT")[2], "勝利") << copy;
+        EXPECT_GT(won.user->money, before) << copy;
+        EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 1})) << copy;
+        EXPECT_EQ(Server().LeagueRecord(guestId), (std::array<int, 3>{1, 0, 0})) << copy;
+    }
+    // Should he call after all, his loss stands, counted once.
+    const BattlePvpResultResponse late =
+        Send(BattlePvpResultRequest{{.toUserId = guestId, .win = -1, .giveup = 1}}, probed.first);
+    EXPECT_EQ(late.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(late.coinDetail.at("MATCH_RESULT")[2], "敗北");
+    EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 1}));
+    EXPECT_TRUE(ServerLogged("by his conduct the referee lost the match"));
+}
+
 TEST_F(PvpHandlersTest, AMatchThatTheRefereeSetIsPaidByItsBookBesideAMadeUpOneThatWouldHaveVoidedIt) {
     // The referee reaches no play while the members report (the book rules take every record), and sets the match
     // before their results. The honest member reports the real win and the cheat a made-up one, each told through the

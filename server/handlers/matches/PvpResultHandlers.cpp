@@ -297,14 +297,65 @@ std::optional<ResultGrant> GrantOf(const CallContext& call, const PvpRoom& room)
                        .point = row.getColumn(3).getInt()};
 }
 
+/// A member who gave a match up by his conduct, and why.
+struct ConductGiveUp {
+    uint32_t loser = 0;
+    std::string why;
+};
+
+/// Books the loss of `given.loser`, who gave the room's league match between two players up by his conduct: it counts
+/// at once and pays nothing, once, and he is done with the room.
+void BookLoserGaveUp(CallContext& call, const PvpRoom& room, const ConductGiveUp& given) {
+    call.log("room " + std::to_string(room.id) + " is given up by user " + std::to_string(given.loser) + ": " +
+             given.why);
+    PvpRooms(call.db).MarkGaveUp(room.id, given.loser);
+    const auto caller = call.account;
+    if (FirstTime(call.db, given.loser, kResultKind, room.id)) {
+        call.account = call.accounts.Find(given.loser);
+        if (call.account) {
+            KeepGrant(call, room, {.win = -1});
+            ChangeStanding(call, room, -1);
+            ChangeRating(call, -1);
+            PvpRooms(call.db).CountResult(given.loser, -1);
+            const PlayedMatch played = PlayedMatchOf(call, room, given.loser, true);
+            KeepInHistory(call, room, -1, played.runs, played.opponentRuns, true);
+            TeamLines(call.db, given.loser).Add(room.id, ReportedTeamLine(call, room, given.loser));
+            BookCardLines(call, room, given.loser);
+            EndRoom(call, PvpRooms(call.db).Find(room.id).value_or(room));
+        }
+    }
+    call.account = caller;
+}
+
+/// Books the give-up of the member by whose conduct the room's referee lost its league match between two players
+/// (`RefereedMatch::lostBy`: his silence at a barrier at which it waited for him alone, or his flood), whether or not
+/// he ever reports it. The other member played on against the computer as against a lost opponent, and his own result
+/// tells it. Returns whether it booked; `caller` books nothing of his own: his result is judged as it stands, a win or
+/// a draw of his refused.
+bool BookConductLoss(CallContext& call, const PvpRoom& room, uint32_t caller = 0) {
+    if (room.kind != PvpRoom::Kind::League || !HasReferee(call, room) || !PvpRooms(call.db).CarriedBoth(room)) {
+        return false;
+    }
+    const RefereedMatch match = RefereedMatchOf(call, room);
+    if (!match.lost || (match.lostBy != 1 && match.lostBy != 2)) return false;
+    const uint32_t loser = match.lostBy == 1 ? room.hostUser : room.guestUser;
+    if (loser == caller || Applied(call.db, loser, kVoidKind, room.id) ||
+        Applied(call.db, loser, kResultKind, room.id)) {
+        return false;
+    }
+    BookLoserGaveUp(call, room, {loser, "by his conduct the referee lost the match (" + match.why + ")"});
+    return true;
+}
+
 /// The answer of a real-time result; the rewards and the standing are applied the first time only. `booked` is the
 /// room where the server books a give-up that the other member's conduct made (`BookGivenUp`): it has judged the match
 /// already, whatever room the member has gone on to, and his team line is that of his own score book.
 template <class Reply, class Request>
 Reply RealtimeResult(CallContext& call, const Request& request, bool standing, const PvpRoom* booked = nullptr) {
-    const PvpRoom room =
+    PvpRoom room =
         booked ? *booked : ResultRoom(call, {PvpRoom::Kind::League, PvpRoom::Kind::Computer}, request.toUserId);
     const uint32_t user = call.account->id;
+    if (!booked && BookConductLoss(call, room, user)) room = PvpRooms(call.db).Find(room.id).value_or(room);
     // The tutorial's room is reported as the tutorial's result, and paid once for the account.
     const bool tutorialRoom = Applied(call.db, user, kTutorialRoomKind, room.id);
     if (tutorialRoom && standing) {
@@ -545,10 +596,6 @@ void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int
 /// as the referee's, while the referee held the other's at every dispute that it saw; or, once both have left, the
 /// member whose view the verdict of the last disputed play kept and for whom the referee waited, his record of it never
 /// having come, so that the other's client ended the match as invalid. None where the referee cannot say.
-struct ConductGiveUp {
-    uint32_t loser = 0;
-    std::string why;
-};
 std::optional<ConductGiveUp> GivenUpByConduct(const CallContext& call, const PvpRoom& room, bool bothGone) {
     if (room.kind != PvpRoom::Kind::League || !HasReferee(call, room)) return std::nullopt;
     const RefereedMatch match = RefereedMatchOf(call, room);
@@ -593,25 +640,9 @@ std::optional<ConductGiveUp> GivenUpByConduct(const CallContext& call, const Pvp
 /// nothing, and the other member's win counts and pays once the rest of the match could have been played, as the win
 /// of a give-up does, each once.
 void BookGivenUp(CallContext& call, const PvpRoom& room, const ConductGiveUp& given) {
-    call.log("room " + std::to_string(room.id) + " is given up by user " + std::to_string(given.loser) + ": " +
-             given.why);
-    PvpRooms(call.db).MarkGaveUp(room.id, given.loser);
+    BookLoserGaveUp(call, room, given);
     const auto caller = call.account;
     const uint32_t winner = room.OtherOf(given.loser);
-    if (FirstTime(call.db, given.loser, kResultKind, room.id)) {
-        call.account = call.accounts.Find(given.loser);
-        if (call.account) {
-            KeepGrant(call, room, {.win = -1});
-            ChangeStanding(call, room, -1);
-            ChangeRating(call, -1);
-            PvpRooms(call.db).CountResult(given.loser, -1);
-            const PlayedMatch played = PlayedMatchOf(call, room, given.loser, true);
-            KeepInHistory(call, room, -1, played.runs, played.opponentRuns, true);
-            TeamLines(call.db, given.loser).Add(room.id, ReportedTeamLine(call, room, given.loser));
-            BookCardLines(call, room, given.loser);
-            EndRoom(call, PvpRooms(call.db).Find(room.id).value_or(room));
-        }
-    }
     if (!Applied(call.db, winner, kResultKind, room.id)) {
         call.account = call.accounts.Find(winner);
         if (call.account) {
@@ -633,6 +664,8 @@ void BookGivenUp(CallContext& call, const PvpRoom& room, const ConductGiveUp& gi
 /// match the relay never carried both ways: its opponent never came, and the member who leaves the lobby's wait for him
 /// is offered the match to take up against the computer.
 void LeagueMemberLeft(CallContext& call, PvpRoom room, int code, bool otherStays) {
+    // A member by whose conduct the referee lost the match gave it up, whoever of the two now leaves the relay.
+    if (BookConductLoss(call, room)) return;
     if (code == Network::RealtimeCode::NORMAL || !PvpRooms(call.db).CarriedBoth(room)) return;
     for (const uint32_t member : {room.hostUser, room.guestUser}) {
         if (Applied(call.db, member, kResultKind, room.id)) return;
