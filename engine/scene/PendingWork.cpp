@@ -35,6 +35,9 @@ struct Shared {
     /// Taken only when `jobs` is empty.
     std::deque<std::function<void()>> background;
     int workerCount = 0;
+    /// The workers started, each joined as `StopWorkers` ends it.
+    std::vector<std::thread> workers;
+    bool stoppingWorkers = false;
     int busyWorkerCount = 0;
     /// Workers that have taken their heap.
     int startedWorkerCount = 0;
@@ -72,14 +75,20 @@ bool IsHeld(const PendingWork::Entry& entry) {
 /// run of small loads does not pay for it each time.
 constexpr std::chrono::milliseconds kReturnPagesEvery{250};
 
-[[noreturn]] void Work() {
+void Work() {
     TakeHeap();
     Shared& state = State();
     std::unique_lock lock(state.mutex);
     ++state.startedWorkerCount;
     state.changed.notify_all();
     for (;;) {
-        state.workArrived.wait(lock, [&] { return !state.jobs.empty() || !state.background.empty(); });
+        state.workArrived.wait(
+            lock, [&] { return !state.jobs.empty() || !state.background.empty() || state.stoppingWorkers; });
+        if (state.jobs.empty() && state.background.empty()) {
+            --state.startedWorkerCount;
+            state.changed.notify_all();
+            return;
+        }
         std::deque<std::function<void()>>& queue = state.jobs.empty() ? state.background : state.jobs;
         std::function<void()> job = std::move(queue.front());
         queue.pop_front();
@@ -141,7 +150,7 @@ void PendingWork::Run(std::string label, std::function<void()> work, Action done
     state.jobs.emplace_back(std::move(job));
     if (state.workerCount < std::min(kMostWorkers, state.busyWorkerCount + static_cast<int>(state.jobs.size()))) {
         ++state.workerCount;
-        std::thread(Work).detach();
+        state.workers.emplace_back(Work);
     }
     state.workArrived.notify_one();
 }
@@ -154,7 +163,7 @@ void PendingWork::RunInBackground(std::function<void()> work) {
     const int waiting = static_cast<int>(state.jobs.size() + state.background.size());
     if (state.workerCount < std::min(kMostWorkers, state.busyWorkerCount + waiting)) {
         ++state.workerCount;
-        std::thread(Work).detach();
+        state.workers.emplace_back(Work);
     }
     state.workArrived.notify_one();
 }
@@ -174,9 +183,28 @@ void PendingWork::StartWorkers() {
     std::unique_lock lock(state.mutex);
     while (state.workerCount < kMostWorkers) {
         ++state.workerCount;
-        std::thread(Work).detach();
+        state.workers.emplace_back(Work);
     }
     state.changed.wait(lock, [&] { return state.startedWorkerCount == state.workerCount; });
+}
+
+void PendingWork::StopWorkers() {
+    Shared& state = State();
+    std::vector<std::thread> workers;
+    {
+        std::unique_lock lock(state.mutex);
+        // A worker that has not yet taken its heap is waited for: it counts as started only once it has.
+        state.changed.wait(lock, [&] { return state.startedWorkerCount == state.workerCount; });
+        state.stoppingWorkers = true;
+        state.workArrived.notify_all();
+        // Each runs what is queued before it ends.
+        state.changed.wait(lock, [&] { return state.startedWorkerCount == 0; });
+        state.stoppingWorkers = false;
+        state.workerCount = 0;
+        workers = std::move(state.workers);
+        state.workers.clear();
+    }
+    for (std::thread& worker : workers) worker.join();
 }
 
 void PendingWork::HoldBack(std::string labelPart) {

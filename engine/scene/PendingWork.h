@@ -63,6 +63,10 @@ public:
     /// Starts all the worker threads now, each with a heap of its own (see `LimitHeaps`), and returns once each has
     /// taken it; otherwise they start as work comes. Calling it again changes nothing.
     static void StartWorkers();
+    /// Waits for all the work that has begun, whose results are then delivered as before, and ends the worker threads;
+    /// they start again as work comes or at `StartWorkers`. Main thread only: for a process that is to fork, which must
+    /// run no other thread when it does.
+    static void StopWorkers();
 
     /// Whether the workers, once they run out of work, hand the pages that lie free inside the heaps back to the
     /// system (see `ReturnFreedPages`), at most every quarter of a second: on unless a display is open. A display's

@@ -90,6 +90,12 @@ void KeyValueFile::Erase(const std::string& key) {
     m_Changed |= m_Entries.erase(key) > 0;
 }
 
+void KeyValueFile::MoveTo(std::filesystem::path path) {
+    if (path == m_Path) return;
+    m_Path = std::move(path);
+    m_Changed = m_Changed || !m_Entries.empty();
+}
+
 void KeyValueFile::Clear() {
     m_Changed |= !m_Entries.empty();
     m_Entries.clear();

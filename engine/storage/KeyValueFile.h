@@ -20,6 +20,10 @@ public:
     void Erase(const std::string& key);
     void Clear();
 
+    /// Keeps the entries held in the file at `path` from now on: the next `Flush` writes all of them there. The file
+    /// before stays as it is.
+    void MoveTo(std::filesystem::path path);
+
     /// Writes the file atomically, if anything has changed.
     [[nodiscard]] std::error_code Flush();
 

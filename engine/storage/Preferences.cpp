@@ -95,6 +95,10 @@ void DeleteAll() {
     File().Clear();
 }
 
+void FollowDataFolder() {
+    if (s_State->file) s_State->file->MoveTo(Directories::Data() / "preferences");
+}
+
 bool Save() {
     const std::error_code error = File().Flush();
     if (error) {

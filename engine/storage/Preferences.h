@@ -19,6 +19,10 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
+/// Keeps the preferences held in the data folder chosen now (see `Directories`), where they were read from another:
+/// for a process forked from one that had read them, which must not write to its parent's file.
+void FollowDataFolder();
+
 /// False, with an error in the log, when the file cannot be written.
 bool Save();
 

@@ -21,19 +21,28 @@
 //                      member's, change: {"waiting":[peer ids]}, empty once the match goes on
 //     lost WHY         it cannot know the match any further; nothing comes after it. Where its match was waiting for
 //                      a member at a barrier, WHY is: barrier {"waiting":[peer ids]}
+#include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/signalfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -57,6 +66,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Directories.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "server/MasterData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
@@ -170,6 +180,11 @@ class Referee {
 public:
     explicit Referee(fs::path content) : m_Content(std::move(content)) {}
 
+    /// Loads what every room's match loads alike: the engine short of its worker threads and its data folder, the
+    /// system object, the master tables and the bundles' manifest. It starts no thread and leaves no file open, so
+    /// that a process may fork once it is done; content that lacks what it needs is said as each room's loss.
+    void Prepare();
+    /// Referees the room whose lines come on the standard input, after `Prepare` where it has not run yet.
     int Run();
 
 private:
@@ -192,7 +207,8 @@ private:
     void TellWaiting(const RefereeTape& tape);
     /// Reads the next line into the tape, waiting for it or only when it is there; false when none was read.
     bool TakeLine(RefereeTape& tape, bool wait);
-    void StartEngine(const fs::path& data);
+    void StartEngine();
+    void LoadShared();
     void Boot(const RefereeFeed::Start& start);
     void LinkBundles();
     /// What the frame that has just run did: the plays that landed, the game set, a stall.
@@ -206,6 +222,13 @@ private:
 
     RefereeFeed::Start m_Start;
     fs::path m_Content;
+    bool m_Prepared = false;
+    /// Why what every room loads could not be loaded.
+    std::optional<std::string> m_Unprepared;
+    /// What the sign-in's download gives every client, but the user, and the bundles' manifest.
+    std::optional<Server::MasterData> m_Master;
+    UserResponse m_Download;
+    std::shared_ptr<Engine::BundleManifest> m_Manifest;
     Input m_Input;
     bool m_Ended = false;
     int m_Plays = 0;
@@ -236,17 +259,15 @@ bool SceneListedInResources(const std::string& name) {
     return Engine::Resources::Lists(std::string(Engine::AssetNames::kSceneFolder) + '/' + name);
 }
 
-/// The engine as a client's, with no display, no sound and no server of its own: the data folder is the referee's,
-/// and the app's calls go nowhere (see RefereeMatch::Begin).
-void Referee::StartEngine(const fs::path& data) {
+/// The engine as a client's, with no display, no sound and no server of its own; the app's calls go nowhere (see
+/// RefereeMatch::Begin). Its data folder and its worker threads are the room's process's own: see `Run`.
+void Referee::StartEngine() {
     Engine::PackedContent::SetDirectory(m_Content);
-    // As the game's own start: the time zone read once for the bundles' files, a heap for each loading thread.
+    // As the game's own start: the time zone read once for the bundles' files.
     Engine::KeepTimeZoneRead();
     // One heap for every thread: the loading threads work only while the match is set up, and a heap of their own
     // would keep the pages that they used for as long as the match is played.
     Engine::LimitHeaps(1);
-    Engine::PendingWork::StartWorkers();
-    Engine::Directories::UseRoot(data);
     const Engine::ClientSettings nowhere{.appUrl = "https://referee.korvex.localhost"};
     Network::ServerList::Set({nowhere});
     Engine::Host::Install(
@@ -255,6 +276,39 @@ void Referee::StartEngine(const fs::path& data) {
     Engine::Time::UseVirtualClock();
     Engine::Display::Open(Engine::DisplayKind::None);
     Engine::World::SetDrawing(false);
+    // The referee follows the tape, not the wall clock: it plays as fast as the packets allow.
+    Engine::PendingWork::SetKeptToWallTime(false);
+}
+
+void Referee::Prepare() {
+    if (std::exchange(m_Prepared, true)) return;
+    StartEngine();
+    try {
+        LoadShared();
+    } catch (const std::exception& error) {
+        m_Unprepared = error.what();
+    }
+}
+
+void Referee::LoadShared() {
+    const Ref<Engine::SceneObject> system = Engine::Resources::Load<Engine::SceneObject>(kSystemResource);
+    if (!system) throw std::runtime_error("the content has no system object");
+    Engine::Instantiate(system);
+    if (NetworkManager::IsValid()) NetworkManager::I()->SetSilent(true);
+    if (!GlobalDataManager::I()) throw std::runtime_error("the system object has no global data");
+    // What the sign-in's download gives a client: the configuration, the pitches and the master tables.
+    m_Master = Server::MasterData::Read(m_Content);
+    m_Master->FillUserDownload(m_Download);
+    // The match loads its bundles as the game does, through the cache of downloaded bundles, which the manifest lists.
+    const fs::path folder = m_Content / Engine::PackedContent::kBundleFolder;
+    std::optional<Engine::Bytes> bytes = Engine::Files::Read(folder / Engine::PackedContent::kManifestFile);
+    if (bytes) {
+        if (const std::shared_ptr<Engine::Bundle> bundle = Engine::Bundle::Open(std::move(*bytes))) {
+            m_Manifest = bundle->Load<Engine::BundleManifest>(Engine::BundleManifest::kAssetName);
+            bundle->Close();
+        }
+    }
+    if (!m_Manifest) throw std::runtime_error("the content has no manifest of its bundles in " + folder.string());
 }
 
 bool Referee::TakeLine(RefereeTape& tape, bool wait) {
@@ -287,23 +341,14 @@ void Referee::DrainToEnd() {
 }
 
 void Referee::LinkBundles() {
-    // The match loads its bundles as the game does, through the cache of downloaded bundles; the referee downloads
-    // nothing, so its cache is the content's bundles, linked in place under the names that the cache gives them.
+    // The referee downloads nothing, so its cache of downloaded bundles is the content's bundles, linked in place under
+    // the names that the cache gives them.
     const fs::path folder = m_Content / Engine::PackedContent::kBundleFolder;
-    std::optional<Engine::Bytes> bytes = Engine::Files::Read(folder / Engine::PackedContent::kManifestFile);
-    std::shared_ptr<Engine::BundleManifest> manifest;
-    if (bytes) {
-        if (const std::shared_ptr<Engine::Bundle> bundle = Engine::Bundle::Open(std::move(*bytes))) {
-            manifest = bundle->Load<Engine::BundleManifest>(Engine::BundleManifest::kAssetName);
-            bundle->Close();
-        }
-    }
-    if (!manifest) throw std::runtime_error("the content has no manifest of its bundles in " + folder.string());
     using AssetBundleManagerInternal::AssetBundleFileManager;
     const Ref<AssetBundleFileManager> files = AssetBundleFileManager::I();
     if (!files) throw std::runtime_error("the system object has no bundle files");
-    files->SetManifest(manifest);
-    for (const Engine::BundleManifest::Entry& entry : manifest->bundles) {
+    files->SetManifest(m_Manifest);
+    for (const Engine::BundleManifest::Entry& entry : m_Manifest->bundles) {
         if (!AssetBundleFileManager::IsValidBundleName(entry.name)) continue;
         const fs::path cached = files->GetCachePath(entry.name, files->HashOf(entry.name));
         std::error_code error;
@@ -313,20 +358,11 @@ void Referee::LinkBundles() {
 }
 
 void Referee::Boot(const RefereeFeed::Start& start) {
-    const Ref<Engine::SceneObject> system = Engine::Resources::Load<Engine::SceneObject>(kSystemResource);
-    if (!system) throw std::runtime_error("the content has no system object");
-    Engine::Instantiate(system);
-    if (NetworkManager::IsValid()) NetworkManager::I()->SetSilent(true);
-    const Ref<GlobalDataManager> global = GlobalDataManager::I();
-    if (!global) throw std::runtime_error("the system object has no global data");
-    // What the sign-in's download gives a client: the configuration, the pitches and the master tables.
-    const Server::MasterData master = Server::MasterData::Read(m_Content);
-    UserResponse download;
-    master.FillUserDownload(download);
+    if (m_Unprepared) throw std::runtime_error(*m_Unprepared);
     const CardPtr lead = start.digest->myDeck.empty() ? nullptr : start.digest->myDeck.front();
-    download.user =
-        master.MakeUser(0, "", lead && lead->c ? static_cast<Baseball::Team>(lead->c->teamId) : Baseball::Team{});
-    global->ApplyUserDownload(download.ToUserDownload());
+    m_Download.user =
+        m_Master->MakeUser(0, "", lead && lead->c ? static_cast<Baseball::Team>(lead->c->teamId) : Baseball::Team{});
+    GlobalDataManager::I()->ApplyUserDownload(m_Download.ToUserDownload());
     LinkBundles();
 }
 
@@ -403,10 +439,12 @@ int Referee::Run() {
         Say("lost " + error);
         return EXIT_FAILURE;
     }
+    // What is the room's process's own: its data folder and the loading threads.
     const DataFolder data;
-    StartEngine(data.Path());
-    // The referee follows the tape, not the wall clock: it plays as fast as the packets allow.
-    Engine::PendingWork::SetKeptToWallTime(false);
+    Engine::Directories::UseRoot(data.Path());
+    Prepare();
+    Engine::Preferences::FollowDataFolder();
+    Engine::PendingWork::StartWorkers();
     try {
         Boot(*start);
         auto live = std::make_unique<RefereeTape>();
@@ -480,17 +518,254 @@ int Referee::Run() {
     return EXIT_SUCCESS;
 }
 
+/// The serving mode: what every room loads alike is loaded once, and each room's referee is a fork of this process,
+/// which shares those pages with it until one of them writes them. The control is a Unix socket of sequenced packets
+/// on the standard input; each request is one record:
+///
+///     room TAG          with three descriptors (SCM_RIGHTS): the room's standard input, output and error
+///
+/// answered, in the order of the requests, by
+///
+///     child TAG PID     with a pidfd of the room's process (SCM_RIGHTS), which plays the room as the one-room program
+///                       does, on those three descriptors
+///     failed TAG WHY    where no process could be made for it
+///
+/// and, as each room's process ends, this process reaps it and says how:
+///
+///     exited PID CODE   or   killed PID SIGNAL
+///
+/// Nothing else is reaped here, and a room's process outlives this one. Once the socket ends this process ends.
+class Serving {
+public:
+    explicit Serving(Referee& referee) : m_Referee(referee) {}
+
+    int Serve();
+
+private:
+    /// Whether the process runs no thread but this one: only then may it fork.
+    static bool SingleThreaded();
+    /// Sends a record, with a descriptor where `fd` is one; false once the socket has gone.
+    static bool Send(const std::string& record, int fd = -1);
+    void Reap();
+    void Take();
+    /// In the room's process: the files that the loading keeps open (the packed content) are opened again, at the same
+    /// numbers and offsets, so that its reads never move another process's offset; every other descriptor of this
+    /// process's is closed.
+    static void KeepFilesApart();
+    /// In the room's process, which never returns.
+    [[noreturn]] void RunRoom(const std::array<int, 3>& fds);
+
+    Referee& m_Referee;
+    sigset_t m_Before{};
+    int m_Children = -1;
+    bool m_Gone = false;
+};
+
+bool Serving::SingleThreaded() {
+    std::error_code error;
+    size_t threads = 0;
+    for (fs::directory_iterator task("/proc/self/task", error), end; !error && task != end; task.increment(error)) {
+        ++threads;
+    }
+    return !error && threads == 1;
+}
+
+bool Serving::Send(const std::string& record, int fd) {
+    iovec part{.iov_base = const_cast<char*>(record.data()), .iov_len = record.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    if (fd >= 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(header), &fd, sizeof(int));
+    }
+    for (;;) {
+        if (::sendmsg(STDIN_FILENO, &message, MSG_NOSIGNAL) >= 0) return true;
+        if (errno != EINTR) return false;
+    }
+}
+
+void Serving::Reap() {
+    signalfd_siginfo info;
+    while (::read(m_Children, &info, sizeof info) == sizeof info) {
+    }
+    int status = 0;
+    for (pid_t pid; (pid = ::waitpid(-1, &status, WNOHANG)) > 0;) {
+        const std::string how =
+            WIFSIGNALED(status)
+                ? "killed " + std::to_string(pid) + ' ' + std::to_string(WTERMSIG(status))
+                : "exited " + std::to_string(pid) + ' ' + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 0);
+        if (!Send(how)) m_Gone = true;
+    }
+}
+
+void Serving::Take() {
+    char bytes[256];
+    iovec part{.iov_base = bytes, .iov_len = sizeof bytes};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)];
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t got = ::recvmsg(STDIN_FILENO, &message, MSG_CMSG_CLOEXEC);
+    if (got < 0 && errno == EINTR) return;
+    if (got <= 0) {
+        m_Gone = true;
+        return;
+    }
+    // Every descriptor that came is this process's to close, however many there are.
+    std::vector<int> fds;
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS) continue;
+        const size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (size_t at = 0; at < count; ++at) {
+            int fd = -1;
+            std::memcpy(&fd, CMSG_DATA(header) + at * sizeof(int), sizeof(int));
+            fds.push_back(fd);
+        }
+    }
+    const auto closeAll = [&] {
+        for (const int fd : fds) ::close(fd);
+    };
+    const std::string_view record(bytes, static_cast<size_t>(got));
+    constexpr std::string_view kRoom = "room ";
+    const std::string tag(record.starts_with(kRoom) ? record.substr(kRoom.size()) : std::string_view());
+    const auto fail = [&](const std::string& why) {
+        closeAll();
+        if (!Send("failed " + tag + ' ' + why)) m_Gone = true;
+    };
+    if (!record.starts_with(kRoom) || tag.empty() || tag.find_first_of(" \n") != std::string::npos ||
+        (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0) {
+        return fail("the request does not read");
+    }
+    if (fds.size() != 3) return fail("a room takes three descriptors, not " + std::to_string(fds.size()));
+    if (!SingleThreaded()) return fail("the serving process runs threads of its own, and cannot fork");
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t pid = ::fork();
+    if (pid == 0) RunRoom({fds[0], fds[1], fds[2]});
+    if (pid < 0) return fail(std::string("no process for the room: ") + std::strerror(errno));
+    closeAll();
+    // The room's process is not reaped before its pidfd is made: its id cannot have gone to another.
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (pidfd < 0) {
+        // Nobody could stop it or see it end: it goes now, and is reaped as it ends.
+        ::kill(pid, SIGKILL);
+        if (!Send("failed " + tag + " no pidfd of the room's process: " + std::strerror(errno))) m_Gone = true;
+        return;
+    }
+    if (!Send("child " + tag + ' ' + std::to_string(pid), pidfd)) m_Gone = true;
+    ::close(pidfd);
+}
+
+void Serving::KeepFilesApart() {
+    std::vector<int> inherited;
+    std::error_code error;
+    for (fs::directory_iterator fd("/proc/self/fd", error), end; !error && fd != end; fd.increment(error)) {
+        int number = -1;
+        const std::string name = fd->path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), number).ec == std::errc() && number > 2) {
+            inherited.push_back(number);
+        }
+    }
+    for (const int fd : inherited) {
+        struct stat status{};
+        if (::fstat(fd, &status) != 0) continue;  // the listing's own
+        if (!S_ISREG(status.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        const int again = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(),
+                                 (flags & (O_ACCMODE | O_APPEND | O_NONBLOCK)) | O_CLOEXEC);
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        if (again < 0 || at < 0 || ::lseek(again, at, SEEK_SET) != at || ::dup3(again, fd, O_CLOEXEC) < 0) {
+            std::cerr << kProgram << ": cannot open a file of the content again: " << std::strerror(errno) << '\n';
+            ::_exit(EXIT_FAILURE);
+        }
+        ::close(again);
+    }
+}
+
+void Serving::RunRoom(const std::array<int, 3>& fds) {
+    // The room's descriptors are its standard ones, and nothing else of this process's reaches it.
+    for (int fd = 0; fd < 3; ++fd) {
+        if (::dup2(fds[static_cast<size_t>(fd)], fd) < 0) ::_exit(EXIT_FAILURE);
+    }
+    KeepFilesApart();
+    ::signal(SIGCHLD, SIG_DFL);
+    ::pthread_sigmask(SIG_SETMASK, &m_Before, nullptr);
+    int code = EXIT_FAILURE;
+    try {
+        code = m_Referee.Run();
+    } catch (const std::exception& error) {
+        std::cerr << kProgram << ": " << error.what() << '\n';
+    }
+    std::cout.flush();
+    std::exit(code);
+}
+
+int Serving::Serve() {
+    int type = 0;
+    socklen_t size = sizeof type;
+    if (::getsockopt(STDIN_FILENO, SOL_SOCKET, SO_TYPE, &type, &size) != 0 || type != SOCK_SEQPACKET) {
+        std::cerr << kProgram << ": --serve takes a Unix socket of sequenced packets on its standard input\n";
+        return EXIT_FAILURE;
+    }
+    sigset_t children;
+    sigemptyset(&children);
+    sigaddset(&children, SIGCHLD);
+    ::pthread_sigmask(SIG_BLOCK, &children, &m_Before);
+    m_Children = ::signalfd(-1, &children, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (m_Children < 0) {
+        std::cerr << kProgram << ": no signalfd: " << std::strerror(errno) << '\n';
+        return EXIT_FAILURE;
+    }
+    // The loading may keep files of its own here, as a room's process does in its own folder.
+    const DataFolder data;
+    Engine::Directories::UseRoot(data.Path());
+    m_Referee.Prepare();
+    // No thread but this one: each room's process starts its own.
+    Engine::PendingWork::StopWorkers();
+    // What the loading freed goes back before the first fork, so that no room's process writes into it.
+    malloc_trim(0);
+    while (!m_Gone) {
+        pollfd ready[2] = {{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0},
+                           {.fd = m_Children, .events = POLLIN, .revents = 0}};
+        if (::poll(ready, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (ready[1].revents != 0) Reap();
+        if (ready[0].revents != 0 && !m_Gone) Take();
+    }
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     fs::path content;
+    bool serve = false;
     CLI::App app("Plays a real-time room's match again from what the relay carries of it, as the server's referee.",
                  kProgram);
     app.add_option("--content", content, "The packed content folder")->required();
+    app.add_flag("--serve", serve,
+                 "Load what every room loads alike once, and fork a referee for each room asked on the standard input, "
+                 "a Unix socket (see server/referee/program/main.cpp)");
     try {
         app.parse(argc, argv);
         if (!fs::is_directory(content)) throw std::runtime_error("no content folder at " + content.string());
-        return Referee(fs::absolute(content)).Run();
+        Referee referee(fs::absolute(content));
+        if (serve) return Serving(referee).Serve();
+        return referee.Run();
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/scene/Component.h"
@@ -112,6 +113,32 @@ TEST_F(RoutineTest, OnTheVirtualClockWorkIsDeliveredInStartOrderUnlessHeldBack) 
     PendingWork::ReleaseHeld();
     RunFrames();
     EXPECT_EQ(delivered.back(), "held");
+}
+
+/// The threads of this process.
+size_t Threads() {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+    return count;
+}
+
+TEST_F(RoutineTest, StoppingTheWorkersLetsTheirWorkFinishAndEndsTheirThreadsUntilWorkComesAgain) {
+    PendingWork::StopWorkers();
+    const size_t alone = Threads();
+    std::vector<int> delivered;
+    for (int job = 1; job <= 6; ++job) {
+        PendingWork::Run(
+            "job", [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); },
+            [&delivered, job] { delivered.push_back(job); });
+    }
+    EXPECT_GT(Threads(), alone);
+    PendingWork::StopWorkers();
+    EXPECT_EQ(Threads(), alone) << "every worker has ended";
+    RunFrames();
+    EXPECT_THAT(delivered, ElementsAre(1, 2, 3, 4, 5, 6)) << "what they had begun is delivered as before";
+    PendingWork::Run("again", [] {}, [&delivered] { delivered.push_back(7); });
+    RunFrames();
+    EXPECT_EQ(delivered.back(), 7);
 }
 
 TEST_F(RoutineTest, WorkOfOthersHoldsTheVirtualClockOnlyUpToItsWallTimeAndNotWhenKeptToWallTime) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/World.h"
+#include "engine/storage/Directories.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/EngineTest.h"
 
@@ -84,6 +86,27 @@ TEST_F(PreferencesTest, ValuesOutliveARestartWithTheirTypes) {
     EXPECT_EQ(Engine::Preferences::GetString("name"), "山田");
     // A key read as another type than it holds gives the fallback.
     EXPECT_EQ(Engine::Preferences::GetInt("name", -1), -1);
+}
+
+TEST_F(PreferencesTest, FollowingAnotherDataFolderKeepsWhatIsHeldAndWritesItThereAlone) {
+    // As a process forked from one that had read them: the values held go to the new folder, whole, and the file of
+    // the folder before is left as it was.
+    Engine::Preferences::SetInt("count", 3);
+    ASSERT_TRUE(Engine::Preferences::Save());
+    const std::filesystem::path before = Engine::Directories::Data() / "preferences";
+    const auto written = std::filesystem::last_write_time(before);
+    Engine::Directories::UseRoot(TempDirectory() / "forked");
+    Engine::Preferences::FollowDataFolder();
+    EXPECT_EQ(Engine::Preferences::GetInt("count"), 3);
+    Engine::Preferences::SetString("name", "山田");
+    ASSERT_TRUE(Engine::Preferences::Save());
+    EXPECT_EQ(std::filesystem::last_write_time(before), written);
+    RestartEngine();  // back in the folder before
+    EXPECT_EQ(Engine::Preferences::GetString("name", "none"), "none");
+    Engine::World::Reset();
+    Engine::Directories::UseRoot(TempDirectory() / "forked");
+    EXPECT_EQ(Engine::Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Engine::Preferences::GetString("name"), "山田");
 }
 
 }  // namespace
