@@ -28,6 +28,10 @@ using tcp = asio::ip::tcp;
 
 std::mutex s_FactoryLock;
 WebSocketClient::Factory s_Factory;
+std::atomic<size_t> s_MostBytesReadASecond = 0;
+/// What the socket of a connection read at a bounded rate holds unread: little, as over a slow link, so that what
+/// is not read yet waits on the sender's side and not in this machine's buffers.
+constexpr int kSlowLinkReceiveBuffer = 4096;
 
 struct Address {
     bool secure = false;
@@ -64,6 +68,7 @@ public:
           m_Ssl(asio::ssl::context::tls_client),
           m_Resolver(m_Io),
           m_PingTimer(m_Io),
+          m_ReadTimer(m_Io),
           m_Guard(asio::make_work_guard(m_Io)) {}
 
     void Start() {
@@ -196,9 +201,26 @@ private:
         WithStream([&](auto& stream) {
             auto& layer = beast::get_lowest_layer(stream);
             layer.expires_after(m_Options.connectTimeout);
-            layer.async_connect(found, [self = shared_from_this()](beast::error_code connected, auto) {
-                self->OnConnected(connected);
-            });
+            if (m_Options.mostBytesReadASecond == 0 || found.empty()) {
+                layer.async_connect(found, [self = shared_from_this()](beast::error_code connected, auto) {
+                    self->OnConnected(connected);
+                });
+                return;
+            }
+            // The receive buffer is set before the connection, as the window that it offers the peer is settled
+            // then; so only the first address is tried.
+            const tcp::endpoint endpoint = found.begin()->endpoint();
+            beast::error_code opened;
+            layer.socket().open(endpoint.protocol(), opened);
+            if (!opened) {
+                layer.socket().set_option(asio::socket_base::receive_buffer_size(kSlowLinkReceiveBuffer), opened);
+            }
+            if (opened) {
+                Fail("cannot open the socket: " + opened.message());
+                return;
+            }
+            layer.async_connect(
+                endpoint, [self = shared_from_this()](beast::error_code connected) { self->OnConnected(connected); });
         });
     }
 
@@ -301,10 +323,27 @@ private:
         const auto data = m_Buffer.cdata();
         Bytes message(static_cast<const uint8_t*>(data.data()), static_cast<const uint8_t*>(data.data()) + data.size());
         m_Buffer.consume(m_Buffer.size());
+        const size_t size = message.size();
         if (m_Handlers.onMessage) {
             m_Handlers.onMessage(std::move(message));
         }
-        Read();
+        if (m_Options.mostBytesReadASecond == 0) {
+            Read();
+            return;
+        }
+        // The next read waits until the bytes read so far have taken their time at the bounded rate, counted from
+        // when the last read was due or from now, whichever is later: an idle link saves up nothing for later.
+        const auto now = std::chrono::steady_clock::now();
+        m_ReadDue = std::max(m_ReadDue, now) +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(
+                        static_cast<double>(size) / static_cast<double>(m_Options.mostBytesReadASecond)));
+        m_ReadTimer.expires_at(m_ReadDue);
+        m_ReadTimer.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (error || self->m_Stopped) {
+                return;
+            }
+            self->Read();
+        });
     }
 
     void WriteNext() {
@@ -403,6 +442,9 @@ private:
     asio::ssl::context m_Ssl;
     tcp::resolver m_Resolver;
     asio::steady_timer m_PingTimer;
+    /// Holds the next read of a connection read at a bounded rate until it is due.
+    asio::steady_timer m_ReadTimer;
+    std::chrono::steady_clock::time_point m_ReadDue{};
     asio::executor_work_guard<asio::io_context::executor_type> m_Guard;
     std::variant<std::unique_ptr<Plain>, std::unique_ptr<Secure>> m_Stream;
     beast::flat_buffer m_Buffer;
@@ -463,12 +505,19 @@ private:
 
 }  // namespace
 
+void WebSocketClient::SetMostBytesReadASecond(size_t bytesPerSecond) {
+    s_MostBytesReadASecond = bytesPerSecond;
+}
+
 void WebSocketClient::SetFactory(Factory factory) {
     const std::lock_guard lock(s_FactoryLock);
     s_Factory = std::move(factory);
 }
 
 std::unique_ptr<WebSocketClient> WebSocketClient::Open(const std::string& uri, Handlers handlers, Options options) {
+    if (options.mostBytesReadASecond == 0) {
+        options.mostBytesReadASecond = s_MostBytesReadASecond;
+    }
     {
         const std::lock_guard lock(s_FactoryLock);
         if (s_Factory) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,11 +38,18 @@ public:
         std::string caFile;
         /// The address to dial in place of the URI's host, which the certificate must still name; empty for none.
         std::string connectHost;
+        /// Messages are read at no more than this many bytes a second on the average, and the socket holds little
+        /// that has not been read, as over a slow link: what the peer sends beyond it waits on his side. 0 reads
+        /// them as fast as they come.
+        size_t mostBytesReadASecond = 0;
     };
 
     /// Makes a connection for tests in place of the network's. Null restores the network's.
     using Factory = std::function<std::unique_ptr<WebSocketClient>(const std::string& uri, Handlers, Options)>;
     static void SetFactory(Factory factory);
+    /// The read rate of every connection opened from now on whose options name none (0, the default, for none): for
+    /// a driver that plays the game over a slow link.
+    static void SetMostBytesReadASecond(size_t bytesPerSecond);
 
     /// Starts opening `uri` ("ws://host:port/path" or "wss://..."). A malformed address reports through `onError`.
     static std::unique_ptr<WebSocketClient> Open(const std::string& uri, Handlers handlers, Options options);

@@ -53,7 +53,8 @@ protected:
                   return !m_Tapes.Carried(session, carried).refused;
               }) {}
 
-    std::unique_ptr<Client> Join(uint8_t peer) {
+    /// A member's client of the room, reading at most `mostBytesReadASecond` (0 for no bound).
+    std::unique_ptr<Client> Join(uint8_t peer, size_t mostBytesReadASecond = 0) {
         auto client = std::make_unique<Client>();
         Client* raw = client.get();
         WebSocket::Callbacks callbacks;
@@ -62,6 +63,7 @@ protected:
         Engine::WebSocketClient::Options options;
         options.caFile = m_Keys.CertificateFile().string();
         options.connectHost = "127.0.0.1";
+        options.mostBytesReadASecond = mostBytesReadASecond;
         std::string error;
         client->socket = WebSocket::Make(m_Relay.Url(Server::ServerKeys::kHostName) + "/" + m_Tokens[peer], kRoom, peer,
                                          m_Session, m_Cipher, m_Hmac, std::move(callbacks), options, error);
@@ -318,6 +320,39 @@ TEST_F(UnboundedSenderRelayTest, AMemberWhoReadsNothingIsClosedAsABrokenConnecti
     EXPECT_EQ(told, RealtimeCode::FORCE) << "after " << sent << " frames of 60 kB";
     EXPECT_LT(sent, 1000) << "what the relay holds for the guest is bounded";
     EXPECT_TRUE(guest->WaitForEnd(milliseconds(10000))) << "the guest's connection ends";
+}
+
+TEST_F(UnboundedSenderRelayTest, AClientWhoseReadsAreBoundedTakesItsFramesNoFasterThanItsRate) {
+    // A host floods the guest's client with 100 chats of 60 kB at once, through a relay that bounds no sender. Read
+    // as fast as they come, they are all there within seconds; read at 200 kB/s, as over a phone's link, no more
+    // than that rate lets through within the first second and a half, however fast the machine.
+    struct Case {
+        const char* what;
+        size_t rate;
+        std::chrono::milliseconds within;
+        int least;
+        int most;
+    };
+    const Case cases[] = {{"unbounded", 0, milliseconds(5000), 100, 100},
+                          {"at 200 kB/s", 200'000, milliseconds(1500), 1, 6}};
+    for (const Case& way : cases) {
+        SCOPED_TRACE(way.what);
+        const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
+        ASSERT_TRUE(host->Join(1));
+        m_Guest = Join(2, way.rate);
+        auto chat = std::make_shared<Chat>();
+        chat->messageId = std::string(60000, 'x');
+        for (int n = 0; n < 100; ++n) host->Send(2, false, chat);
+        const auto chats = [this] {
+            return std::ranges::count_if(m_Guest->received,
+                                         [](const Packet& packet) { return packet.Type == PacketType::CHAT; });
+        };
+        const auto start = std::chrono::steady_clock::now();
+        Pump([&] { return chats() >= 100 || std::chrono::steady_clock::now() - start >= way.within; });
+        EXPECT_GE(chats(), way.least);
+        EXPECT_LE(chats(), way.most);
+        m_Guest.reset();
+    }
 }
 
 TEST_F(RelayTest, ABurstTowardAMemberWhoReadsAtAPhonesSpeedDropsTheFloodersFramesNotTheReader) {

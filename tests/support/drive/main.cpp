@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/net/WebSocketClient.h"
 #include "src/match/rules/control/PlayTrace.h"
 #include "tests/support/drive/ContactSheet.h"
 #include "tests/support/drive/FieldRig.h"
@@ -309,6 +310,11 @@ int main(int argc, char** argv) {
                    "Show at most this many frames a second of game time, as a busy machine's window does, while every "
                    "frame runs; what the driver looks at is what the frames shown show (default: every frame)")
         ->check(CLI::Range(10, 60));
+    size_t relayReadRate = 0;
+    app.add_option("--relay-read-rate", relayReadRate,
+                   "Read the relay's frames at no more than this many bytes a second, as over a phone's slow link, "
+                   "with little held unread in the socket (default: as fast as they come)")
+        ->check(CLI::PositiveNumber);
     std::string playTrace;
     app.add_option("--play-trace", playTrace,
                    "Write each play of a match from contact to its end here, fixed step by fixed step (for setting "
@@ -494,6 +500,7 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         options.display = kDisplays.at(display);
+        Engine::WebSocketClient::SetMostBytesReadASecond(relayReadRate);
         if (!playTrace.empty() && !Korvex::PlayTrace::Open(playTrace))
             throw std::runtime_error("cannot write " + playTrace);
         if (script->parsed()) return RunScriptFile(options, scriptFile);
