@@ -5,12 +5,12 @@
 
 #include "engine/host/DesktopHost.h"
 #include "engine/net/HttpClient.h"
-#include "src/net/api/NetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/transport/Envelope.h"
 #include "tests/server/MasterFixture.h"
 #include "tests/server/ReportWriter.h"
+#include "tests/support/StrangerCalls.h"
 
 namespace Testing {
 
@@ -115,18 +115,7 @@ Engine::HttpResponse ServerTest::Fetch(const std::string& path, Engine::HttpMeth
 std::optional<Engine::Value> ServerTest::Call(const std::string& path, const Engine::Value& message,
                                               const std::optional<Korvex::Server::LocalServer::Login>& login,
                                               Engine::HttpResponse* raw) {
-    const Korvex::Network::Cipher cipher(m_Server->Settings(),
-                                         login ? Engine::AsBytes(login->hash) : Engine::ByteView());
-    Engine::HttpRequest request{.url = m_Server->Settings().appUrl + path, .method = Engine::HttpMethod::Post};
-    if (login) {
-        request.headers.emplace_back("Cookie", std::string(Korvex::NetworkManager::COOKIE_KEY_PT) + '=' + login->token);
-    }
-    Envelope::GenerateRequestData(message, Korvex::Network::ContentsType::CIPHER, cipher, request);
-    const Engine::HttpResponse response = Engine::HttpClient::Perform(request);
-    if (raw) {
-        *raw = response;
-    }
-    return Envelope::DecodeResponse(response, Korvex::Network::ContentsType::CIPHER, cipher);
+    return CallApi(m_Server->Settings(), path, message, login, raw);
 }
 
 }  // namespace Testing

@@ -29,6 +29,7 @@
 #include "tests/server/RecordedMatch.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/support/RelayProbe.h"
+#include "tests/support/StrangerCalls.h"
 #include "tests/support/TlsConnection.h"
 
 namespace Korvex::Server {
@@ -144,8 +145,8 @@ protected:
 
         uint32_t Id() const { return m_Id; }
         const QuickRoomModel& Room() const { return *m_Room; }
-        bool Host() const { return m_Room->type != static_cast<uint8_t>(QuickRoomModel::HostType::Guest); }
-        uint8_t Peer() const { return Host() ? 1 : 2; }
+        bool Host() const { return Testing::PeerOf(*m_Room) == 1; }
+        uint8_t Peer() const { return Testing::PeerOf(*m_Room); }
         bool Away() const { return (m_Room->battingFirst == 1) == Host(); }
         uint32_t OpponentId() const {
             return m_Room->targetCpuUserId != 0 ? m_Room->targetCpuUserId
@@ -163,10 +164,11 @@ protected:
         }
         /// A league room of the two, matched by their polls, the host first.
         static bool Form(Stranger& host, Stranger& guest) {
-            host.m_Test.Send(BattleMatchingAutoRequest{}, host.m_Login);
-            guest.m_Room = guest.m_Test.Send(BattleMatchingAutoRequest{}, guest.m_Login).quickRoom;
-            host.m_Room = host.m_Test.Send(BattleMatchingAutoRequest{}, host.m_Login).quickRoom;
-            return host.m_Room && guest.m_Room && !host.m_Room->IsWaiting() && !guest.m_Room->IsWaiting();
+            const std::optional<Testing::FormedRoom> formed =
+                Testing::FormLeagueRoom(host.m_Test.Server().Settings(), host.m_Login, guest.m_Login);
+            if (!formed) return false;
+            std::tie(host.m_Room, guest.m_Room) = *formed;
+            return true;
         }
         /// A friend room of one inning that the host makes and the guest joins by its number.
         static bool FormFriends(Stranger& host, Stranger& guest) {
@@ -184,16 +186,8 @@ protected:
         /// Joins the relay on his own address of the room; with `smallWindow` his socket holds little of what he
         /// has not read, as a slow link does.
         bool JoinRelay(bool smallWindow = false) {
-            const Engine::ClientSettings& settings = m_Test.Server().Settings();
-            std::smatch port;
-            if (!std::regex_search(settings.relayUrl, port, std::regex(R"(:(\d+)/)"))) return false;
-            const std::string hostName = std::regex_replace(settings.appUrl, std::regex("^https://"), "");
-            m_Relay = std::make_unique<Testing::RelayProbe>(
-                std::stoi(port[1]), hostName,
-                Testing::RelayProbe::Room{m_Room->quickRoomId, m_Room->s, m_Room->c, m_Room->h,
-                                          m_Room->nodeHost.substr(settings.relayUrl.size() + 1)},
-                smallWindow);
-            return m_Relay->Join(Peer());
+            m_Relay = Testing::ProbeRoom(m_Test.Server().Settings(), *m_Room, smallWindow);
+            return m_Relay && m_Relay->Join(Peer());
         }
 
         /// The visitors' deck and the home side's, as the room's decks give them to him.

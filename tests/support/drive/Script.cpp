@@ -22,7 +22,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"boot", {0, 1}},
     {"account", {1, 1}},
     {"signin", {1, 1}},
-    {"lend account", {2, 2}},
+    {"lend account", {2, 3}},
     {"borrow account", {1, 1}},
     {"second server", {0, 0}},
     {"wait scene", {1, 1}},

@@ -206,7 +206,10 @@ const std::map<std::string_view, Runner>& Runners() {
         }},
         {"lend account", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
-            session.LendAccount(arguments[0], arguments[1]);
+            // "lend account KEY FILE [COUNT]": COUNT such accounts, one by default.
+            const int count = arguments.size() > 2 ? Number<int>(arguments[2]) : 1;
+            if (count < 1) throw Failure{"lend account takes a positive count of accounts"};
+            session.LendAccount(arguments[0], arguments[1], count);
         }},
         {"borrow account", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;

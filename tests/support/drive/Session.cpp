@@ -322,14 +322,20 @@ void Session::SignIn(const std::string& key) {
     Korvex::FileManager::SaveUserDataMeta(found->second.first, found->second.second);
 }
 
-void Session::LendAccount(const std::string& key, const std::filesystem::path& file) {
+void Session::LendAccount(const std::string& key, const std::filesystem::path& file, int count) {
     if (!m_SettingsFile.empty()) {
         throw std::runtime_error("an account to lend needs the driver's own server, not the one of --settings");
     }
     StartServer();
-    const Korvex::Server::LocalServer::Login login = m_Server->PrepareAccount(key);
     const std::filesystem::path partial = file.string() + ".part";
-    std::ofstream(partial) << login.token << '\n' << login.hash << '\n';
+    {
+        std::ofstream out(partial);
+        for (int made = 0; made < count; ++made) {
+            const Korvex::Server::LocalServer::Login login = m_Server->PrepareAccount(key);
+            out << login.token << '\n' << login.hash << '\n';
+        }
+        if (!out) throw std::runtime_error("cannot write " + partial.string());
+    }
     std::filesystem::rename(partial, file);
 }
 

@@ -80,8 +80,9 @@ public:
     /// Signs the device in again as the account that an earlier `UseAccount` made for the key, so that two players
     /// can take turns on one server. Throws std::runtime_error when no account was made for it.
     void SignIn(const std::string& key);
-    /// Prepares an account on our own server for another driver, and writes its sign-in to `file`.
-    void LendAccount(const std::string& key, const std::filesystem::path& file);
+    /// Prepares `count` accounts on our own server for another driver or a client of our own, and writes their
+    /// sign-ins to `file`, two lines each (its session token, then its key), all at once.
+    void LendAccount(const std::string& key, const std::filesystem::path& file, int count = 1);
     /// Signs the device in with what another driver's `LendAccount` wrote, waiting for the file.
     void BorrowAccount(const std::filesystem::path& file);
 

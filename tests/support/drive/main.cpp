@@ -17,6 +17,7 @@
 #include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/PointerPlayer.h"
 #include "tests/support/drive/RingCheck.h"
+#include "tests/support/drive/RoomFlooder.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
@@ -484,6 +485,29 @@ int main(int argc, char** argv) {
                     "Check the follow camera as match --camera-check does: a play whose camera loses the ball or "
                     "the fielder who runs for a fly is a problem");
 
+    RoomFloodArguments roomFlood;
+    CLI::App* floodRooms = app.add_subcommand(
+        "flood-rooms",
+        "With the --settings of a server: form league rooms of lent accounts over its HTTPS calls, join both members "
+        "of each to its relay and have each send the other chats for a while, as a flooder of rooms of his own does; "
+        "print a JSON line");
+    floodRooms->add_option("--logins", roomFlood.logins, "The accounts' sign-ins, as 'lend account KEY FILE N' writes")
+        ->required()
+        ->check(CLI::ExistingFile);
+    floodRooms->add_option("--start-file", roomFlood.startFile, "Begin once this file is there");
+    floodRooms->add_option("--rooms", roomFlood.rooms, "Rooms, two accounts each")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    floodRooms->add_option("--seconds", roomFlood.seconds, "How long the flood lasts")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    floodRooms->add_option("--megabytes", roomFlood.megabytes, "What all the members send in that time together")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    floodRooms->add_option("--chat-bytes", roomFlood.chatBytes, "The size of a chat's phrase key")
+        ->check(CLI::Range(1, 1000000))
+        ->capture_default_str();
+
     SheetOptions sheet;
     CLI::App* poses = app.add_subcommand(
         "poses", "Photograph the players' key poses for both hands and the umpires' calls on one contact sheet");
@@ -511,6 +535,7 @@ int main(int argc, char** argv) {
         if (plays->parsed()) return PlayByPointers(options, play);
         if (field->parsed()) return PlayOne(options, one);
         if (poses->parsed()) return MakeContactSheet(options, sheet, std::cout);
+        if (floodRooms->parsed()) return FloodRooms(options, roomFlood);
         return PlayMatches(options, match);
     } catch (const CLI::Success& help) {
         return app.exit(help);
