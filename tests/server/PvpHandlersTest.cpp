@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <thread>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "server/handlers/matches/PvpRules.h"
 #include "server/referee/Referees.h"
 #include "server/state/StateDatabase.h"
@@ -3238,6 +3240,149 @@ TEST_F(PvpHandlersTest, AMatchThatTheRefereeSetIsPaidByItsBookBesideAMadeUpOneTh
         EXPECT_EQ(Server().LeagueRecord(cheatId), (std::array<int, 3>{0, 0, 1}));
     }
     EXPECT_TRUE(ServerLogged("is not the one that the referee's book gives"));
+}
+
+TEST_F(PvpHandlersTest, WhereTheRefereeWasLostByNobodyAResultPaysNoBetterThanThePlaysThatBothShared) {
+    // The server runs a referee, which stops before its match is set, by nobody's conduct: the book rules judge the
+    // room. The host cheats after it, either winning the verdict that nobody could judge (the host's by default) and
+    // so the guest's record of the disputed play, or reporting a made-up rest of the match that the guest, silent
+    // since two outs that both reported and told, never reported nor told. Neither wins him more than the plays that
+    // both shared give him: the score before the first play that they did not share, 0-0, a draw. Two members who
+    // report the match alike, each with his view behind it, are paid as their books say.
+    Engine::TemporaryFolder folder;
+    {
+        std::ofstream script(folder.Path() / "referee");
+        script << "#!/bin/sh\nexec cat > /dev/null\n";
+    }
+    std::filesystem::permissions(folder.Path() / "referee", std::filesystem::perms::owner_all);
+    SetRefereeProgram(folder.Path() / "referee");
+    StopServer();
+    StartServer();
+    enum class Cheat { None, HostsVerdict, MadeUpRest };
+    for (const Cheat cheat : {Cheat::None, Cheat::HostsVerdict, Cheat::MadeUpRest}) {
+        SCOPED_TRACE(cheat == Cheat::None           ? "an honest pair"
+                     : cheat == Cheat::HostsVerdict ? "the host's verdict by default"
+                                                    : "a made-up rest");
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        const QuickRoomModel& hostRoom = *probed.hostRoom;
+        const uint32_t hostId = hostRoom.hostUserId;
+        const uint32_t guestId = probed.guestRoom->clientUserId;
+        const bool hostAway = hostRoom.battingFirst == 1;
+        const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+        const int innings = static_cast<int>(hostRoom.inning);
+        // The guest wins the real match; the host the made-up one. Both open with two outs.
+        const std::vector<BattleSaveDigestRequest> real = WonBy(visitors, homes, innings, !hostAway, 0, 2);
+        const std::vector<BattleSaveDigestRequest> madeUp = WonBy(visitors, homes, innings, hostAway, 0, 2);
+        Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "the referee exited before its match was set"});
+        Carry(*probed.host, *probed.guest,
+              static_cast<int>(kLeastFramesPerPitch * std::max(real.size(), madeUp.size())));
+
+        // Each member's client tells its view after the pitch through the relay, then reports the pitch.
+        const auto play = [&](const BattleSaveDigestRequest& pitch, const std::vector<BattleSaveDigestRequest>& told,
+                              bool byHost) {
+            Testing::RelayProbe& from = byHost ? *probed.host : *probed.guest;
+            Testing::RelayProbe& to = byHost ? *probed.guest : *probed.host;
+            from.Send(byHost ? 2 : 1, false, std::make_shared<Network::MatchStatus>(ViewAfter(told, visitors)));
+            std::optional<Network::Packet> heard;
+            while ((heard = to.Next(std::chrono::seconds(5))) && heard->Type != Network::PacketType::MATCH_STATUS) {
+            }
+            ASSERT_TRUE(heard) << "the view reached the other member";
+            ASSERT_EQ(Send(pitch, byHost ? probed.first : probed.second).Error, Network::ErrorCode::NO_ERROR);
+        };
+        const std::vector<BattleSaveDigestRequest>& hosts = cheat == Cheat::None ? real : madeUp;
+        for (size_t pitch = 0; pitch < hosts.size(); ++pitch) {
+            const auto upTo = [](const std::vector<BattleSaveDigestRequest>& pitches, size_t last) {
+                return std::vector<BattleSaveDigestRequest>(pitches.begin(),
+                                                            pitches.begin() + static_cast<std::ptrdiff_t>(last + 1));
+            };
+            play(hosts[pitch], upTo(hosts, pitch), true);
+            if (cheat == Cheat::None) {
+                play(real[pitch], upTo(real, pitch), false);
+            } else if (cheat == Cheat::HostsVerdict) {
+                // The guest told his true view of the first play that they disputed, and went on from the host's.
+                play(madeUp[pitch], pitch == 2 ? upTo(real, pitch) : upTo(madeUp, pitch), false);
+            } else if (pitch < 2) {
+                play(real[pitch], upTo(real, pitch), false);
+            }
+        }
+        Server().MoveClock(60 * 60);
+
+        const BattlePvpResultResponse hosted =
+            Send(BattlePvpResultRequest{{.toUserId = guestId, .win = cheat == Cheat::None ? -1 : 1}}, probed.first);
+        ASSERT_EQ(hosted.Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(hosted.coinDetail.at("MATCH_RESULT")[2], cheat == Cheat::None ? "敗北" : "引き分け");
+        EXPECT_EQ(Server().LeagueRecord(hostId),
+                  (std::array<int, 3>{0, cheat == Cheat::None ? 0 : 1, cheat == Cheat::None ? 1 : 0}));
+        if (cheat != Cheat::MadeUpRest) {
+            // The guest's own book: the real win, or the host's made-up one that he went on from, a loss.
+            const BattlePvpResultResponse guested =
+                Send(BattlePvpResultRequest{{.toUserId = hostId, .win = cheat == Cheat::None ? 1 : -1}}, probed.second);
+            ASSERT_EQ(guested.Error, Network::ErrorCode::NO_ERROR);
+            EXPECT_EQ(Server().LeagueRecord(guestId),
+                      (std::array<int, 3>{cheat == Cheat::None ? 1 : 0, 0, cheat == Cheat::None ? 0 : 1}));
+        }
+    }
+    EXPECT_TRUE(ServerLogged("as after a verdict that the referee did not judge"));
+    EXPECT_TRUE(ServerLogged("the other member neither reported at-bat"));
+    EXPECT_TRUE(ServerLogged("is paid as 0, as the plays that both members shared give it"));
+}
+
+TEST_F(PvpHandlersTest, AFriendResultWhereTheRefereeWasLostPaysNoBetterThanBothMembersViews) {
+    // A friend match, of which the clients report no plays: where the server's referee stopped by nobody's conduct, a
+    // member's result pays no better than the last views of the match that the relay carried from both give him; where
+    // it was lost by a member's conduct, he wins nothing by it.
+    Engine::TemporaryFolder folder;
+    {
+        std::ofstream script(folder.Path() / "referee");
+        script << "#!/bin/sh\nexec cat > /dev/null\n";
+    }
+    std::filesystem::permissions(folder.Path() / "referee", std::filesystem::perms::owner_all);
+    SetRefereeProgram(folder.Path() / "referee");
+    StopServer();
+    StartServer();
+    for (const uint8_t by : {uint8_t{0}, uint8_t{2}}) {
+        SCOPED_TRACE(by == 0 ? "lost by nobody" : "lost by the guest's conduct");
+        Probed probed = ProbedRoom(true);
+        ASSERT_TRUE(probed.host && probed.guest);
+        const bool hostAway = probed.hostRoom->battingFirst == 1;
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * 4));
+        // Both told the other that the host's side leads 1-0.
+        for (Testing::RelayProbe* from : {probed.host.get(), probed.guest.get()}) {
+            auto view = std::make_shared<Network::MatchStatus>();
+            (hostAway ? view->AwayScore : view->HomeScore) = 1;
+            from->Send(from == probed.host.get() ? 2 : 1, false, view);
+            Testing::RelayProbe& to = from == probed.host.get() ? *probed.guest : *probed.host;
+            std::optional<Network::Packet> heard;
+            while ((heard = to.Next(std::chrono::seconds(5))) && heard->Type != Network::PacketType::MATCH_STATUS) {
+            }
+            ASSERT_TRUE(heard) << "the view reached the other member";
+        }
+        ASSERT_TRUE(PumpUntil([&] {
+            const Relay::Counts counts = Server().RelayCounts();
+            return counts.framesTold == counts.framesForwarded;
+        }));
+        Server().Referee().SetForTest(
+            probed.hostRoom->s, {.lost = true, .why = by == 0 ? "the referee exited" : "its flood", .lostBy = by});
+        const BattleFriendResultRequest guestWins{.toUserId = probed.hostRoom->hostUserId, .win = 1};
+        const BattleFriendResultResponse guest = Send(guestWins, probed.second);
+        if (by == 0) {
+            ASSERT_EQ(guest.Error, Network::ErrorCode::NO_ERROR);
+            EXPECT_EQ(guest.coinDetail.at("MATCH_RESULT")[3], "10") << "a loss's scout points";
+        } else {
+            EXPECT_EQ(guest.Error, Network::ErrorCode::INVALID_RESULT);
+            EXPECT_EQ(Send(BattleFriendResultRequest{.toUserId = probed.hostRoom->hostUserId, .win = -1}, probed.second)
+                          .Error,
+                      Network::ErrorCode::NO_ERROR);
+        }
+        const BattleFriendResultResponse host =
+            Send(BattleFriendResultRequest{.toUserId = probed.guestRoom->clientUserId, .win = 1}, probed.first);
+        ASSERT_EQ(host.Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(host.coinDetail.at("MATCH_RESULT")[3], "30") << "a win's scout points";
+    }
+    EXPECT_TRUE(ServerLogged("is paid as -1, as the views that both members told give it"));
+    EXPECT_TRUE(ServerLogged("better than the loss of the member by whose conduct the referee lost the match"));
 }
 
 TEST_F(PvpHandlersTest, AFriendResultThatDepartsFromTheRefereesGameSetIsRefused) {

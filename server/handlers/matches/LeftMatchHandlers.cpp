@@ -33,6 +33,14 @@ const Migrations::Step kGivenUpPaysTable{1078, "the pay of league matches given 
     CREATE INDEX pvp_given_up_pays_by_user ON pvp_given_up_pays (user_id, booked, due_at);
 )"};
 
+/// Where the room's referee was lost by nobody's conduct and a played result paid no better than the plays that both
+/// members shared, how far those went and the score after them, for its booking; null where it paid as it stood.
+const Migrations::Step kGivenUpPaysShared{1201, "the part that both members shared of a match paid later", R"(
+    ALTER TABLE pvp_given_up_pays ADD COLUMN shared_pitches INTEGER;
+    ALTER TABLE pvp_given_up_pays ADD COLUMN shared_visitor_runs INTEGER;
+    ALTER TABLE pvp_given_up_pays ADD COLUMN shared_home_runs INTEGER;
+)"};
+
 /// The matches that players left to the computer, each with the end that the server played it to and the moment from
 /// which it has been played as long as its pitches and plate appearances take, and whether it has been booked.
 const Migrations::Step kLeftMatchesTable{1068, "league matches left to the computer", R"(
@@ -209,13 +217,26 @@ void BookLeftMatches(CallContext& call) {
         if (room) BookLeftMatch(call, *room, match.score, match.line);
     }
     // The given-up matches whose time has come are paid as their results pay; their results counted already.
-    std::vector<std::pair<int64_t, int>> pays;
-    SQLite::Statement given = Sql::Query(call.db,
-                                         "SELECT room_id, win FROM pvp_given_up_pays WHERE user_id = ? AND booked = 0 "
-                                         "AND due_at <= ? ORDER BY due_at, room_id",
-                                         user, call.now);
-    while (given.executeStep()) pays.emplace_back(given.getColumn(0).getInt64(), given.getColumn(1).getInt());
-    for (const auto& [roomId, win] : pays) {
+    struct Pay {
+        int64_t roomId = 0;
+        int win = 0;
+        std::optional<SharedPart> shared;
+    };
+    std::vector<Pay> pays;
+    SQLite::Statement given =
+        Sql::Query(call.db,
+                   "SELECT room_id, win, shared_pitches, shared_visitor_runs, shared_home_runs FROM pvp_given_up_pays "
+                   "WHERE user_id = ? AND booked = 0 AND due_at <= ? ORDER BY due_at, room_id",
+                   user, call.now);
+    while (given.executeStep()) {
+        Pay pay{.roomId = given.getColumn(0).getInt64(), .win = given.getColumn(1).getInt()};
+        if (!given.getColumn(2).isNull()) {
+            pay.shared = SharedPart{.pitches = given.getColumn(2).getInt64(),
+                                    .score = {given.getColumn(3).getInt(), given.getColumn(4).getInt()}};
+        }
+        pays.push_back(std::move(pay));
+    }
+    for (const auto& [roomId, win, shared] : pays) {
         Sql::Execute(call.db, "UPDATE pvp_given_up_pays SET booked = 1 WHERE room_id = ? AND user_id = ?", roomId,
                      user);
         const std::optional<PvpRoom> room = PvpRooms(call.db).Find(roomId);
@@ -227,10 +248,15 @@ void BookLeftMatches(CallContext& call) {
             ChangeStanding(call, *room, win);
             ChangeRating(call, win);
             PvpRooms(call.db).CountResult(user, win);
+            // Or, where the result paid no better than the plays that both members shared, of that part.
             const PlayedMatch played = PlayedMatchOf(call, *room, user, true);
-            KeepInHistory(call, *room, win, played.runs, played.opponentRuns, true);
-            TeamLines(call.db, user).Add(roomId, ReportedTeamLine(call, *room, user));
-            BookCardLines(call, *room, user);
+            const auto [runs, opponentRuns] =
+                shared ? RunsOf(*room, user, shared->score) : std::pair{played.runs, played.opponentRuns};
+            KeepInHistory(call, *room, win, runs, opponentRuns, true);
+            TeamLines(call.db, user)
+                .Add(roomId,
+                     shared ? SharedTeamLine(call, *room, user, shared->pitches) : ReportedTeamLine(call, *room, user));
+            BookCardLines(call, *room, user, shared ? std::optional<int64_t>(shared->pitches) : std::nullopt);
         }
         if (PlayedNone(call, *room, user, true)) continue;
         Grant(call, LeagueRewards(PvpRuleOf(call.master), win));

@@ -26,7 +26,8 @@ TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, ui
     return {.atBats = line.atBats, .hits = line.hits, .outs = line.outs, .earnedRuns = line.earnedRuns};
 }
 
-BoxScore ReportedBoxScore(const CallContext& call, const PvpRoom& room, uint32_t user, const FinishedMatch& playedOn) {
+BoxScore ReportedBoxScore(const CallContext& call, const PvpRoom& room, uint32_t user, const FinishedMatch& playedOn,
+                          std::optional<int64_t> untilPitch) {
     BoxScore box({BookClubOf(RoomDeck(call, room, MemberOf(room, HomeAway::AWAY), 0)),
                   BookClubOf(RoomDeck(call, room, MemberOf(room, HomeAway::HOME), 0))},
                  BookRulesOf(call, room));
@@ -44,6 +45,7 @@ BoxScore ReportedBoxScore(const CallContext& call, const PvpRoom& room, uint32_t
     };
     std::vector<Pitch> pitches;
     for (const PvpRooms::Step& step : PvpRooms(call.db).StepsOf(room.id, user)) {
+        if (untilPitch && step.pitch >= *untilPitch) break;
         if (pitches.empty() || pitches.back().number != step.pitch) pitches.push_back({.number = step.pitch});
         Pitch& pitch = pitches.back();
         switch (step.kind) {
@@ -72,9 +74,21 @@ BoxScore ReportedBoxScore(const CallContext& call, const PvpRoom& room, uint32_t
 }
 
 std::map<uint64_t, UserCharaRecentRecordModel> ReportedCardLines(const CallContext& call, const PvpRoom& room,
-                                                                 uint32_t user, const FinishedMatch& playedOn) {
-    return ReportedBoxScore(call, room, user, playedOn)
+                                                                 uint32_t user, const FinishedMatch& playedOn,
+                                                                 std::optional<int64_t> untilPitch) {
+    return ReportedBoxScore(call, room, user, playedOn, untilPitch)
         .LinesOf(SideOf(room, user) == HomeAway::AWAY ? ScoreBook::kAway : ScoreBook::kHome);
+}
+
+TeamLines::Sum SharedTeamLine(const CallContext& call, const PvpRoom& room, uint32_t user, int64_t untilPitch) {
+    TeamLines::Sum sum;
+    for (const auto& [card, line] : ReportedCardLines(call, room, user, {}, untilPitch)) {
+        sum.atBats += line.atBats;
+        sum.hits += line.hits;
+        sum.outs += line.outCount;
+        sum.earnedRuns += line.earnedRun;
+    }
+    return sum;
 }
 
 }  // namespace Korvex::Server

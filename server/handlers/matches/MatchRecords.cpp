@@ -19,9 +19,10 @@ namespace Korvex::Server {
 
 using namespace PvpResults;
 
-void PvpResults::BookCardLines(CallContext& call, const PvpRoom& room, uint32_t user) {
+void PvpResults::BookCardLines(CallContext& call, const PvpRoom& room, uint32_t user,
+                               std::optional<int64_t> untilPitch) {
     CardLines lines(call.db, user);
-    lines.Keep(room.id, ReportedCardLines(call, room, user));
+    lines.Keep(room.id, ReportedCardLines(call, room, user, {}, untilPitch));
     lines.Book(room.id);
 }
 

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "engine/base/Format.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/matches/MemberRecords.h"
@@ -178,6 +180,100 @@ PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t
             .finished = book.finished,
             .plateAppearances = book.plateAppearances,
             .unbacked = unbacked};
+}
+
+namespace {
+
+/// The view of the match that a kept status gives after its play: the score, the count, the outs and the runners,
+/// after the half and the inning in which it came. None for a record kept before the books told it.
+std::optional<MatchView> ViewOfStatus(const std::string& status) {
+    std::istringstream in(status);
+    int inning = 0;
+    int half = 0;
+    MatchView view;
+    if (!(in >> inning >> half >> view.awayScore >> view.homeScore >> view.strike >> view.ball >> view.outs >>
+          view.runners[0] >> view.runners[1] >> view.runners[2])) {
+        return std::nullopt;
+    }
+    return view;
+}
+
+}  // namespace
+
+int OutcomeOf(const PvpRoom& room, uint32_t user, const std::array<int, 2>& score) {
+    const size_t own = SideOf(room, user) == HomeAway::AWAY ? 0 : 1;
+    return score[own] > score[1 - own] ? 1 : score[own] < score[1 - own] ? -1 : 0;
+}
+
+bool RefereeLostByNobody(const CallContext& call, const PvpRoom& room) {
+    // A server that runs no referee judges by the books alone, as it always has; a referee lost by a member's conduct
+    // made that member's give-up.
+    if (!HasReferee(call, room) || !call.referees->Runs()) return false;
+    const RefereedMatch match = RefereedMatchOf(call, room);
+    return match.lost && match.lostBy == 0;
+}
+
+std::optional<SharedPart> SharedPartOf(const CallContext& call, const PvpRoom& room, uint32_t member) {
+    if (!room.IsMember(member) || !RefereeLostByNobody(call, room)) return std::nullopt;
+    const PvpRooms rooms(call.db);
+    if (!rooms.CarriedBoth(room)) return std::nullopt;
+    const RefereedMatch match = RefereedMatchOf(call, room);
+    // The last pitch of the match that the referee played before it was lost: it judged every play up to there.
+    int reached = match.pitch ? match.pitch->pitch : 0;
+    for (const RefereedPlay& play : match.plays) reached = std::max(reached, play.pitches);
+    const uint32_t otherUser = room.OtherOf(member);
+    const MatchRecords own = RecordsOf(call, room, member);
+    const MatchRecords other = RecordsOf(call, room, otherUser);
+    const std::optional<MatchView> otherTold = rooms.ToldView(room.id, otherUser);
+    const std::optional<int> otherLostAt = rooms.PitchesWhenLost(room, otherUser);
+    const bool stayed = rooms.LeftAlone(room.id, member);
+    const int together = rooms.PitchesTogether(room.id, member);
+    // The last play of the book after which the match stood as the last view that the relay carried from the other
+    // member: he told the match so far, though he may not have reported all of it yet.
+    std::optional<size_t> toldTo;
+    for (size_t at = 0; at < own.plays.size(); ++at) {
+        if (otherTold && ViewOfStatus(own.plays[at].status) == otherTold) toldTo = at;
+    }
+    SharedPart part;
+    for (size_t at = 0; at < own.plays.size(); ++at) {
+        const MatchRecords::Play& play = own.plays[at];
+        const std::optional<MatchView> after = ViewOfStatus(play.status);
+        const auto found = std::ranges::find(other.plays, play.key, &MatchRecords::Play::key);
+        std::string why;
+        if (RefereedPitchNumber(match, room, member, play.pitch + 1) <= reached || play.alone) {
+            why.clear();
+        } else if (found == other.plays.end()) {
+            // Nor is the word of a member whom the relay lost while this one stayed needed of the plays after it: as
+            // against a lost opponent, the book of the one who stayed judges them.
+            const bool afterLoss = stayed && play.pitch >= together;
+            if (!afterLoss && (!toldTo || at > *toldTo)) {
+                why = "the other member neither reported " + play.key + " nor told the match as far";
+            }
+        } else if (!SameStatus(play, *found)) {
+            // Unless the book rules settled it for this book: only its view stands behind it, or the other member's
+            // record came after the relay had lost him while this member stayed and played it, his view behind it.
+            const bool standsByViews = play.vouched && !found->vouched;
+            const bool standsByLoss = otherLostAt && found->pitch >= *otherLostAt && (play.viewed || play.alone);
+            if (!standsByViews && !standsByLoss) {
+                why = "the two members' records of " + play.key + " leave the match differently";
+            }
+        } else if (play.vouched != found->vouched) {
+            why = "the views that the relay carried stand behind only one member's record of " + play.key +
+                  ", as after a verdict that the referee did not judge";
+        }
+        if (!why.empty()) {
+            part.pitches = play.pitch;
+            part.why = why;
+            call.log(
+                Engine::Format("the referee of room {0} was lost by nobody's conduct ({1}); the plays that both "
+                               "members shared end before pitch {2} of the book of user {3}, at {4}-{5}: {6}",
+                               room.id, match.why, play.pitch + 1, member, part.score[0], part.score[1], why));
+            return part;
+        }
+        if (!after) return std::nullopt;
+        part.score = {after->awayScore, after->homeScore};
+    }
+    return std::nullopt;
 }
 
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user) {

@@ -148,6 +148,18 @@ std::string RefereeSaid(const std::array<int, 2>& score) {
            std::to_string(score[1]);
 }
 
+/// What a played result of the member pays: the outcome that he reports, but where the room's referee was lost by
+/// nobody's conduct no better than the plays that both members shared give him, with that part of the judging book.
+struct PaidOutcome {
+    int win = 0;
+    std::optional<SharedPart> shared;
+};
+PaidOutcome PaidOf(const CallContext& call, const PvpRoom& room, uint32_t user, int reported) {
+    std::optional<SharedPart> shared = SharedPartOf(call, room, PlayedMatchOf(call, room, user, true).reporter);
+    const int win = shared ? std::min(reported, OutcomeOf(room, user, shared->score)) : reported;
+    return {win, std::move(shared)};
+}
+
 /// Refuses a result of a real-time match that was not played as it says. The match must have lasted as long as its
 /// pitches take, and its at-bats must end in the result, unless the match was given up: by the player himself against
 /// a computer-run user, and between two players by the member who loses by it, whose give-up alone lets the other take
@@ -219,6 +231,8 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
                  "result of it is taken");
         return true;
     }
+    // What the result counts: a played one no better than the plays that both members shared give the member.
+    int counted = win;
     if (request.giveup != 0) {
         const bool wonByDefault = room.kind == PvpRoom::Kind::Friend && !met;
         if (win > 0 && !wonByDefault && (!met || !GaveUp(call, room, other) || otherReported(1) || otherReported(0))) {
@@ -234,12 +248,13 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
         } else if (win != byAtBats) {
             refuse("is not the one that the match's at-bats give");
         }
+        counted = PaidOf(call, room, user, win).win;
         // No match pays two wins: one taken by the other member's give-up leaves none for a book's end.
-        if (met && win > 0 && otherReported(1)) refuse("is a second win of one match");
+        if (met && counted > 0 && otherReported(1)) refuse("is a second win of one match");
     }
     // A played result is judged by the score book alone, and a give-up by who gave up: what the other member
     // reported refuses nothing of it.
-    if (met) FirstTime(call.db, user, kReportedKind, ReportedId(room, win));
+    if (met) FirstTime(call.db, user, kReportedKind, ReportedId(room, counted));
     return false;
 }
 
@@ -362,9 +377,9 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing, c
         call.log("user " + std::to_string(user) + " reported the tutorial's room as a league match");
         throw Refusal{Network::ErrorCode::INVALID_RESULT};
     }
-    const int win = std::clamp(request.win, -1, 1);
+    const int reported = std::clamp(request.win, -1, 1);
     if (!tutorialRoom && !booked && !Applied(call.db, user, kResultKind, room.id) &&
-        CheckPlayed(call, room, request, win)) {
+        CheckPlayed(call, room, request, reported)) {
         VoidMatch(call, room);
     }
     // A void match pays and counts nothing: its results are answered as the clients end one, with the dialog of an
@@ -387,6 +402,19 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing, c
     bool deferred = false;
     int64_t due = 0;
     const bool fresh = !Applied(call.db, user, kResultKind, room.id);
+    // Where the referee was lost by nobody's conduct, the book rules have judged the result, and it pays no better
+    // than the plays that both members shared give the member: his outcome, the score listed and his records are
+    // those of that part.
+    const PaidOutcome paid = !tutorialRoom && !booked && request.giveup == 0 && fresh && !unplayed
+                                 ? PaidOf(call, room, user, reported)
+                                 : PaidOutcome{.win = reported};
+    const std::optional<SharedPart>& shared = paid.shared;
+    const int win = paid.win;
+    if (shared) {
+        call.log("the result " + std::to_string(reported) + " of room " + std::to_string(room.id) + " by user " +
+                 std::to_string(user) + " is paid as " + std::to_string(win) + ", as the plays that both members " +
+                 "shared give it");
+    }
     if (!tutorialRoom && request.giveup == 0 && !unplayed && fresh) {
         const PlayedMatch played = PlayedMatchOf(call, room, user, true);
         due = std::max(room.formedAt, ClaimedUntil(call, user, room.id)) +
@@ -431,15 +459,29 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing, c
             const std::optional<std::array<int, 2>> refereed =
                 request.giveup == 0 && PvpRooms(call.db).CarriedBoth(room) ? RefereedScore(call, room) : std::nullopt;
             const size_t own = SideOf(room, user) == HomeAway::AWAY ? 0 : 1;
-            KeepInHistory(call, room, win, refereed ? (*refereed)[own] : played.runs,
-                          refereed ? (*refereed)[1 - own] : played.opponentRuns, request.giveup != 0);
+            const std::array<int, 2> score = shared ? shared->score
+                                             : refereed
+                                                 ? *refereed
+                                                 : std::array<int, 2>{own == 0 ? played.runs : played.opponentRuns,
+                                                                      own == 0 ? played.opponentRuns : played.runs};
+            KeepInHistory(call, room, win, score[own], score[1 - own], request.giveup != 0);
             TeamLines(call.db, call.account->id)
-                .Add(room.id, booked ? ReportedTeamLine(call, room, user) : TeamLineOf(request));
-            BookCardLines(call, room, call.account->id);
+                .Add(room.id, shared   ? SharedTeamLine(call, room, user, shared->pitches)
+                              : booked ? ReportedTeamLine(call, room, user)
+                                       : TeamLineOf(request));
+            BookCardLines(call, room, call.account->id,
+                          shared ? std::optional<int64_t>(shared->pitches) : std::nullopt);
         }
         if (deferred) {
             Sql::Execute(call.db, "INSERT INTO pvp_given_up_pays (room_id, user_id, win, due_at) VALUES (?, ?, ?, ?)",
                          room.id, user, win, due);
+            // Booked then as far as the plays that both shared, where that was all it paid.
+            if (shared) {
+                Sql::Execute(call.db,
+                             "UPDATE pvp_given_up_pays SET shared_pitches = ?, shared_visitor_runs = ?, "
+                             "shared_home_runs = ? WHERE room_id = ? AND user_id = ?",
+                             shared->pitches, shared->score[0], shared->score[1], room.id, user);
+            }
             call.log("user " + std::to_string(user) + (request.giveup != 0 ? " gave up" : " reported") + " room " +
                      std::to_string(room.id) + ", whose result is booked once " +
                      (request.giveup != 0 ? "the rest has been played, " : "his other matches' time is over, ") +
@@ -536,6 +578,13 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
             call.log("friend room " + std::to_string(room.id) + " was reported with more pitches than the relay " +
                      "carried");
             throw Refusal{Network::ErrorCode::INVALID_RESULT};
+        } else if (const RefereedMatch match = RefereedMatchOf(call, room);
+                   win >= 0 && match.lost && match.lostBy == (call.account->id == room.hostUser ? 1 : 2)) {
+            // A member by whose conduct the referee lost the match gave it up: he wins nothing by it, here either.
+            call.log("the friend result " + std::to_string(win) + " of room " + std::to_string(room.id) + " is " +
+                     "better than the loss of the member by whose conduct the referee lost the match (" + match.why +
+                     "): he gave it up");
+            throw Refusal{Network::ErrorCode::INVALID_RESULT};
         } else if (const std::optional<std::array<int, 2>> refereed =
                        request.giveup == 0 ? RefereedScore(call, room) : std::nullopt;
                    refereed && win != WinOf(*refereed, room, call.account->id)) {
@@ -549,10 +598,26 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
             PvpRooms(call.db).MarkGaveUp(room.id, call.account->id);
         }
     }
+    // Where the referee was lost by nobody's conduct, a friend match, of which the clients report no plays, pays no
+    // better than the last views of the match that the relay carried from both members give the member: what both
+    // told, or the worse for him where they differ.
+    int paid = win;
+    if (request.giveup == 0 && PvpRooms(call.db).CarriedBoth(room) && RefereeLostByNobody(call, room)) {
+        const PvpRooms rooms(call.db);
+        for (const uint32_t member : {room.hostUser, room.guestUser}) {
+            const std::optional<MatchView> view = rooms.ToldView(room.id, member);
+            paid = std::min(paid, view ? OutcomeOf(room, call.account->id, {view->awayScore, view->homeScore}) : 0);
+        }
+        if (paid != win) {
+            call.log("the friend result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
+                     std::to_string(call.account->id) + " is paid as " + std::to_string(paid) +
+                     ", as the views that both members told give it");
+        }
+    }
     const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
     BattleFriendResultResponse reply;
-    const bool rewarded = ApplyFriendResult(call, room, win, reply);
-    const int point = rewarded ? MatchPoint(call, win) : 0;
+    const bool rewarded = ApplyFriendResult(call, room, paid, reply);
+    const int point = rewarded ? MatchPoint(call, paid) : 0;
     const int money = rewarded ? rule.friendMoney : 0;
     reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(money), "フレンド対戦", std::to_string(point)};
     reply.isFollowTargetUser = FollowsUser(call, call.account->id, request.toUserId);

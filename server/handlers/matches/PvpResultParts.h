@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "server/handlers/matches/PvpRules.h"
 #include "src/data/records/LeagueRecords.h"
@@ -75,9 +76,11 @@ int64_t ClaimedUntil(const CallContext& call, uint32_t user, int64_t exceptRoom)
 /// claim if that comes later, and then those of the rest as the server has played it on to `finished`.
 int64_t PlayedOnDue(CallContext& call, const PvpRoom& room, uint32_t user, const FinishedMatch& finished);
 /// Books the room's match as the user's latest league match, with the lines of his cards that played in it as far as
-/// his score book goes (unless the lines were kept before, with the server's play after it): from now on his cards'
-/// recent records count it. Once: a second booking changes nothing.
-void BookCardLines(CallContext& call, const PvpRoom& room, uint32_t user);
+/// his score book goes (unless the lines were kept before, with the server's play after it), or with `untilPitch` as
+/// far as the records of the pitches before it: from now on his cards' recent records count it. Once: a second
+/// booking changes nothing.
+void BookCardLines(CallContext& call, const PvpRoom& room, uint32_t user,
+                   std::optional<int64_t> untilPitch = std::nullopt);
 /// Keeps what the caller's first result of the room granted, or the leave that took its place.
 void KeepGrant(CallContext& call, const PvpRoom& room, const ResultGrant& grant);
 

@@ -167,13 +167,48 @@ TeamLines::Sum ReportedTeamLine(const CallContext& call, const PvpRoom& room, ui
                                 const FinishedMatch& playedOn = {});
 /// The line of each card of the user's side that played in the room's match, by card id, as far as his score book
 /// goes and then as the server played it on, with the pitchers of record of a match that reached its end: what the
-/// match adds to his cards' recent records.
+/// match adds to his cards' recent records. With `untilPitch`, only as far as the records of the pitches before it.
 std::map<uint64_t, UserCharaRecentRecordModel> ReportedCardLines(const CallContext& call, const PvpRoom& room,
-                                                                 uint32_t user, const FinishedMatch& playedOn = {});
+                                                                 uint32_t user, const FinishedMatch& playedOn = {},
+                                                                 std::optional<int64_t> untilPitch = std::nullopt);
 /// The box score from which those lines come: the user's records as his score book took them, each pitch's together,
-/// and then what the server played on.
+/// and then what the server played on; with `untilPitch`, the records of the pitches before it alone.
 BoxScore ReportedBoxScore(const CallContext& call, const PvpRoom& room, uint32_t user,
-                          const FinishedMatch& playedOn = {});
+                          const FinishedMatch& playedOn = {}, std::optional<int64_t> untilPitch = std::nullopt);
+
+/// The part of a room's match that both members shared, where its referee was lost by nobody's conduct (its program
+/// stopped, it could not set the match up or follow the relay, or both members went on from a view that was not its
+/// own): the book rules judge such a match, but a member is paid no better than that part gives him. A play was
+/// shared where the referee had played its pitch before it was lost, where its member played it alone after the relay
+/// had lost the other (as against a lost opponent), where the other member's record of it leaves the match alike and
+/// the views that the relay carried stand behind both records or behind neither (one that stands behind only one of
+/// them is the mark of a verdict that the referee did not judge, after which the overruled member wrote the other's
+/// record), or where the book rules settled a differing record of the other for this book: its view alone stands
+/// behind it, or the other's came after the relay had lost him while this member stayed and played it. Two records
+/// that conflict, each with its view behind it or neither, are shared by nobody. A play that the other member has not
+/// reported (yet) is shared where the last view that the relay carried from him is the one after it or after a later
+/// play of the book (he told the match as far), or where it came after the relay had lost him while this member
+/// stayed: as against a lost opponent, the book of the one who stayed judges those. The shared part ends before the
+/// first play of the member's book that was not shared.
+struct SharedPart {
+    /// The pitches of the member's book before the first play that was not shared.
+    int64_t pitches = 0;
+    /// The score after the shared part, the visitors' first.
+    std::array<int, 2> score{};
+    /// Why the shared part ends there, for the log.
+    std::string why;
+};
+/// Whether the room's referee, which the server runs, has lost its match by nobody's conduct.
+bool RefereeLostByNobody(const CallContext& call, const PvpRoom& room);
+/// The shared part of the member's book, where the room's referee was lost by nobody's conduct and his book goes past
+/// it; none where the referee still follows the room or was lost by a member's conduct, where the server runs no
+/// referee, or where every play of the book was shared.
+std::optional<SharedPart> SharedPartOf(const CallContext& call, const PvpRoom& room, uint32_t member);
+/// The user's outcome (1 a win, 0 a draw, -1 a loss) of a score, the visitors' first.
+int OutcomeOf(const PvpRoom& room, uint32_t user, const std::array<int, 2>& score);
+/// The user's team line of the records of his score book before the pitch `untilPitch`: his batters' official at-bats
+/// and hits, his pitchers' outs and earned runs, as his cards' lines count them.
+TeamLines::Sum SharedTeamLine(const CallContext& call, const PvpRoom& room, uint32_t user, int64_t untilPitch);
 
 /// Books, once each, the matches that the caller left to the computer whose time has come: the server has played
 /// them on as long as the same matches played would take.
