@@ -270,6 +270,21 @@ std::vector<std::vector<uint8_t>> ApiService::BookedRooms(const std::vector<std:
     return booked;
 }
 
+void ApiService::BookConductLosses(const std::vector<std::vector<uint8_t>>& sessionKeys) {
+    for (const std::vector<uint8_t>& key : sessionKeys) {
+        try {
+            m_State.Transact([&](SQLite::Database& db) {
+                const std::optional<PvpRoom> room = PvpRooms(db).FindBySession(key);
+                if (!room || room->kind != PvpRoom::Kind::League) return;
+                CallContext call = NewCall();
+                BookRefereeConductLoss(call, *room);
+            });
+        } catch (const std::exception& failure) {
+            m_Log(std::string("a give-up by a member's conduct was not booked: ") + failure.what());
+        }
+    }
+}
+
 void ApiService::MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t peer, uint64_t frames) {
     try {
         m_State.Transact([&](SQLite::Database& db) {

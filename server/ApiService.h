@@ -69,6 +69,9 @@ public:
     /// Of the rooms of these session keys, those whose results are booked (they have ended, or were given up before
     /// their match) and those of no room: nothing is asked of their tapes any more.
     std::vector<std::vector<uint8_t>> BookedRooms(const std::vector<std::vector<uint8_t>>& sessionKeys);
+    /// Books, in one transaction a room, the give-up of each member by whose conduct the referee of the room of one
+    /// of these session keys lost its league match, where neither member's result nor leave has booked it yet: once.
+    void BookConductLosses(const std::vector<std::vector<uint8_t>>& sessionKeys);
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     TeamLines::Sum TeamLine(uint32_t accountId, int matches);

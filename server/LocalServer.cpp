@@ -266,7 +266,9 @@ private:
     }
 
     /// The tapes of the rooms whose results the calls have booked are forgotten: looked for after a call, at most once
-    /// a second.
+    /// a second. Then too, a member by whose conduct a room's referee lost its match is booked his give-up, in a room
+    /// of which the relay has carried nothing for as long as a client waits at a barrier before it gives the match up
+    /// and leaves, where neither member's result or leave has booked it: nobody plays that room any more.
     void ForgetBookedTapes() {
         const auto now = std::chrono::steady_clock::now();
         const std::unique_lock lock(sweepLock, std::try_to_lock);
@@ -274,9 +276,19 @@ private:
         nextSweep = now + std::chrono::seconds(1);
         const std::vector<std::vector<uint8_t>> live = tapes.LiveRooms();
         if (live.empty()) return;
+        std::vector<std::vector<uint8_t>> quiet;
+        for (const std::vector<uint8_t>& key : live) {
+            const std::optional<std::chrono::milliseconds> still = tapes.QuietFor(key);
+            if (!still || *still < kBarrierGivenUp) continue;
+            const RefereedMatch match = referees.Match(key);
+            if (match.lost && (match.lostBy == 1 || match.lostBy == 2)) quiet.push_back(key);
+        }
+        if (!quiet.empty()) api.BookConductLosses(quiet);
         for (const std::vector<uint8_t>& key : api.BookedRooms(live)) tapes.End(key);
     }
 
+    /// How long a client waits at a barrier for the other member before it ends the match and leaves the relay.
+    static constexpr std::chrono::seconds kBarrierGivenUp{20};
     std::mutex sweepLock;
     std::chrono::steady_clock::time_point nextSweep;
 

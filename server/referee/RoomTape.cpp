@@ -157,6 +157,16 @@ std::optional<std::chrono::milliseconds> RoomTapes::Since(const std::vector<uint
     return std::chrono::duration_cast<std::chrono::milliseconds>(now - found->second.first);
 }
 
+std::optional<std::chrono::milliseconds> RoomTapes::QuietFor(const std::vector<uint8_t>& sessionKey) const {
+    const auto now = Now();
+    const std::lock_guard lock(m_Lock);
+    const auto found = m_Tapes.find(sessionKey);
+    if (found == m_Tapes.end()) return std::nullopt;
+    const std::vector<TapedPacket>& packets = found->second.tape.Packets();
+    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - found->second.first);
+    return packets.empty() ? since : since - packets.back().at;
+}
+
 std::optional<RoomTape> RoomTapes::Tape(const std::vector<uint8_t>& sessionKey) const {
     const std::lock_guard lock(m_Lock);
     const auto found = m_Tapes.find(sessionKey);

@@ -140,6 +140,8 @@ public:
     /// The relay's time now, in the milliseconds of the room's tape: since its first packet. None for a room that
     /// nothing was carried of.
     std::optional<std::chrono::milliseconds> Since(const std::vector<uint8_t>& sessionKey) const;
+    /// How long, in the relay's time, the room's tape has taken no packet; none for a room that nothing was carried of.
+    std::optional<std::chrono::milliseconds> QuietFor(const std::vector<uint8_t>& sessionKey) const;
     /// A copy of the room's tape, or none for a room that nothing was carried of (or whose tape has gone).
     std::optional<RoomTape> Tape(const std::vector<uint8_t>& sessionKey) const;
     /// The session keys of the tapes held, the one that took a packet last first.

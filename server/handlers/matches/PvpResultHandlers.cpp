@@ -776,6 +776,10 @@ std::function<void()> AheadOfResult(CallContext& call, const Request& request) {
 
 }  // namespace
 
+bool BookRefereeConductLoss(CallContext& call, const PvpRoom& room) {
+    return room.IsFormed() && BookConductLoss(call, room);
+}
+
 void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
     if (!room.IsFormed() || !room.IsMember(user)) return;
     // The pitches that the other member reports from now on he plays alone: the relay carries none of them. But one

@@ -224,6 +224,10 @@ float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user);
 /// (the call's account is set to his for that). A league match between two players that both have left before either
 /// result is void.
 void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays);
+/// Books the give-up of the member by whose conduct the room's referee lost its league match between two players (his
+/// flood, his silence at a barrier), as the other member's result or either member's leave of the relay does, for a
+/// room where neither comes: his loss counts at once and pays nothing, once. Returns whether it booked it now.
+bool BookRefereeConductLoss(CallContext& call, const PvpRoom& room);
 /// The member `user` of a room between two players was refused a record of the match, on which his client ends the
 /// match as invalid and closes its connection of the relay with FORCE: the relay closes it so at once, and the other
 /// member hears that he left and plays on alone. His client would close only once its player had answered the
