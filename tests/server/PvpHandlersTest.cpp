@@ -290,8 +290,9 @@ protected:
         std::unique_ptr<Testing::RelayProbe> host;
         std::unique_ptr<Testing::RelayProbe> guest;
     };
-    Probed ProbedRoom(bool friendly = false) {
-        Probed probed{.first = Server().PrepareAccount("veteran"), .second = Server().PrepareAccount("veteran")};
+    Probed ProbedRoom(bool friendly = false, std::optional<Login> host = std::nullopt) {
+        Probed probed{.first = host ? *host : Server().PrepareAccount("veteran"),
+                      .second = Server().PrepareAccount("veteran")};
         const Login& first = probed.first;
         const Login& second = probed.second;
         if (friendly) {
@@ -3258,12 +3259,24 @@ TEST_F(PvpHandlersTest, WhereTheRefereeWasLostByNobodyAResultPaysNoBetterThanThe
     SetRefereeProgram(folder.Path() / "referee");
     StopServer();
     StartServer();
-    enum class Cheat { None, HostsVerdict, MadeUpRest };
-    for (const Cheat cheat : {Cheat::None, Cheat::HostsVerdict, Cheat::MadeUpRest}) {
-        SCOPED_TRACE(cheat == Cheat::None           ? "an honest pair"
-                     : cheat == Cheat::HostsVerdict ? "the host's verdict by default"
-                                                    : "a made-up rest");
-        Probed probed = ProbedRoom();
+    enum class Cheat { None, HostsVerdict, HostsVerdictPaidLater, MadeUpRest };
+    for (const Cheat way : {Cheat::None, Cheat::HostsVerdict, Cheat::HostsVerdictPaidLater, Cheat::MadeUpRest}) {
+        SCOPED_TRACE(way == Cheat::None                    ? "an honest pair"
+                     : way == Cheat::HostsVerdict          ? "the host's verdict by default"
+                     : way == Cheat::HostsVerdictPaidLater ? "the host's verdict by default, paid later"
+                                                           : "a made-up rest");
+        // Paid later: the host has left a match to the computer, which the server plays on first.
+        std::optional<Login> host;
+        if (way == Cheat::HostsVerdictPaidLater) {
+            host = Server().PrepareAccount("veteran");
+            const BattleMatchingAutoResponse left = PollUntilRoom(*host);
+            ASSERT_TRUE(left.quickRoom);
+            PlayAgainstComputer(*host, *left.quickRoom, 0, 0, 1);
+            ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = left.quickRoom->targetCpuUserId}, *host).Error,
+                      Network::ErrorCode::NO_ERROR);
+        }
+        const Cheat cheat = way == Cheat::HostsVerdictPaidLater ? Cheat::HostsVerdict : way;
+        Probed probed = ProbedRoom(false, host);
         ASSERT_TRUE(probed.host && probed.guest);
         const QuickRoomModel& hostRoom = *probed.hostRoom;
         const uint32_t hostId = hostRoom.hostUserId;
@@ -3307,12 +3320,42 @@ TEST_F(PvpHandlersTest, WhereTheRefereeWasLostByNobodyAResultPaysNoBetterThanThe
                 play(real[pitch], upTo(real, pitch), false);
             }
         }
-        Server().MoveClock(60 * 60);
+        // As long as the match's at-bats of a pitch each take, or an hour.
+        Server().MoveClock(way == Cheat::HostsVerdictPaidLater ? static_cast<int64_t>(7 * madeUp.size()) + 5 : 60 * 60);
 
         const BattlePvpResultResponse hosted =
             Send(BattlePvpResultRequest{{.toUserId = guestId, .win = cheat == Cheat::None ? -1 : 1}}, probed.first);
         ASSERT_EQ(hosted.Error, Network::ErrorCode::NO_ERROR);
         EXPECT_EQ(hosted.coinDetail.at("MATCH_RESULT")[2], cheat == Cheat::None ? "敗北" : "引き分け");
+        // His history lists the match as the part that both shared left it: 0-0.
+        const auto listed = [&] {
+            const std::vector<LeagueRecodeDataModel> records = Send(BattleHelpRequest{}, probed.first).LeagueRecords;
+            const auto found = std::ranges::find_if(records, [&](const LeagueRecodeDataModel& record) {
+                return record.opponentUser && record.opponentUser->id == guestId;
+            });
+            return found != records.end() ? std::optional(*found) : std::nullopt;
+        };
+        if (way == Cheat::HostsVerdictPaidLater) {
+            // Booked once the server has played the left match on, and then as the draw.
+            EXPECT_EQ(hosted.coinDetail.at("MATCH_RESULT")[1], "0") << "nothing paid yet";
+            EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 0}));
+            const std::string booked = "user " + std::to_string(hostId) + " is booked room " +
+                                       std::to_string(hostRoom.quickRoomId) + ", given up, as 0";
+            for (int minute = 0; minute < 60 && !ServerLogged(booked); ++minute) {
+                Server().MoveClock(60);
+                Bare<BattleCheckDigestResponse>(probed.first);
+            }
+            EXPECT_TRUE(ServerLogged(booked));
+            EXPECT_GE(Server().LeagueRecord(hostId)[1], 1);
+        }
+        if (cheat == Cheat::HostsVerdict) {
+            const std::optional<LeagueRecodeDataModel> record = listed();
+            ASSERT_TRUE(record);
+            EXPECT_EQ(record->resultType, 3U);
+            EXPECT_EQ(record->myScore, 0U);
+            EXPECT_EQ(record->opponentScore, 0U);
+        }
+        if (way == Cheat::HostsVerdictPaidLater) continue;
         EXPECT_EQ(Server().LeagueRecord(hostId),
                   (std::array<int, 3>{0, cheat == Cheat::None ? 0 : 1, cheat == Cheat::None ? 1 : 0}));
         if (cheat != Cheat::MadeUpRest) {
