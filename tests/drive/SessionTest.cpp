@@ -16,6 +16,8 @@
 #include "server/state/StateDatabase.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/net/api/account/UserDownloadMessages.h"
+#include "tests/support/StrangerCalls.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
@@ -163,6 +165,26 @@ TEST_F(SessionTest, TheBalancesOfTheGameAndItsHeaderAreComparedWithTheServers) {
         EXPECT_THAT(error.what(), HasSubstr("money: the game has"));
         EXPECT_THAT(error.what(), HasSubstr("the header shows money"));
     }
+}
+
+TEST_F(SessionTest, AccountsLentTogetherAreEachAnAccountOfTheServerOfItsOwn) {
+    // A flooder of rooms borrows many accounts of one lend: each sign-in written is a player of the server, none twice,
+    // and a count short of one is refused.
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "logins";
+    Run("lend account veteran " + file.string() + " 3");
+    std::ifstream in(file);
+    std::vector<uint32_t> users;
+    Korvex::Server::LocalServer::Login login;
+    while (std::getline(in, login.token) && std::getline(in, login.hash)) {
+        const auto answer = Testing::SendApi(m_Session.Server()->Settings(), Korvex::UserRequest{}, login);
+        ASSERT_TRUE(answer && answer->user) << "the server answers the sign-in of " << login.token;
+        users.push_back(answer->user->id);
+    }
+    EXPECT_EQ(users.size(), 3U);
+    std::ranges::sort(users);
+    EXPECT_EQ(std::ranges::adjacent_find(users), users.end()) << "no account is lent twice";
+    EXPECT_THROW(Run("lend account veteran " + (folder.Path() / "none").string() + " 0"), ScriptError);
 }
 
 TEST_F(SessionTest, FromExpectBuiltOnAStepNotBuiltYetFailsTheScriptAlsoAfterARestart) {
