@@ -24,6 +24,18 @@ bool IsRelayPacket(PacketType type) {
            type == PacketType::NOOP;
 }
 
+/// A close that the relay or the client asked for, with its reason; any other ends a socket that broke off.
+bool IsAskedClose(int code) {
+    return code == 1000 || code == 1003 || (code >= RealtimeCode::NORMAL && code <= RealtimeCode::SYNC_TIMEOUT);
+}
+
+/// The share of their length that a reconnect's waits take: 1 but in tests.
+std::atomic<float> g_ReconnectPace = 1.0F;
+
+std::chrono::milliseconds Paced(double milliseconds) {
+    return std::chrono::milliseconds(static_cast<int64_t>(milliseconds * g_ReconnectPace.load()));
+}
+
 std::string CloseReason(int code) {
     std::string text = RealtimeCode::Name(code);
     std::ranges::replace(text, '_', ' ');
@@ -41,9 +53,18 @@ struct Resend {
     std::optional<Engine::Bytes> bytes;
 };
 
+/// A frame that found the socket down while it was being opened again: it goes out once it is open.
+struct HeldFrame {
+    Engine::Bytes bytes;
+    /// The promise packet's sequence; none for a packet that is not promised.
+    std::optional<uint32_t> promise;
+};
+
 /// What the socket's thread, the sender thread and the main thread share. Locks nest in the order receive queue,
 /// resend list, client.
 struct WebSocket::Shared {
+    using Clock = std::chrono::steady_clock;
+
     std::string relayServer;
     uint32_t room = 0;
     uint8_t from = 0;
@@ -69,11 +90,22 @@ struct WebSocket::Shared {
 
     std::mutex clientLock;
     std::unique_ptr<Engine::WebSocketClient> client;
+    /// The number of the client object's attempt: the handlers of an earlier one, whose socket is gone, are not heard.
+    std::atomic<uint64_t> attempt = 1;
+    /// Under the client's lock: what was sent while the socket was down, in order.
+    std::deque<HeldFrame> held;
+    /// The socket is being opened again; what is sent waits in `held`.
+    std::atomic<bool> reconnecting = false;
+    /// When the socket broke, for the bound of a reconnect; 0 while it has not, or something was received since.
+    std::atomic<int64_t> brokeAt = 0;
+    std::weak_ptr<Shared> self;
 
     std::mutex senderLock;
     std::condition_variable senderWake;
     std::deque<Packet> outgoing;
     bool stopSender = false;
+    /// When the sender opens the socket again; none while no reopen is scheduled.
+    std::optional<Clock::time_point> reopenAt;
     /// A close asked for while packets were still to go out: the sender closes once they have left.
     std::optional<int> closeAfterSending;
     /// The sender has taken a packet from the queue and not yet handed it to the client.
@@ -94,20 +126,27 @@ struct WebSocket::Shared {
     Engine::PendingWork::Ticket peerFrame;
     /// A frame of the peer has arrived, and no word of his departure since.
     std::atomic<bool> peerPresent = false;
+    /// Held while the socket is opened again, from the main thread's first update after the break until it is open.
+    Engine::PendingWork::Ticket reopening;
+    /// Main thread only: a hold for the reopen has been begun for the reconnect under way.
+    bool reopenHeld = false;
 
     /// Ends the waits for what this connection can no longer bring.
     void EndHolds() {
         Engine::PendingWork::Ticket join;
         Engine::PendingWork::Ticket peer;
+        Engine::PendingWork::Ticket reopen;
         std::vector<std::pair<uint32_t, Engine::PendingWork::Ticket>> answered;
         {
             const std::lock_guard lock(holdLock);
             join = std::exchange(joining, {});
             peer = std::exchange(peerFrame, {});
+            reopen = std::exchange(reopening, {});
             answered = std::exchange(answers, {});
         }
         join.Complete();
         peer.Complete();
+        reopen.Complete();
         for (const auto& [sequence, ticket] : answered) ticket.Complete();
     }
 
@@ -120,11 +159,15 @@ struct WebSocket::Shared {
         ticket.Complete();
     }
 
-    void SendInternal(const Engine::Bytes& frame) {
+    /// Sends a frame. A first send that finds the socket down while it is opened again waits for it in `held`; a
+    /// resend goes with the promise packets that the reopened socket sends again.
+    void SendInternal(const Engine::Bytes& frame, bool first = false, std::optional<uint32_t> promise = std::nullopt) {
         const std::lock_guard lock(clientLock);
-        if (!client || !client->IsOpen()) return;
-        ++sendCount;
-        client->Send(frame);
+        if (client && client->IsOpen() && client->Send(frame)) {
+            ++sendCount;
+            return;
+        }
+        if (first && reconnecting.load()) held.push_back({frame, promise});
     }
 
     void SendProcess(const Packet& packet) {
@@ -134,25 +177,161 @@ struct WebSocket::Shared {
             const auto found = std::ranges::find(resendList, packet.Sequence, &Resend::sequence);
             if (found != resendList.end()) found->bytes = frame;
         }
-        SendInternal(frame);
+        SendInternal(frame, true, packet.Promise ? std::optional(packet.Sequence) : std::nullopt);
+    }
+
+    /// The client's handlers for attempt `number`: those of an attempt that has been replaced are not heard.
+    Engine::WebSocketClient::Handlers HandlersOf(uint64_t number) {
+        const std::weak_ptr<Shared> weak = self;
+        Engine::WebSocketClient::Handlers handlers;
+        const auto current = [weak, number]() -> std::shared_ptr<Shared> {
+            std::shared_ptr<Shared> shared = weak.lock();
+            return shared && shared->attempt.load() == number ? shared : nullptr;
+        };
+        handlers.onOpen = [current] {
+            if (const std::shared_ptr<Shared> shared = current()) shared->OnOpen(shared);
+        };
+        handlers.onMessage = [current](Engine::Bytes frame) {
+            if (const std::shared_ptr<Shared> shared = current()) shared->OnMessage(frame);
+        };
+        handlers.onClose = [current](int code, std::string reason) {
+            if (const std::shared_ptr<Shared> shared = current()) shared->OnClose(code, reason);
+        };
+        handlers.onError = [current](std::string reason) {
+            if (const std::shared_ptr<Shared> shared = current()) shared->OnSocketError(reason);
+        };
+        return handlers;
+    }
+
+    /// On the sender thread: a new client object in place of the broken one, which goes outside the lock (its
+    /// handlers may be waiting for it).
+    void Reopen() {
+        std::unique_ptr<Engine::WebSocketClient> old;
+        {
+            const std::lock_guard lock(clientLock);
+            old = std::move(client);
+            const uint64_t number = ++attempt;
+            client = Engine::WebSocketClient::Open(relayServer, HandlersOf(number), socketOptions);
+        }
+        old.reset();
+    }
+
+    /// Schedules a reopen of the broken socket; false where the room is not joined, the connection is closing, or the
+    /// reconnect's bound has run out, and it fails.
+    bool ScheduleReopen(const std::string& reason) {
+        if (status.load() != ConnectionStatus::CONNECTING) return false;
+        const std::lock_guard lock(senderLock);
+        if (stopSender || closeAfterSending) return false;
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+        int64_t broke = 0;
+        brokeAt.compare_exchange_strong(broke, now);
+        broke = brokeAt.load();
+        if (reopenAt) return true;
+        if (errorCount.load() >= MaxErrorCount || now - broke > Paced(ReconnectLimitMs).count()) {
+            Engine::Log::Warning(
+                Engine::Format("[WebSocket:g]The relay could not be reached again in {0} tries, {1} ms",
+                               errorCount.load(), now - broke));
+            return false;
+        }
+        const int tries = ++errorCount;
+        reconnecting = true;
+        reopenAt = Clock::now() + Paced(RECONNECT_INTERVAL * 1000.0);
+        Engine::Log::Warning(
+            Engine::Format("[WebSocket:g]The relay connection broke ({0}): it opens again in {1} s, try "
+                           "{2} of {3}",
+                           reason, RECONNECT_INTERVAL, tries, MaxErrorCount));
+        senderWake.notify_one();
+        return true;
+    }
+
+    /// The socket opened again: `NOOP` first, by which the relay takes it as this member's, then every promise packet
+    /// that went out on the broken socket unacknowledged, in order, then what waited for it, in order.
+    void Reopened() {
+        uint32_t sequence = 0;
+        {
+            const std::lock_guard lock(sequenceLock);
+            currentSequence = NextCounter(currentSequence);
+            sequence = currentSequence + (static_cast<uint32_t>(from) << 24);
+        }
+        const Packet noop(room, from, from, false, sequence, std::make_shared<Noop>());
+        const Engine::Bytes noopFrame = cipher->Encrypt(sequence, noop.Serialize());
+        size_t again = 0;
+        size_t waited = 0;
+        {
+            const std::lock_guard resendHeld(resendLock);
+            const std::lock_guard lock(clientLock);
+            if (!client || !client->IsOpen() || !client->Send(noopFrame)) return;
+            ++sendCount;
+            const auto isHeld = [this](uint32_t promised) {
+                return std::ranges::any_of(held,
+                                           [promised](const HeldFrame& frame) { return frame.promise == promised; });
+            };
+            for (Resend& entry : resendList) {
+                if (!entry.bytes || isHeld(entry.sequence)) continue;
+                if (client->Send(*entry.bytes)) ++sendCount;
+                entry.sendTime = nowTime.load();
+                ++again;
+            }
+            for (const HeldFrame& frame : held) {
+                if (client->Send(frame.bytes)) ++sendCount;
+                ++waited;
+            }
+            held.clear();
+            reconnecting = false;
+        }
+        Engine::Log::Warning(
+            Engine::Format("[WebSocket:g]The relay connection is open again: {0} promises sent again, "
+                           "{1} packets that waited",
+                           again, waited));
+        EndHold(&Shared::reopening);
+    }
+
+    /// A reconnect that will not be: what waited for it is dropped.
+    void EndReconnect() {
+        {
+            const std::lock_guard lock(senderLock);
+            reopenAt.reset();
+        }
+        const std::lock_guard lock(clientLock);
+        reconnecting = false;
+        held.clear();
     }
 
     void RunSender() {
         while (true) {
             Packet packet;
             std::optional<int> close;
+            bool reopen = false;
             {
                 std::unique_lock lock(senderLock);
-                senderWake.wait(lock,
-                                [this] { return stopSender || !outgoing.empty() || closeAfterSending.has_value(); });
-                if (outgoing.empty()) {
-                    if (!closeAfterSending) return;
-                    close = std::exchange(closeAfterSending, std::nullopt);
+                const auto due = [this] { return reopenAt && Clock::now() >= *reopenAt; };
+                const auto ready = [&] {
+                    return stopSender || !outgoing.empty() || closeAfterSending.has_value() || due();
+                };
+                if (reopenAt) {
+                    senderWake.wait_until(lock, *reopenAt, ready);
                 } else {
+                    // A reopen scheduled meanwhile is waited for above, to its time.
+                    senderWake.wait(lock, [&] { return ready() || reopenAt.has_value(); });
+                }
+                if (!ready()) continue;
+                if (!outgoing.empty()) {
                     packet = std::move(outgoing.front());
                     outgoing.pop_front();
                     sending = true;
+                } else if (closeAfterSending) {
+                    close = std::exchange(closeAfterSending, std::nullopt);
+                } else if (!stopSender) {
+                    reopenAt.reset();
+                    reopen = true;
+                } else {
+                    return;
                 }
+            }
+            if (reopen) {
+                Reopen();
+                continue;
             }
             if (close) {
                 CloseClient(*close);
@@ -197,7 +376,10 @@ struct WebSocket::Shared {
         return sequence;
     }
 
-    void Error(bool retryable, const std::string& reason) {
+    /// `mayReopen`: the socket broke, or closed unasked, and may be opened again.
+    void Error(bool retryable, const std::string& reason, bool mayReopen = false) {
+        if (retryable && mayReopen && ScheduleReopen(reason)) return;
+        EndReconnect();
         callError = true;
         EndHolds();
         if (status.load() == ConnectionStatus::OPENING) {
@@ -207,6 +389,10 @@ struct WebSocket::Shared {
     }
 
     void OnOpen(const std::shared_ptr<Shared>& self) {
+        if (status.load() == ConnectionStatus::CONNECTING && reconnecting.load()) {
+            Reopened();
+            return;
+        }
         if (status.load() != ConnectionStatus::OPENING) return;
         // The relay's acknowledgement of the join is the answer: an error refuses the room.
         const std::weak_ptr<Shared> weak = self;
@@ -226,6 +412,7 @@ struct WebSocket::Shared {
     void OnMessage(const Engine::Bytes& frame) {
         if (frame.empty()) return;
         errorCount = 0;
+        brokeAt = 0;
         ++receiveCount;
         Engine::Bytes bytes;
         uint32_t frameSequence = 0;
@@ -297,7 +484,7 @@ struct WebSocket::Shared {
         EndHolds();
         const ConnectionStatus now = status.load();
         if (now == ConnectionStatus::OPENING || now == ConnectionStatus::CONNECTING) {
-            Error(code != 1003, Engine::Format("{0} {1}", code, message));
+            Error(code != 1003, Engine::Format("{0} {1}", code, message), !IsAskedClose(code));
         } else if (now == ConnectionStatus::CLOSING) {
             status = ConnectionStatus::CLOSED;
         }
@@ -306,7 +493,7 @@ struct WebSocket::Shared {
     void OnSocketError(const std::string& reason) {
         EndHolds();
         const ConnectionStatus now = status.load();
-        if (now == ConnectionStatus::OPENING || now == ConnectionStatus::CONNECTING) Error(true, reason);
+        if (now == ConnectionStatus::OPENING || now == ConnectionStatus::CONNECTING) Error(true, reason, true);
     }
 };
 
@@ -332,26 +519,13 @@ std::shared_ptr<WebSocket> WebSocket::Make(const std::string& relayServer, uint3
     shared->currentSequence = static_cast<uint32_t>(milliseconds.count()) & (kCounterLimit - 1);
     shared->status = ConnectionStatus::OPENING;
     shared->joining = Engine::PendingWork::Begin("relay join " + relayServer, std::chrono::milliseconds(JoinHoldMs));
+    shared->self = shared;
     shared->sender = std::thread([raw = shared.get()] { raw->RunSender(); });
-
-    const std::weak_ptr<Shared> weak = shared;
-    Engine::WebSocketClient::Handlers handlers;
-    handlers.onOpen = [weak] {
-        if (const std::shared_ptr<Shared> self = weak.lock()) self->OnOpen(self);
-    };
-    handlers.onMessage = [weak](Engine::Bytes frame) {
-        if (const std::shared_ptr<Shared> self = weak.lock()) self->OnMessage(frame);
-    };
-    handlers.onClose = [weak](int code, std::string reason) {
-        if (const std::shared_ptr<Shared> self = weak.lock()) self->OnClose(code, reason);
-    };
-    handlers.onError = [weak](std::string reason) {
-        if (const std::shared_ptr<Shared> self = weak.lock()) self->OnSocketError(reason);
-    };
     {
         // Held while opening, so that the join sent from the open handler finds the client.
         const std::lock_guard lock(shared->clientLock);
-        shared->client = Engine::WebSocketClient::Open(relayServer, std::move(handlers), shared->socketOptions);
+        shared->client = Engine::WebSocketClient::Open(relayServer, shared->HandlersOf(shared->attempt.load()),
+                                                       shared->socketOptions);
     }
     return std::shared_ptr<WebSocket>(new WebSocket(std::move(shared)));
 }
@@ -379,6 +553,18 @@ WebSocket::~WebSocket() {
 void WebSocket::OnUpdate(double now) {
     Shared& shared = *m_Shared;
     shared.nowTime = now;
+    // The frames wait for a reopen as for the relay's other answers, for at most the reconnect's bound.
+    const bool reconnecting = shared.reconnecting.load();
+    if (reconnecting && !shared.reopenHeld) {
+        shared.reopenHeld = true;
+        Engine::PendingWork::Ticket ticket = Engine::PendingWork::Begin("relay reopen " + shared.relayServer,
+                                                                        std::chrono::milliseconds(ReconnectLimitMs));
+        const std::lock_guard lock(shared.holdLock);
+        shared.reopening = std::move(ticket);
+    } else if (!reconnecting && shared.reopenHeld) {
+        shared.reopenHeld = false;
+        shared.EndHold(&Shared::reopening);
+    }
     if (shared.callError.exchange(false)) {
         if (shared.callbacks.onError) shared.callbacks.onError();
         return;
@@ -439,6 +625,7 @@ uint32_t WebSocket::Send(std::shared_ptr<const IPacketData> data, uint8_t to, bo
 
 void WebSocket::Close(int code) {
     m_Shared->status = ConnectionStatus::CLOSING;
+    m_Shared->EndReconnect();
     m_Shared->EndHolds();
     {
         // A packet sent just before, such as the last view of a match that is being given up, leaves first: the
@@ -500,6 +687,30 @@ bool WebSocket::SocketOpen() const {
     const std::lock_guard lock(m_Shared->clientLock);
     return m_Shared->client && m_Shared->client->IsOpen();
 }
+void WebSocket::PaceReconnectsForTests(float share) {
+    g_ReconnectPace = share;
+}
+
+bool WebSocket::Reconnecting() const {
+    return m_Shared->reconnecting.load();
+}
+
+bool WebSocket::Reconnect() {
+    Shared& shared = *m_Shared;
+    if (shared.status.load() != ConnectionStatus::CONNECTING || shared.reconnecting.load()) return false;
+    {
+        const std::lock_guard lock(shared.senderLock);
+        if (shared.stopSender || shared.closeAfterSending) return false;
+        shared.reconnecting = true;
+        shared.reopenAt = Shared::Clock::now() + Paced(RECONNECT_INTERVAL * 1000.0);
+    }
+    // The old socket's close is not heard: its handlers are those of an attempt that the reopen replaces.
+    ++shared.attempt;
+    shared.CloseClient(RealtimeCode::NORMAL);
+    shared.senderWake.notify_one();
+    return true;
+}
+
 size_t WebSocket::ResendCount() const {
     const std::lock_guard lock(m_Shared->resendLock);
     return m_Shared->resendList.size();

@@ -24,6 +24,14 @@ namespace Korvex::Network {
 /// A received game packet counts only when it comes from the peer and is addressed to this client or to all, and a
 /// packet without a body is dropped before it is acknowledged.
 ///
+/// A socket that breaks, or closes unasked, once the room is joined is opened again: after `RECONNECT_INTERVAL`, and
+/// again after each try that fails, up to `MaxErrorCount` tries in a row with nothing received and `ReconnectLimitMs`
+/// from the break, past which the connection fails as any socket error would. The reopened socket says `NOOP` in place
+/// of the join, by which the relay takes it as this member's again, even a relay started again meanwhile; what was
+/// sent while the socket was down waits, and goes out behind it in order, with every promise packet that went out on
+/// the broken socket and was not acknowledged, so that nothing is lost and nothing is sent twice but promises, which
+/// the peer takes once. The status stays CONNECTING meanwhile, so that the game sends on.
+///
 /// The game bounds what it waits for here by limits of game time, so on the virtual clock the frames wait for it as
 /// for a load (see `Engine::PendingWork`): for the opening and the join's acknowledgement, for the relay's answer to
 /// each promise packet, and for a frame of a peer that is there while the game says it awaits one. Each wait has a
@@ -37,10 +45,14 @@ public:
     static constexpr int TCP_RECEIVE_TIME_OUT_MS = 20000;
     static constexpr int ConnectTimeoutMs = 5000;
     static constexpr float RESEND_INTERVAL = 4.0F;
-    /// Socket errors answered with a reconnect instead of a failure: none, so every socket error ends the connection.
-    static constexpr int MaxErrorCount = 0;
-    /// Seconds between a reconnect's close and its reopening, for a reconnect that is never offered.
+    /// Socket errors in a row, with nothing received between them, answered with a reopen instead of a failure: with
+    /// a try every `RECONNECT_INTERVAL` while the relay refuses, some 16 s, in which a server that stops starts again.
+    static constexpr int MaxErrorCount = 8;
+    /// Seconds between a break of the socket (or a reconnect's close) and its reopening, and between tries.
     static constexpr float RECONNECT_INTERVAL = 2.0F;
+    /// The longest a reconnect may take from the break until the socket is open again, past which it fails: short of
+    /// the match's barrier, which gives up after 20 s.
+    static constexpr int ReconnectLimitMs = 18000;
     static constexpr size_t ResendSize = 10;
     static constexpr size_t PacketQueueSize = 10;
     static constexpr size_t PromiseLogSize = 100;
@@ -86,10 +98,17 @@ public:
     uint64_t SendCount() const;
     uint64_t ReceiveCount() const;
     bool SocketOpen() const;
-    /// A reopen is scheduled: never, since the connection is not reopened after a socket error.
-    bool Reconnecting() const { return false; }
+    /// The socket is being opened again: a reopen is scheduled or under way, and what is sent waits for it.
+    bool Reconnecting() const;
+    /// Closes the socket with NORMAL and opens it again after `RECONNECT_INTERVAL`, keeping the room. Only once joined;
+    /// false otherwise.
+    bool Reconnect();
     /// Promise packets still waiting for their acknowledgement.
     size_t ResendCount() const;
+
+    /// For tests: the waits of a reconnect are this share of their length (1 by default), so that its tries run in a
+    /// moment. The bounds in tries and time scale with them.
+    static void PaceReconnectsForTests(float share);
 
     /// The next counter after `counter`: 1 to 2^24 - 1, never 0.
     static uint32_t NextCounter(uint32_t counter) { return counter + 1 >= kCounterLimit ? 1 : counter + 1; }

@@ -44,6 +44,15 @@ public:
         m_Open = true;
         m_Handlers.onOpen();
     }
+    /// The connection breaks off, as a network or a server that stops leaves it: no close frame, code 1006.
+    void Break() {
+        m_Open = false;
+        if (m_Handlers.onClose) m_Handlers.onClose(1006, "broke off");
+    }
+    /// Opening fails, as with a relay that refuses connections.
+    void Refuse() {
+        if (m_Handlers.onError) m_Handlers.onError("connection refused");
+    }
     void Deliver(const Engine::Bytes& frame) { m_Handlers.onMessage(frame); }
     std::vector<Engine::Bytes> Sent() {
         const std::lock_guard lock(m_Record->lock);

@@ -20,11 +20,20 @@ protected:
         Engine::WebSocketClient::SetFactory(
             [this](const std::string&, Engine::WebSocketClient::Handlers handlers, Engine::WebSocketClient::Options) {
                 auto socket = std::make_unique<FakeSocket>(std::move(handlers));
+                const std::lock_guard lock(m_SocketLock);
                 m_Socket = socket.get();
+                ++m_Opened;
                 return socket;
             });
         std::string error;
         m_Cipher = RealtimeCipher::Make(kSession, kKey, kHmac, error);
+        Connect();
+    }
+
+    /// A new connection, joined.
+    void Connect() {
+        m_Connection.reset();
+        std::string error;
         WebSocket::Callbacks callbacks;
         callbacks.onReceivePacket = [this](const Packet& packet) { m_Received.push_back(packet); };
         callbacks.onError = [this] { ++m_Errors; };
@@ -85,6 +94,25 @@ protected:
     static inline const Engine::Bytes kSession{1, 2, 3, 4};
     static inline const Engine::Bytes kKey = Engine::Bytes(16, 5);
     static inline const Engine::Bytes kHmac = Engine::Bytes(32, 6);
+    /// The socket of the latest opening, which the sender thread makes on a reconnect.
+    FakeSocket* Latest() {
+        const std::lock_guard lock(m_SocketLock);
+        return m_Socket;
+    }
+    /// Waits until the connection has opened `count` sockets in all.
+    bool WaitForOpening(int count) {
+        for (int tries = 0; tries < 4000; ++tries) {
+            {
+                const std::lock_guard lock(m_SocketLock);
+                if (m_Opened >= count) return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    std::mutex m_SocketLock;
+    int m_Opened = 0;
     FakeSocket* m_Socket = nullptr;
     std::unique_ptr<RealtimeCipher> m_Cipher;
     std::shared_ptr<WebSocket> m_Connection;
@@ -182,6 +210,113 @@ TEST_F(WebSocketTest, TheCounterSkipsZeroAndAnUnexpectedCloseIsOneError) {
     EXPECT_EQ(m_Connection->CurrentConnectionStatus(), Status::ERROR);
     Updates(3);
     EXPECT_EQ(m_Errors, 1);
+}
+
+/// The reconnect's waits at a hundredth of their length: a try every 20 ms.
+class ReconnectTest : public WebSocketTest {
+protected:
+    ReconnectTest() { WebSocket::PaceReconnectsForTests(0.01F); }
+    ~ReconnectTest() override { WebSocket::PaceReconnectsForTests(1.0F); }
+};
+
+TEST_F(ReconnectTest, ABrokenSocketOpensAgainAndSendsWhatWaitedBehindANoopOnceEach) {
+    // One promise goes out and is not acknowledged before the break; a chat and a second promise are sent while the
+    // socket is down.
+    std::vector<uint32_t> acknowledged;
+    const uint32_t first = m_Connection->Send(std::make_shared<PrePitch>(), 2, true,
+                                              [&](const Ack& ack) { acknowledged.push_back(ack.Sequence); });
+    WaitForSent(2);
+    FakeSocket* const broken = Latest();
+    broken->Break();
+    EXPECT_EQ(m_Connection->CurrentConnectionStatus(), Status::CONNECTING) << "the game sends on meanwhile";
+    EXPECT_TRUE(m_Connection->Reconnecting());
+    const uint32_t chat = m_Connection->Send(std::make_shared<Chat>(), 2, false, nullptr);
+    const uint32_t second = m_Connection->Send(std::make_shared<Pitch>(), 2, true,
+                                               [&](const Ack& ack) { acknowledged.push_back(ack.Sequence); });
+    Updates(3);
+    EXPECT_EQ(m_Errors, 0);
+    ASSERT_TRUE(WaitForOpening(2)) << "a new socket after the interval";
+    FakeSocket* const reopened = Latest();
+    ASSERT_NE(reopened, broken);
+    reopened->Open();
+    m_Socket = reopened;
+    const std::vector<Engine::Bytes> sent = WaitForSent(4);
+    ASSERT_EQ(sent.size(), 4U) << "the noop, the promise of the broken socket and the two that waited, once each";
+    const Packet noop = ReadSent(sent[0]);
+    EXPECT_EQ(noop.Type, PacketType::NOOP);
+    EXPECT_EQ(noop.To, 1) << "addressed to its own sender";
+    EXPECT_FALSE(noop.Promise);
+    EXPECT_EQ(ReadSent(sent[1]).Sequence, first);
+    EXPECT_EQ(ReadSent(sent[2]).Sequence, chat);
+    EXPECT_EQ(ReadSent(sent[3]).Sequence, second);
+    EXPECT_FALSE(m_Connection->Reconnecting());
+    FromRelay(first);
+    FromRelay(second);
+    Updates(3);
+    EXPECT_EQ(acknowledged, (std::vector<uint32_t>{first, second}));
+    m_Now = 10;
+    Updates(1);
+    EXPECT_EQ(m_Socket->Sent().size(), 4U) << "nothing acknowledged is sent again";
+    EXPECT_EQ(m_Errors, 0);
+
+    // The game's own reconnect closes with NORMAL, unheard as a failure, and opens again the same way.
+    ASSERT_TRUE(m_Connection->Reconnect());
+    ASSERT_TRUE(WaitForOpening(3));
+    Latest()->Open();
+    m_Socket = Latest();
+    EXPECT_EQ(ReadSent(WaitForSent(1)[0]).Type, PacketType::NOOP);
+    Updates(2);
+    EXPECT_EQ(m_Errors, 0);
+    EXPECT_EQ(m_Connection->CurrentConnectionStatus(), Status::CONNECTING);
+}
+
+TEST_F(ReconnectTest, ARelayThatStaysAwayOrClosesOnPurposeEndsTheConnectionWithOneError) {
+    struct Case {
+        const char* name;
+        /// How the joined connection ends: a break and then a refusal at each try, or a close frame of this code.
+        int closeCode;
+        int openings;
+    };
+    for (const Case& which : {Case{"refused at every try", 0, 1 + WebSocket::MaxErrorCount},
+                              Case{"closed by the relay with FORCE", RealtimeCode::FORCE, 1},
+                              Case{"closed by the relay with NORMAL", RealtimeCode::NORMAL, 1}}) {
+        SCOPED_TRACE(which.name);
+        {
+            const std::lock_guard lock(m_SocketLock);
+            m_Opened = 0;
+        }
+        m_Errors = 0;
+        Connect();
+        if (which.closeCode != 0) {
+            Latest()->Close(which.closeCode, "asked");
+        } else {
+            Latest()->Break();
+            for (int opened = 2; opened <= which.openings; ++opened) {
+                ASSERT_TRUE(WaitForOpening(opened));
+                Latest()->Refuse();
+            }
+        }
+        for (int tries = 0; tries < 400 && m_Connection->CurrentConnectionStatus() != Status::ERROR; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(m_Connection->CurrentConnectionStatus(), Status::ERROR);
+        EXPECT_FALSE(m_Connection->Reconnecting());
+        Updates(3);
+        EXPECT_EQ(m_Errors, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        const std::lock_guard lock(m_SocketLock);
+        EXPECT_EQ(m_Opened, which.openings) << "no try past the bound";
+    }
+}
+
+TEST_F(ReconnectTest, AConnectionClosedWhileItReopensOpensNoMore) {
+    Latest()->Break();
+    m_Connection->Send(std::make_shared<Chat>(), 2, false, nullptr);
+    m_Connection->Close(RealtimeCode::FORCE);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::lock_guard lock(m_SocketLock);
+    EXPECT_EQ(m_Opened, 1);
+    EXPECT_FALSE(m_Connection->Reconnecting());
 }
 
 }  // namespace
