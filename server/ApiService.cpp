@@ -237,6 +237,17 @@ std::optional<RelayRoom> ApiService::FindRelayRoom(const std::vector<uint8_t>& s
                           .cipherKey = room->cipherKey,
                           .hmacKey = room->hmacKey,
                           .memberTokens = {"", RelayMemberToken(call, *room, 1), RelayMemberToken(call, *room, 2)}};
+        // The members whose frames the relay carried and who never left it, so far as the server heard: a relay that
+        // takes the room up afresh, after a restart, waits for them to come back.
+        const PvpRooms rooms(db);
+        if (room->IsFormed() && room->kind != PvpRoom::Kind::Computer) {
+            for (const uint8_t peer : {uint8_t{1}, uint8_t{2}}) {
+                const uint32_t member = peer == 1 ? room->hostUser : room->guestUser;
+                const uint32_t other = room->OtherOf(member);
+                const bool lost = rooms.LeftAlone(room->id, other) && !rooms.PitchesWhenBack(room->id, other);
+                found->returning[peer] = rooms.CarriedFrom(room->id, member) && !lost && !room->DoneOf(member);
+            }
+        }
     });
     return found;
 }

@@ -137,7 +137,7 @@ public:
           bundles(options.contentDir / Engine::PackedContent::kBundleFolder),
           web(options.contentDir / Engine::PackedContent::kWebFolder),
           relay(
-              keys.CertificateFile(), keys.CertificateKeyFile(), 0,
+              keys.CertificateFile(), keys.CertificateKeyFile(), options.relayPort,
               [this](const std::vector<uint8_t>& sessionKey) { return api.FindRelayRoom(sessionKey); },
               [this](const std::string& line) { Log(line); },
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays) {
@@ -233,13 +233,16 @@ private:
             referees.Resume(stored.start, {.first = stored.first,
                                            .packets = std::move(stored.packets),
                                            .verdicts = std::move(*verdicts),
+                                           .aways = std::move(stored.aways),
                                            .ended = stored.ended,
                                            .lost = std::move(stored.lost)});
         }
         referees.SetKeeper({.begun = [this](const Referees::Start& start) { store.Begun(start); },
                             .ended = [this](const std::vector<uint8_t>& sessionKey) { store.Ended(sessionKey); },
                             .lost = [this](const std::vector<uint8_t>& sessionKey,
-                                           const std::string& why) { store.Lost(sessionKey, why); }});
+                                           const std::string& why) { store.Lost(sessionKey, why); },
+                            .away = [this](const std::vector<uint8_t>& sessionKey,
+                                           const Referees::Away& away) { store.Away(sessionKey, away); }});
         store.SweepWith([this](const std::vector<uint8_t>& sessionKey, uint64_t roomId) {
             return api.RunningRoomVerdicts(sessionKey, roomId).has_value();
         });
@@ -339,6 +342,10 @@ fs::path LocalServer::SettingsFile() const {
 
 int LocalServer::Port() const {
     return m_Impl->listener.Port();
+}
+
+int LocalServer::RelayPort() const {
+    return m_Impl->relay.Port();
 }
 
 LocalServer::Login LocalServer::PrepareAccount(const std::string& name, int teamId) {

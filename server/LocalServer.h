@@ -45,6 +45,9 @@ public:
         std::filesystem::path contentDir;
         /// 0 takes any free one.
         int port = 0;
+        /// The relay's port; 0 takes any free one. A server started again on the same ports keeps the relay's
+        /// addresses that its clients were handed, so that their sockets open again on it.
+        int relayPort = 0;
         /// The host of its addresses, "localhost" or a name under it: each server of one machine has its own, so that
         /// the client keeps a login for each.
         std::string hostName = "korvex.localhost";
@@ -100,6 +103,7 @@ public:
     const Engine::ClientSettings& Settings() const;
     std::filesystem::path SettingsFile() const;
     int Port() const;
+    int RelayPort() const;
 
     /// Makes an account as registration would.
     Login PrepareAccount(const std::string& name, int teamId);

@@ -54,6 +54,11 @@ int main(int argc, char** argv) {
     app.add_option("--state-dir", options.stateDir, "Folder for keys, accounts and client-settings.json")->required();
     app.add_option("--port", options.port, "Port on 127.0.0.1 (default: any free one)")
         ->check(CLI::Range(0, kHighestPort));
+    app.add_option(
+           "--relay-port", options.relayPort,
+           "Port of the real-time relay on 127.0.0.1 (default: any free one); a server started again on the same "
+           "ports keeps the relay's addresses that its clients hold")
+        ->check(CLI::Range(0, kHighestPort));
     app.add_option("--content-dir", options.contentDir, "Output of korvex-pack (default: this build's)");
     app.add_option("--host-name", options.hostName,
                    "Host of its addresses, under localhost; a second server needs its own (default: korvex.localhost)");

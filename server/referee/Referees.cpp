@@ -714,10 +714,33 @@ void Referees::Resume(const Start& start, const Resumed& resumed) {
     }
     if (!m_Impl->Open(room, start)) return;
     // The lines of the referee before, in the order in which it was given them: each verdict after the packets that
-    // the relay had carried when it was given, at a clock of its time, as a live verdict comes.
+    // the relay had carried when it was given, at a clock of its time, as a live verdict comes, and each leave and
+    // return after the packets that the tape holds before it.
     size_t packet = 0;
+    size_t away = 0;
+    const auto awaysBefore = [&](size_t packets) {
+        for (; away < resumed.aways.size() && resumed.aways[away].packetsBefore <= packets; ++away) {
+            const Away& told = resumed.aways[away];
+            if (told.at.count() > room.lastClock) {
+                room.lastClock = told.at.count();
+                room.unwritten += "clock " + std::to_string(room.lastClock) + '\n';
+            }
+            if (told.back) {
+                room.unwritten += "back " + std::to_string(told.peer) + ' ' + std::to_string(told.at.count()) + ' ' +
+                                  std::to_string(told.pitches) + ' ' + told.situationJson + '\n';
+                room.match.absent = 0;
+                room.match.running = true;
+                room.match.pitchShift = told.pitchShift;
+            } else {
+                room.unwritten += "left " + std::to_string(told.peer) + ' ' + std::to_string(told.at.count()) + '\n';
+                room.match.absent = told.peer;
+                room.match.running = false;
+            }
+        }
+    };
     const auto packetsUntil = [&](std::optional<int64_t> until) {
         for (; packet < resumed.packets.size() && (!until || resumed.packets[packet].at.count() <= *until); ++packet) {
+            awaysBefore(packet);
             const TapedPacket& taped = resumed.packets[packet];
             room.lastAt = taped.at.count();
             room.unwritten += "packet " + std::to_string(taped.from) + ' ' + std::to_string(room.lastAt) + ' ' +
@@ -743,6 +766,7 @@ void Referees::Resume(const Start& start, const Resumed& resumed) {
     }
     if (room.first) {
         packetsUntil(std::nullopt);
+        awaysBefore(resumed.packets.size());
         m_Impl->QueueClock(room, m_Impl->RelayNow());
         if (resumed.ended) {
             room.ended = true;
@@ -853,8 +877,9 @@ void Referees::Left(const std::vector<uint8_t>& sessionKey, uint8_t peer) {
     } else {
         // What the relay carried before the leave comes first.
         m_Impl->QueueClock(room, m_Impl->RelayNow());
-        room.unwritten +=
-            "left " + std::to_string(peer) + ' ' + std::to_string(std::max<int64_t>(room.lastClock, 0)) + '\n';
+        const int64_t at = std::max<int64_t>(room.lastClock, 0);
+        room.unwritten += "left " + std::to_string(peer) + ' ' + std::to_string(at) + '\n';
+        if (m_Impl->keeper.away) m_Impl->keeper.away(sessionKey, {.peer = peer, .at = milliseconds(at)});
         room.match.absent = peer;
         room.match.running = false;
         room.noticeSinceLeft = false;
@@ -878,8 +903,17 @@ void Referees::Back(const std::vector<uint8_t>& sessionKey, uint8_t peer, int pi
         return;
     }
     m_Impl->QueueClock(room, m_Impl->RelayNow());
-    room.unwritten += "back " + std::to_string(peer) + ' ' + std::to_string(std::max<int64_t>(room.lastClock, 0)) +
-                      ' ' + std::to_string(pitches) + ' ' + situationJson + '\n';
+    const int64_t at = std::max<int64_t>(room.lastClock, 0);
+    room.unwritten += "back " + std::to_string(peer) + ' ' + std::to_string(at) + ' ' + std::to_string(pitches) + ' ' +
+                      situationJson + '\n';
+    if (m_Impl->keeper.away) {
+        m_Impl->keeper.away(sessionKey, {.peer = peer,
+                                         .at = milliseconds(at),
+                                         .back = true,
+                                         .pitches = pitches,
+                                         .situationJson = situationJson,
+                                         .pitchShift = pitchShift});
+    }
     room.match.absent = 0;
     room.match.running = room.pid > 0 || room.spawning;
     room.match.pitchShift = pitchShift;

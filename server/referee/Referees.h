@@ -118,6 +118,22 @@ public:
         int seed = 0;
         std::optional<std::chrono::milliseconds> at;
     };
+    /// A member's leave of the relay while the other stayed (`Left`), or his return (`Back`), as the referee was told
+    /// it: at the relay's time `at` of the room's tape, after every packet carried until then.
+    struct Away {
+        uint8_t peer = 0;
+        std::chrono::milliseconds at{0};
+        /// A return: the pitches of the book that he goes on from, his load-digest answer and the shift of each
+        /// member's count; none of them for a leave.
+        bool back = false;
+        int pitches = 0;
+        std::string situationJson;
+        std::array<int, 3> pitchShift{};
+        /// Of a stored tape: how many of its packets came before it, which the referee that plays on is given first.
+        size_t packetsBefore = 0;
+
+        bool operator==(const Away&) const = default;
+    };
     /// What a room's referee had been given before the server stopped, for the one that plays on from it.
     struct Resumed {
         /// The moment of the relay's time (RoomTapes::Clock) from which the room's tape counts; none before its first
@@ -126,6 +142,8 @@ public:
         std::vector<TapedPacket> packets;
         /// Every verdict of the room given so far, in order.
         std::vector<Given> verdicts;
+        /// The members' leaves and returns, in order.
+        std::vector<Away> aways;
         /// The room had ended for the referee: a member had left the relay.
         bool ended = false;
         /// Its match had been lost, and why.
@@ -137,6 +155,8 @@ public:
         std::function<void(const Start&)> begun;
         std::function<void(const std::vector<uint8_t>& sessionKey)> ended;
         std::function<void(const std::vector<uint8_t>& sessionKey, const std::string& why)> lost;
+        /// A member's leave or return, as the referee was told it.
+        std::function<void(const std::vector<uint8_t>& sessionKey, const Away& away)> away;
     };
 
     /// With an empty program no room is refereed; every match is then `lost` with a why that says so. `log` hears of

@@ -38,6 +38,10 @@ size_t RoomTape::Bytes(Part part, uint8_t from) const {
 
 RoomTape::Took RoomTape::Would(const RelayCarried& carried) const {
     if (m_Seen.contains({carried.from, carried.connection, carried.sequence})) return Took::Copy;
+    if (carried.reopened) {
+        const auto restored = m_Restored.find({carried.from, carried.sequence});
+        if (restored != m_Restored.end() && restored->second == carried.packet) return Took::Copy;
+    }
     const Part part = PartOf(carried.type);
     const size_t bound = part == Part::Match ? m_Bounds.matchAMember : m_Bounds.besideAMember;
     return Bytes(part, carried.from) + carried.packet.size() > bound ? Took::Full : Took::Taped;
@@ -62,6 +66,7 @@ RoomTape::Took RoomTape::Take(const RelayCarried& carried, std::chrono::millisec
 
 void RoomTape::Restore(std::vector<TapedPacket> packets) {
     for (const TapedPacket& packet : packets) {
+        m_Restored[{packet.from, packet.sequence}] = packet.packet;
         m_Bytes += packet.packet.size();
         m_PartBytes[static_cast<size_t>(PartOf(packet.type))][packet.from <= 2 ? packet.from : 0] +=
             packet.packet.size();

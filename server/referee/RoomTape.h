@@ -78,7 +78,8 @@ public:
     /// Whether `carried` would be taped, as `Take` would find it, and taping nothing.
     Took Would(const RelayCarried& carried) const;
     /// Takes up the packets of a tape kept from before the server started again. No connection of the relay that
-    /// runs now carried them, so none of its packets is a copy of one of them.
+    /// runs now carried them, but one that a reopened socket sends as it was, under its sender's sequence, is one sent
+    /// again by a client whose socket the restart broke, and a copy.
     void Restore(std::vector<TapedPacket> packets);
 
     /// Both parts, in the order in which the relay forwarded them.
@@ -101,6 +102,9 @@ private:
     std::vector<TapedPacket> m_Packets;
     /// The sequences taped, by sender, connection and sequence.
     std::set<std::tuple<uint8_t, uint32_t, uint32_t>> m_Seen;
+    /// The packets taken up from before a restart, by sender and sequence: a member's client that opens its socket
+    /// again on the new relay sends again, as it was, what it had not had acknowledged, a copy whatever its connection.
+    std::map<std::pair<uint8_t, uint32_t>, std::vector<uint8_t>> m_Restored;
 };
 
 /// The tapes of the rooms that the relay carries, by the rooms' session keys. The relay's thread takes packets, the

@@ -25,7 +25,7 @@ constexpr std::string_view kSuffix = ".tape";
 /// No record is longer: a packet is one frame of the relay, a start a matching digest.
 constexpr uint32_t kMostRecordBytes = uint32_t{16} << 20;
 
-enum class Kind : uint8_t { Start = 1, First = 2, Packet = 3, Ended = 4, Lost = 5 };
+enum class Kind : uint8_t { Start = 1, First = 2, Packet = 3, Ended = 4, Lost = 5, Away = 6 };
 
 void Put(std::vector<uint8_t>& bytes, uint64_t value, int size) {
     for (int at = 0; at < size; ++at) bytes.push_back(static_cast<uint8_t>(value >> (8 * at)));
@@ -215,6 +215,17 @@ std::vector<TapeStore::Stored> TapeStore::Load() {
                 packet.at = std::chrono::milliseconds(record.Get<int64_t>(8));
                 packet.packet = record.Rest();
                 if (!record.Failed()) stored.packets.push_back(std::move(packet));
+            } else if (kind == Kind::Away) {
+                Referees::Away away;
+                away.peer = record.Get<uint8_t>(1);
+                away.back = record.Get<uint8_t>(1) != 0;
+                away.at = std::chrono::milliseconds(record.Get<int64_t>(8));
+                away.pitches = static_cast<int>(record.Get<uint32_t>(4));
+                for (int& shift : away.pitchShift) shift = static_cast<int>(record.Get<uint32_t>(4));
+                const std::vector<uint8_t> situation = record.Rest();
+                away.situationJson.assign(situation.begin(), situation.end());
+                away.packetsBefore = stored.packets.size();
+                if (!record.Failed()) stored.aways.push_back(std::move(away));
             } else if (kind == Kind::Ended) {
                 stored.ended = true;
             } else if (kind == Kind::Lost) {
@@ -318,6 +329,17 @@ void TapeStore::Carried(const std::vector<uint8_t>& sessionKey, const TapedPacke
 
 void TapeStore::Ended(const std::vector<uint8_t>& sessionKey) {
     const std::vector<uint8_t> payload{static_cast<uint8_t>(Kind::Ended)};
+    Append(sessionKey, Framed(payload));
+}
+
+void TapeStore::Away(const std::vector<uint8_t>& sessionKey, const Referees::Away& away) {
+    std::vector<uint8_t> payload{static_cast<uint8_t>(Kind::Away)};
+    Put(payload, away.peer, 1);
+    Put(payload, away.back ? 1 : 0, 1);
+    Put(payload, static_cast<uint64_t>(away.at.count()), 8);
+    Put(payload, static_cast<uint32_t>(away.pitches), 4);
+    for (const int shift : away.pitchShift) Put(payload, static_cast<uint32_t>(shift), 4);
+    Put(payload, Engine::AsBytes(away.situationJson));
     Append(sessionKey, Framed(payload));
 }
 

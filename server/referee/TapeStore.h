@@ -26,7 +26,8 @@ namespace Korvex::Server {
 /// of the store's own, a while after they were written; the relay's thread never waits for the disk.
 ///
 /// What a room's file holds: the referee's start, then in the order in which they happened the relay's time at
-/// which its first packet came, its packets, the end of the room and the loss of its referee's match.
+/// which its first packet came, its packets, the members' leaves and returns as the referee was told them, the end of
+/// the room and the loss of its referee's match.
 class TapeStore {
 public:
     /// How long a written record may wait before it is synced to the disk. One sync takes some 3 ms here, against
@@ -49,6 +50,8 @@ public:
         /// none while no packet has come.
         std::optional<std::chrono::steady_clock::time_point> first;
         std::vector<TapedPacket> packets;
+        /// The members' leaves of the relay while the other stayed, and their returns, in order.
+        std::vector<Referees::Away> aways;
         /// A member left the relay: what it carried after that is not the match.
         bool ended = false;
         /// The referee lost the match, and why; none while it had not.
@@ -75,6 +78,8 @@ public:
     /// The relay carried the packet, as its room's tape took it. A room with no tape begun keeps none.
     void Carried(const std::vector<uint8_t>& sessionKey, const TapedPacket& packet);
     void Ended(const std::vector<uint8_t>& sessionKey);
+    /// A member left the relay while the other stayed, or came back, as the room's referee was told.
+    void Away(const std::vector<uint8_t>& sessionKey, const Referees::Away& away);
     void Lost(const std::vector<uint8_t>& sessionKey, const std::string& why);
     /// Removes the room's tape.
     void Forget(const std::vector<uint8_t>& sessionKey);

@@ -80,6 +80,8 @@ public:
         std::string token;
         /// The connection's number among those that have joined a room, from 1; 0 before its join.
         uint32_t connection = 0;
+        /// It took its member's place by saying NOOP, as a socket opened again.
+        bool reopened = false;
         /// Frames forwarded to this member, for the test switches.
         uint64_t forwarded = 0;
         std::optional<std::vector<uint8_t>> heldBack;
@@ -115,6 +117,19 @@ public:
         /// Runs out when the untold frames are to be told; none is waiting while it is not armed.
         std::unique_ptr<asio::steady_timer> telling;
         bool tellingArmed = false;
+        /// By peer id: until when the place of a member who is away is kept for his return; none while he is there,
+        /// or has left.
+        std::array<std::optional<std::chrono::steady_clock::time_point>, 3> awayUntil{};
+        /// His connection broke off on this relay (not one that a restart left him without): a join of his is a new
+        /// app's, after which the other is told that he left.
+        std::array<bool, 3> awayBroke{};
+        /// The connection that broke off, whose number and sequences his return goes on with.
+        std::array<std::shared_ptr<Member>, 3> away{};
+        /// What was sent to him meanwhile, in order, and its bytes.
+        std::array<std::deque<std::vector<uint8_t>>, 3> held{};
+        std::array<size_t, 3> heldBytes{};
+        /// Runs out at the first place kept whose time has come.
+        std::unique_ptr<asio::steady_timer> returning;
     };
 
     Impl(asio::io_context& io, const std::filesystem::path& certificate, const std::filesystem::path& key, int port,
@@ -186,7 +201,11 @@ public:
             if (!IsPeer(peer)) return;
             for (const auto& [session, room] : self->m_Rooms) {
                 if (room->keys.sessionKey != sessionKey) continue;
-                if (const std::shared_ptr<Member> member = room->members[peer].lock()) self->Cut(member, code);
+                if (const std::shared_ptr<Member> member = room->members[peer].lock()) {
+                    self->Cut(member, code);
+                } else {
+                    self->EndAway(room, peer);
+                }
                 return;
             }
         });
@@ -336,6 +355,14 @@ private:
         }
         room->keys = std::move(*keys);
         room->telling = std::make_unique<asio::steady_timer>(m_Io);
+        room->returning = std::make_unique<asio::steady_timer>(m_Io);
+        // A room taken up again after a restart: its members who were on the relay come back to it.
+        for (uint8_t peer = 1; peer <= 2; ++peer) {
+            if (room->keys.returning[peer] && m_Limits.returnTime.count() > 0) {
+                room->awayUntil[peer] = std::chrono::steady_clock::now() + m_Limits.returnTime;
+            }
+        }
+        ArmReturns(room);
         room->session = session;
         m_Rooms[session] = room;
         m_RoomCount = m_Rooms.size();
@@ -378,6 +405,10 @@ private:
             Join(member, room, *packet);
             return;
         }
+        if (packet->Type == PacketType::NOOP && member->peer == 0) {
+            Retake(member, room, *packet);
+            return;
+        }
         if (member->peer == 0 || packet->From != member->peer || (packet->Sequence >> 24) != member->peer) {
             Refuse("a packet from a connection that has not joined as its sender");
             return;
@@ -390,7 +421,8 @@ private:
         for (uint8_t to = 1; to <= 2; ++to) {
             if (to == member->peer || (packet->To != to && packet->To != kEverybody)) continue;
             const std::shared_ptr<Member> target = room->members[to].lock();
-            if (!target) {
+            // What is sent to a member who is away waits for his return.
+            if (!target && !room->awayUntil[to]) {
                 if (packet->Promise) Answer(*room, member->peer, packet->Sequence, 0);
                 continue;
             }
@@ -405,7 +437,8 @@ private:
                                                                             .connection = member->connection,
                                                                             .sequence = packet->Sequence,
                                                                             .type = static_cast<uint8_t>(packet->Type),
-                                                                            .packet = bytes})) {
+                                                                            .packet = bytes,
+                                                                            .reopened = member->reopened})) {
                 Refuse("a packet past what the room's tape keeps of its sender");
                 continue;
             }
@@ -418,7 +451,11 @@ private:
             if (const std::optional<RelayTold> told = ToldOf(*packet); told && m_Statuses) {
                 m_Statuses(room->keys.sessionKey, member->peer, *told);
             }
-            Forward(target, frame);
+            if (target) {
+                Forward(target, frame);
+            } else {
+                Hold(room, to, frame);
+            }
             ++room->untold[member->peer];
             if (!room->carried[member->peer]) {
                 TellCarried(*room, member->peer);
@@ -519,24 +556,129 @@ private:
             SendOwn(*room, member, packet.From, refused);
             return;
         }
-        const std::shared_ptr<Member> before = room->members[packet.From].lock();
+        // A new app's join where his connection broke off on this relay: the other hears first that he left. After a
+        // restart his join takes his place back as a return would.
+        bool returns = false;
+        if (room->awayUntil[packet.From]) {
+            if (room->awayBroke[packet.From]) {
+                EndAway(room, packet.From);
+            } else {
+                returns = true;
+            }
+        }
+        Take(member, room, packet.From, false);
+        Network::Ack ack;
+        ack.Sequence = packet.Sequence;
+        ack.Count = 1;
+        SendOwn(*room, member, packet.From, ack);
+        if (returns) GiveHeld(room, packet.From);
+    }
+
+    /// A connection that says `NOOP` before anything else is a member's socket opened again: it takes his place back,
+    /// as the same connection where his old one is still known, with what was held for him meanwhile. Nothing answers
+    /// it.
+    void Retake(const std::shared_ptr<Member>& member, const std::shared_ptr<Room>& room, const Packet& packet) {
+        const uint8_t peer = packet.From;
+        const bool valid =
+            IsPeer(peer) && (packet.Sequence >> 24) == peer && packet.To == peer && IsMember(*room, peer, *member);
+        if (!valid) {
+            Refuse("a reopened socket in a place that is not the connection's own");
+            return;
+        }
+        Take(member, room, peer, true);
+        member->reopened = true;
+        GiveHeld(room, peer);
+        Note("a member's socket opened again and took his place back");
+    }
+
+    /// Makes `member` the room's member `peer`: the connection that he had there, still open or broken off, is dropped
+    /// without a word to the other, and with `goesOn` the new one goes on as it, with its number and sequences.
+    void Take(const std::shared_ptr<Member>& member, const std::shared_ptr<Room>& room, uint8_t peer, bool goesOn) {
+        std::shared_ptr<Member> before = room->members[peer].lock();
         if (before && before != member) {
-            // The member comes back on a new connection: the old one is dropped without a word to the peer.
             before->room = nullptr;
             before->peer = 0;
             beast::error_code ignored;
             beast::get_lowest_layer(before->ws).socket().close(ignored);
         }
+        if (!before || before == member) before = std::exchange(room->away[peer], nullptr);
+        room->away[peer].reset();
+        room->awayUntil[peer].reset();
+        room->awayBroke[peer] = false;
+        if (goesOn && before && before != member) {
+            member->connection = before->connection;
+            member->sequences = before->sequences;
+            member->allowance = before->allowance;
+            member->allowanceAt = before->allowanceAt;
+        }
         member->deadline.cancel();
         if (member->connection == 0) member->connection = ++m_Connections;
         member->room = room;
         member->session = room->session;
-        member->peer = packet.From;
-        room->members[packet.From] = member;
-        Network::Ack ack;
-        ack.Sequence = packet.Sequence;
-        ack.Count = 1;
-        SendOwn(*room, member, packet.From, ack);
+        member->peer = peer;
+        room->members[peer] = member;
+    }
+
+    /// What was held for the member `peer` while he was away goes to him, in order.
+    void GiveHeld(const std::shared_ptr<Room>& room, uint8_t peer) {
+        const std::shared_ptr<Member> member = room->members[peer].lock();
+        std::deque<std::vector<uint8_t>> held = std::exchange(room->held[peer], {});
+        room->heldBytes[peer] = 0;
+        if (!member) return;
+        for (std::vector<uint8_t>& frame : held) Write(member, std::move(frame));
+    }
+
+    /// Holds a frame for the member `peer`, who is away; past what a member may have waiting he has left.
+    void Hold(const std::shared_ptr<Room>& room, uint8_t peer, const std::vector<uint8_t>& frame) {
+        if (room->heldBytes[peer] + frame.size() > m_Limits.mostWaiting) {
+            Note("a member who is away had more sent to him than is held: he has left");
+            EndAway(room, peer);
+            return;
+        }
+        room->heldBytes[peer] += frame.size();
+        room->held[peer].push_back(frame);
+    }
+
+    /// The place of the member `peer`, who is away, is kept no longer: he has left, and the other, where he is there,
+    /// hears it with FORCE. Where neither is there after a restart, nothing is told: nobody has seen either go.
+    void EndAway(std::shared_ptr<Room> room, uint8_t peer) {
+        if (!room->awayUntil[peer]) return;
+        const bool broke = room->awayBroke[peer];
+        room->awayUntil[peer].reset();
+        room->awayBroke[peer] = false;
+        room->away[peer].reset();
+        room->held[peer].clear();
+        room->heldBytes[peer] = 0;
+        const uint8_t other = peer == 1 ? 2 : 1;
+        if (!broke && !room->members[other].lock()) {
+            if (!room->awayUntil[other] && m_Rooms.erase(room->session) > 0) m_RoomCount = m_Rooms.size();
+            return;
+        }
+        Departed(room, peer, Network::RealtimeCode::FORCE);
+    }
+
+    /// Ends the places kept whose time has come, and waits for the next.
+    void ArmReturns(const std::shared_ptr<Room>& room) {
+        std::optional<std::chrono::steady_clock::time_point> next;
+        for (uint8_t peer = 1; peer <= 2; ++peer) {
+            if (room->awayUntil[peer] && (!next || *room->awayUntil[peer] < *next)) next = room->awayUntil[peer];
+        }
+        if (!next) {
+            room->returning->cancel();
+            return;
+        }
+        room->returning->expires_at(*next);
+        room->returning->async_wait([self = shared_from_this(), room](beast::error_code error) {
+            if (error) return;
+            const auto now = std::chrono::steady_clock::now();
+            for (uint8_t peer = 1; peer <= 2; ++peer) {
+                if (room->awayUntil[peer] && *room->awayUntil[peer] <= now) {
+                    self->Note("a member who was away did not come back in time: he has left");
+                    self->EndAway(room, peer);
+                }
+            }
+            if (self->m_Rooms.contains(room->session)) self->ArmReturns(room);
+        });
     }
 
     /// Tells the carriage handler of the frames of the member `peer` forwarded since it was last told.
@@ -576,10 +718,16 @@ private:
     template <class Body>
     void SendOwn(Room& room, const std::shared_ptr<Member>& member, uint8_t to, const Body& body) {
         if (body.GetPacketType() == PacketType::ACK) ++m_Acks;
+        Write(member, OwnFrame(room, to, body));
+    }
+
+    /// A frame of the relay's own for the member `to`.
+    template <class Body>
+    static std::vector<uint8_t> OwnFrame(Room& room, uint8_t to, const Body& body) {
         room.counter = room.counter + 1 >= (1U << 24) ? 1 : room.counter + 1;
         const uint32_t sequence = (static_cast<uint32_t>(kRoomId) << 24) + room.counter;
         const Packet packet(room.keys.room, kRoomId, to, false, sequence, std::make_shared<Body>(body));
-        Write(member, room.cipher->Encrypt(sequence, packet.Serialize()));
+        return room.cipher->Encrypt(sequence, packet.Serialize());
     }
 
     void Forward(const std::shared_ptr<Member>& target, const std::vector<uint8_t>& frame) {
@@ -672,19 +820,45 @@ private:
         });
     }
 
-    /// A connection ended: the other member hears of it with the close code, and a room that both have left goes.
+    /// A connection ended: the other member hears of it with the close code, and a room that both have left goes. One
+    /// that broke off, with no close frame, keeps the member's place for his return a while.
     void Left(const std::shared_ptr<Member>& member, int code) {
         if (member->closed) return;
         member->closed = true;
         --m_MemberCount;
         const std::shared_ptr<Room> room = member->room;
         if (!room || room->members[member->peer].lock() != member) return;
+        const uint8_t other = member->peer == 1 ? 2 : 1;
+        // The other, whose connection broke off before, went first, while this member was still there.
+        if (room->awayUntil[other] && room->awayBroke[other]) EndAway(room, other);
         room->members[member->peer].reset();
         TellCarried(*room, member->peer);
-        const uint8_t other = member->peer == 1 ? 2 : 1;
+        if (code == 0 && m_Limits.brokenReturnTime.count() > 0) {
+            const uint8_t peer = member->peer;
+            room->away[peer] = member;
+            room->awayBroke[peer] = true;
+            room->awayUntil[peer] = std::chrono::steady_clock::now() + m_Limits.brokenReturnTime;
+            Note("a member's connection broke off: his place is kept for his return");
+            ArmReturns(room);
+            return;
+        }
+        // The other, whom the relay waits for after a restart and who has not come back, is not known to have gone.
+        if (room->awayUntil[other]) {
+            room->awayUntil[other].reset();
+            room->away[other].reset();
+            room->held[other].clear();
+            room->heldBytes[other] = 0;
+        }
+        Departed(room, member->peer, code);
+    }
+
+    /// The member `peer` has left the room: what he should have acknowledged is answered as undelivered, the other
+    /// member hears of it with the close code, and a room that both have left goes.
+    void Departed(std::shared_ptr<Room> room, uint8_t peer, int code) {
+        const uint8_t other = peer == 1 ? 2 : 1;
         // What the departed member should have acknowledged is answered as undelivered.
         for (auto entry = room->pending.begin(); entry != room->pending.end();) {
-            if (entry->second.receiver == member->peer) {
+            if (entry->second.receiver == peer) {
                 const uint32_t sequence = entry->first;
                 const uint8_t sender = entry->second.sender;
                 entry = room->pending.erase(entry);
@@ -693,17 +867,27 @@ private:
                 ++entry;
             }
         }
-        const std::shared_ptr<Member> peer = room->members[other].lock();
+        const std::shared_ptr<Member> stays = room->members[other].lock();
         const int told = code >= Network::RealtimeCode::NORMAL && code <= Network::RealtimeCode::SYNC_TIMEOUT
                              ? code
                              : Network::RealtimeCode::FORCE;
-        if (m_Departures) m_Departures(room->keys.sessionKey, member->peer, told, peer != nullptr);
-        if (peer) {
+        if (m_Departures) {
+            m_Departures(room->keys.sessionKey, peer, told, stays != nullptr || room->awayUntil[other].has_value());
+        }
+        if (stays) {
             Network::Disconnect disconnect;
             disconnect.Code = told;
-            SendOwn(*room, peer, other, disconnect);
+            SendOwn(*room, stays, other, disconnect);
             return;
         }
+        Network::Disconnect disconnect;
+        disconnect.Code = told;
+        // The other, who is away, hears of it when he is back.
+        if (room->awayUntil[other]) {
+            Hold(room, other, OwnFrame(*room, other, disconnect));
+            return;
+        }
+        room->returning->cancel();
         m_Rooms.erase(room->session);
         m_RoomCount = m_Rooms.size();
     }

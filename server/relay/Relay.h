@@ -31,6 +31,9 @@ struct RelayRoom {
     /// guest): both members hold the keys, so only this lets a member join as himself and no other. An empty token
     /// lets nobody join in that place.
     std::array<std::string, 3> memberTokens{};
+    /// The members, by peer id, whom the server saw on the relay and never saw leave it: a relay that takes the room up
+    /// afresh, having started again, holds what is sent to each for `RelayLimits::returnTime`, for his return.
+    std::array<bool, 3> returning{};
 };
 
 /// What a member says of the match through the relay that the server keeps.
@@ -54,6 +57,9 @@ struct RelayCarried {
     uint8_t type = 0;
     /// The packet as its sender wrote it, before the cipher.
     std::vector<uint8_t> packet;
+    /// The connection is a member's socket opened again (it said NOOP first), which sends again what it had not had
+    /// acknowledged: a packet as one carried before the relay started again is a copy of it.
+    bool reopened = false;
 };
 
 /// Mishaps for the frames that the relay forwards to one member. For tests; nothing on the wire can ask for them.
@@ -85,6 +91,15 @@ struct RelayLimits {
     /// sent 44.7 kB of packets in all, and 413 bytes in his busiest second.
     size_t mostBurst = size_t{128} << 10;
     size_t mostBytesASecond = size_t{32} << 10;
+    /// How long the place of a member whom the room names `returning` is kept, with what is sent to him, by a relay
+    /// that takes the room up after a restart: a client opens its broken socket again after 2 s, and then every 2 s. A
+    /// member who comes back within it takes his place and what was held for him, and the other hears nothing of it;
+    /// past it he has left, and the other hears it with FORCE. 0 keeps no place.
+    std::chrono::milliseconds returnTime{12000};
+    /// The same for a member whose connection broke off, with no close frame, on this relay. 0, the default, keeps no
+    /// place: the other hears at once that he left, as of a member whose app was killed. A socket that opens again
+    /// before the relay has seen the old one end takes the place back all the same, as the same connection.
+    std::chrono::milliseconds brokenReturnTime{0};
 };
 
 /// The real-time relay: WebSocket over TLS on 127.0.0.1, served by a thread of its own from construction to
@@ -99,6 +114,9 @@ struct RelayLimits {
 /// packet, and it forwards one packet a sequence of each connection: a promised packet sent again as it was while its
 /// receiver has not acknowledged it, and nothing else under a sequence that has gone before. It closes a connection
 /// that does not join in time, a member that does not take what is sent to him and one whose match the server ends;
+/// it keeps the place of a member whom a room taken up again names returning, and where asked of one whose connection
+/// broke off, for his return (`RelayLimits::returnTime`): a connection that names his token and says `NOOP` before
+/// anything else takes his place back, as the same connection, and so does his join where the relay started again;
 /// it drops the frames of a member who sends more than his bounds (`RelayLimits::mostBurst`, or what the packet
 /// handler keeps), and logs refused frames at most once a second for each reason, with their count.
 class Relay {

@@ -131,6 +131,12 @@ bool RelayProbe::Join(uint8_t peer) {
     return false;
 }
 
+void RelayProbe::Reopen(uint8_t peer, uint32_t lastSequence) {
+    m_Impl->peer = peer;
+    m_Impl->counter = lastSequence & ((1U << 24) - 1);
+    Send(peer, false, std::make_shared<Korvex::Network::Noop>());
+}
+
 uint32_t RelayProbe::Send(uint8_t to, bool promise, std::shared_ptr<const Korvex::Network::IPacketData> body) {
     Impl& impl = *m_Impl;
     impl.counter = impl.counter + 1 >= (1U << 24) ? 1 : impl.counter + 1;

@@ -33,6 +33,9 @@ public:
 
     /// Joins as `peer` and reads until the answer: true when the join was taken.
     bool Join(uint8_t peer);
+    /// Takes the place of `peer` as a reopened socket does, saying NOOP before anything else; nothing answers it. Its
+    /// numbers go on after `lastSequence`, as those of the client whose socket it opens again.
+    void Reopen(uint8_t peer, uint32_t lastSequence = 0);
     /// Sends a packet of the joined peer; returns its sequence.
     uint32_t Send(uint8_t to, bool promise, std::shared_ptr<const Korvex::Network::IPacketData> body);
     /// Sends `frame` as it is.

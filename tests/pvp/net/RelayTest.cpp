@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <regex>
 #include <thread>
@@ -35,14 +36,16 @@ struct Client {
 /// A relay of one room on loopback and its two members, pumped on a clock that tests may move on.
 class RelayTest : public ::testing::Test {
 protected:
-    explicit RelayTest(Server::RelayLimits limits = {}, Server::TapeBounds bounds = {})
+    /// A member's place is kept for his return a short while after a restart.
+    explicit RelayTest(Server::RelayLimits limits = {.returnTime = std::chrono::milliseconds(400)},
+                       Server::TapeBounds bounds = {})
         : m_Keys(m_State.Path()),
           m_Tapes(bounds),
           m_Relay(
               m_Keys.CertificateFile(), m_Keys.CertificateKeyFile(), 0,
               [this](const std::vector<uint8_t>& session) -> std::optional<Server::RelayRoom> {
                   if (session != m_Session) return std::nullopt;
-                  return Server::RelayRoom{kRoom, m_Session, m_Cipher, m_Hmac, m_Tokens};
+                  return Server::RelayRoom{kRoom, m_Session, m_Cipher, m_Hmac, m_Tokens, m_Returning};
               },
               [this](const std::string& line) {
                   const std::lock_guard lock(m_LogLock);
@@ -132,6 +135,8 @@ protected:
     std::vector<uint8_t> m_Hmac = std::vector<uint8_t>(32, 0x44);
     /// Each member's own token, by peer id.
     std::array<std::string, 3> m_Tokens{"", "host-token", "guest-token"};
+    /// The members whom the room names as coming back to it, as after a restart.
+    std::array<bool, 3> m_Returning{};
     std::mutex m_LogLock;
     std::vector<std::string> m_Log;
     /// What the relay carried, as the server tapes it for the room's referee.
@@ -149,6 +154,14 @@ protected:
     UnboundedSenderRelayTest()
         : RelayTest({.mostBurst = size_t{1} << 40, .mostBytesASecond = size_t{1} << 40},
                     {.matchAMember = size_t{1} << 40, .besideAMember = size_t{1} << 40, .all = size_t{1} << 40}) {}
+};
+
+/// The relay that keeps the place of a member whose connection broke off a while, for his return.
+class KeptPlaceRelayTest : public RelayTest {
+protected:
+    KeptPlaceRelayTest()
+        : RelayTest(
+              {.returnTime = std::chrono::milliseconds(400), .brokenReturnTime = std::chrono::milliseconds(400)}) {}
 };
 
 std::vector<int> Range(int count) {
@@ -272,6 +285,127 @@ TEST_F(RelayTest, AKilledMemberIsReportedAsAForcedClose) {
     m_Guest.reset();  // the socket goes without a close handshake
     ASSERT_TRUE(Pump([&] { return !m_Host->received.empty(); }));
     EXPECT_EQ(static_cast<const Disconnect&>(*m_Host->received.back().Body).Code, RealtimeCode::FORCE);
+}
+
+std::optional<int> DisconnectCode(RelayProbe& probe, milliseconds wait);
+
+/// The greetings' kinds that `probe` hears within `wait`, in order, with its acknowledgements of the promised ones.
+std::vector<int> HeardGreetings(RelayProbe& probe, size_t count, milliseconds wait = milliseconds(2000)) {
+    std::vector<int> kinds;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (kinds.size() < count && std::chrono::steady_clock::now() < until) {
+        const std::optional<Packet> packet = probe.Next(milliseconds(5));
+        if (!packet || packet->Type != PacketType::GREETING) continue;
+        kinds.push_back(static_cast<const Greeting&>(*packet->Body).Kind);
+        if (packet->Promise) {
+            auto ack = std::make_shared<Ack>();
+            ack->Sequence = packet->Sequence;
+            ack->Count = 1;
+            probe.Send(WebSocket::TargetRoom, false, ack);
+        }
+    }
+    return kinds;
+}
+
+std::shared_ptr<Greeting> GreetingOf(int kind) {
+    auto greeting = std::make_shared<Greeting>();
+    greeting->Kind = kind;
+    return greeting;
+}
+
+/// The relay's acknowledgements that `probe` hears within `wait`: the count of each, by sequence.
+std::map<uint32_t, uint32_t> Answers(RelayProbe& probe, size_t count, milliseconds wait = milliseconds(2000)) {
+    std::map<uint32_t, uint32_t> answers;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (answers.size() < count && std::chrono::steady_clock::now() < until) {
+        const std::optional<Packet> packet = probe.Next(milliseconds(5));
+        if (packet && packet->Type == PacketType::ACK) {
+            const auto& ack = static_cast<const Ack&>(*packet->Body);
+            answers[ack.Sequence] = ack.Count;
+        }
+    }
+    return answers;
+}
+
+TEST_F(KeptPlaceRelayTest, AMemberWhoseSocketBrokeTakesHisPlaceBackAsTheSameConnectionWithWhatWasSentMeanwhile) {
+    const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
+    ASSERT_TRUE(host->Join(1));
+    auto guest = Probe(m_Tokens[2]);
+    ASSERT_TRUE(guest->Join(2));
+    const uint32_t last = guest->Send(1, false, GreetingOf(100));
+    ASSERT_EQ(HeardGreetings(*host, 1), std::vector<int>{100});
+    guest.reset();  // the socket breaks off, with no close frame
+    const uint32_t promised = host->Send(2, true, GreetingOf(2));
+    host->Send(2, false, GreetingOf(3));
+    EXPECT_TRUE(Answers(*host, 1, milliseconds(150)).empty()) << "no answer of 0 for a member who is away";
+
+    guest = Probe("not-the-guest");
+    guest->Reopen(2);
+    EXPECT_TRUE(HeardGreetings(*guest, 1, milliseconds(150)).empty()) << "a socket of another token takes nothing";
+    guest = Probe(m_Tokens[2]);
+    guest->Reopen(2, last);
+    EXPECT_EQ(HeardGreetings(*guest, 2), (std::vector<int>{2, 3})) << "what was held, in order";
+    EXPECT_EQ(Answers(*host, 1), (std::map<uint32_t, uint32_t>{{promised, 1}})) << "his acknowledgement, as one";
+    guest->Send(1, false, GreetingOf(101));
+    ASSERT_EQ(HeardGreetings(*host, 1), std::vector<int>{101});
+    std::this_thread::sleep_for(milliseconds(600));
+    std::optional<Packet> heard;
+    while ((heard = host->Next(milliseconds(5)))) {
+        EXPECT_NE(heard->Type, PacketType::DISCONNECT) << "the host heard nothing of the break";
+    }
+    const std::optional<Server::RoomTape> tape = m_Tapes.Tape(m_Session);
+    ASSERT_TRUE(tape);
+    std::vector<uint32_t> guestConnections;
+    for (const Server::TapedPacket& packet : tape->Packets()) {
+        if (packet.from == 2) guestConnections.push_back(packet.connection);
+    }
+    ASSERT_EQ(guestConnections.size(), 2U);
+    EXPECT_EQ(guestConnections[0], guestConnections[1]) << "the reopened socket goes on as the same connection";
+    EXPECT_EQ(tape->Packets().size(), 4U) << "each packet taped once";
+}
+
+TEST_F(RelayTest, ASocketThatOpensAgainBeforeTheOldOneEndsTakesThePlaceAsTheSameConnection) {
+    const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
+    ASSERT_TRUE(host->Join(1));
+    const std::unique_ptr<RelayProbe> old = Probe(m_Tokens[2]);
+    ASSERT_TRUE(old->Join(2));
+    const uint32_t last = old->Send(1, false, GreetingOf(100));
+    ASSERT_EQ(HeardGreetings(*host, 1), std::vector<int>{100});
+    const std::unique_ptr<RelayProbe> reopened = Probe(m_Tokens[2]);
+    reopened->Reopen(2, last);
+    reopened->Send(1, false, GreetingOf(101));
+    ASSERT_EQ(HeardGreetings(*host, 1), std::vector<int>{101});
+    host->Send(2, false, GreetingOf(1));
+    EXPECT_EQ(HeardGreetings(*reopened, 1), std::vector<int>{1}) << "what is sent to him goes to the new socket";
+    EXPECT_EQ(old->WaitForEnd(milliseconds(1000)), 0) << "the old one is dropped";
+    std::optional<Packet> heard;
+    while ((heard = host->Next(milliseconds(20)))) EXPECT_NE(heard->Type, PacketType::DISCONNECT);
+    const std::optional<Server::RoomTape> tape = m_Tapes.Tape(m_Session);
+    ASSERT_TRUE(tape);
+    ASSERT_EQ(tape->Packets().size(), 3U);
+    EXPECT_EQ(tape->Packets()[0].connection, tape->Packets()[1].connection);
+}
+
+TEST_F(RelayTest, AfterARestartTheMembersThatTheRoomNamesAreWaitedForAndOneWhoStaysAwayHasLeft) {
+    m_Returning = {false, true, true};
+    for (const bool comesBack : {true, false}) {
+        SCOPED_TRACE(comesBack ? "the guest comes back" : "the guest stays away");
+        m_Session = comesBack ? std::vector<uint8_t>{1, 2, 3, 4} : std::vector<uint8_t>{1, 2, 3, 5};
+        const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
+        host->Reopen(1);
+        const uint32_t promised = host->Send(2, true, GreetingOf(7));
+        if (comesBack) {
+            EXPECT_TRUE(Answers(*host, 1, milliseconds(150)).empty());
+            const std::unique_ptr<RelayProbe> guest = Probe(m_Tokens[2]);
+            ASSERT_TRUE(guest->Join(2)) << "his join, as a client that started again sends it";
+            EXPECT_EQ(HeardGreetings(*guest, 1), std::vector<int>{7});
+            EXPECT_EQ(Answers(*host, 1), (std::map<uint32_t, uint32_t>{{promised, 1}}));
+        } else {
+            EXPECT_EQ(Answers(*host, 1), (std::map<uint32_t, uint32_t>{{promised, 0}}))
+                << "undelivered once his place is given up";
+            EXPECT_EQ(DisconnectCode(*host, milliseconds(1000)), RealtimeCode::FORCE);
+        }
+    }
 }
 
 TEST_F(RelayTest, RefusesFramesOfUnknownRooms) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/base/Text.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "server/referee/Referees.h"
 #include "server/referee/RoomTape.h"
@@ -406,6 +407,77 @@ TEST(RefereesTest, ALeaveWhileTheOtherStaysWaitsForTheReturnAndTheSecondEndsTheR
     referees.Left(kRoom, 1);
     referees.Left(kRoom, 2);
     EXPECT_TRUE(HeardUntil(fake, "\nend\n").ends_with("\nend\n"));
+}
+
+TEST(RefereesTest, ALeaveAndAReturnOutliveTheServerAndTheRefereeThatPlaysOnHearsThemInTheirPlaces) {
+    // The guest leaves and comes back: the keeper hears both, and a referee that plays the room on from its tape after
+    // a restart hears each where the one before did, between the same packets; where the tape ends in a leave it waits
+    // for the return, knowing nothing of the match.
+    const auto played = [](const std::string& heard) {
+        std::string lines;
+        for (const std::string& line : Engine::Text::Split(heard, '\n')) {
+            if (!line.empty() && !line.starts_with("clock ")) lines += line + '\n';
+        }
+        return lines;
+    };
+    TapedPacket notice = Packet(2, 4000, {0xC3});
+    notice.type = static_cast<uint8_t>(Network::PacketType::REALTIME_BATTLE_PARTICIPANT);
+    TapedPacket accepted = Packet(1, 4010, {0xC4});
+    accepted.type = notice.type;
+    std::vector<TapedPacket> tape{Packet(1, 0, {0xC1}), Packet(2, 1, {0xC2}), notice, accepted,
+                                  Packet(2, 4020, {0xC5})};
+    std::vector<Referees::Away> kept;
+    std::string before;
+    const auto resumedAt = std::chrono::steady_clock::now() - milliseconds(100);
+    {
+        const FakeReferee fake(kEcho);
+        Referees referees(fake.Program(), "/c");
+        referees.SetKeeper(
+            {.away = [&kept](const std::vector<uint8_t>&, const Referees::Away& away) { kept.push_back(away); }});
+        referees.Begin(StartOf(kRoom));
+        referees.Carried(kRoom, tape[0]);
+        referees.Carried(kRoom, tape[1]);
+        ASSERT_TRUE(referees.WaitFor(kRoom, [](const RefereedMatch& match) { return match.running; }, kLong).running);
+        referees.Left(kRoom, 2);
+        referees.Carried(kRoom, tape[2]);
+        referees.Carried(kRoom, tape[3]);
+        referees.Back(kRoom, 2, 3, R"({"isHome":false})", {0, 0, 3});
+        referees.Carried(kRoom, tape[4]);
+        before = played(HeardUntil(fake, Engine::Text::ToHex(tape[4].packet)));
+    }
+    ASSERT_EQ(kept.size(), 2U);
+    // As the stored tape has them: after the packets that came before each.
+    kept[0].packetsBefore = 2;
+    kept[1].packetsBefore = 4;
+    EXPECT_FALSE(kept[0].back);
+    EXPECT_TRUE(kept[1].back);
+    EXPECT_EQ(kept[1].situationJson, R"({"isHome":false})");
+    EXPECT_EQ(kept[1].pitchShift, (std::array<int, 3>{0, 0, 3}));
+    ASSERT_NE(before.find("\nleft 2 "), std::string::npos) << before;
+    ASSERT_NE(before.find("\nback 2 "), std::string::npos) << before;
+    for (const bool returned : {true, false}) {
+        SCOPED_TRACE(returned ? "the tape holds the return" : "the tape ends in the leave");
+        const FakeReferee fake(kEcho);
+        Referees referees(fake.Program(), "/c");
+        std::vector<Referees::Away> aways = kept;
+        std::vector<TapedPacket> packets = tape;
+        if (!returned) {
+            aways.pop_back();
+            packets.resize(2);
+        }
+        referees.Resume(StartOf(kRoom), {.first = resumedAt, .packets = packets, .aways = aways});
+        const std::string last = returned ? Engine::Text::ToHex(tape[4].packet) : std::string("left 2 ");
+        const std::string heard = played(HeardUntil(fake, last));
+        if (returned) {
+            EXPECT_EQ(heard, before);
+            EXPECT_EQ(referees.Match(kRoom).absent, 0);
+            EXPECT_EQ(referees.Match(kRoom).pitchShift, (std::array<int, 3>{0, 0, 3}));
+        } else {
+            EXPECT_TRUE(heard.ends_with("\nleft 2 " + std::to_string(kept[0].at.count()) + "\n")) << heard;
+            EXPECT_EQ(referees.Match(kRoom).absent, 2);
+            EXPECT_FALSE(referees.Match(kRoom).running);
+        }
+    }
 }
 
 TEST(RefereesTest, RunsNoMoreThanItsMostAndTheRoomsPastItAreLost) {

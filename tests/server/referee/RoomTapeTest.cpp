@@ -62,6 +62,34 @@ TEST(RoomTapeTest, TapesEachPacketOnceInOrderAndEachMembersPartsWithinTheirOwnBo
     EXPECT_EQ(tape.Refused(), 4U);
 }
 
+TEST(RoomTapeTest, APromiseThatAReopenedSocketSendsAgainAfterARestartIsACopyOfTheRestoredOne) {
+    RoomTape tape;
+    const RelayCarried before = Carried(1, 4, 9);
+    tape.Restore({{.from = before.from,
+                   .connection = before.connection,
+                   .sequence = before.sequence,
+                   .type = before.type,
+                   .packet = before.packet}});
+    struct Case {
+        const char* name;
+        RelayCarried carried;
+        RoomTape::Took took;
+    };
+    RelayCarried again = Carried(1, 1, 9);  // the new relay numbers its connections from 1 again
+    again.reopened = true;
+    RelayCarried otherContent = again;
+    otherContent.packet.push_back(0);
+    RelayCarried otherSender = again;
+    otherSender.from = 2;
+    for (const Case& which :
+         {Case{"a new app's join, whose numbers start again", Carried(1, 1, 9), RoomTape::Took::Taped},
+          Case{"another packet under the sequence", otherContent, RoomTape::Took::Taped},
+          Case{"the other member's", otherSender, RoomTape::Took::Taped},
+          Case{"the reopened socket's promise sent again", again, RoomTape::Took::Copy}}) {
+        EXPECT_EQ(tape.Would(which.carried), which.took) << which.name;
+    }
+}
+
 TEST(RoomTapeTest, NoRoomsTapeGoesForAnothersAndAnEndedRoomsTapeIsForgotten) {
     // Three rooms within a bound of all of 120 bytes: past it, a room whose tape holds more than its even share
     // (40 bytes) takes nothing more, and the others still take theirs.

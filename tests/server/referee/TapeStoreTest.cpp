@@ -61,6 +61,13 @@ TEST(TapeStoreTest, ARoomsTapeReadsAgainAsItWasKeptAndGoesOnAfterIt) {
         store.Carried(start.sessionKey, PacketOf(1));
         store.Carried(start.sessionKey, PacketOf(2, 0));
         store.Carried({9, 9}, PacketOf(3));  // no referee began there: nothing is kept
+        store.Away(start.sessionKey, {.peer = 2, .at = milliseconds(1400)});
+        store.Away(start.sessionKey, {.peer = 2,
+                                      .at = milliseconds(9100),
+                                      .back = true,
+                                      .pitches = 7,
+                                      .situationJson = R"({"isHome":false,"text":"再開"})",
+                                      .pitchShift = {0, 0, 4}});
         store.Ended(start.sessionKey);
         store.Lost(start.sessionKey, "the referee exited with 3");
     }
@@ -78,6 +85,13 @@ TEST(TapeStoreTest, ARoomsTapeReadsAgainAsItWasKeptAndGoesOnAfterIt) {
     ASSERT_TRUE(room.first);
     EXPECT_EQ(*room.first, clock.now - PacketOf(1).at);
     EXPECT_EQ(room.packets, (std::vector<TapedPacket>{PacketOf(1), PacketOf(2, 0)}));
+    ASSERT_EQ(room.aways.size(), 2U) << "the guest's leave and return";
+    EXPECT_EQ(room.aways[0], (Referees::Away{.peer = 2, .at = milliseconds(1400), .packetsBefore = 2}));
+    EXPECT_EQ(room.aways[1].situationJson, R"({"isHome":false,"text":"再開"})");
+    EXPECT_EQ(room.aways[1].pitchShift, (std::array<int, 3>{0, 0, 4}));
+    EXPECT_TRUE(room.aways[1].back);
+    EXPECT_EQ(room.aways[1].pitches, 7);
+    EXPECT_EQ(room.aways[1].at, milliseconds(9100));
     EXPECT_TRUE(room.ended);
     EXPECT_EQ(room.lost, "the referee exited with 3");
     EXPECT_FALSE(other.first);
