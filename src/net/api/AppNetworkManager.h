@@ -65,6 +65,8 @@ public:
     }
 
     bool IsBusy() const { return !m_sendRequests.empty() || !m_reserveRetryRequests.empty(); }
+    /// The retry dialog asks the player whether to send the calls put aside again.
+    bool IsAskingRetry() const { return m_askingRetry; }
     /// Keeps the answers of all calls under way from their features, as when a scene is left.
     void DisableResponseCallbacks();
 

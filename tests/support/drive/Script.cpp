@@ -87,6 +87,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"quit", {0, 0}},
     {"expect quit", {0, 0}},
     {"terminate", {0, 0}},
+    {"server", {1, 2}},
+    {"retries", {1, 1}},
     {"restart", {0, 1}},
     {"remember", {0, 0}},
     {"profile", {1, 1}},

@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -110,6 +111,8 @@ struct RunState {
     std::map<std::string, std::string, std::less<>> kept;
     /// What looks at every frame from the commands that asked for it on (`expect readable`, `mismatch`).
     std::shared_ptr<std::vector<std::function<void()>>> watchers;
+    /// When `server stop` stopped the driver's own server.
+    std::optional<std::chrono::steady_clock::time_point> serverStopped;
 
     /// Adds a look at every frame, in the order asked.
     void Watch(Session& session, std::function<void()> watcher);

@@ -877,7 +877,9 @@ const std::map<std::string_view, Runner>& Runners() {
                 [] {
                     const Ref<Korvex::AppNetworkManager> network = Korvex::AppNetworkManager::I();
                     const bool answered = !network || !network->IsBusy();
-                    return (IsResultShown() && answered) || IsOnScreen(kErrorDialog) ||
+                    // The retry dialog after a lost connection, which the player answers, ends no match.
+                    const bool retrying = network && network->IsAskingRetry();
+                    return (IsResultShown() && answered) || (IsOnScreen(kErrorDialog) && !retrying) ||
                            !Engine::Scenes::IsLoaded("InGameNormal");
                 },
                 "the end of the real-time match");
@@ -924,6 +926,81 @@ const std::map<std::string_view, Runner>& Runners() {
         }},
         {"terminate", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             Terminate();
+        }},
+        {"retries", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            // "retries yes": from now on, whatever else the script waits for, the player answers each retry dialog that
+            // the game shows after a lost connection with its button, pressed in one frame and lifted in the next,
+            // through the real input path, once the dialog takes the press.
+            if (command.arguments[0] != "yes") throw Failure{"'retries' takes 'yes'"};
+            constexpr const char* kRetryButton =
+                "System(Clone)/UIManager(Clone)/UIErrorDialog(Clone)/Root/UIDialog(Clone)/Root/OK/UIButtonLabel(Clone)/"
+                "Root/Button";
+            struct Answering {
+                std::optional<Vector2> pressed;
+                /// Frames since the last press of the dialog that still asks, which is pressed again after a while.
+                int since = 0;
+                bool asking = false;
+                int answered = 0;
+            };
+            auto answering = std::make_shared<Answering>();
+            state.Watch(session, [answering] {
+                Answering& now = *answering;
+                if (now.pressed) {
+                    Input::Release(*now.pressed);
+                    now.pressed.reset();
+                    return;
+                }
+                const Ref<Korvex::AppNetworkManager> network = Korvex::AppNetworkManager::I();
+                const bool asking = network && network->IsAskingRetry();
+                if (!asking) {
+                    if (now.asking) {
+                        Log::Warning(Format("[Drive] the player answered the retry dialog ({0} so far)", ++now.answered));
+                    }
+                    now.asking = false;
+                    return;
+                }
+                if (now.asking && ++now.since < 30) return;
+                const Ref<SceneObject> button = Find(kRetryButton);
+                if (!button || !Pointer::CanReach(button)) return;
+                const std::optional<Vector2> point = Pointer::ScreenPointOf(button);
+                if (!point) return;
+                Input::Press(*point);
+                now.pressed = point;
+                now.asking = true;
+                now.since = 0;
+            });
+        }},
+        {"server", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            // "server stop": the driver's own server stops as korvex-server does at SIGTERM, while the game plays on
+            // and its calls find nobody; "server start" starts it again on its state folder and on the ports that it
+            // had, so that the addresses that the clients hold, the relay's too, reach it again. "server restart" does
+            // both at once, the game running no frame between. "server stop PATH" stops it while the game's next call
+            // of PATH is under way, held in the server, so that the stop cuts it off.
+            const std::string& what = command.arguments[0];
+            if (what != "stop" && what != "start" && what != "restart") {
+                throw Failure{"'server' takes 'stop', 'start' or 'restart'"};
+            }
+            if (command.arguments.size() > 1) {
+                Korvex::Server::LocalServer* server = session.Server();
+                if (what != "stop" || !server) throw Failure{"'server stop PATH' needs the driver's own server"};
+                const std::string& path = command.arguments[1];
+                const int calls = server->CallCount(path);
+                // Held until the stop, which then cuts it off unanswered, as a server that stops under it would.
+                server->InjectFault(path, {.delay = std::chrono::minutes(1), .drop = true});
+                session.RunUntil([server, path, calls] { return server->CallCount(path) > calls; }, "a call of " + path);
+            }
+            const auto began = std::chrono::steady_clock::now();
+            if (what == "stop" || what == "restart") session.StopServer();
+            if (what == "start" || what == "restart") session.StartServerAgain();
+            const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+            if (what == "stop") state.serverStopped = std::chrono::steady_clock::now();
+            if (what == "restart") out << "server: started again in " << took.count() << " ms" << std::endl;
+            if (what == "start" && state.serverStopped) {
+                const auto away = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                        *state.serverStopped);
+                out << "server: started again in " << took.count() << " ms, " << away.count()
+                    << " ms after it stopped" << std::endl;
+            }
         }},
         {"restart", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;

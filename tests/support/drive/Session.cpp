@@ -287,6 +287,21 @@ void Session::RestartServer() {
     StartServer();
 }
 
+void Session::StopServer() {
+    if (!m_SettingsFile.empty()) throw std::runtime_error("only the driver's own server can be stopped");
+    if (!m_Server) return;
+    m_ServerPort = m_Server->Port();
+    m_RelayPort = m_Server->RelayPort();
+    m_Server.reset();
+}
+
+void Session::StartServerAgain() {
+    if (!m_SettingsFile.empty()) throw std::runtime_error("only the driver's own server can be started again");
+    StartServer();
+    m_ServerPort = 0;
+    m_RelayPort = 0;
+}
+
 Session::~Session() {
     World::Reset();
     Display::Close();
@@ -390,6 +405,8 @@ void Session::StartServer() {
         m_BattleCalls = std::make_shared<BattleCallLog>();
         m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
             .stateDir = ServerStateFolder(),
+            .port = m_ServerPort,
+            .relayPort = m_RelayPort,
             .log = [](const std::string& line) { Log::Warning("server: " + line); },
             .ownClubBonus = m_OwnClubBonus,
             .leagueInnings = m_LeagueInnings,

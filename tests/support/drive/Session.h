@@ -98,6 +98,11 @@ public:
     /// cut off, and the game reaches the new one from its next call on. Throws std::runtime_error when the options
     /// named another server.
     void RestartServer();
+    /// Stops our own server as korvex-server stops at SIGTERM, keeping its ports for `StartServerAgain`, which starts
+    /// it again on its state folder and on them, its relay's too. Meanwhile the game's calls find nobody. Throws
+    /// std::runtime_error when the options named another server.
+    void StopServer();
+    void StartServerAgain();
     /// Moves the clock that the driver's own server's rules see forward, for this server and the ones that a
     /// restart starts: the next of its days comes at once.
     void MoveServerClock(int64_t seconds);
@@ -216,6 +221,9 @@ private:
     double m_GameSeconds = 0;
     double m_RealAtLastFrame = 0;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
+    /// The ports of the next server of our own; 0 takes any free one.
+    int m_ServerPort = 0;
+    int m_RelayPort = 0;
     std::unique_ptr<Korvex::Server::LocalServer> m_SecondServer;
     std::vector<Announcement> m_Announcements;
     double m_LastFrameSeconds = 0;
