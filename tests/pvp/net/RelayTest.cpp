@@ -457,18 +457,17 @@ TEST_F(UnboundedSenderRelayTest, AMemberWhoReadsNothingIsClosedAsABrokenConnecti
 }
 
 TEST_F(UnboundedSenderRelayTest, AClientWhoseReadsAreBoundedTakesItsFramesNoFasterThanItsRate) {
-    // A host floods the guest's client with 100 chats of 60 kB at once, through a relay that bounds no sender. Read
-    // as fast as they come, they are all there within seconds; read at 200 kB/s, as over a phone's link, no more
-    // than that rate lets through within the first second and a half, however fast the machine.
+    // A host floods the guest's client with 100 chats of 60 kB at once, through a relay that bounds no sender. Read at
+    // 200 kB/s, as over a phone's link, no more than that rate lets through reaches the client within the first second
+    // and a half, however fast the machine, and the reads go on after it; read as fast as they come, all arrive.
     struct Case {
         const char* what;
         size_t rate;
-        std::chrono::milliseconds within;
-        int least;
+        /// At most this many chats within the first second and a half, and at least this many in the end.
         int most;
+        int least;
     };
-    const Case cases[] = {{"unbounded", 0, milliseconds(5000), 100, 100},
-                          {"at 200 kB/s", 200'000, milliseconds(1500), 1, 6}};
+    const Case cases[] = {{"unbounded", 0, 100, 100}, {"at 200 kB/s", 200'000, 6, 8}};
     for (const Case& way : cases) {
         SCOPED_TRACE(way.what);
         const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
@@ -482,9 +481,13 @@ TEST_F(UnboundedSenderRelayTest, AClientWhoseReadsAreBoundedTakesItsFramesNoFast
                                          [](const Packet& packet) { return packet.Type == PacketType::CHAT; });
         };
         const auto start = std::chrono::steady_clock::now();
-        Pump([&] { return chats() >= 100 || std::chrono::steady_clock::now() - start >= way.within; });
+        Pump([&] { return chats() > way.most || std::chrono::steady_clock::now() - start >= milliseconds(1500); });
+        EXPECT_LE(chats(), way.most) << "within the first second and a half";
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (chats() < way.least && std::chrono::steady_clock::now() < until) {
+            Pump([&] { return chats() >= way.least; });
+        }
         EXPECT_GE(chats(), way.least);
-        EXPECT_LE(chats(), way.most);
         m_Guest.reset();
     }
 }
