@@ -119,6 +119,20 @@ struct Room {
     uint64_t changed = 0;
 };
 
+/// Since a member's leave, his notice that he waits to take part, and then the other's answer to it, as their clients
+/// exchange them before he takes the match up again; under the lock.
+void NoteParticipant(Room& room, const TapedPacket& packet) {
+    if (room.match.absent == 0 ||
+        packet.type != static_cast<uint8_t>(Network::PacketType::REALTIME_BATTLE_PARTICIPANT)) {
+        return;
+    }
+    if (packet.from == room.match.absent) {
+        room.noticeSinceLeft = true;
+    } else if (room.noticeSinceLeft) {
+        room.acceptedSinceLeft = true;
+    }
+}
+
 }  // namespace
 
 class Referees::Impl {
@@ -735,6 +749,8 @@ void Referees::Resume(const Start& start, const Resumed& resumed) {
                 room.unwritten += "left " + std::to_string(told.peer) + ' ' + std::to_string(told.at.count()) + '\n';
                 room.match.absent = told.peer;
                 room.match.running = false;
+                room.noticeSinceLeft = false;
+                room.acceptedSinceLeft = false;
             }
         }
     };
@@ -742,6 +758,7 @@ void Referees::Resume(const Start& start, const Resumed& resumed) {
         for (; packet < resumed.packets.size() && (!until || resumed.packets[packet].at.count() <= *until); ++packet) {
             awaysBefore(packet);
             const TapedPacket& taped = resumed.packets[packet];
+            NoteParticipant(room, taped);
             room.lastAt = taped.at.count();
             room.unwritten += "packet " + std::to_string(taped.from) + ' ' + std::to_string(room.lastAt) + ' ' +
                               Engine::Text::ToHex(taped.packet) + '\n';
@@ -795,14 +812,7 @@ void Referees::Impl::Carried(Room& room, const TapedPacket& packet, Clock::time_
         return;
     }
     room.lastAt = at;
-    if (room.match.absent != 0 &&
-        packet.type == static_cast<uint8_t>(Network::PacketType::REALTIME_BATTLE_PARTICIPANT)) {
-        if (packet.from == room.match.absent) {
-            room.noticeSinceLeft = true;
-        } else if (room.noticeSinceLeft) {
-            room.acceptedSinceLeft = true;
-        }
-    }
+    NoteParticipant(room, packet);
     room.unwritten += "packet " + std::to_string(packet.from) + ' ' + std::to_string(at) + ' ' +
                       Engine::Text::ToHex(packet.packet) + '\n';
     room.touched = Clock::now();

@@ -1749,10 +1749,22 @@ TEST_F(StrangerClientTest, AMadeUpAtBatAfterAReturnIsRefusedByTheRefereeThatTook
     }
     ASSERT_TRUE(loaded) << "the guest took the match up again";
     ASSERT_TRUE(madeUpAt) << "the guest reported an at-bat after his return";
-    for (const bool madeUp : {false, true}) {
-        SCOPED_TRACE(madeUp ? "a made-up at-bat after the return" : "as it was played");
+    // The same with the server stopped and started again while the guest is away, and after his return: the referee
+    // that plays on from the stored tape waits for him and takes the match up again with him as the one before did.
+    struct Case {
+        const char* name;
+        bool madeUp;
+        std::optional<int64_t> restartAt;
+    };
+    for (const Case& which :
+         {Case{"as it was played", false, std::nullopt}, Case{"a made-up at-bat after the return", true, std::nullopt},
+          Case{"as it was played, the server started again during his time away", false, *loaded},
+          Case{"a made-up at-bat, the server started again after his return", true, *madeUpAt}}) {
+        SCOPED_TRACE(which.name);
+        const bool madeUp = which.madeUp;
         std::optional<Network::ErrorCode> answered;
         Changes changes;
+        changes.restartAt = which.restartAt;
         changes.call = [&](const Testing::RecordedMatch::Call& call,
                            Engine::Value request) -> std::optional<Engine::Value> {
             std::optional<BattleSaveDigestRequest> report = reportOf(call);
