@@ -311,6 +311,25 @@ protected:
         return probed;
     }
 
+    /// Both members of a probed room report alike the match that the host's side wins by the books, or the guest's,
+    /// its frames carried each way; then its referee waits for the host alone at a barrier, and is lost by his silence.
+    void LoseByTheHostsSilence(const Probed& probed, bool hostWins) {
+        const QuickRoomModel& hostRoom = *probed.hostRoom;
+        const bool hostAway = hostRoom.battingFirst == 1;
+        const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+        const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+        const std::vector<BattleSaveDigestRequest> real =
+            WonBy(visitors, homes, static_cast<int>(hostRoom.inning), hostWins == hostAway);
+        Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "not yet"});
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * real.size()));
+        for (const BattleSaveDigestRequest& pitch : real) {
+            ASSERT_EQ(Send(pitch, probed.first).Error, Network::ErrorCode::NO_ERROR);
+            ASSERT_EQ(Send(pitch, probed.second).Error, Network::ErrorCode::NO_ERROR);
+        }
+        Server().MoveClock(60 * 60);
+        Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "lost barrier {\"waiting\":[1]}", .lostBy = 1});
+    }
+
     /// A probed room with four pitches' frames carried each way, in which the first member reports his match to the
     /// room's referee as the test sets it, pitch by pitch. `told` writes what he tells; `truth` the match that he
     /// plays, where a test has him tell another.
@@ -3028,22 +3047,9 @@ TEST_F(PvpHandlersTest, AMemberByWhoseConductTheRefereeLostTheMatchIsCountedNoBe
     // wins by the books. He gave it up: his win and his draw are refused, and his give-up is taken.
     Probed probed = ProbedRoom();
     ASSERT_TRUE(probed.host && probed.guest);
-    const QuickRoomModel& hostRoom = *probed.hostRoom;
-    const uint32_t hostId = hostRoom.hostUserId;
+    ASSERT_NO_FATAL_FAILURE(LoseByTheHostsSilence(probed, true));
+    const uint32_t hostId = probed.hostRoom->hostUserId;
     const uint32_t guestId = probed.guestRoom->clientUserId;
-    const bool hostAway = hostRoom.battingFirst == 1;
-    const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
-    const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
-    const std::vector<BattleSaveDigestRequest> real =
-        WonBy(visitors, homes, static_cast<int>(hostRoom.inning), hostAway);
-    Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "not yet"});
-    Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * real.size()));
-    for (const BattleSaveDigestRequest& pitch : real) {
-        ASSERT_EQ(Send(pitch, probed.first).Error, Network::ErrorCode::NO_ERROR);
-        ASSERT_EQ(Send(pitch, probed.second).Error, Network::ErrorCode::NO_ERROR);
-    }
-    Server().MoveClock(60 * 60);
-    Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "lost barrier {\"waiting\":[1]}", .lostBy = 1});
     for (const int better : {1, 0}) {
         EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = guestId, .win = better}}, probed.first).Error,
                   Network::ErrorCode::INVALID_RESULT)
@@ -3145,22 +3151,9 @@ TEST_F(PvpHandlersTest, AMemberByWhoseConductTheRefereeLostTheMatchLosesItThough
     // guest is paid his result as against a lost opponent.
     Probed probed = ProbedRoom();
     ASSERT_TRUE(probed.host && probed.guest);
-    const QuickRoomModel& hostRoom = *probed.hostRoom;
-    const uint32_t hostId = hostRoom.hostUserId;
+    ASSERT_NO_FATAL_FAILURE(LoseByTheHostsSilence(probed, false));
+    const uint32_t hostId = probed.hostRoom->hostUserId;
     const uint32_t guestId = probed.guestRoom->clientUserId;
-    const bool hostAway = hostRoom.battingFirst == 1;
-    const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
-    const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
-    const std::vector<BattleSaveDigestRequest> real =
-        WonBy(visitors, homes, static_cast<int>(hostRoom.inning), !hostAway);
-    Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "not yet"});
-    Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * real.size()));
-    for (const BattleSaveDigestRequest& pitch : real) {
-        ASSERT_EQ(Send(pitch, probed.first).Error, Network::ErrorCode::NO_ERROR);
-        ASSERT_EQ(Send(pitch, probed.second).Error, Network::ErrorCode::NO_ERROR);
-    }
-    Server().MoveClock(60 * 60);
-    Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "lost barrier {\"waiting\":[1]}", .lostBy = 1});
     EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 0}));
     const int64_t before = User(probed.second)->money;
     for (int copy = 0; copy < 2; ++copy) {

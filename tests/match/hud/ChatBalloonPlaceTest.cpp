@@ -3,10 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/assets/Resources.h"
-#include "tests/platform/PackedBundles.h"
 #include "tests/support/WidgetBoxes.h"
-#include "tests/ui/UiKit.h"
+#include "tests/ui/PrefabUiTest.h"
 
 namespace Korvex {
 namespace {
@@ -15,19 +13,12 @@ namespace {
 /// sender's name, while the step-in switch shows the manager's instruction and its 指示 button, and the chat button
 /// stands at the right. No balloon, wherever its layout puts it, may cover one of them: the pitcher's balloon of the
 /// batting view and the batter's of the pitching view covered the 指示 button.
-class ChatBalloonPlaceTest : public Testing::UiTest {
-protected:
-    ::Testing::PackedBundles m_Bundles;
-};
+class ChatBalloonPlaceTest : public Testing::PrefabUiTest {};
 
 TEST_F(ChatBalloonPlaceTest, EveryBalloonStandsClearOfTheStepInSwitchAndTheChatButton) {
-    const auto load = [this](const char* name) {
-        const Ref<SceneObject> prefab = Engine::Resources::Load<SceneObject>(name);
-        return prefab ? Instantiate(prefab, m_Root) : Ref<SceneObject>();
-    };
-    const Ref<SceneObject> balloons = load("Prefabs/UI/UIChatBalloon");
-    const Ref<SceneObject> stepIn = load("Prefabs/UI/UIStepInButton");
-    const Ref<SceneObject> chat = load("Prefabs/UI/UIButtonChat");
+    const Ref<SceneObject> balloons = Place("Prefabs/UI/UIChatBalloon");
+    const Ref<SceneObject> stepIn = Place("Prefabs/UI/UIStepInButton");
+    const Ref<SceneObject> chat = Place("Prefabs/UI/UIButtonChat");
     ASSERT_TRUE(balloons && stepIn && chat);
     const std::pair<Ref<SceneObject>, const char*> panels[] = {
         {stepIn, "Root/Internal/Belt/Open"}, {stepIn, "Root/Internal/Belt/Plate"},

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "engine/assets/Resources.h"
 #include "engine/widgets/Widget.h"
-#include "tests/platform/PackedBundles.h"
 #include "tests/support/WidgetBoxes.h"
-#include "tests/ui/UiKit.h"
+#include "tests/ui/PrefabUiTest.h"
 
 namespace Korvex {
 namespace {
@@ -14,22 +12,15 @@ namespace {
 /// The order screen's parts stand over its three pages, which scroll beneath them: the button that turns every card
 /// to its next page of figures must leave each page's cards, buttons and farm list clear, whichever page is shown. It
 /// stood at the top right, over the fifth starter's card and the bench's fourth and fifth.
-class OrderScreenLayoutTest : public Testing::UiTest {
-protected:
-    ::Testing::PackedBundles m_Bundles;
-};
+class OrderScreenLayoutTest : public Testing::PrefabUiTest {};
 
 TEST_F(OrderScreenLayoutTest, ThePageSwitchStandsClearOfEveryPagesCardsAndButtons) {
-    const auto load = [this](const char* name) {
-        const Ref<SceneObject> prefab = Engine::Resources::Load<SceneObject>(name);
-        return prefab ? Instantiate(prefab, m_Root) : Ref<SceneObject>();
-    };
-    const Ref<SceneObject> swipe = load("Prefabs/UI/UIDugoutOrderSwipe");
-    const Ref<SceneObject> parts = load("Prefabs/UI/UIDugoutOrderSwipeParts");
+    const Ref<SceneObject> swipe = Place("Prefabs/UI/UIDugoutOrderSwipe");
+    const Ref<SceneObject> parts = Place("Prefabs/UI/UIDugoutOrderSwipeParts");
     ASSERT_TRUE(swipe && parts);
     // The farm list that the screen makes under its place on the last page.
     const Ref<SceneObject> farmPlace = swipe->Find("Root/Pages/Farm/FarmList");
-    const Ref<SceneObject> farm = load("Prefabs/Parts/DugoutCollection");
+    const Ref<SceneObject> farm = Place("Prefabs/Parts/DugoutCollection");
     ASSERT_TRUE(farmPlace && farm);
     farm->SetParent(farmPlace, Engine::Keep::LocalValues);
     const Ref<SceneObject> pages = swipe->Find("Root/Pages");

@@ -86,6 +86,25 @@ protected:
         return {};
     }
 
+    /// Two members whom the matching puts in one league room, the host polling first, and the room's session key,
+    /// once a packet of the host's has gone to its referee.
+    struct Refereed {
+        Login host;
+        Login guest;
+        std::vector<uint8_t> room;
+    };
+    Refereed RefereedRoom() {
+        Refereed formed{.host = Server().PrepareAccount("veteran"), .guest = Server().PrepareAccount("veteran")};
+        const BattleMatchingAutoResponse waiting = Send(BattleMatchingAutoRequest{}, formed.host);
+        EXPECT_TRUE(waiting.quickRoom && waiting.quickRoom->IsWaiting());
+        const BattleMatchingAutoResponse matched = Send(BattleMatchingAutoRequest{}, formed.guest);
+        EXPECT_TRUE(matched.quickRoom && !matched.quickRoom->IsWaiting());
+        if (!matched.quickRoom) return formed;
+        formed.room = matched.quickRoom->s;
+        Server().Referee().Carried(formed.room, {.from = 1, .packet = {0x01}});
+        return formed;
+    }
+
     template <class Reply>
     Reply Bare(const Login& login) {
         Reply reply{};
@@ -214,13 +233,8 @@ while IFS= read -r line; do
   esac
 done
 )");
-    const Login host = Server().PrepareAccount("veteran");
-    const Login guest = Server().PrepareAccount("veteran");
-    ASSERT_TRUE(Send(BattleMatchingAutoRequest{}, host).quickRoom->IsWaiting());
-    const BattleMatchingAutoResponse formed = Send(BattleMatchingAutoRequest{}, guest);
-    ASSERT_TRUE(formed.quickRoom && !formed.quickRoom->IsWaiting());
-    const std::vector<uint8_t> room = formed.quickRoom->s;
-    Server().Referee().Carried(room, {.from = 1, .packet = {0x01}});
+    const auto [host, guest, room] = RefereedRoom();
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(Server()
                     .Referee()
                     .WaitFor(
@@ -285,13 +299,8 @@ while IFS= read -r line; do
   esac
 done
 )");
-    const Login host = Server().PrepareAccount("veteran");
-    const Login guest = Server().PrepareAccount("veteran");
-    ASSERT_TRUE(Send(BattleMatchingAutoRequest{}, host).quickRoom->IsWaiting());
-    const BattleMatchingAutoResponse formed = Send(BattleMatchingAutoRequest{}, guest);
-    ASSERT_TRUE(formed.quickRoom && !formed.quickRoom->IsWaiting());
-    const std::vector<uint8_t> room = formed.quickRoom->s;
-    Server().Referee().Carried(room, {.from = 1, .packet = {0x01}});
+    const auto [host, guest, room] = RefereedRoom();
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(Server().Referee().Match(room).running);
 
     const BattlePvPJudgeResponse first = Send(BattlePvPJudgeRequest{.judgeCount = 1}, host);
