@@ -1853,6 +1853,9 @@ TEST_F(StrangerClientTest, AMemberWhoMakesUpHisTimeOffTheRelayVoidsNotTheHonestW
     ASSERT_TRUE(cheat.JoinRelay());
     for (size_t atBat = shared; atBat < madeUp.size(); ++atBat) {
         Server().MoveClock(kSecondsPerAtBat);
+        // The honest member's client, which waits for the other meanwhile, goes on sending, as a live client does:
+        // the relay does not lose him while the cheat reports.
+        CarryOneWay(honest, cheat, 1);
         cheat.PlayAtBat(madeUp[atBat], &honest);
     }
     for (size_t atBat = away; atBat < book.size(); ++atBat) {
