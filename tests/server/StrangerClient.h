@@ -573,27 +573,39 @@ protected:
         return replayed;
     }
 
+    /// How long a call of a replay waits at the most for the referee to know what it asks: far longer than any busy
+    /// machine holds it up, for the wait ends as soon as it knows.
+    static constexpr std::chrono::seconds kRefereeKnows{30};
+
     /// A replay runs far faster than its match was played, and the server's referee, which starts anew with the room,
-    /// would long have known what a call that it judges asks of it: the call waits first, a while at the most, for
-    /// the referee to know it. `records` counts the member's reports of an at-bat's record, this one's too. Once the
-    /// referee has fallen behind by so much, nothing waits for it any more.
+    /// would long have known what a call that it judges asks of it: the call waits first for the referee to know it,
+    /// as it would in the match's own time, however busy the machine. A verdict waits for the referee's dispute that
+    /// takes it; a report or a result for the play that the member's record ends, or for the referee to have played
+    /// everything that the relay carried before the call. `records` counts the member's reports of an at-bat's
+    /// record, this one's too. A referee that still plays the room and comes to none of it within `kRefereeKnows`
+    /// has fallen behind, and nothing waits for it any more.
     void AwaitReferee(const std::string& path, const Engine::Value& request, int& records) {
         const bool judge = path == BattlePvPJudgeRequest::EntryPoint.partialUrl;
         BattleSaveDigestRequest report;
-        const bool record = path == BattleSaveDigestRequest::EntryPoint.partialUrl &&
-                            Network::Message::Unpack(request, report) && report.stepInBattingData;
+        const bool digest =
+            path == BattleSaveDigestRequest::EntryPoint.partialUrl && Network::Message::Unpack(request, report);
+        const bool record = digest && report.stepInBattingData;
+        const bool pitched = digest && (report.pitcherId != 0 || report.stepInBattingData || report.stepInStealData);
+        const bool result = path == BattlePvpResultRequest::EntryPoint.partialUrl ||
+                            path == BattleFriendResultRequest::EntryPoint.partialUrl;
         records += record ? 1 : 0;
         const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
-        if (m_RefereeBehind || rooms.empty() || !(judge || record)) return;
+        if (m_RefereeBehind || rooms.empty() || !(judge || pitched || result)) return;
         BattlePvPJudgeRequest asked;
         const size_t disputes = judge && Network::Message::Unpack(request, asked) ? asked.judgeCount : 0;
+        const std::optional<std::chrono::milliseconds> carried = Server().Referee().RelayTime(rooms.front());
         const auto knows = [&](const RefereedMatch& match) {
             if (judge) return match.disputes.size() >= disputes;
-            if (record) return !match.plays.empty() && match.plays.back().atBats >= records;
-            return false;
+            if (record && !match.plays.empty() && match.plays.back().atBats >= records) return true;
+            return carried && match.caughtUp && *match.caughtUp >= carried->count();
         };
-        const RefereedMatch match = Server().Referee().WaitFor(rooms.front(), knows, 5s);
-        m_RefereeBehind = !knows(match) && !match.lost && !match.set;
+        const RefereedMatch match = Server().Referee().WaitFor(rooms.front(), knows, kRefereeKnows);
+        m_RefereeBehind = match.running && !knows(match) && !match.lost && !match.set;
     }
 
     /// What the server's referee knows of the match of the room that the relay carried last, once it has named at
