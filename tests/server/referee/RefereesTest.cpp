@@ -78,6 +78,13 @@ private:
     Engine::TemporaryFolder m_Folder;
 };
 
+/// Keeps every line that it hears in "heard", and says nothing.
+constexpr const char* kListener = R"(while IFS= read -r line; do
+  echo "$line" >> heard
+  [ "$line" = end ] && exit 0
+done
+)";
+
 /// Keeps every line that it hears in "heard", and answers each line of the server's with lines of its own.
 constexpr const char* kEcho = R"(while IFS= read -r line; do
   echo "$line" >> heard
@@ -412,7 +419,8 @@ TEST(RefereesTest, ALeaveWhileTheOtherStaysWaitsForTheReturnAndTheSecondEndsTheR
 TEST(RefereesTest, ALeaveAndAReturnOutliveTheServerAndTheRefereeThatPlaysOnHearsThemInTheirPlaces) {
     // The guest leaves and comes back: the keeper hears both, and a referee that plays the room on from its tape after
     // a restart hears each where the one before did, between the same packets; where the tape ends in a leave it waits
-    // for the return, knowing nothing of the match.
+    // for the return, knowing nothing of the match. The referees here only listen: one that told of the same pitch at
+    // each of the guest's packets would be lost at his second, and stopped before it had heard the rest.
     const auto played = [](const std::string& heard) {
         std::string lines;
         for (const std::string& line : Engine::Text::Split(heard, '\n')) {
@@ -430,7 +438,7 @@ TEST(RefereesTest, ALeaveAndAReturnOutliveTheServerAndTheRefereeThatPlaysOnHears
     std::string before;
     const auto resumedAt = std::chrono::steady_clock::now() - milliseconds(100);
     {
-        const FakeReferee fake(kEcho);
+        const FakeReferee fake(kListener);
         Referees referees(fake.Program(), "/c");
         referees.SetKeeper(
             {.away = [&kept](const std::vector<uint8_t>&, const Referees::Away& away) { kept.push_back(away); }});
@@ -457,7 +465,7 @@ TEST(RefereesTest, ALeaveAndAReturnOutliveTheServerAndTheRefereeThatPlaysOnHears
     ASSERT_NE(before.find("\nback 2 "), std::string::npos) << before;
     for (const bool returned : {true, false}) {
         SCOPED_TRACE(returned ? "the tape holds the return" : "the tape ends in the leave");
-        const FakeReferee fake(kEcho);
+        const FakeReferee fake(kListener);
         Referees referees(fake.Program(), "/c");
         std::vector<Referees::Away> aways = kept;
         std::vector<TapedPacket> packets = tape;
