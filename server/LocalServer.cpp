@@ -132,7 +132,7 @@ public:
           keys(options.stateDir, options.hostName),
           referees(
               options.refereeProgram, options.contentDir, kMostReferees, [this](const std::string& line) { Log(line); },
-              options.tapeClock),
+              options.tapeClock, options.refereeServes),
           api(keys, options, std::bind_front(&Impl::Log, this), &referees),
           bundles(options.contentDir / Engine::PackedContent::kBundleFolder),
           web(options.contentDir / Engine::PackedContent::kWebFolder),

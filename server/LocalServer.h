@@ -74,6 +74,9 @@ public:
         /// The referee program that plays each real-time match beside its members, from what the relay carried; empty
         /// runs none, and every match is then judged by the book rules alone.
         std::filesystem::path refereeProgram;
+        /// The referee program serves every room from one process that loads what each loads alike once and forks the
+        /// room's (`korvex-referee --serve`); off, it runs once for each room.
+        bool refereeServes = true;
         /// For tests: the relay's time by which the rooms' tapes count the milliseconds of their packets; empty reads
         /// the steady clock. A test that plays a recorded match again sets it to each packet's recorded moment.
         std::function<std::chrono::steady_clock::time_point()> tapeClock;

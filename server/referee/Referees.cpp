@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +47,11 @@ constexpr milliseconds kClockLag{1};
 constexpr std::chrono::minutes kIdle{15};
 /// After `end` a referee plays what it was given to its end and exits; past this it is stopped.
 constexpr std::chrono::seconds kEndGrace{60};
+/// How long the serving process may take to answer a request for a room's process: its first answer waits for what
+/// it loads for every room.
+constexpr milliseconds kServingReply{30'000};
+/// How long a stopped room's process forked by the serving process may take to be seen to end.
+constexpr milliseconds kStoppedEnd{5'000};
 /// A referee that has closed its output but not exited is stopped after this.
 constexpr std::chrono::seconds kSilentGrace{5};
 /// What one referee may write: its lines are short, and there are a few hundred plays to a match.
@@ -95,6 +102,11 @@ struct Room {
     /// The stdin of the referee has been closed after its `end`.
     bool closedIn = false;
     pid_t pid = -1;
+    /// Where the serving process forked it: its pidfd, by which it is stopped and seen to end, the serving process
+    /// that made it (counted from 1), and its wait status once that process has told it.
+    int pidfd = -1;
+    uint64_t servedBy = 0;
+    std::optional<int> status;
     int in = -1;
     int out = -1;
     int err = -1;
@@ -138,12 +150,13 @@ void NoteParticipant(Room& room, const TapedPacket& packet) {
 class Referees::Impl {
 public:
     Impl(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning, Logger log,
-         RoomTapes::Clock relayClock)
+         RoomTapes::Clock relayClock, bool serving)
         : program(std::move(program)),
           contentDir(std::move(contentDir)),
           mostRunning(mostRunning),
           log(std::move(log)),
-          relayClock(std::move(relayClock)) {
+          relayClock(std::move(relayClock)),
+          serving(serving) {
         if (this->program.empty()) return;
         int ends[2];
         if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make the referees' wake pipe");
@@ -229,6 +242,20 @@ public:
     void Run();
     void StartDue();
     bool Start(const Key& key);
+    std::optional<std::string> Spawn(const std::array<int, 3>& fds, pid_t& pid,
+                                     const std::vector<std::string>& extra = {}) const;
+    /// The serving process's pid and socket, started where none runs; false where it cannot be. Outside the lock.
+    bool StartServing(std::string& why);
+    /// Hands the room's pipes to the serving process for a process of its own; its pid and pidfd, or why not.
+    /// Outside the lock.
+    std::optional<std::pair<pid_t, int>> Fork(const std::array<int, 3>& fds, std::string& why);
+    /// Takes what the serving process has said, waiting at most `within` for a record; the reply to a request where
+    /// one came. Under the lock where `locked`.
+    std::optional<std::string> Hear(int within, int* fd, bool locked);
+    /// A word of the serving process's of how a room's process ended, held by its room; under the lock.
+    void Note(std::string_view record);
+    /// The serving process has ended: its socket is closed and it is reaped. Its rooms' processes live on.
+    void LoseServing();
     void Exchange();
     void Read(Room& room, int& fd, std::string& line, bool output);
     void Said(Room& room, std::string_view line);
@@ -242,6 +269,14 @@ public:
     const size_t mostRunning;
     const Logger log;
     const RoomTapes::Clock relayClock;
+    /// The program serves the rooms from one process (`--serve`) that forks each room's, rather than running once for
+    /// each room.
+    const bool serving;
+    /// The serving process, its end of the socket, and how many have been started. The thread's own.
+    pid_t servingPid = -1;
+    int servingControl = -1;
+    uint64_t servings = 0;
+    uint64_t requests = 0;
     mutable std::mutex lock;
     std::condition_variable changed;
     std::map<Key, Room> rooms;
@@ -292,10 +327,14 @@ void Referees::Impl::Run() {
         while (sigtimedwait(&pipe, &info, &none) > 0) {
         }
     }
-    const std::scoped_lock held(lock);
-    for (auto& [key, room] : rooms) {
-        if (room.pid > 0) Reap(room, true);
+    {
+        const std::scoped_lock held(lock);
+        for (auto& [key, room] : rooms) {
+            if (room.pid > 0) Reap(room, true);
+        }
     }
+    // The serving process ends with its socket.
+    LoseServing();
 }
 
 /// Starts the referees of the rooms that have had their first packet, outside the lock.
@@ -341,11 +380,50 @@ bool Referees::Impl::Start(const Key& key) {
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
         return fail(std::string("no pipes for the referee: ") + std::strerror(errno));
     }
+    pid_t pid = -1;
+    int pidfd = -1;
+    if (serving) {
+        std::string why;
+        const std::optional<std::pair<pid_t, int>> forked = Fork({in[0], out[1], err[1]}, why);
+        if (!forked) return fail(why);
+        pid = forked->first;
+        pidfd = forked->second;
+    } else if (const std::optional<std::string> why = Spawn({in[0], out[1], err[1]}, pid)) {
+        return fail(*why);
+    }
+    Close(in[0]);
+    Close(out[1]);
+    Close(err[1]);
+    SetNonBlocking(in[1]);
+    SetNonBlocking(out[0]);
+    SetNonBlocking(err[0]);
+    const std::scoped_lock held(lock);
+    Room& room = rooms.at(key);
+    room.spawning = false;
+    room.pid = pid;
+    room.pidfd = pidfd;
+    room.servedBy = serving ? servings : 0;
+    room.status.reset();
+    room.in = in[1];
+    room.out = out[0];
+    room.err = err[0];
+    room.match.running = !room.match.lost && !room.match.set && room.match.absent == 0;
+    Touch(room);
+    changed.notify_all();
+    return true;
+}
+
+/// Runs the program on these three descriptors as its standard ones, `extra` after them; why not, where it cannot.
+std::optional<std::string> Referees::Impl::Spawn(const std::array<int, 3>& fds, pid_t& pid,
+                                                 const std::vector<std::string>& extra) const {
+    const int* in = &fds[0];
+    const int* out = &fds[1];
+    const int* err = &fds[2];
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, *in, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, *out, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, *err, STDERR_FILENO);
     // Nothing else of the server's, its sockets and database above all, reaches the referee.
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
@@ -364,29 +442,160 @@ bool Referees::Impl::Start(const Key& key) {
     const std::string path = program.string();
     const std::string content = contentDir.string();
     std::vector<char*> arguments = {const_cast<char*>(path.c_str()), const_cast<char*>("--content"),
-                                    const_cast<char*>(content.c_str()), nullptr};
-    pid_t pid = -1;
+                                    const_cast<char*>(content.c_str())};
+    for (const std::string& argument : extra) arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
     const int spawned = posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    if (spawned != 0) return fail("the referee " + path + " does not start: " + std::strerror(spawned));
-    Close(in[0]);
-    Close(out[1]);
-    Close(err[1]);
-    SetNonBlocking(in[1]);
-    SetNonBlocking(out[0]);
-    SetNonBlocking(err[0]);
-    const std::scoped_lock held(lock);
-    Room& room = rooms.at(key);
-    room.spawning = false;
-    room.pid = pid;
-    room.in = in[1];
-    room.out = out[0];
-    room.err = err[0];
-    room.match.running = !room.match.lost && !room.match.set && room.match.absent == 0;
-    Touch(room);
-    changed.notify_all();
+    if (spawned != 0) return "the referee " + path + " does not start: " + std::strerror(spawned);
+    return std::nullopt;
+}
+
+bool Referees::Impl::StartServing(std::string& why) {
+    if (servingControl >= 0) return true;
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
+        why = std::string("no socket for the serving referee: ") + std::strerror(errno);
+        return false;
+    }
+    // Its output says nothing; what it says of itself goes where the server's own errors go.
+    const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    pid_t pid = -1;
+    const std::optional<std::string> failed = Spawn({ends[1], nothing, STDERR_FILENO}, pid, {"--serve"});
+    close(ends[1]);
+    if (nothing >= 0) close(nothing);
+    if (failed) {
+        close(ends[0]);
+        why = *failed;
+        return false;
+    }
+    servingPid = pid;
+    servingControl = ends[0];
+    ++servings;
     return true;
+}
+
+void Referees::Impl::LoseServing() {
+    Close(servingControl);
+    if (servingPid > 0) {
+        // It ends once its socket has: the server reaps the one process that it spawned.
+        int status = 0;
+        waitpid(servingPid, &status, 0);
+    }
+    servingPid = -1;
+}
+
+void Referees::Impl::Note(std::string_view record) {
+    // "exited PID CODE" or "killed PID SIGNAL", of a room's process that the serving process has reaped.
+    const size_t first = record.find(' ');
+    const size_t second = record.find(' ', first + 1);
+    if (first == std::string_view::npos || second == std::string_view::npos) return;
+    const std::string_view word = record.substr(0, first);
+    int pid = 0;
+    int value = 0;
+    if (std::from_chars(record.data() + first + 1, record.data() + second, pid).ec != std::errc() ||
+        std::from_chars(record.data() + second + 1, record.data() + record.size(), value).ec != std::errc()) {
+        return;
+    }
+    // A wait status as the C library makes it.
+    const std::optional<int> status = word == "exited"   ? std::optional<int>((value & 0xFF) << 8)
+                                      : word == "killed" ? std::optional<int>(value & 0x7F)
+                                                         : std::nullopt;
+    if (!status) return;
+    // Only a room whose process that is now: the word of one stopped and reaped here already goes nowhere, and the
+    // serving process tells of a process's end before it can fork another of the same id.
+    for (auto& [key, room] : rooms) {
+        if (room.pid == pid && room.servedBy == servings) room.status = status;
+    }
+}
+
+std::optional<std::string> Referees::Impl::Hear(int within, int* fd, bool locked) {
+    for (;;) {
+        pollfd ready{.fd = servingControl, .events = POLLIN, .revents = 0};
+        if (servingControl < 0 || poll(&ready, 1, within) <= 0) return std::nullopt;
+        char bytes[512];
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+        iovec part{.iov_base = bytes, .iov_len = sizeof bytes};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t got = recvmsg(servingControl, &message, MSG_CMSG_CLOEXEC | MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        if (got <= 0) {
+            LoseServing();
+            return std::nullopt;
+        }
+        int passed = -1;
+        if (cmsghdr* header = CMSG_FIRSTHDR(&message);
+            header && header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS) {
+            std::memcpy(&passed, CMSG_DATA(header), sizeof(int));
+        }
+        std::string record(bytes, static_cast<size_t>(got));
+        if (record.starts_with("child ") || record.starts_with("failed ")) {
+            if (fd) {
+                *fd = passed;
+            } else if (passed >= 0) {
+                close(passed);
+            }
+            return record;
+        }
+        if (passed >= 0) close(passed);
+        if (locked) {
+            Note(record);
+        } else {
+            const std::scoped_lock held(lock);
+            Note(record);
+        }
+        within = 0;
+    }
+}
+
+std::optional<std::pair<pid_t, int>> Referees::Impl::Fork(const std::array<int, 3>& fds, std::string& why) {
+    // A serving process that has ended is started again; the rooms whose processes it had made lose nothing.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!StartServing(why)) return std::nullopt;
+        const std::string tag = std::to_string(++requests);
+        const std::string text = "room " + tag;
+        iovec part{.iov_base = const_cast<char*>(text.data()), .iov_len = text.size()};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 3)] = {};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int) * 3);
+        std::memcpy(CMSG_DATA(header), fds.data(), sizeof(int) * 3);
+        if (sendmsg(servingControl, &message, MSG_NOSIGNAL) < 0) {
+            LoseServing();
+            continue;
+        }
+        int pidfd = -1;
+        const std::optional<std::string> reply = Hear(static_cast<int>(kServingReply.count()), &pidfd, false);
+        if (!reply) {
+            // No answer in time, or it has ended: a new one serves from now on.
+            if (servingPid > 0) kill(servingPid, SIGKILL);
+            LoseServing();
+            continue;
+        }
+        const std::string prefix = "child " + tag + ' ';
+        int pid = 0;
+        if (reply->starts_with(prefix) && pidfd >= 0 &&
+            std::from_chars(reply->data() + prefix.size(), reply->data() + reply->size(), pid).ec == std::errc() &&
+            pid > 0) {
+            return std::pair(pid, pidfd);
+        }
+        if (pidfd >= 0) close(pidfd);
+        why = "the serving referee made no process for the room: " + Quoted(*reply);
+        return std::nullopt;
+    }
+    why = "the serving referee " + program.string() + " does not answer";
+    return std::nullopt;
 }
 
 /// Writes what waits for each referee and reads what each has written, waiting for either at most until the next
@@ -398,6 +607,10 @@ void Referees::Impl::Exchange() {
     };
     std::vector<pollfd> watched{{.fd = wakeRead, .events = POLLIN, .revents = 0}};
     std::vector<Watch> watches{{nullptr, wakeRead}};
+    if (servingControl >= 0) {
+        watched.push_back({.fd = servingControl, .events = POLLIN, .revents = 0});
+        watches.push_back({nullptr, servingControl});
+    }
     {
         const std::scoped_lock held(lock);
         for (auto& [key, room] : rooms) {
@@ -420,6 +633,13 @@ void Referees::Impl::Exchange() {
     }
     for (size_t at = 1; at < watched.size(); ++at) {
         if (watched[at].revents == 0) continue;
+        if (!watches[at].key) {
+            // The serving process's word of the rooms' processes that have ended.
+            if (const std::optional<std::string> stray = Hear(0, nullptr, true)) {
+                if (log) log("the serving referee said what nobody asked: " + Quoted(*stray));
+            }
+            continue;
+        }
         const auto found = rooms.find(*watches[at].key);
         if (found == rooms.end()) continue;
         Room& room = found->second;
@@ -622,14 +842,34 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
 void Referees::Impl::Reap(Room& room, bool force) {
     if (room.pid <= 0) return;
     int status = 0;
-    pid_t reaped = waitpid(room.pid, &status, WNOHANG);
-    if (reaped == 0 && !force) return;
-    const bool stopped = reaped == 0;
-    if (stopped) {
-        kill(room.pid, SIGKILL);
-        reaped = waitpid(room.pid, &status, 0);
+    pid_t reaped = 0;
+    if (room.pidfd >= 0) {
+        // A process of the serving one's: it reaps it and tells how it ended. One that the serving process before made
+        // has nobody to tell: its pidfd alone says that it has ended.
+        pollfd ended{.fd = room.pidfd, .events = POLLIN, .revents = 0};
+        const bool gone = poll(&ended, 1, 0) == 1;
+        const bool untold = room.servedBy != servings || servingControl < 0;
+        if (room.status || (gone && untold)) {
+            reaped = room.status ? room.pid : -1;
+            status = room.status.value_or(0);
+        }
+        if (reaped == 0 && !force) return;
+        if (reaped == 0) {
+            syscall(SYS_pidfd_send_signal, room.pidfd, SIGKILL, nullptr, 0);
+            poll(&ended, 1, static_cast<int>(kStoppedEnd.count()));
+        }
+        Close(room.pidfd);
+    } else {
+        reaped = waitpid(room.pid, &status, WNOHANG);
+        if (reaped == 0 && !force) return;
+        if (reaped == 0) {
+            kill(room.pid, SIGKILL);
+            waitpid(room.pid, &status, 0);
+        }
     }
+    const bool stopped = reaped == 0;
     room.pid = -1;
+    room.status.reset();
     --running;
     Close(room.in);
     Close(room.out);
@@ -669,9 +909,9 @@ void Referees::Impl::DropOld() {
 }
 
 Referees::Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning, Logger log,
-                   RoomTapes::Clock relayClock)
+                   RoomTapes::Clock relayClock, bool serving)
     : m_Impl(std::make_unique<Impl>(std::move(program), std::move(contentDir), mostRunning, std::move(log),
-                                    std::move(relayClock))) {}
+                                    std::move(relayClock), serving)) {}
 
 Referees::~Referees() = default;
 

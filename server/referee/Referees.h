@@ -162,8 +162,10 @@ public:
     /// With an empty program no room is refereed; every match is then `lost` with a why that says so. `log` hears of
     /// each match that a referee lost, on any thread. The relay's time that the referees are told comes from
     /// `relayClock`, the rooms' tapes' own (RoomTapes::Clock), the steady clock when empty.
+    /// With `serving`, the program runs once as the serving process (`--serve`), which loads what every room loads
+    /// alike and forks each room's process, and is started again where it has ended; else it runs once for each room.
     explicit Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning = 256,
-                      Logger log = {}, RoomTapes::Clock relayClock = {});
+                      Logger log = {}, RoomTapes::Clock relayClock = {}, bool serving = false);
     /// Stops every referee that still runs.
     ~Referees();
     Referees(const Referees&) = delete;

@@ -71,6 +71,8 @@ void ServerTest::StartServer(const std::string& hostName, int ownClubBonus, std:
     if (!hostName.empty()) options.hostName = hostName;
     if (m_StillSeconds) options.clock = [seconds = *m_StillSeconds] { return seconds; };
     options.refereeProgram = m_RefereeProgram;
+    // The fixture's referees are scripts of the tests that play one room a process.
+    options.refereeServes = false;
     // The tests look at a room's tape after its match.
     options.keptEndedTapes = 8;
     if (m_Adjust) m_Adjust(options);

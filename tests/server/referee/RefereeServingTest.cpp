@@ -8,14 +8,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/assets/PackedContent.h"
+#include "server/referee/Referees.h"
 
 namespace Korvex::Server {
 namespace {
@@ -200,6 +204,61 @@ TEST_F(RefereeServingTest, ARoomsProcessOutlivesTheServingOneAndIsStoppedThrough
     close(pidfd);
     close(room.in);
     close(room.out);
+}
+
+}  // namespace
+}  // namespace Korvex::Server
+
+namespace Korvex::Server {
+namespace {
+
+/// The serving processes that this process has started, by their command line.
+std::vector<pid_t> ServingChildren() {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        pid_t pid = 0;
+        const std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), pid).ec != std::errc()) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t after = line.rfind(')');
+        if (after == std::string::npos) continue;
+        std::istringstream fields(line.substr(after + 2));
+        char state = 0;
+        pid_t parent = 0;
+        fields >> state >> parent;
+        std::ifstream command(entry.path() / "cmdline");
+        const std::string arguments((std::istreambuf_iterator<char>(command)), std::istreambuf_iterator<char>());
+        if (parent == getpid() && state != 'Z' && arguments.find("--serve") != std::string::npos) found.push_back(pid);
+    }
+    return found;
+}
+
+TEST(RefereesServingTest, EachRoomsRefereeIsForkedByTheServingProcessWhichIsStartedAgainWhereItHasEnded) {
+    // The real program serving: a room's referee reads what the server writes it and says why it cannot go on (the
+    // test's packet is no packet of the game's), as the one-room program does. The serving process killed, the next
+    // room's referee comes from a new one.
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvex-referee";
+    ASSERT_TRUE(std::filesystem::is_regular_file(program)) << "the referee is built beside the tests";
+    Referees referees(program, Engine::PackedContent::Directory(), 256, {}, {}, true);
+    const auto play = [&](const std::vector<uint8_t>& room) {
+        referees.Begin({.sessionKey = room, .roomId = 7, .seed = 12, .innings = 1, .digestJson = R"({"isHome":true})"});
+        referees.Carried(room, TapedPacket{.from = 1, .at = std::chrono::milliseconds(10), .packet = {0xAB, 0x01}});
+        return referees.WaitFor(room, [](const RefereedMatch&) { return false; }, std::chrono::milliseconds(60'000));
+    };
+    const RefereedMatch first = play({1, 2, 3, 4});
+    EXPECT_TRUE(first.lost);
+    EXPECT_TRUE(first.why.starts_with("the referee cannot go on: a packet does not read")) << first.why;
+    const std::vector<pid_t> serving = ServingChildren();
+    ASSERT_EQ(serving.size(), 1u);
+    ASSERT_EQ(kill(serving.front(), SIGKILL), 0);
+    const RefereedMatch second = play({5, 6, 7, 8});
+    EXPECT_TRUE(second.why.starts_with("the referee cannot go on: a packet does not read")) << second.why;
+    const std::vector<pid_t> again = ServingChildren();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(again.front(), serving.front());
 }
 
 }  // namespace
