@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -60,6 +61,9 @@ void KeepSoundsInflated(const std::shared_ptr<Archive>& archive, std::vector<std
     }
 }
 
+/// The index of an archive that `Bundle::Keep` opened; null for any other.
+std::shared_ptr<AssetCollection> KeptIndexOf(const std::shared_ptr<Archive>& archive);
+
 struct Opening {
     std::shared_ptr<Archive> archive;
     std::shared_ptr<AssetCollection> assets;
@@ -76,7 +80,10 @@ BundleLoad OpenLater(std::string label, std::function<std::shared_ptr<Archive>()
     auto work = [opening, open = std::move(open)] {
         try {
             opening->archive = open();
-            opening->assets = AssetCollection::Read(*opening->archive);  // off the main thread
+            opening->assets = KeptIndexOf(opening->archive);
+            if (!opening->assets) {
+                opening->assets = AssetCollection::Read(*opening->archive);  // off the main thread
+            }
         } catch (const std::exception& fault) {
             opening->archive = nullptr;
             opening->assets = nullptr;
@@ -167,6 +174,64 @@ bool HasDigest(const std::filesystem::path& file, const std::string& md5) {
     return digest && Text::EqualsIgnoreCase(Text::ToHex(*digest), md5);
 }
 
+/// The bundles that `Keep` opened, by their file's identity on the disk, with the assets that it built. Filled on the
+/// main thread while no loading thread works, and read by them after.
+struct KeptBundles {
+    struct Kept {
+        FileStamp stamp;
+        std::string md5;
+        /// Open for as long as the process runs, for the assets of others that name its own.
+        std::shared_ptr<Bundle> bundle;
+        std::shared_ptr<Archive> archive;
+        std::vector<AssetPtr> built;
+    };
+
+    std::mutex mutex;
+    std::map<std::pair<dev_t, ino_t>, Kept> files;
+    /// The index of each kept archive, for the open that takes it.
+    std::map<const Archive*, std::shared_ptr<AssetCollection>> indexes;
+    std::vector<std::filesystem::path> opened;
+};
+
+KeptBundles& Kept() {
+    [[clang::no_destroy]] static KeptBundles kept;
+    return kept;
+}
+
+/// An engine reset forgets what was kept, as it forgets every asset.
+const OnReset g_ForgetKept([] {
+    KeptBundles& kept = Kept();
+    const std::lock_guard lock(kept.mutex);
+    kept.files.clear();
+    kept.indexes.clear();
+    kept.opened.clear();
+});
+
+/// The kept archive of the file, where it is as it was when kept, with this digest.
+std::shared_ptr<Archive> KeptArchiveOf(const std::filesystem::path& file, const std::string& md5) {
+    KeptBundles& kept = Kept();
+    const std::lock_guard lock(kept.mutex);
+    if (kept.files.empty()) {
+        return nullptr;
+    }
+    const std::optional<FileStamp> stamp = StampOf(file);
+    if (!stamp) {
+        return nullptr;
+    }
+    const auto found = kept.files.find({stamp->device, stamp->inode});
+    if (found == kept.files.end() || found->second.stamp != *stamp || !Text::EqualsIgnoreCase(found->second.md5, md5)) {
+        return nullptr;
+    }
+    return found->second.archive;
+}
+
+std::shared_ptr<AssetCollection> KeptIndexOf(const std::shared_ptr<Archive>& archive) {
+    KeptBundles& kept = Kept();
+    const std::lock_guard lock(kept.mutex);
+    const auto found = kept.indexes.find(archive.get());
+    return found == kept.indexes.end() ? nullptr : found->second;
+}
+
 }  // namespace
 
 std::shared_ptr<Bundle> Detail::FindOpenBundle(std::string_view bundleFile) {
@@ -214,9 +279,19 @@ BundleLoad Bundle::OpenFileAsync(std::filesystem::path file) {
 BundleLoad Bundle::OpenFileAsync(std::filesystem::path file, std::string md5) {
     std::string label = file.string();
     const bool atOnce = OpensAtOnce(file);
+    {
+        KeptBundles& kept = Kept();
+        const std::lock_guard lock(kept.mutex);
+        if (std::ranges::find(kept.opened, file) == kept.opened.end()) {
+            kept.opened.push_back(file);
+        }
+    }
     return OpenLater(
         std::move(label),
         [file = std::move(file), md5 = std::move(md5), atOnce] {
+            if (std::shared_ptr<Archive> archive = KeptArchiveOf(file, md5)) {
+                return archive;
+            }
             if (!atOnce && WasCheckedAhead(file, md5)) {
                 return Archive::FromFile(file);
             }
@@ -253,6 +328,60 @@ void Bundle::CheckAhead(const std::filesystem::path& file, const std::string& md
     CheckedFiles& checked = Checked();
     const std::lock_guard lock(checked.mutex);
     checked.files.insert_or_assign(file.string(), CheckedFiles::Checked{md5, *before});
+}
+
+size_t Bundle::Keep(const std::vector<std::pair<std::filesystem::path, std::string>>& files) {
+    KeptBundles& all = Kept();
+    size_t count = 0;
+    std::vector<KeptBundles::Kept*> opened;
+    // All are open before any asset is built, so that the assets of one that name those of another find them.
+    for (const auto& [file, md5] : files) {
+        if (KeptArchiveOf(file, md5)) {
+            ++count;
+            continue;
+        }
+        const std::optional<FileStamp> before = StampOf(file);
+        std::shared_ptr<Bundle> bundle;
+        try {
+            if (!before || !HasDigest(file, md5)) {
+                continue;
+            }
+            std::shared_ptr<Archive> archive = Archive::FromFile(file);
+            if (StampOf(file) != before) {
+                continue;
+            }
+            bundle = Adopt(archive, AssetCollection::Read(*archive));
+        } catch (const std::exception& fault) {
+            WarnNotABundle(fault.what());
+            continue;
+        }
+        if (!bundle) {
+            continue;
+        }
+        const std::lock_guard lock(all.mutex);
+        all.indexes[bundle->m_Archive.get()] = bundle->m_Assets;
+        KeptBundles::Kept& kept = all.files[{before->device, before->inode}];
+        kept = {*before, md5, bundle, bundle->m_Archive, {}};
+        opened.push_back(&kept);
+        ++count;
+    }
+    // Built in the order of each bundle, as a bundle loaded whole is. One that names an asset of a bundle that is not
+    // kept is logged as any load's fault, and built where it is loaded.
+    for (KeptBundles::Kept* kept : opened) {
+        const std::shared_ptr<AssetCollection>& assets = kept->bundle->m_Assets;
+        for (size_t entry = 0; entry < assets->Entries().size(); ++entry) {
+            if (AssetPtr asset = assets->BuildKeptOrDecode(*kept->bundle->m_Archive, entry)) {
+                kept->built.push_back(std::move(asset));
+            }
+        }
+    }
+    return count;
+}
+
+std::vector<std::filesystem::path> Bundle::FilesOpened() {
+    KeptBundles& kept = Kept();
+    const std::lock_guard lock(kept.mutex);
+    return kept.opened;
 }
 
 AssetPtr Bundle::Load(std::string_view name, AssetType type) {

@@ -40,6 +40,17 @@ public:
     /// not noted, and the open checks it itself; so is one that was checked but has since changed its size, time of
     /// change or identity on the disk. A smaller or missing file is left alone.
     static void CheckAhead(const std::filesystem::path& file, const std::string& md5);
+    /// Opens the bundles of these files (each with its MD5 digest) now, reads their indexes and builds each of their
+    /// assets that builds, and keeps them for the rest of the process: a later `OpenFileAsync` of one of the files
+    /// with its digest, by any path and unchanged on the disk since, takes them in place of reading it again, and its
+    /// loads find those assets held. For a process that forks others which load the same content, so that they share
+    /// those pages. An asset that names one of a bundle not kept fails as a load of it would, and is built where it is
+    /// loaded. Main thread, with no loading thread at work. Gives how many it keeps, those kept before among them; a
+    /// file that is no intact bundle of its digest is left out.
+    static size_t Keep(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
+    /// Every file that `OpenFileAsync` has been asked to open with a digest, in order, each once: what `Keep` could
+    /// keep for another run that loads the same.
+    static std::vector<std::filesystem::path> FilesOpened();
 
     /// Nothing when there is no such asset, or after `Close`.
     AssetPtr Load(std::string_view name, AssetType type = {});

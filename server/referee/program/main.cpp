@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -41,8 +42,10 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -186,6 +189,11 @@ public:
     void Prepare();
     /// Referees the room whose lines come on the standard input, after `Prepare` where it has not run yet.
     int Run();
+    /// Where the room's process tells the serving one which bundles its match opened, once its first play has landed:
+    /// their files, a line each, and then the end. None by default.
+    void SetBundlesReport(int fd) { m_BundlesReport = fd; }
+    /// The bundles' manifest, once prepared.
+    const std::shared_ptr<Engine::BundleManifest>& Manifest() const { return m_Manifest; }
 
 private:
     void Say(const std::string& line) { std::cout << line << '\n' << std::flush; }
@@ -216,6 +224,7 @@ private:
     /// After the last word: what the server still sends, until the room's end.
     void DrainToEnd();
     void ReturnFreedPages();
+    void ReportBundles();
     /// Where a member who left has come back: the match set up again as his client sets it up, and, once it is up, what
     /// the relay carried since his return handed to it.
     void TakeUp(RefereeTape& tape);
@@ -229,6 +238,7 @@ private:
     std::optional<Server::MasterData> m_Master;
     UserResponse m_Download;
     std::shared_ptr<Engine::BundleManifest> m_Manifest;
+    int m_BundlesReport = -1;
     Input m_Input;
     bool m_Ended = false;
     int m_Plays = 0;
@@ -333,6 +343,25 @@ void Referee::ReturnFreedPages() {
     malloc_trim(0);
 }
 
+void Referee::ReportBundles() {
+    if (m_BundlesReport < 0) return;
+    std::string files;
+    for (const fs::path& file : Engine::Bundle::FilesOpened()) {
+        std::error_code error;
+        const fs::path content = fs::canonical(file, error);
+        if (!error) files += content.string() + '\n';
+    }
+    // Short enough for the pipe, and read as it comes: a write that fails only leaves the serving process unhelped.
+    for (size_t at = 0; at < files.size();) {
+        const ssize_t written = ::write(m_BundlesReport, files.data() + at, files.size() - at);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        at += static_cast<size_t>(written);
+    }
+    ::close(m_BundlesReport);
+    m_BundlesReport = -1;
+}
+
 void Referee::DrainToEnd() {
     while (!m_Ended) {
         const std::optional<std::string> line = m_Input.Next(true);
@@ -384,6 +413,7 @@ bool Referee::Watch(RefereeTape* played) {
             m_Plays = plays;
             m_ProgressAt = Engine::Time::Unscaled();
             Say("play " + RefereeMatch::PlayReport(plays, m_PitchShift));
+            ReportBundles();
         }
         for (const std::string& pitch : m_PitchLines) Say("pitch " + pitch);
         m_PitchLines.clear();
@@ -551,13 +581,26 @@ private:
     /// In the room's process: the files that the loading keeps open (the packed content) are opened again, at the same
     /// numbers and offsets, so that its reads never move another process's offset; every other descriptor of this
     /// process's is closed.
-    static void KeepFilesApart();
+    static void KeepFilesApart(int keep);
     /// In the room's process, which never returns.
-    [[noreturn]] void RunRoom(const std::array<int, 3>& fds);
+    [[noreturn]] void RunRoom(const std::array<int, 3>& fds, int report);
 
     Referee& m_Referee;
     sigset_t m_Before{};
     int m_Children = -1;
+    /// What each room's process that has not yet finished its report of the bundles its match opened has said of it.
+    struct Report {
+        int fd = -1;
+        std::string files;
+    };
+    std::map<pid_t, Report> m_Reports;
+    /// How many rooms' processes have reported, and how many of them named each file.
+    int m_Reported = 0;
+    std::map<std::string, int> m_Named;
+    /// Reads what has come of the reports, and keeps the bundles that every room's match so far has opened once a
+    /// report is whole.
+    void HearReports(const std::vector<pollfd>& ready);
+    void Learn(const std::string& files);
     bool m_Gone = false;
 };
 
@@ -647,11 +690,19 @@ void Serving::Take() {
     }
     if (fds.size() != 3) return fail("a room takes three descriptors, not " + std::to_string(fds.size()));
     if (!SingleThreaded()) return fail("the serving process runs threads of its own, and cannot fork");
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return fail(std::string("no pipe for the room: ") + std::strerror(errno));
     std::cout.flush();
     std::cerr.flush();
     const pid_t pid = ::fork();
-    if (pid == 0) RunRoom({fds[0], fds[1], fds[2]});
-    if (pid < 0) return fail(std::string("no process for the room: ") + std::strerror(errno));
+    if (pid == 0) RunRoom({fds[0], fds[1], fds[2]}, report[1]);
+    ::close(report[1]);
+    if (pid < 0) {
+        ::close(report[0]);
+        return fail(std::string("no process for the room: ") + std::strerror(errno));
+    }
+    ::fcntl(report[0], F_SETFL, O_NONBLOCK);
+    m_Reports[pid] = {.fd = report[0], .files = {}};
     closeAll();
     // The room's process is not reaped before its pidfd is made: its id cannot have gone to another.
     const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
@@ -665,7 +716,7 @@ void Serving::Take() {
     ::close(pidfd);
 }
 
-void Serving::KeepFilesApart() {
+void Serving::KeepFilesApart(int keep) {
     std::vector<int> inherited;
     std::error_code error;
     for (fs::directory_iterator fd("/proc/self/fd", error), end; !error && fd != end; fd.increment(error)) {
@@ -676,6 +727,7 @@ void Serving::KeepFilesApart() {
         }
     }
     for (const int fd : inherited) {
+        if (fd == keep) continue;
         struct stat status{};
         if (::fstat(fd, &status) != 0) continue;  // the listing's own
         if (!S_ISREG(status.st_mode)) {
@@ -694,12 +746,13 @@ void Serving::KeepFilesApart() {
     }
 }
 
-void Serving::RunRoom(const std::array<int, 3>& fds) {
+void Serving::RunRoom(const std::array<int, 3>& fds, int report) {
     // The room's descriptors are its standard ones, and nothing else of this process's reaches it.
     for (int fd = 0; fd < 3; ++fd) {
         if (::dup2(fds[static_cast<size_t>(fd)], fd) < 0) ::_exit(EXIT_FAILURE);
     }
-    KeepFilesApart();
+    KeepFilesApart(report);
+    m_Referee.SetBundlesReport(report);
     ::signal(SIGCHLD, SIG_DFL);
     ::pthread_sigmask(SIG_SETMASK, &m_Before, nullptr);
     int code = EXIT_FAILURE;
@@ -710,6 +763,52 @@ void Serving::RunRoom(const std::array<int, 3>& fds) {
     }
     std::cout.flush();
     std::exit(code);
+}
+
+void Serving::HearReports(const std::vector<pollfd>& ready) {
+    for (size_t at = 2; at < ready.size(); ++at) {
+        if (ready[at].revents == 0) continue;
+        const auto found =
+            std::ranges::find_if(m_Reports, [&](const auto& each) { return each.second.fd == ready[at].fd; });
+        if (found == m_Reports.end()) continue;
+        Report& report = found->second;
+        char bytes[4096];
+        ssize_t got = 0;
+        while ((got = ::read(report.fd, bytes, sizeof bytes)) > 0) report.files.append(bytes, static_cast<size_t>(got));
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        // Whole: the room's process has closed it, having reported or not (a match that never played).
+        ::close(report.fd);
+        const std::string files = std::move(report.files);
+        m_Reports.erase(found);
+        if (!files.empty()) Learn(files);
+    }
+}
+
+void Serving::Learn(const std::string& files) {
+    ++m_Reported;
+    std::set<std::string> named;
+    for (size_t from = 0, end; (end = files.find('\n', from)) != std::string::npos; from = end + 1) {
+        named.insert(files.substr(from, end - from));
+    }
+    for (const std::string& file : named) ++m_Named[file];
+    // What every room's match so far has opened is what the next is likely to open: those bundles are kept here, with
+    // their assets built, for the rooms' processes forked from now on.
+    std::map<std::string, std::string> hashes;
+    if (m_Referee.Manifest()) {
+        for (const Engine::BundleManifest::Entry& entry : m_Referee.Manifest()->bundles)
+            hashes[entry.name] = entry.hash;
+    }
+    std::vector<std::pair<fs::path, std::string>> keep;
+    for (const auto& [file, count] : m_Named) {
+        const auto hash = hashes.find(fs::path(file).filename().string());
+        if (count == m_Reported && hash != hashes.end()) keep.emplace_back(file, hash->second);
+    }
+    // What cannot be built here is built where it is loaded, and any fault of it is told there.
+    Engine::Log::SetPrinting(false);
+    Engine::Bundle::Keep(keep);
+    Engine::Log::SetPrinting(true);
+    Engine::PendingWork::StopWorkers();
+    malloc_trim(0);
 }
 
 int Serving::Serve() {
@@ -737,12 +836,16 @@ int Serving::Serve() {
     // What the loading freed goes back before the first fork, so that no room's process writes into it.
     malloc_trim(0);
     while (!m_Gone) {
-        pollfd ready[2] = {{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0},
-                           {.fd = m_Children, .events = POLLIN, .revents = 0}};
-        if (::poll(ready, 2, -1) < 0) {
+        std::vector<pollfd> ready = {{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0},
+                                     {.fd = m_Children, .events = POLLIN, .revents = 0}};
+        for (const auto& [pid, report] : m_Reports) {
+            ready.push_back({.fd = report.fd, .events = POLLIN, .revents = 0});
+        }
+        if (::poll(ready.data(), ready.size(), -1) < 0) {
             if (errno == EINTR) continue;
             break;
         }
+        HearReports(ready);
         if (ready[1].revents != 0) Reap();
         if (ready[0].revents != 0 && !m_Gone) Take();
     }

@@ -231,6 +231,37 @@ TEST_F(BundleTest, AFileCheckedAheadOfItsOpeningIsStillRefusedOnceItsBytesDiffer
     EXPECT_EQ(refusals, 2U);
 }
 
+TEST_F(BundleTest, AKeptBundleIsWhatALaterOpenOfItsFileTakesByAnyPathUntilTheFileChanges) {
+    const Bytes bytes = RowBundle();
+    const std::string md5 = Text::ToHex(Crypto::Md5(bytes));
+    const std::filesystem::path file = TempDirectory() / "ui__row.abpack";
+    const std::filesystem::path link = TempDirectory() / "cached.abpack";
+    ASSERT_FALSE(Files::WriteAtomically(file, bytes));
+    std::filesystem::create_symlink(file, link);
+    EXPECT_EQ(Bundle::Keep({{file, "0" + md5.substr(1)}, {TempDirectory() / "none.abpack", md5}}), 0U)
+        << "a file of another digest, or none, is not kept";
+    EXPECT_EQ(Bundle::Keep({{file, md5}}), 1U);
+    const auto iconOf = [&](const std::filesystem::path& path) {
+        const BundleLoad opening = Bundle::OpenFileAsync(path, md5);
+        EXPECT_TRUE(RunUntil([opening] { return opening->IsDone(); }));
+        const std::shared_ptr<Bundle> bundle = opening->Result();
+        EXPECT_TRUE(bundle);
+        return bundle ? bundle->Load<Texture>("Icon") : nullptr;
+    };
+    // Each open takes the kept bundle, whose assets were built as it was kept: the same asset, by either path.
+    const std::shared_ptr<Texture> first = iconOf(file);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(iconOf(link), first);
+    EXPECT_EQ(Bundle::FilesOpened(), (std::vector<std::filesystem::path>{file, link}));
+    // Written again, the file is read again.
+    ASSERT_FALSE(Files::WriteAtomically(file, bytes));
+    const std::shared_ptr<Texture> again = iconOf(link);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(Bundle::Keep({{file, md5}}), 1U);
+    EXPECT_NE(iconOf(file), again) << "kept anew";
+}
+
 TEST_F(BundleTest, LoadsOfAllThatOverlapDecodeTheBundleOnce) {
     const BundleLoad opening = Bundle::OpenAsync(RowBundle());
     ASSERT_TRUE(RunUntil([opening] { return opening->IsDone(); }));
