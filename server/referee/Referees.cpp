@@ -50,6 +50,8 @@ constexpr std::chrono::seconds kEndGrace{60};
 /// How long the serving process may take to answer a request for a room's process: its first answer waits for what
 /// it loads for every room.
 constexpr milliseconds kServingReply{30'000};
+/// How long the serving process may take to end once its socket has closed.
+constexpr milliseconds kServingEnd{2'000};
 /// How long a stopped room's process forked by the serving process may take to be seen to end.
 constexpr milliseconds kStoppedEnd{5'000};
 /// A referee that has closed its output but not exited is stopped after this.
@@ -479,9 +481,18 @@ bool Referees::Impl::StartServing(std::string& why) {
 void Referees::Impl::LoseServing() {
     Close(servingControl);
     if (servingPid > 0) {
-        // It ends once its socket has: the server reaps the one process that it spawned.
+        // It ends once its socket has, and is reaped here, the one process that the server spawned; one that does not
+        // end in a while is stopped.
         int status = 0;
-        waitpid(servingPid, &status, 0);
+        const Clock::time_point until = Clock::now() + kServingEnd;
+        while (waitpid(servingPid, &status, WNOHANG) == 0) {
+            if (Clock::now() > until) {
+                kill(servingPid, SIGKILL);
+                waitpid(servingPid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(milliseconds(10));
+        }
     }
     servingPid = -1;
 }
