@@ -789,6 +789,7 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
     } else if (word == "dispute" && object.IsMap()) {
         if (std::optional<RefereedDispute> dispute = DisputeOf(object);
             dispute && match.disputes.size() < kMostDisputes) {
+            dispute->pitches = match.pitch ? match.pitch->pitch : 0;
             match.disputes.push_back(std::move(*dispute));
             Touch(room);
             changed.notify_all();

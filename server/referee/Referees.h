@@ -62,6 +62,9 @@ struct RefereedDispute {
     /// The members' last views were alike and the referee's own, the other member having first sent another, which
     /// the member of `agrees` may have held and disputed: only his ask makes the verdict this play's.
     bool earlier = false;
+    /// The pitches that the referee had thrown when it noted the dispute: its play's, and those before. A pitch after
+    /// them comes only once both members have said that they wait at the barrier after the play.
+    int pitches = 0;
 };
 
 /// What the room's referee knows of its match so far.

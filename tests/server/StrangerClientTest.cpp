@@ -2382,6 +2382,104 @@ TEST_F(StrangerClientTest, AViewSentAgainAsTheRefereesRefusesNotTheAskOfTheMembe
     EXPECT_FALSE(ServerLogged("before the referee saw a disputed play of it")) << saw;
 }
 
+TEST_F(StrangerClientTest, AVerdictAskedAloneByTheMemberWhoToldTwoViewsWinsHimNothing) {
+    // The recorded walk-off again, where the host tells his view of the first play twice, a run more for the
+    // visitors and then the true one at once, and asks the verdict of it himself. The guest's client, which holds
+    // only the host's true view, holds no discussion and goes on unseeded, as the recording does. The verdict that the
+    // host alone asked took the referee's match where the guest's never went: the referee, which held the guest's
+    // view, does not keep the host's, and once the guest has gone on without asking, it is lost by the host's
+    // conduct, so that the guest's win stands and the host is counted his loss.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+    std::map<uint8_t, size_t> firstViews;
+    for (size_t n = 0; n < match.packets.size(); ++n) {
+        if (match.packets[n].packet.Type == Network::PacketType::MATCH_STATUS) {
+            firstViews.try_emplace(match.packets[n].from, n);
+        }
+    }
+    ASSERT_EQ(firstViews.size(), 2U);
+    const Testing::RecordedMatch::Sent* hostView = &match.packets[firstViews.at(1)];
+    const size_t askAt = std::max(firstViews.at(1), firstViews.at(2)) + 1;
+    ASSERT_LT(askAt, match.packets.size());
+    const Testing::RecordedMatch::Sent* askBefore = &match.packets[askAt];
+    const uint32_t cheatId = match.host;
+    const uint32_t honestId = match.Guest();
+    const Stranger* cheat = nullptr;
+    std::optional<BattlePvPJudgeResponse> asked;
+    std::map<uint32_t, int64_t> money;
+    std::map<uint32_t, Network::ErrorCode> results;
+    std::vector<std::string> refusedReports;
+    Changes changes;
+    changes.formed = [&](Replayed& replayed) {
+        cheat = replayed.members.at(cheatId).get();
+        for (const auto& [id, member] : replayed.members) money[id] = member->Money();
+    };
+    changes.before = [&](const Testing::RecordedMatch::Sent& sent) {
+        std::vector<std::shared_ptr<const Network::IPacketData>> sentFirst;
+        if (&sent != hostView) return sentFirst;
+        auto view = std::make_shared<Network::MatchStatus>(static_cast<const Network::MatchStatus&>(*sent.packet.Body));
+        view->AwayScore += 1;
+        sentFirst.push_back(view);
+        return sentFirst;
+    };
+    changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
+        if (&sent == askBefore) {
+            UntilTold();
+            const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+            if (!rooms.empty()) {
+                Server().Referee().WaitFor(
+                    rooms.front(),
+                    [](const RefereedMatch& refereed) {
+                        return !refereed.disputes.empty() || (refereed.caughtUp && !refereed.plays.empty());
+                    },
+                    10s);
+            }
+            RunTapeClock(sent.ms - 1);
+            const std::optional<Engine::Value> answer =
+                Call(BattlePvPJudgeRequest::EntryPoint.partialUrl,
+                     Network::Message::Pack(BattlePvPJudgeRequest{.judgeCount = 1}), cheat->Account());
+            BattlePvPJudgeResponse verdict;
+            if (answer && Network::Message::Unpack(*answer, verdict)) asked = verdict;
+            StopTapeClock();
+        }
+        return sent.packet.Body;
+    };
+    changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+        Network::Response reply;
+        Network::Message::Unpack(answer, reply);
+        if (call.path == BattlePvpResultRequest::EntryPoint.partialUrl) results[call.user] = reply.Error;
+        if (call.path == BattleSaveDigestRequest::EntryPoint.partialUrl &&
+            reply.Error != Network::ErrorCode::NO_ERROR) {
+            refusedReports.push_back(std::to_string(call.user) + " at " + std::to_string(call.ms) + " ms");
+        }
+    };
+    const Replayed replayed = PlayRecorded(match, changes);
+    ASSERT_FALSE(HasFailure());
+    const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+    ASSERT_EQ(rooms.size(), 1U);
+    const RefereedMatch refereed = Server().Referee().WaitFor(
+        rooms.front(), [](const RefereedMatch& match) { return match.lost || match.set; }, 20s);
+    const auto [seen, saw] = RefereeSaw(1);
+    const Stranger& honest = *replayed.members.at(honestId);
+    ASSERT_TRUE(asked) << saw;
+    ASSERT_FALSE(refereed.disputes.empty()) << saw;
+    EXPECT_TRUE(refereed.disputes.front().earlier) << saw;
+    EXPECT_EQ(refereed.disputes.front().agrees, std::vector<uint8_t>{2}) << saw;
+    const std::string paid =
+        saw + ", " + (refereed.lostBy ? "lost by member " + std::to_string(refereed.lostBy) : "lost by nobody") +
+        ", the lone ask " + (asked->judge ? "kept" : "not kept") + ", " +
+        Answered("the honest win", results[honestId]) + ", " +
+        Paid("the honest member", money[honestId], honest.Money()) + ", wins " + std::to_string(honest.Wins()) + ", " +
+        Paid("the cheat", money[cheatId], cheat->Money()) + ", refused reports " +
+        std::to_string(refusedReports.size());
+    Verdict("a verdict asked alone by the member who told two views",
+            asked->Error == Network::ErrorCode::NO_ERROR && !asked->judge && refereed.lost && refereed.lostBy == 1 &&
+                refusedReports.empty() && results[honestId] == Network::ErrorCode::NO_ERROR &&
+                honest.Money() > money[honestId],
+            paid);
+    EXPECT_EQ(Server().LeagueRecord(honestId), (std::array<int, 3>{1, 0, 0})) << paid;
+    EXPECT_EQ(Server().LeagueRecord(cheatId), (std::array<int, 3>{0, 0, 1})) << paid;
+}
+
 TEST_F(StrangerClientTest, TwoMembersWhoAgreeBesideTheRefereesViewLoseTheRefereeAndNotTheirMatch) {
     // The recorded walk-off again, where both members tell the same view of the first play, a run more for the
     // visitors than the play gave: neither client holds a discussion, and both go on from it. The server's referee,

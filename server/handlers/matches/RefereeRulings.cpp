@@ -103,9 +103,50 @@ RefereedMatch RefereeWait::operator()(const std::function<bool(const RefereedMat
     return match;
 }
 
+namespace {
+
+/// Of a dispute whose members' last views were alike and the referee's own, one of them having first told another,
+/// and which took a verdict's seed: whether the member whose every view was the referee's (`agrees`) asked that
+/// verdict, has not yet and may still, or went on from the play without it; or whether the dispute names no one member.
+enum class HeldAsk { Asked, NotYet, WentOn, NoMember };
+
+HeldAsk HeldAskOf(const CallContext& call, const PvpRoom& room, const RefereedMatch& match,
+                  const RefereedDispute& dispute) {
+    const uint8_t held = dispute.agrees.size() == 1 ? dispute.agrees.front() : 0;
+    const uint32_t member = held == 1 ? room.hostUser : held == 2 ? room.guestUser : 0;
+    if (member == 0 || dispute.verdict >= kMostVerdicts) return HeldAsk::NoMember;
+    if (Applied(call.db, member, kVerdictAskedKind, VerdictAskedId(room, dispute.verdict))) return HeldAsk::Asked;
+    // A member who holds the discussion asks its verdict before he says that he waits at the barrier after the play,
+    // and the referee throws no pitch past that barrier without his word: until it has, his ask may yet come, and
+    // the referee, whose view of the play was his, judges it.
+    return match.pitch && match.pitch->pitch > dispute.pitches ? HeldAsk::WentOn : HeldAsk::NotYet;
+}
+
+/// The first such dispute whose held member went on without its verdict, which the other alone asked.
+const RefereedDispute* FirstWentOnUnasked(const CallContext& call, const PvpRoom& room, const RefereedMatch& match) {
+    for (const RefereedDispute& dispute : match.disputes) {
+        if (dispute.earlier && dispute.verdict > 0 && HeldAskOf(call, room, match, dispute) == HeldAsk::WentOn) {
+            return &dispute;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 RefereedMatch RefereedMatchOf(const CallContext& call, const PvpRoom& room) {
     if (!HasReferee(call, room)) return {.lost = true, .why = "the room's match has no referee"};
-    return call.referees->Match(room.sessionKey);
+    RefereedMatch match = call.referees->Match(room.sessionKey);
+    // A verdict that only the member who told two views of a play asked took the referee's match where the other's
+    // never went: it cannot follow him from there, and it is that member's doing.
+    if (match.running && !match.lost && !match.set) {
+        if (const std::optional<std::string> why = WentOnUnasked(call, room, match)) {
+            const uint8_t held = FirstWentOnUnasked(call, room, match)->agrees.front();
+            call.referees->Lose(room.sessionKey, *why, held == 1 ? 2 : 1);
+            match = call.referees->Match(room.sessionKey);
+        }
+    }
+    return match;
 }
 
 const RefereedDispute* DisputeOfVerdict(const RefereedMatch& match, int judgeCount) {
@@ -154,17 +195,23 @@ void NoteVerdictAsked(CallContext& call, const PvpRoom& room, uint32_t user, int
     FirstTime(call.db, user, kVerdictAskedKind, VerdictAskedId(room, judgeCount));
 }
 
+std::optional<std::string> WentOnUnasked(const CallContext& call, const PvpRoom& room, const RefereedMatch& match) {
+    const RefereedDispute* dispute = FirstWentOnUnasked(call, room, match);
+    if (!dispute) return std::nullopt;
+    const bool hostHeld = dispute->agrees.front() == 1;
+    return Engine::Format(
+        "the {0}, who told two views of disputed play {1}, alone asked its verdict {2}, whose seed the referee took, "
+        "and the {3} went on from the play without it",
+        hostHeld ? "guest" : "host", dispute->number, dispute->verdict, hostHeld ? "host" : "guest");
+}
+
 bool FollowsMembers(const CallContext& call, const PvpRoom& room, const RefereedMatch& match) {
     const PvpRooms rooms(call.db);
     // A play that nobody asked a verdict of took no seed: the members went on from it as the referee did.
     return std::ranges::all_of(match.disputes, [&](const RefereedDispute& dispute) {
         if (dispute.earlier && dispute.verdict > 0) {
-            const uint8_t held = dispute.agrees.size() == 1 ? dispute.agrees.front() : 0;
-            const uint32_t member = held == 1 ? room.hostUser : held == 2 ? room.guestUser : 0;
-            if (member == 0 || dispute.verdict >= kMostVerdicts ||
-                !Applied(call.db, member, kVerdictAskedKind, VerdictAskedId(room, dispute.verdict))) {
-                return false;
-            }
+            const HeldAsk ask = HeldAskOf(call, room, match, dispute);
+            if (ask == HeldAsk::WentOn || ask == HeldAsk::NoMember) return false;
         }
         const std::optional<uint8_t> given =
             dispute.verdict > 0 ? rooms.RightPeer(room.id, dispute.verdict) : std::nullopt;

@@ -63,8 +63,18 @@ private:
     std::function<void(const std::string&)> m_Log;
 };
 
-/// What the room's referee knows of its match; `lost` where the room has none.
+/// What the room's referee knows of its match; `lost` where the room has none. A referee that took the seed of a
+/// verdict that only one member asked, of a play that he told two views of, while the other, whose view was its own,
+/// went on from the play without it (`WentOnUnasked`), no longer plays the other's match: it is lost here, by the
+/// conduct of the member who asked (`RefereedMatch::lostBy`).
 RefereedMatch RefereedMatchOf(const CallContext& call, const PvpRoom& room);
+
+/// Why the referee's match is no longer the members': a play whose members' last views were alike and its own, one of
+/// them having first told another (`RefereedDispute::earlier`), took the seed of a verdict that only he asked, and the
+/// other went on from it without asking, as his client does where it held the last view alone. None where every such
+/// verdict was asked by the member whose view the referee held, or may still be: he asks before he says that he waits
+/// at the barrier after the play, and the referee throws no pitch past it without that word.
+std::optional<std::string> WentOnUnasked(const CallContext& call, const PvpRoom& room, const RefereedMatch& match);
 
 /// The referee's dispute of the play that the room's verdict `judgeCount` was given for: the one that took its seed.
 /// Null while none has, as at a play that nobody asked a verdict of.
@@ -102,9 +112,9 @@ void NoteVerdictAsked(CallContext& call, const PvpRoom& room, uint32_t user, int
 /// Whether the referee's book is still the match that the members play: every judgement of the room that the referee
 /// has disputed went to the member whose view was its own, and the verdict of a play whose members' last views were
 /// alike and its own, one of them having first told another (`RefereedDispute::earlier`), was asked by the other, who
-/// alone may have disputed it: a verdict that only the member who told two views asked reseeded the referee's match
-/// and none of the other's. After one that did not (the referee held neither view, or
-/// its word came too late), both members went on from a view that the referee never took, and its book tells another
+/// alone may have disputed it, or may still be (`WentOnUnasked`): a verdict that only the member who told two views
+/// asked reseeded the referee's match and none of the other's. After one that did not (the referee held neither view,
+/// or its word came too late), both members went on from a view that the referee never took, and its book tells another
 /// match: the book rules judge the rest.
 bool FollowsMembers(const CallContext& call, const PvpRoom& room, const RefereedMatch& match);
 
