@@ -601,6 +601,9 @@ private:
     /// report is whole.
     void HearReports(const std::vector<pollfd>& ready);
     void Learn(const std::string& files);
+    /// Keeps what `Learn` found to keep, once no request waits: the server waits for each answer.
+    void KeepLearned();
+    std::vector<std::pair<fs::path, std::string>> m_ToKeep;
     bool m_Gone = false;
 };
 
@@ -798,15 +801,22 @@ void Serving::Learn(const std::string& files) {
         for (const Engine::BundleManifest::Entry& entry : m_Referee.Manifest()->bundles)
             hashes[entry.name] = entry.hash;
     }
-    std::vector<std::pair<fs::path, std::string>> keep;
+    m_ToKeep.clear();
     for (const auto& [file, count] : m_Named) {
         const auto hash = hashes.find(fs::path(file).filename().string());
-        if (count == m_Reported && hash != hashes.end()) keep.emplace_back(file, hash->second);
+        if (count == m_Reported && hash != hashes.end()) m_ToKeep.emplace_back(file, hash->second);
     }
+}
+
+void Serving::KeepLearned() {
+    if (m_ToKeep.empty()) return;
+    pollfd request{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+    if (::poll(&request, 1, 0) != 0) return;
     // What cannot be built here is built where it is loaded, and any fault of it is told there.
     Engine::Log::SetPrinting(false);
-    Engine::Bundle::Keep(keep);
+    Engine::Bundle::Keep(m_ToKeep);
     Engine::Log::SetPrinting(true);
+    m_ToKeep.clear();
     Engine::PendingWork::StopWorkers();
     malloc_trim(0);
 }
@@ -848,6 +858,7 @@ int Serving::Serve() {
         HearReports(ready);
         if (ready[1].revents != 0) Reap();
         if (ready[0].revents != 0 && !m_Gone) Take();
+        if (!m_Gone) KeepLearned();
     }
     return EXIT_SUCCESS;
 }
