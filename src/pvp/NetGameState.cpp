@@ -318,6 +318,12 @@ void NetGameState::RefereeChecked() {
         }
     }
     if (tape) tape->NoteDispute(std::move(agrees), earlier);
+    // A member's client that holds the discussion ends the play at its verdict: its runners stop and stand on the
+    // bases of the view that it keeps. The referee keeps its own view and ends the play there too, or a runner still
+    // running would go on round the bases while it waits for the members at the next barrier. The at-bat is recorded
+    // from the play as it was played, as theirs is.
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->KeepPlayForRecord();
+    ResetRunners(m_MyMatchStatus);
     const std::optional<int> seed = tape ? tape->NextVerdictSeed() : std::nullopt;
     if (!seed) {
         Engine::Log::Warning("[Realtime:g]The members differ on a play that the server gave no verdict of");
