@@ -12,7 +12,7 @@ endif()
 korvex_program(korvex-tests MAIN ${test_sources} LAYERS ${everything} pack PCH testing_pch
                LIBRARIES PkgConfig::Testing)
 # The real-time matches that scripts/record-match recorded, which the server's tests play again, lie in the source tree.
-set_source_files_properties(tests/server/RecordedMatch.cpp PROPERTIES COMPILE_DEFINITIONS
+set_source_files_properties(tests/server/RecordedMatch.cpp tests/server/referee/RefereeRecordedFeedTest.cpp PROPERTIES COMPILE_DEFINITIONS
                             "KORVEX_RECORDED_MATCHES=\"${PROJECT_SOURCE_DIR}/tests/server/recorded\"")
 
 korvex_glob(bench_sources bench)
