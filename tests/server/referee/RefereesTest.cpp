@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -292,13 +293,17 @@ TEST(RefereesTest, ReadsWhomTheMatchWaitsForAtABarrierAndKeepsItWhereTheMatchIsL
   esac
 done
 )");
-    Referees referees(fake.Program(), "/the/content");
+    // The relay's clock stands still until the guest's packet, stamped 40 ms in: however long a busy machine takes to
+    // answer the first, no clock that the referee is told has passed the second.
+    std::atomic<std::chrono::steady_clock::time_point> relayNow{std::chrono::steady_clock::now()};
+    Referees referees(fake.Program(), "/the/content", 256, {}, [&relayNow] { return relayNow.load(); });
     referees.Begin(StartOf(kRoom));
     referees.Carried(kRoom, Packet(1, 0));
     const RefereedMatch guest =
         referees.WaitFor(kRoom, [](const RefereedMatch& match) { return !match.waiting.empty(); }, kLong);
     EXPECT_FALSE(guest.lost) << guest.why;
     EXPECT_EQ(guest.waiting, std::vector<uint8_t>{2});
+    relayNow = relayNow.load() + milliseconds(40);
     referees.Carried(kRoom, Packet(2, 40));
     const RefereedMatch nobody =
         referees.WaitFor(kRoom, [](const RefereedMatch& match) { return match.waiting.empty(); }, kLong);
