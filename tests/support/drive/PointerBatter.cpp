@@ -36,12 +36,6 @@ using Korvex::BattingRecord;
 using Korvex::HomeAway;
 using Korvex::InGameScoreManager;
 
-constexpr const char* kCircle = "MatchScreens/Screens/UIBatting/Root/BallCursor/Circle";
-constexpr const char* kBallIcon = "MatchScreens/Screens/UIBatting/Root/BallCursor";
-constexpr const char* kZoneFrame = "MatchScreens/Screens/UIBatting/Root/StrikeArea";
-constexpr const char* kBatCore = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Normal";
-/// The core of the full swing's bat, shown in its place while the full swing is on.
-constexpr const char* kFullSwingCore = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Powerful";
 /// The bunt bat, which stands in for the cores while the batter is in the bunt stance.
 constexpr const char* kBuntBat = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Bat";
 constexpr const char* kDiamond = "MatchScreens/Screens/UIDefense/Root";
@@ -60,25 +54,10 @@ constexpr double kFullRateFrameSeconds = 1.0 / 60;
 /// full rate after the frame that reads it, is still in time and ahead of the catcher's catch: the circle closes in the
 /// last frame whose press still meets the ball short of the swing zone's centre.
 constexpr double kClickLeadFrames = 3;
-/// The most frames of the circle's narrowing, from the drag onto the icon on, from which its pace is read.
-constexpr size_t kPaceFrames = 40;
-/// The circle is sized in whole units: drawn no wider than the icon and this much, it has closed onto it.
-constexpr float kWholeUnit = 0.5F;
 /// Frames from the press for the bunt bat to the ball in play or gone by, at the most.
 constexpr int kBuntFrames = 180;
 /// Frames after the click within which a ball in play shows the fielding diamond.
 constexpr int kPitchEndFrames = 60;
-
-bool IsShown(const char* path) {
-    const Ref<SceneObject> object = SceneObject::FindInScenes(path);
-    return object && object->ActiveInHierarchy();
-}
-
-bool IsBuntStance() {
-    const std::shared_ptr<Korvex::InGameSettings> settings =
-        Korvex::InGameManager::IsValid() ? Korvex::InGameManager::GameSettings() : nullptr;
-    return settings && settings->BuntMode;
-}
 
 /// A bunt, as a player lays one down: the finger brings the bunt bat up or down to the ball icon's height (the bat
 /// moves only up and down, and a sideways move would turn the bunt's direction) and stays down, for the batter bunts
@@ -100,41 +79,49 @@ PitchOutcome BuntPitch(Session& session) {
     return IsShown(kDiamond) ? PitchOutcome::InPlay : PitchOutcome::Missed;
 }
 
-/// The timing circle as a batter watches it close: its width in each of the last frames, and from their pace the
-/// frames left until it has closed.
-class ClosingCircle {
-public:
-    /// Notes the width seen in `frame`; gives the frames left until it is as narrow as the icon, `closedWidth`, once
-    /// the circle is seen closing.
-    std::optional<double> Look(int64_t frame, float width, float closedWidth) {
-        if (!m_Seen.empty() && m_Seen.back().first == static_cast<double>(frame)) m_Seen.pop_back();
-        m_Seen.emplace_back(static_cast<double>(frame), static_cast<double>(width));
-        if (m_Seen.size() > kPaceFrames) m_Seen.erase(m_Seen.begin());
-        if (m_Seen.size() < 3) return std::nullopt;
-        // The straight line through the widths seen (they are whole pixels, so single steps are uneven).
-        double meanFrame = 0;
-        double meanWidth = 0;
-        for (const auto& [f, w] : m_Seen) {
-            meanFrame += f;
-            meanWidth += w;
-        }
-        meanFrame /= static_cast<double>(m_Seen.size());
-        meanWidth /= static_cast<double>(m_Seen.size());
-        double covariance = 0;
-        double variance = 0;
-        for (const auto& [f, w] : m_Seen) {
-            covariance += (f - meanFrame) * (w - meanWidth);
-            variance += (f - meanFrame) * (f - meanFrame);
-        }
-        const double pace = covariance / variance;
-        if (pace >= -1e-3) return std::nullopt;
-        const double now = meanWidth + pace * (static_cast<double>(frame) - meanFrame);
-        return (static_cast<double>(closedWidth) - now) / pace;
-    }
+bool IsHalfOver() {
+    const Ref<InGameScoreManager> score = InGameScoreManager::I();
+    return score && (score->CurrentTurn() != 0 || score->IsGameSet());
+}
 
-private:
-    std::vector<std::pair<double, double>> m_Seen;
-};
+}  // namespace
+
+bool IsBuntStance() {
+    const std::shared_ptr<Korvex::InGameSettings> settings =
+        Korvex::InGameManager::IsValid() ? Korvex::InGameManager::GameSettings() : nullptr;
+    return settings && settings->BuntMode;
+}
+
+bool IsShown(const char* path) {
+    const Ref<SceneObject> object = SceneObject::FindInScenes(path);
+    return object && object->ActiveInHierarchy();
+}
+
+std::optional<double> ClosingCircle::Look(double at, float width, float closedWidth) {
+    if (!m_Seen.empty() && m_Seen.back().first == at) m_Seen.pop_back();
+    m_Seen.emplace_back(at, static_cast<double>(width));
+    if (m_Seen.size() > kPaceLooks) m_Seen.erase(m_Seen.begin());
+    if (m_Seen.size() < 3) return std::nullopt;
+    // The straight line through the widths seen (they are whole pixels, so single steps are uneven).
+    double meanAt = 0;
+    double meanWidth = 0;
+    for (const auto& [when, w] : m_Seen) {
+        meanAt += when;
+        meanWidth += w;
+    }
+    meanAt /= static_cast<double>(m_Seen.size());
+    meanWidth /= static_cast<double>(m_Seen.size());
+    double covariance = 0;
+    double variance = 0;
+    for (const auto& [when, w] : m_Seen) {
+        covariance += (when - meanAt) * (w - meanWidth);
+        variance += (when - meanAt) * (when - meanAt);
+    }
+    const double pace = covariance / variance;
+    if (pace >= -1e-9) return std::nullopt;
+    const double now = meanWidth + pace * (at - meanAt);
+    return (static_cast<double>(closedWidth) - now) / pace;
+}
 
 /// How the game timed the batter's swing against the ball once it has judged one, from the ball's distance from the
 /// swing zone's depth that the batter keeps as a share of the zone's fore or back length (a share of 1 or more is the
@@ -151,13 +138,6 @@ Korvex::TimingType JudgedSwingTiming() {
     const float length = share >= 0 ? zone->SwingZoneFore() : zone->SwingZoneBack();
     return mit->CalcSwingTiming(zone->Object().Position().z + share * length);
 }
-
-bool IsHalfOver() {
-    const Ref<InGameScoreManager> score = InGameScoreManager::I();
-    return score && (score->CurrentTurn() != 0 || score->IsGameSet());
-}
-
-}  // namespace
 
 void ZoneMemory::Look() {
     if (const std::optional<Rect> frame = ScreenRectOf(kZoneFrame)) m_Zone = frame;
@@ -187,7 +167,7 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
         if (!width) return true;
         if (!icon) return false;
         if (*width <= *icon + kWholeUnit) return true;
-        const std::optional<double> left = circle.Look(session.ShownFrames(), *width, *icon);
+        const std::optional<double> left = circle.Look(static_cast<double>(session.ShownFrames()), *width, *icon);
         return left && *left <= within;
     };
     // The frame in which the circle is drawn closed, or gone: `lead` frames before it is the moment aimed at. Until it

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -10,6 +11,41 @@
 #include "tests/support/drive/Session.h"
 
 namespace Testing::Drive {
+
+/// What the batting screen shows: the timing circle, the ball icon it belongs to, the strike zone's frame, and the
+/// bat's core, the normal one and the full swing's.
+inline constexpr const char* kCircle = "MatchScreens/Screens/UIBatting/Root/BallCursor/Circle";
+inline constexpr const char* kBallIcon = "MatchScreens/Screens/UIBatting/Root/BallCursor";
+inline constexpr const char* kZoneFrame = "MatchScreens/Screens/UIBatting/Root/StrikeArea";
+inline constexpr const char* kBatCore = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Normal";
+inline constexpr const char* kFullSwingCore = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Powerful";
+/// The circle is sized in whole units: drawn no wider than the icon and this much, it has closed onto it.
+inline constexpr float kWholeUnit = 0.5F;
+
+/// Whether the object at `path` is active in the scenes.
+bool IsShown(const char* path);
+/// Whether the user's batter stands to bunt.
+bool IsBuntStance();
+
+/// The timing circle as a batter watches it close: its width at each of the last looks, and from their pace how long
+/// until it has closed.
+class ClosingCircle {
+public:
+    /// The most looks from which the pace is read.
+    static constexpr size_t kPaceLooks = 40;
+
+    /// Notes the width seen at the moment `at` (frames or seconds, in any unit); gives how long, in that unit, until
+    /// it is as narrow as the icon, `closedWidth`, once the circle is seen closing.
+    std::optional<double> Look(double at, float width, float closedWidth);
+
+private:
+    std::vector<std::pair<double, double>> m_Seen;
+};
+
+/// How the game timed the batter's swing against the ball once it has judged one, from the ball's distance from the
+/// swing zone's depth that the batter keeps as a share of the zone's fore or back length (a share of 1 or more is the
+/// ball beyond it); none before.
+Korvex::TimingType JudgedSwingTiming();
 
 /// A fast pitch, in kilometres an hour.
 constexpr float kFastKmh = 135;

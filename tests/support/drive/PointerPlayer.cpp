@@ -407,7 +407,7 @@ void PitchAt(Session& session, float rateX, float rateY, double offsetMs, const 
 }
 
 void PlayMatchUntil(Session& session, std::mt19937_64& random, double scatterMs, const std::function<bool()>& isDone,
-                    const std::string& awaited) {
+                    const std::string& awaited, const BatTurn& bat) {
     std::uniform_real_distribution<double> scatter(-scatterMs, scatterMs);
     ZoneMemory zone;
     std::string mark = ScreenMark();
@@ -415,7 +415,9 @@ void PlayMatchUntil(Session& session, std::mt19937_64& random, double scatterMs,
     int stillFrames = 0;
     while (!isDone()) {
         zone.Look();
-        if (IsPitchComing()) {
+        if (bat) {
+            if (bat(session, zone.Zone())) continue;
+        } else if (IsPitchComing()) {
             BatPitch(session, scatter(random), zone.Zone());
             continue;
         }

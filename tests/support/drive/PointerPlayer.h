@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "engine/math/Rect.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/Session.h"
 
@@ -65,12 +67,16 @@ void PitchAt(Session& session, float rateX, float rateY, double offsetMs = 0, co
 int64_t PitchAtRate(Session& session, const std::function<Engine::Vector2()>& rate, double offsetMs = 0,
                     const std::string& button = "0");
 
+/// A batter of the user's side: given the strike zone as last seen, bats the pitch that the screen shows coming and
+/// gives true, or gives false when none is coming.
+using BatTurn = std::function<bool(Session&, const std::optional<Engine::Rect>& zone)>;
+
 /// Plays the user's side of the running match by pointer, from what the screen shows, until `isDone` holds: bats
-/// each pitch as `PlayBatting` does and pitches as `PlayByPointer` does, every click and tap moved by a uniform draw of
-/// up to `scatterMs` milliseconds either way, and runs frames between them, pressing a skip button that stands for a
-/// while. Throws ScriptError when the screen stands still for long before `awaited`.
+/// each pitch as `PlayBatting` does, or by `bat` when given, and pitches as `PlayByPointer` does, every click and tap
+/// moved by a uniform draw of up to `scatterMs` milliseconds either way, and runs frames between them, pressing a skip
+/// button that stands for a while. Throws ScriptError when the screen stands still for long before `awaited`.
 void PlayMatchUntil(Session& session, std::mt19937_64& random, double scatterMs, const std::function<bool()>& isDone,
-                    const std::string& awaited);
+                    const std::string& awaited, const BatTurn& bat = {});
 
 PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck = false,
                        bool textCheck = false, const std::filesystem::path& shotsDir = {});

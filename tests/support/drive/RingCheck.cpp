@@ -24,6 +24,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/CurrentPlayers.h"
+#include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/ScreenLook.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptCommands.h"
@@ -36,15 +37,11 @@ using namespace Engine;
 using Korvex::InGameBallShotManager;
 using Korvex::InGameScoreManager;
 
-constexpr const char* kCircle = "MatchScreens/Screens/UIBatting/Root/BallCursor/Circle";
-constexpr const char* kBallIcon = "MatchScreens/Screens/UIBatting/Root/BallCursor";
 /// A pitch is over well within this many frames of its circle's first showing.
 constexpr int kPitchFrames = 600;
 /// With pictures asked for: of the first pitches, the frames in which the circle is drawn this narrow or less.
 constexpr float kShotWidth = 48;
 constexpr int kShotPitches = 4;
-/// The circle is sized in whole units: drawn no wider than the icon and this much, it has closed onto it.
-constexpr float kWholeUnit = 0.5F;
 
 constexpr const char* kQuickDelivery = "Pitcher.QuickRelease";
 
@@ -148,6 +145,8 @@ void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
         const float depth = *judged.judgedZ - *judged.zoneZ;
         const float reach = depth >= 0 ? judged.zoneFore : judged.zoneBack;
         if (!(reach > 0) || std::abs(depth) > reach) continue;
+        if (pitch.firstPressFrame < 0) pitch.firstPressFrame = at;
+        pitch.lastPressFrame = at;
         if (depth >= 0) {
             pitch.pressFrame = at;
         } else if (pastCentre < 0) {
@@ -184,6 +183,7 @@ std::string RingPitch::ToJson() const {
     return "{\"seed\":" + std::to_string(seed) + ",\"pitch\":" + std::to_string(pitch) + ",\"kind\":\"" + kind +
            "\",\"kmh\":" + speed + ",\"timing\":\"" + timing + "\",\"ring_closed\":" + std::to_string(ringClosed) +
            ",\"ball_at_zone\":" + std::to_string(ballAtZone) + ",\"press_frame\":" + std::to_string(pressFrame) +
+           ",\"first_press\":" + std::to_string(firstPressFrame) + ",\"last_press\":" + std::to_string(lastPressFrame) +
            ",\"closed_before_release\":" + (closedBeforeRelease ? "true" : "false") + ",\"delivery\":\"" +
            (quick ? "quick" : "normal") + "\",\"hand_fastest\":" + std::to_string(handFastest) +
            ",\"hand_speed\":" + Engine::Format("{0:0.0}", handSpeed) +

@@ -26,6 +26,9 @@ struct RingPitch {
     /// The frame as which a press should be made: the last whose press meets the ball short of the swing zone's
     /// centre, or with none the first whose press meets it past the centre; -1 when no press meets it.
     int pressFrame = -1;
+    /// The first and the last frame whose press meets the ball anywhere in the swing zone; -1 when none does.
+    int firstPressFrame = -1;
+    int lastPressFrame = -1;
     /// The circle was already drawn as small as the icon before the release.
     bool closedBeforeRelease = false;
     /// The frame in which the drawn throwing hand moves fastest toward the plate, counted from the one in which the

@@ -18,6 +18,7 @@
 #include "tests/support/drive/PointerPlayer.h"
 #include "tests/support/drive/RingCheck.h"
 #include "tests/support/drive/RoomFlooder.h"
+#include "tests/support/drive/ScreenBatter.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
@@ -59,6 +60,18 @@ struct BatArguments {
     /// The least shares, in per cent, of the clicks and of the clicks at fast pitches that must put the ball in play.
     std::optional<double> inPlayAtLeast;
     std::optional<double> fastInPlayAtLeast;
+};
+
+struct ScreenBatArguments {
+    int runs = 1;
+    int innings = 9;
+    ScreenBatting batting;
+    bool batStill = false;
+    bool table = false;
+    /// The least shares, in per cent, of the swings that must meet the ball and of the plate appearances that must be
+    /// home runs.
+    std::optional<double> metAtLeast;
+    std::optional<double> homersAtLeast;
 };
 
 struct RingArguments {
@@ -188,6 +201,16 @@ int CheckRings(const Options& options, const RingArguments& arguments) {
     return broken == 0 && pitches > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// Whether `part` of `whole` falls short of the share `least`, in per cent, when one is asked for; says so when it
+/// does.
+bool FallsShort(const char* what, int part, int whole, const std::optional<double>& least) {
+    if (!least) return false;
+    const double share = whole > 0 ? 100.0 * part / whole : 0.0;
+    if (share >= *least) return false;
+    std::cout << what << ": " << part << " of " << whole << ", fewer than " << *least << " %" << std::endl;
+    return true;
+}
+
 /// One JSON line a half-inning batted by pointer, from the seed upward, and a last line with the totals. Fails when
 /// any run stalled or failed.
 int PlayBattings(const Options& options, const BatArguments& arguments) {
@@ -221,17 +244,37 @@ int PlayBattings(const Options& options, const BatArguments& arguments) {
         std::cout << total.ToJson() << std::endl;
     }
     // The shares asked for, of all the runs together.
-    const auto falls = [](const char* what, int part, int whole, const std::optional<double>& least) {
-        if (!least) return false;
-        const double share = whole > 0 ? 100.0 * part / whole : 0.0;
-        if (share >= *least) return false;
-        std::cout << what << " in play: " << part << " of " << whole << ", fewer than " << *least << " %" << std::endl;
-        return true;
-    };
-    const bool fellShort = falls("swings", total.inPlay, total.clicks, arguments.inPlayAtLeast);
+    const bool fellShort = FallsShort("swings in play", total.inPlay, total.clicks, arguments.inPlayAtLeast);
     const bool fastFellShort =
-        falls("swings at fast pitches", total.fastInPlay, total.fastClicks, arguments.fastInPlayAtLeast);
+        FallsShort("swings at fast pitches in play", total.fastInPlay, total.fastClicks, arguments.fastInPlayAtLeast);
     return isClean && !fellShort && !fastFellShort ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+/// One JSON line a match batted by the screen batter, from the seed upward, a last line with the totals, and with
+/// `table` the totals as a Markdown table. Fails when any match stalled or failed, or a share asked for fell short.
+int PlayScreenBattings(const Options& options, ScreenBatArguments arguments) {
+    arguments.batting.dragsBat = !arguments.batStill;
+    bool isClean = true;
+    ScreenBatLine total;
+    total.seed = options.seed;
+    total.innings = arguments.innings;
+    total.batting = arguments.batting;
+    for (int run = 0; run < arguments.runs; ++run) {
+        Options runOptions = options;
+        runOptions.seed = options.seed + static_cast<uint64_t>(run);
+        const ScreenBatLine line = PlayScreenBatting(runOptions, arguments.batting, arguments.innings);
+        std::cout << line.ToJson() << std::endl;
+        isClean = isClean && line.outcome == "ok";
+        total.Add(line);
+    }
+    total.outcome = "total of " + std::to_string(arguments.runs) + " matches";
+    if (arguments.runs > 1) std::cout << total.ToJson() << std::endl;
+    if (arguments.table) std::cout << total.Table();
+    const SwingTally swings = total.Total();
+    const bool metShort = FallsShort("swings that met the ball", swings.met, swings.swings, arguments.metAtLeast);
+    const bool homersShort =
+        FallsShort("plate appearances that were home runs", total.homers, total.pa, arguments.homersAtLeast);
+    return isClean && !metShort && !homersShort ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 /// One JSON line a match played by pointer, from the seed upward. Fails when any match stalled or failed.
@@ -292,6 +335,7 @@ int main(int argc, char** argv) {
     SurviveArguments survive;
     BatArguments bat;
     RingArguments ring;
+    ScreenBatArguments screenBat;
     PlayArguments play;
     PlayOneArguments one;
 
@@ -425,6 +469,39 @@ int main(int argc, char** argv) {
             "Fail unless this share of the clicks at pitches of 135 km/h or more, in per cent, puts the ball in play")
         ->check(CLI::Range(0.0, 100.0));
 
+    CLI::App* screenBatting = app.add_subcommand(
+        "screenbat",
+        "Play solo matches batting as a person does from what the screen draws: the bat dragged after the ball with a "
+        "lag and the press as the timing circle closes, with a scatter; print a JSON line a match, and the totals");
+    screenBatting->add_option("--runs", screenBat.runs, "How many matches, from the seed upward")
+        ->check(CLI::PositiveNumber);
+    screenBatting->add_option("--innings", screenBat.innings, "Innings a match, as the set-up screen offers them")
+        ->check(CLI::Range(1, 9))
+        ->capture_default_str();
+    screenBatting->add_option("--lag-ms", screenBat.batting.lagMs, "How long after the ball the bat follows it")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    screenBatting
+        ->add_option("--scatter-ms", screenBat.batting.scatterMs,
+                     "Largest distance of a press from the moment the circle closes")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    screenBatting
+        ->add_option("--late-ms", screenBat.batting.lateMs,
+                     "How late the presses come on average after the circle closes (negative: before)")
+        ->capture_default_str();
+    screenBatting->add_flag("--bat-still", screenBat.batStill, "Leave the bat where the at-bat puts it, in the middle");
+    screenBatting->add_flag("--table", screenBat.table,
+                            "Print the totals as a Markdown table by kind and speed of pitch");
+    screenBatting
+        ->add_option("--met-at-least", screenBat.metAtLeast,
+                     "Fail unless this share of the swings, in per cent, meets the ball")
+        ->check(CLI::Range(0.0, 100.0));
+    screenBatting
+        ->add_option("--homers-at-least", screenBat.homersAtLeast,
+                     "Fail unless this share of the plate appearances, in per cent, are home runs")
+        ->check(CLI::Range(0.0, 100.0));
+
     CLI::App* rings = app.add_subcommand(
         "ring",
         "Let the pitches of the top of the first inning of a solo match go by and check, frame by frame as drawn, "
@@ -532,6 +609,7 @@ int main(int argc, char** argv) {
         if (survives->parsed()) return PlaySurvives(options, survive);
         if (batting->parsed()) return PlayBattings(options, bat);
         if (rings->parsed()) return CheckRings(options, ring);
+        if (screenBatting->parsed()) return PlayScreenBattings(options, screenBat);
         if (plays->parsed()) return PlayByPointers(options, play);
         if (field->parsed()) return PlayOne(options, one);
         if (poses->parsed()) return MakeContactSheet(options, sheet, std::cout);
