@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -101,14 +102,15 @@ protected:
         return Watch(session);
     }
 
-    /// A quick drag of the bat: down on its core, two moves, up; as short in time as a click.
-    PressOutcome Drag(Session& session, Vector2 by) {
+    /// A quick drag of the bat from its core, through the given points (offsets from the core), one a frame, and up
+    /// at the last; as short in time as a click. With a single point the finger moves only as it comes up.
+    PressOutcome Drag(Session& session, std::initializer_list<Vector2> path) {
         ClearWords();
         const Vector2 start = ScreenPointOrFail(kBatCore);
         Finger(session, Input::Press, start);
-        Finger(session, Input::Move, start + by * 0.5F);
-        Finger(session, Input::Move, start + by);
-        Finger(session, Input::Release, start + by);
+        const Vector2* last = path.end() - 1;
+        for (const Vector2* point = path.begin(); point != last; ++point) Finger(session, Input::Move, start + *point);
+        Finger(session, Input::Release, start + *last);
         return Watch(session);
     }
 
@@ -125,23 +127,30 @@ TEST_F(PressDuringAPitchTest, APressSwingsOnlyOnceTheBallIsNearAndAClickBeforeTh
     struct Case {
         const char* when;
         bool (*isDue)();
-        bool drag;
+        /// The offsets from the bat's core through which a drag goes; none for a click.
+        std::initializer_list<Vector2> drag;
         PressOutcome expected;
     };
-    // In the order of a pitch's flight, two pitches: a click as the pitcher winds up, before the ball is thrown, does
-    // nothing; a click while the ball comes but is not yet near swings nothing and shows the early word; a drag of
-    // the bat then is no swing either, and says nothing; a click once the ball is near swings.
+    const auto onItsWay = [] { return IsPitchInFlight() && !IsInLockZone(); };
+    // In the order of a pitch's flight, over five pitches: a click as the pitcher winds up, before the ball is thrown,
+    // does nothing; a click while the ball comes but is not yet near swings nothing and shows the early word; a drag of
+    // the bat then is no swing either, and says nothing; a click once the ball is near swings. Nor does a drag say
+    // anything however short it is, whether it ends where it began or moves only as the finger comes up.
     const Case cases[] = {
-        {"winding up", &IsWindingUp, false, {false, false, false}},
-        {"ball on its way", [] { return IsPitchInFlight() && !IsInLockZone(); }, false, {false, true, false}},
-        {"ball on its way, a drag", [] { return IsPitchInFlight() && !IsInLockZone(); }, true, {false, false, false}},
-        {"ball near", [] { return IsPitchInFlight() && IsInLockZone() && !IsJudged(); }, false, {true, false, false}},
+        {"winding up", &IsWindingUp, {}, {false, false, false}},
+        {"ball on its way", onItsWay, {}, {false, true, false}},
+        {"ball on its way, a long drag", onItsWay, {{0, -75}, {0, -150}, {0, -150}}, {false, false, false}},
+        {"ball near", [] { return IsPitchInFlight() && IsInLockZone() && !IsJudged(); }, {}, {true, false, false}},
+        {"ball on its way, a drag of 20", onItsWay, {{0, -10}, {0, -20}, {0, -20}}, {false, false, false}},
+        {"ball on its way, a drag there and back", onItsWay, {{40, 0}, {0, 0}, {0, 0}}, {false, false, false}},
+        {"ball on its way, a drag as the finger lifts", onItsWay, {{0, 50}}, {false, false, false}},
     };
     session.RunUntil(&IsWindingUp, "the first wind-up");
     for (const Case& c : cases) {
-        if (c.drag) UntilPitchEnds(session);
+        const bool drag = c.drag.size() > 0;
+        if (drag) UntilPitchEnds(session);
         session.RunUntil(c.isDue, c.when);
-        const PressOutcome outcome = c.drag ? Drag(session, {0, -150}) : Tap(session);
+        const PressOutcome outcome = drag ? Drag(session, c.drag) : Tap(session);
         EXPECT_EQ(outcome.swung, c.expected.swung) << c.when;
         EXPECT_EQ(outcome.early, c.expected.early) << c.when;
         EXPECT_EQ(outcome.late, c.expected.late) << c.when;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/Screen.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -14,6 +15,8 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/VirtualStick.h"
+#include "src/match/input/ZereController.h"
 #include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -154,7 +157,7 @@ void UserControllerBatting::StartTouch(Vector2 pos) {
     bool swung = false;
     const bool inReach = CheckLockEnable();
     m_PressBeforeReach = !inReach && !IsBuntMode() && IsPitchInFlight();
-    m_ReleaseDistance = 0;
+    m_TouchTravel = 0;
     if (inReach) {
         m_Lock = true;
         m_LockPosition = pos;
@@ -178,6 +181,7 @@ void UserControllerBatting::OnTouch(Vector2 pos) {
     if (IsUmpireJudging()) return;
     const Vector2 pos2 = pos - m_StickOrigin + m_LastTouchUpPosition;
     if (!m_Touch) return;
+    m_TouchTravel = std::max(m_TouchTravel, (pos - m_StickOrigin).Length());
     Vector2 delta = pos2 - m_LockPosition;
     const bool up = CheckFlickDirection(delta);
     const float threshold = FlickThreshold();
@@ -237,16 +241,25 @@ void UserControllerBatting::OnTouchUp(Vector2 pos) {
     m_Lock = false;
     m_LockSwing = true;
     if (const auto settings = Settings()) settings->ChangePowerful = false;
-    m_ReleaseDistance = (pos - m_StickOrigin).Length();
+    m_TouchTravel = std::max(m_TouchTravel, (pos - m_StickOrigin).Length());
     SetTouchUpPosition(pos - m_StickOrigin);
     m_StickOrigin = Vector2();
 }
 
-void UserControllerBatting::OnTap(Vector2 /*pos*/) {
-    // A tap is a press meant as a swing: one that did not drag the bat as far as a flick, made while the ball was not
-    // yet close enough for a press to swing, and that did not swing later in its touch.
-    if (!m_PressBeforeReach || !m_EnableSwing || m_ReleaseDistance >= m_SwipeLength) return;
+void UserControllerBatting::OnTap(Vector2 pos) {
+    // A tap is a press meant as a swing: one made while the ball was not yet close enough for a press to swing, that
+    // did not swing later in its touch, and whose finger stayed where it went down. The stick follows the finger only
+    // at its moves, so the release's own point counts too: a quick drag can cover most of its way as it lifts.
+    const bool pressBeforeReach = m_PressBeforeReach;
     m_PressBeforeReach = false;
+    if (!pressBeforeReach || !m_EnableSwing) return;
+    if (const Ref<ZereController> touchpad = InGameManager::IsValid() ? InGameManager::I()->Touchpad() : nullptr) {
+        const Vector2 screen(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
+        const Vector3 down = touchpad->LastTouchDownPosition();
+        const Vector2 lifted = VirtualStick::ToVirtual(pos, screen) - VirtualStick::ToVirtual({down.x, down.y}, screen);
+        m_TouchTravel = std::max(m_TouchTravel, lifted.Length());
+    }
+    if (m_TouchTravel > kPressSlack) return;
     if (IsUmpireJudging() || IsBuntMode() || !InGameManager::IsValid() ||
         !InGameExtension::IsBatting(InGameManager::Phase())) {
         return;

@@ -15,12 +15,16 @@ public:
     static constexpr float BuntLookBallPos = 5.0F;
     /// The depth taken when no pitched ball is in flight.
     static constexpr float kNoBallDepth = 18.0F;
+    /// How far, in virtual units (1/160 inch), a finger held down for a press may wander from where it went down; one
+    /// that strays further has dragged the bat, and its release is no press.
+    static constexpr float kPressSlack = 8.0F;
 
     UserControllerBatting();
 
     void OnSet(bool isTouch, Vector2 touchPos) override;
     /// A tap that went down while the pitch was still short of the lock zone, and so swung nothing, shows the early
-    /// word of a swing timed too soon, where the player would otherwise see no sign of his press.
+    /// word of a swing timed too soon, where the player would otherwise see no sign of his press. A touch that moved
+    /// the bat is a drag, however short or quick, and shows nothing.
     void OnTap(Vector2 pos) override;
     void OnTouchDown(Vector2 pos) override;
     void OnTouch(Vector2 pos) override;
@@ -79,10 +83,11 @@ private:
     float m_BuntDirectionRange = 0;
     float m_BuntSensitivity = 1;
     /// The touch went down while a pitch was in flight short of the lock zone, outside bunt mode: its press could not
-    /// swing. Kept until the next touch.
+    /// swing. Kept until its tap, or the next touch.
     bool m_PressBeforeReach = false;
-    /// How far the finger had moved from where it went down when it was lifted.
-    float m_ReleaseDistance = 0;
+    /// The farthest the finger has strayed from where it went down in this touch, in virtual units, at any of its
+    /// events and at its release.
+    float m_TouchTravel = 0;
 };
 
 }  // namespace Korvex
