@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <iostream>
 #include <random>
 #include <set>
@@ -67,17 +68,31 @@ std::string ScreenMark() {
     return mark + '#' + std::to_string(active);
 }
 
+std::string Pixel(Vector2 point) {
+    return "(" + std::to_string(static_cast<int>(point.x)) + "," + std::to_string(static_cast<int>(point.y)) + ")";
+}
+
+/// The object that a press at the point would go to, by its path, or "nothing".
+std::string PressedPath(Vector2 point) {
+    const Ref<SceneObject> object = Pointer::ObjectAt(point);
+    return object ? object->Path() : std::string("nothing");
+}
+
 class Monkey {
 public:
-    Monkey(Session& session, uint64_t seed) : m_Session(session), m_Random(seed) {}
+    Monkey(Session& session, uint64_t seed, int traced) : m_Session(session), m_Random(seed), m_Traced(traced) {}
 
     void Event() {
         const std::vector<Vector2> pressable = PressablePoints();
         const Vector2 from =
             Chance(kAimedShare) && !pressable.empty() ? pressable[Below(pressable.size())] : Anywhere();
+        const int64_t frame = Time::FrameCount();
+        const std::string pressed = m_Traced > 0 ? PressedPath(from) : std::string();
         if (Chance(kDragShare)) {
             const Vector2 to = Anywhere();
             const int steps = 3 + static_cast<int>(Below(18));
+            Trace(frame, "drag " + Pixel(from) + " to " + Pixel(to) + " in " + std::to_string(steps) + " frames",
+                  pressed);
             Input::Press(from);
             Frames(1);
             for (int step = 1; step <= steps; ++step) {
@@ -87,14 +102,25 @@ public:
             }
             Input::Release(to);
         } else {
+            const int held = 1 + static_cast<int>(Below(6));
+            Trace(frame, "tap " + Pixel(from) + " for " + std::to_string(held) + " frames", pressed);
             Input::Press(from);
-            Frames(1 + static_cast<int>(Below(6)));
+            Frames(held);
             Input::Release(from);
         }
         Frames(1 + static_cast<int>(Below(20)));
     }
 
     bool HasPressable() const { return !PressablePoints().empty(); }
+
+    /// The last events made, oldest first, one a line.
+    std::string TraceText() const {
+        std::string text;
+        for (const std::string& line : m_Trace) {
+            text += line + '\n';
+        }
+        return text;
+    }
 
 private:
     bool Chance(double share) { return std::uniform_real_distribution<double>(0, 1)(m_Random) < share; }
@@ -108,9 +134,21 @@ private:
             m_Session.RunFrame();
         }
     }
+    void Trace(int64_t frame, const std::string& event, const std::string& pressed) {
+        if (m_Traced <= 0) return;
+        ++m_Count;
+        std::string states = Session::ProgressMark();
+        std::replace(states.begin(), states.end(), '\n', ' ');
+        m_Trace.push_back("#" + std::to_string(m_Count) + " frame " + std::to_string(frame) + ": " + event + " on " +
+                          pressed + " [" + states + "]");
+        if (static_cast<int>(m_Trace.size()) > m_Traced) m_Trace.pop_front();
+    }
 
     Session& m_Session;
     std::mt19937_64 m_Random;
+    int m_Traced = 0;
+    int m_Count = 0;
+    std::deque<std::string> m_Trace;
 };
 
 }  // namespace
@@ -126,7 +164,7 @@ std::string MonkeyLine::ToJson() const {
            "\",\"seen\":\"" + JsonEscaped(seen) + "\",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
-MonkeyLine PlayMonkey(const Options& options, int events, const std::string& account, double wallSeconds) {
+MonkeyLine PlayMonkey(const Options& options, int events, const std::string& account, double wallSeconds, int traced) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point started = Clock::now();
     const auto elapsed = [started] { return std::chrono::duration<double>(Clock::now() - started).count(); };
@@ -144,11 +182,11 @@ MonkeyLine PlayMonkey(const Options& options, int events, const std::string& acc
         seen.insert(loaded.begin(), loaded.end());
         line.seen = Joined(seen);
     };
+    Monkey monkey(session, options.seed, traced);
     try {
         if (!account.empty()) session.UseAccount(account);
         session.Boot(std::string(Korvex::App::kFirstScene));
         session.RunFrame();
-        Monkey monkey(session, options.seed);
         std::string mark = ScreenMark();
         double since = Time::Unscaled();
         for (; line.made < events && (wallSeconds <= 0 || elapsed() < wallSeconds); ++line.made) {
@@ -174,6 +212,7 @@ MonkeyLine PlayMonkey(const Options& options, int events, const std::string& acc
     }
     if (line.outcome != "ok") {
         std::cerr << "seed " << options.seed << ": " << line.outcome << '\n' << Session::StallReport();
+        if (traced > 0) std::cerr << "the last events:\n" << monkey.TraceText();
     }
     return line;
 }

@@ -36,7 +36,10 @@ struct MonkeyLine {
 /// account key, the device starts signed in as that prepared account (tests/content/master/accounts.yaml), so that
 /// the taps go past the title into the game rather than stay in the registration, whose name they cannot type.
 /// With `wallSeconds` above 0, a run that has taken that long on the wall clock ends there as if its events were
-/// all made, and `made` tells how far it came; what the game does is the same either way.
-MonkeyLine PlayMonkey(const Options& options, int events, const std::string& account = {}, double wallSeconds = 0);
+/// all made, and `made` tells how far it came; what the game does is the same either way. With `traced` above 0, a
+/// run that ends in a fault tells that many of the last events before it: the frame, the tap or drag, the object that
+/// the press went to and the directors' states.
+MonkeyLine PlayMonkey(const Options& options, int events, const std::string& account = {}, double wallSeconds = 0,
+                      int traced = 0);
 
 }  // namespace Testing::Drive

@@ -117,6 +117,7 @@ struct MonkeyArguments {
     int events = 20000;
     std::string account;
     double wallSeconds = 0;
+    int traced = 0;
 };
 
 int RunScriptFile(const Options& options, const std::filesystem::path& file) {
@@ -168,7 +169,8 @@ int PlayMonkeys(const Options& options, const MonkeyArguments& arguments) {
     for (int run = 0; run < arguments.runs; ++run) {
         Options runOptions = options;
         runOptions.seed = options.seed + static_cast<uint64_t>(run);
-        const MonkeyLine line = PlayMonkey(runOptions, arguments.events, arguments.account, arguments.wallSeconds);
+        const MonkeyLine line =
+            PlayMonkey(runOptions, arguments.events, arguments.account, arguments.wallSeconds, arguments.traced);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
     }
@@ -427,6 +429,10 @@ int main(int argc, char** argv) {
         ->add_option("--wall-seconds", monkey.wallSeconds,
                      "End a run without a fault after this much wall-clock time, with the events made so far "
                      "(default: no limit)")
+        ->check(CLI::PositiveNumber);
+    monkeys
+        ->add_option("--trace", monkey.traced,
+                     "On a dead screen, print this many of the last taps and drags before it, with what each pressed")
         ->check(CLI::PositiveNumber);
 
     CLI::App* survives = app.add_subcommand(
