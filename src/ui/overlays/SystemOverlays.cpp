@@ -152,6 +152,7 @@ void UI2DSystemFade::Hide() {
 
 // Both fades run on real time: a scene change that fades out while a menu holds the match still must not stop.
 void UI2DSystemFade::FadeOut(Action onComplete) {
+    ++m_FadesBegun;
     Show();
     KuiTools::SetAlpha(m_FadeScreen, 0);
     const Ref<Engine::Widget> screen = m_FadeScreen;
@@ -168,6 +169,7 @@ void UI2DSystemFade::FadeOut(Action onComplete) {
 }
 
 void UI2DSystemFade::FadeIn(Action onComplete) {
+    ++m_FadesBegun;
     Show();
     const Ref<Engine::Widget> screen = m_FadeScreen;
     m_CurrentTweener = Engine::Tweens::FromTo<float>([screen](float alpha) { KuiTools::SetAlpha(screen, alpha); }, 1.0f,

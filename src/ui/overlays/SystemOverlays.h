@@ -74,6 +74,9 @@ public:
     /// Shown and wholly covering.
     bool IsFadeOut() const;
     bool IsFadeIn() const { return !IsShow(); }
+    /// How many fades, out or in, have begun: a caller that notes it after its own fade-out can tell whether the
+    /// screen it covered is still covered by its fade alone.
+    int FadesBegun() const { return m_FadesBegun; }
     void SetVisible(bool visible);
     void Show() override;
     void Hide() override;
@@ -86,6 +89,7 @@ private:
 
     Ref<Engine::Widget> m_FadeScreen;
     Engine::TweenHandle m_CurrentTweener;
+    int m_FadesBegun = 0;
 
     REFLECT(UI2DSystemFade, KuiSystemPanel, m_FadeScreen)
 };

@@ -185,6 +185,10 @@ bool UIManager::IsFadeOut() const {
     return m_FadeScreen && m_FadeScreen->IsFadeOut();
 }
 
+int UIManager::FadesBegun() const {
+    return m_FadeScreen ? m_FadeScreen->FadesBegun() : 0;
+}
+
 bool UIManager::IsFadeIn() const {
     return m_FadeScreen && m_FadeScreen->IsFadeIn();
 }

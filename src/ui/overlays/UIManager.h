@@ -78,6 +78,8 @@ public:
     static void FadeThen(bool out, Action then);
     bool IsFadeOut() const;
     bool IsFadeIn() const;
+    /// How many fades, out or in, have begun so far (see UI2DSystemFade::FadesBegun).
+    int FadesBegun() const;
 
     void ShowConnectingScreen();
     /// Skipped while the indicator is held for an app resume.

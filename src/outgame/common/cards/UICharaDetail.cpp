@@ -132,6 +132,7 @@ void UICharaDetail::InitializeOnce() {
             if (m_CardObj) m_CardObj->SetActive(true);
             if (m_RootPanel) m_RootPanel->SetAlpha(1);
         }));
+        m_OpeningFade = manager->FadesBegun();
     }
     m_OnHideDialog = Bind(this, [this] { m_IsDisableTransition = false; });
     m_IsInitialized = true;
@@ -190,6 +191,7 @@ void UICharaDetail::OnBundlesLoaded(CardPtr data) {
         if (m_RootPanel) m_RootPanel->SetAlpha(1);
         if (m_CardObj) m_CardObj->SetActive(true);
         const Ref<UIManager> manager = UIManager::I();
+        m_OpeningFade.reset();
         Action opened = Bind(this, [this] {
             if (m_BackButton) m_BackButton->SetInteractable(true);
             Open();
@@ -293,6 +295,18 @@ void UICharaDetail::OnDisabled() {
     Engine::Gestures& gestures = Engine::Gestures::Events();
     gestures.TouchDown.Remove(this, &UICharaDetail::OnTouchDown);
     gestures.TouchUp.Remove(this, &UICharaDetail::OnTouchUp);
+    if (m_OpeningFade) AbandonOpening();
+}
+
+void UICharaDetail::AbandonOpening() {
+    const Ref<UIManager> manager = UIManager::I();
+    // A fade begun since, such as a scene change's, is its owner's to end.
+    if (manager && manager->FadesBegun() == *m_OpeningFade) manager->FadeIn({});
+    m_OpeningFade.reset();
+    if (IsBeingDestroyed()) return;
+    const Action back = m_OnClickBack;
+    if (back) back();
+    Destroy(Object());
 }
 
 void UICharaDetail::OnTouchDown(Vector2 position) {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "src/Prelude.h"
@@ -40,6 +41,11 @@ class UISlideAnimationHelper;
 ///
 /// Paging, the record button and closing wait for the card face (`UICharaCard::IsSetup`); the actions, the record
 /// panel and closing hold `m_IsDisableTransition`, which refuses the others until they end.
+///
+/// The opening covers the screen with the system fade until the view's own loads have run. A view taken off the screen
+/// before then (deactivated with what it stands on, or destroyed) can no longer finish its opening: it uncovers the
+/// screen if its fade is still the last one begun, and a deactivated one closes as its back button would, so that
+/// the screen beneath it answers again.
 class UICharaDetail final : public Component {
 public:
     /// What a caller asks of the view.
@@ -120,6 +126,8 @@ private:
     void ReverseCard(Action onComplete);
     Routine Co_ReverseCard();
     void HideAndDestroy();
+    /// The opening's steps ended with the view's activity: see the class comment.
+    void AbandonOpening();
     void PageTo(int index);
     void OnTouchDown(Vector2 position);
     void OnTouchUp(Vector2 position);
@@ -224,6 +232,8 @@ private:
     Vector2 m_StartTouchPos;
     Action m_OnHideDialog;
     RoutineHandle m_Reversing;
+    /// While the opening's fade-out covers the screen: the count of fades begun just after it.
+    std::optional<int> m_OpeningFade;
 
     REFLECT(UICharaDetail, Component, m_RootPanel, m_ArrowRight, m_ArrowLeft, m_ForeMask, m_RenderCamera,
             m_AnimationHelpers, m_cardModelCreator, m_BodyObj, m_BackGround, m_BackCircle, m_hearFrame, m_NumberTexture,
