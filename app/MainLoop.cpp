@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/input/Input.h"
 #include "engine/render/display/Display.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -52,6 +53,10 @@ void RunUntilQuit() {
         const bool drawn = now < due + period;
         Engine::World::SetDrawing(drawn);
         Engine::World::SetFrameShown(drawn);
+        // The frame plays the moments from its due time to the next one's: what was pressed after them waits for the
+        // frame that plays its moment, however late this one runs.
+        Engine::Input::ReadEventsUntil(Engine::Time::Real() +
+                                       std::chrono::duration<double>(due + period - now).count());
         Engine::World::RunFrame();
         if (Engine::World::IsDrawing()) {
             Engine::Display::Present();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
+#include <limits>
+#include <utility>
 
 #include "engine/base/Reset.h"
 #include "engine/input/Gestures.h"
@@ -26,6 +29,8 @@ struct RawEvent {
     Key key = Key::Space;
     std::string text{};
     MouseButton button = MouseButton::Left;
+    /// When it happened, in seconds of Time::Real; NaN for the next frame.
+    double at = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct State {
@@ -41,6 +46,9 @@ struct State {
     std::array<bool, 3> heldButtons{};
     std::array<bool, 3> newButtons{};
     float wheel = 0;
+    /// The stamp of the events fed from now on, and the moment that the next frame's input stands for.
+    double feedMoment = std::numeric_limits<double>::quiet_NaN();
+    double readUntil = std::numeric_limits<double>::quiet_NaN();
 };
 Resettable<State> s_State;
 
@@ -142,7 +150,10 @@ void Step() {
         touch.delta = Vector2();
         touch.seconds += Time::UnscaledDelta();
     }
-    while (!state.pending.empty() && !MustWait(state.pending.front())) {
+    const double until = std::exchange(state.readUntil, std::numeric_limits<double>::quiet_NaN());
+    const double readAt = std::isnan(until) ? Time::Real() : until;
+    // Events keep their order: one stamped after this frame's moment holds back those fed after it.
+    while (!state.pending.empty() && !(state.pending.front().at > readAt) && !MustWait(state.pending.front())) {
         RawEvent event = std::move(state.pending.front());
         state.pending.pop_front();
         Apply(std::move(event));
@@ -213,23 +224,32 @@ void SetWantsText(bool wanted) {
     s_State->composition.clear();
 }
 
+namespace {
+
+void Feed(RawEvent event) {
+    event.at = s_State->feedMoment;
+    s_State->pending.push_back(std::move(event));
+}
+
+}  // namespace
+
 void Press(Vector2 pixel, int finger) {
-    s_State->pending.push_back({Kind::Press, finger, pixel});
+    Feed({Kind::Press, finger, pixel});
 }
 void Move(Vector2 pixel, int finger) {
-    s_State->pending.push_back({Kind::Move, finger, pixel});
+    Feed({Kind::Move, finger, pixel});
 }
 void Release(Vector2 pixel, int finger) {
-    s_State->pending.push_back({Kind::Release, finger, pixel});
+    Feed({Kind::Release, finger, pixel});
 }
 
 void PressButton(MouseButton button, Vector2 pixel) {
     if (button == MouseButton::Left) return Press(pixel);
-    s_State->pending.push_back({.kind = Kind::ButtonDown, .pixel = pixel, .button = button});
+    Feed({.kind = Kind::ButtonDown, .pixel = pixel, .button = button});
 }
 void ReleaseButton(MouseButton button, Vector2 pixel) {
     if (button == MouseButton::Left) return Release(pixel);
-    s_State->pending.push_back({.kind = Kind::ButtonUp, .pixel = pixel, .button = button});
+    Feed({.kind = Kind::ButtonUp, .pixel = pixel, .button = button});
 }
 
 void TurnWheel(float steps) {
@@ -237,24 +257,32 @@ void TurnWheel(float steps) {
     if (!pending.empty() && pending.back().kind == Kind::Wheel) {
         pending.back().steps += steps;
     } else {
-        pending.push_back({.kind = Kind::Wheel, .steps = steps});
+        Feed({.kind = Kind::Wheel, .steps = steps});
     }
 }
 
 void PressKey(Key key) {
-    s_State->pending.push_back({.kind = Kind::KeyDown, .key = key});
+    Feed({.kind = Kind::KeyDown, .key = key});
 }
 void ReleaseKey(Key key) {
-    s_State->pending.push_back({.kind = Kind::KeyUp, .key = key});
+    Feed({.kind = Kind::KeyUp, .key = key});
 }
 void Type(std::string text) {
-    s_State->pending.push_back({.kind = Kind::Text, .text = std::move(text)});
+    Feed({.kind = Kind::Text, .text = std::move(text)});
 }
 void Compose(std::string text) {
-    s_State->pending.push_back({.kind = Kind::Composition, .text = std::move(text)});
+    Feed({.kind = Kind::Composition, .text = std::move(text)});
 }
 bool HasPendingEvents() {
     return !s_State->pending.empty();
+}
+
+void SetFeedMoment(double realSeconds) {
+    s_State->feedMoment = realSeconds;
+}
+
+void ReadEventsUntil(double realSeconds) {
+    s_State->readUntil = realSeconds;
 }
 
 FirstReceiver::FirstReceiver(void (*onFrame)(), bool (*onWheel)(float)) {

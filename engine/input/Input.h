@@ -82,8 +82,8 @@ const std::string& Composition();
 bool WantsText();
 void SetWantsText(bool wanted);
 
-// What the window and the test driver feed in. Events take effect at the next frame, in order; a finger that is pressed
-// and released between two frames is down for one frame.
+// What the window and the test driver feed in. Events take effect at the next frame (or the first that reaches their
+// stamped moment), in order; a finger that is pressed and released between two frames is down for one frame.
 void Press(Vector2 pixel, int finger = 0);
 void Move(Vector2 pixel, int finger = 0);
 void Release(Vector2 pixel, int finger = 0);
@@ -98,6 +98,14 @@ void Type(std::string text);
 void Compose(std::string text);
 /// Whether fed events are still waiting for a frame.
 bool HasPendingEvents();
+/// Stamps the events fed from now on with the moment at which they happened, in seconds of `Time::Real`: each is read
+/// in the first frame whose input is read at or after that moment, so that a press made between two frames counts in
+/// the frame of its own moment. NaN, as at the start, stamps none: they are read in the next frame.
+void SetFeedMoment(double realSeconds);
+/// The moment, in seconds of `Time::Real`, that the next frame's input stands for, when the program's loop runs that
+/// frame later than its due time: only events stamped no later than it are read in it. Unset, it is the moment at
+/// which the frame reads its input. Holds for that one frame.
+void ReadEventsUntil(double realSeconds);
 
 /// Who sees each frame's input before the gesture listeners. The widget toolkit has the one instance.
 struct FirstReceiver {

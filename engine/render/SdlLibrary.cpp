@@ -187,6 +187,10 @@ int SDL_InitSubSystem(Uint32 flags) {
     return Real<&SDL_InitSubSystem>(Library::Video, "SDL_InitSubSystem")(flags);
 }
 
+Uint32 SDL_GetTicks() {
+    return Real<&SDL_GetTicks>(Library::Video, "SDL_GetTicks")();
+}
+
 SDL_bool SDL_IsTextInputActive() {
     return Real<&SDL_IsTextInputActive>(Library::Video, "SDL_IsTextInputActive")();
 }

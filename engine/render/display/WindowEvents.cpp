@@ -2,10 +2,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/display/Window.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -65,9 +68,17 @@ void Window::PollEvents() {
     if (Input::WantsText() != (SDL_IsTextInputActive() == SDL_TRUE)) {
         (Input::WantsText() ? SDL_StartTextInput : SDL_StopTextInput)();
     }
+    // Each event is fed with the moment at which it happened, on the engine's clock, so that a frame that the loop
+    // runs late reads only what had happened by its own moment. The window's stamps are whole milliseconds, and those
+    // of the events that this call takes in are the moment of taking them.
+    const double now = Time::Real();
+    const Uint32 ticks = SDL_GetTicks();
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        const auto ago = static_cast<int32_t>(ticks - event.common.timestamp);
+        Input::SetFeedMoment(now - static_cast<double>(std::max(ago, 0)) / 1000.0);
         Handle(event);
     }
+    Input::SetFeedMoment(std::numeric_limits<double>::quiet_NaN());
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -1,8 +1,10 @@
 #include <functional>
+#include <limits>
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -177,6 +179,31 @@ TEST_F(MouseTest, TheOtherButtonsAndTheWheelAreSeenForTheFrameTheyHappenIn) {
     Input::ReleaseButton(MouseButton::Left, {50, 50});
     RunFrames(2);
     EXPECT_FALSE(Input::MouseButtonIsDown(MouseButton::Left));
+}
+
+TEST_F(MouseTest, AStampedEventIsReadInTheFrameOfItsMomentAndKeepsItsPlaceInLine) {
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    const double frame = 1.0 / Time::TargetFrameRate();
+    // Made two and a half frames from now: read in the third frame, not the next; the key fed after it waits with it.
+    Input::SetFeedMoment(Time::Real() + 2.5 * frame);
+    Input::Press({100, 100});
+    Input::SetFeedMoment(kNone);
+    Input::PressKey(Key::Space);
+    RunFrames(2);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::KeyIsDown(Key::Space));
+    RunFrames(1);
+    EXPECT_TRUE(Input::PointerWentDown());
+    EXPECT_TRUE(Input::KeyWentDown(Key::Space));
+    // A frame that the loop runs late stands for its own moment: a lift made after it is read in a later frame.
+    Input::SetFeedMoment(Time::Real() + 0.5 * frame);
+    Input::Release({100, 100});
+    Input::SetFeedMoment(kNone);
+    Input::ReadEventsUntil(Time::Real());
+    RunFrames(1);
+    EXPECT_TRUE(Input::PointerIsDown());
+    RunFrames(1);
+    EXPECT_TRUE(Input::PointerWentUp());
 }
 
 }  // namespace

@@ -407,6 +407,9 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
     try {
         std::ostringstream ignored;
         const LeagueMeeting meeting = MeetingOf(options.seed);
+        // The menus are passed as at the full rate: the match, which seeds its plays from the moment it starts,
+        // starts at the same frame at every frame rate, and from there on the rate shows only some of its frames.
+        session.SetFullRate(true);
         GoToMatchSetup(session, meeting);
         RunScript(Script::Parse(InningsTaps(innings), "match length"), session, ignored);
         if (batSecond) RunScript(Script::Parse(kBatSecond, "batting second"), session, ignored);
@@ -420,8 +423,11 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
             KorvexDebug::Ingame::ReproRecorder::ArmReplay(*repro);
         }
         StartMatchFromSetup(session, meeting.clubStarter);
+        session.SetFullRate(false);
         bool isReproWritten = writeRepro.empty();
+        // The bus of each match is watched from the frame it comes in, shown or not.
         events.Observe();
+        session.SetEveryFrameWatcher([&events](bool /*shown*/) { events.Observe(); });
         std::unique_ptr<SoundCheck> sounds;
         if (soundCheck) sounds = std::make_unique<SoundCheck>(volume);
         std::unique_ptr<CameraCheck> views;
@@ -438,7 +444,6 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         std::optional<std::array<int, 7>> lastStanding;
         while (true) {
             session.RunFrame();
-            events.Observe();
             if (sounds) sounds->Observe();
             if (views) views->Observe();
             pitches.Observe();
@@ -515,6 +520,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         pitches.Finish(line);
         line.outcome = std::string("error: ") + error.what();
     }
+    session.SetEveryFrameWatcher(nullptr);
     // Read once at the end, where the line is written: the kernel's account takes a file's opening each time.
     line.residentMb = ResidentMegabytes();
     if (line.outcome != "ok") {

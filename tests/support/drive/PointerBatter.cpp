@@ -186,9 +186,13 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
         const Ref<Korvex::InGameBallShotManager> shots = Korvex::InGameBallShotManager::I();
         const Ref<Korvex::MitManager> mit = Korvex::MitManager::IsValid() ? Korvex::MitManager::I() : nullptr;
         if (shots && mit && shots->Ball()) {
-            closingFrame = session.ShownFrames() + 1 +
-                           Korvex::BattingBallCursor::ShownFramesToClose(
-                               *shots, *mit, static_cast<float>(session.ShownFrameSeconds()));
+            // The next frame shown reckons from the pitch as the frame before it leaves it: the frames left out
+            // between are that much nearer the moment to press.
+            const double shown = session.ShownFrameSeconds();
+            const double frame = 1.0 / Time::TargetFrameRate();
+            const double toPress = Korvex::BattingBallCursor::SecondsToPress(*shots, *mit) - (shown - frame);
+            closingFrame =
+                session.ShownFrames() + 1 + static_cast<int64_t>(std::max(0.0, std::floor(toPress / shown + 1e-4)));
         }
     };
     const auto aimedClose = [&] { return closedFrame ? closedFrame : closingFrame; };

@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -68,6 +67,8 @@ struct Sample {
     bool quick = false;
     /// How far the pitcher's feet, the foot of his figure, stand above the ground under him.
     std::optional<float> aboveGround;
+    /// The frame's picture was shown: with frames left out, only those show the circle.
+    bool shown = true;
 };
 
 Sample Look() {
@@ -123,21 +124,23 @@ void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
     if (release < 0) return;
     const float iconAtRelease = *frames[static_cast<size_t>(release)].icon;
     for (int i = 0; i < release; ++i) {
-        const std::optional<float>& ring = frames[static_cast<size_t>(i)].ring;
-        if (ring && *ring <= iconAtRelease + kWholeUnit) pitch.closedBeforeRelease = true;
+        const Sample& frame = frames[static_cast<size_t>(i)];
+        if (frame.shown && frame.ring && *frame.ring <= iconAtRelease + kWholeUnit) pitch.closedBeforeRelease = true;
     }
     const Korvex::MitManager::SwingJudgement judgement = Korvex::MitManager::SwingJudgementAfter(Time::UnscaledDelta());
     int pastCentre = -1;
     for (size_t i = static_cast<size_t>(release); i < frames.size(); ++i) {
         const Sample& frame = frames[i];
         const int at = static_cast<int>(i) - release;
-        if (pitch.ringClosed < 0 && frame.ring && frame.icon && *frame.ring <= *frame.icon + kWholeUnit)
+        if (pitch.ringClosed < 0 && frame.shown && frame.ring && frame.icon && *frame.ring <= *frame.icon + kWholeUnit)
             pitch.ringClosed = at;
+        // The closed circle's picture stands until the next frame shown.
+        if (pitch.ringClosed >= 0 && pitch.ringStands < 0 && at > pitch.ringClosed && frame.shown)
+            pitch.ringStands = at - pitch.ringClosed;
         if (pitch.ballAtZone < 0 && frame.ballZ && frame.zoneZ && *frame.ballZ <= *frame.zoneZ) pitch.ballAtZone = at;
-        // A press made as this frame is shown, read in the next: the bat locks as this frame left the ball, and the
-        // swing is judged one frame of the match's full rate after the end of the frame that read it: at the end of
-        // the frame after, where the frame after that draws the ball, or in a longer frame at the end of the one that
-        // read it, with the ball that much further; unless the flight has ended by then.
+        // A press made as this frame runs, shown or not, read in the next: the bat locks as this frame left the ball,
+        // and the swing is judged one fixed step after the end of the frame that read it, at the end of the frame
+        // after, where the frame after that draws the ball; unless the flight has ended by then.
         const size_t judgedAt = i + 1 + static_cast<size_t>(judgement.frameEnds);
         if (judgedAt >= frames.size() || !frame.locks) continue;
         const Sample& judged = frames[judgedAt];
@@ -154,6 +157,8 @@ void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
         }
     }
     if (pitch.pressFrame < 0) pitch.pressFrame = pastCentre;
+    if (pitch.ringClosed >= 0 && pitch.ringStands < 0)
+        pitch.ringStands = static_cast<int>(frames.size()) - release - pitch.ringClosed;
     // The hand lets the ball go in the frame in which the ball first flies, moving toward the plate (down the z axis)
     // as fast as it ever does in the delivery.
     int shot = -1;
@@ -182,8 +187,9 @@ std::string RingPitch::ToJson() const {
     std::snprintf(speed, sizeof speed, "%.0f", kmh);
     return "{\"seed\":" + std::to_string(seed) + ",\"pitch\":" + std::to_string(pitch) + ",\"kind\":\"" + kind +
            "\",\"kmh\":" + speed + ",\"timing\":\"" + timing + "\",\"ring_closed\":" + std::to_string(ringClosed) +
-           ",\"ball_at_zone\":" + std::to_string(ballAtZone) + ",\"press_frame\":" + std::to_string(pressFrame) +
-           ",\"first_press\":" + std::to_string(firstPressFrame) + ",\"last_press\":" + std::to_string(lastPressFrame) +
+           ",\"ring_stands\":" + std::to_string(ringStands) + ",\"ball_at_zone\":" + std::to_string(ballAtZone) +
+           ",\"press_frame\":" + std::to_string(pressFrame) + ",\"first_press\":" + std::to_string(firstPressFrame) +
+           ",\"last_press\":" + std::to_string(lastPressFrame) +
            ",\"closed_before_release\":" + (closedBeforeRelease ? "true" : "false") + ",\"delivery\":\"" +
            (quick ? "quick" : "normal") + "\",\"hand_fastest\":" + std::to_string(handFastest) +
            ",\"hand_speed\":" + Engine::Format("{0:0.0}", handSpeed) +
@@ -192,8 +198,6 @@ std::string RingPitch::ToJson() const {
 }
 
 int CheckRing(const Options& options, int maxPitches, std::ostream& out, const std::filesystem::path& shotsDir) {
-    // The moments are read from every frame as drawn: frames left out would hide them.
-    if (options.shownRate > 0) throw std::runtime_error("the ring check watches every frame and takes no --shown-rate");
     Session session(options);
     GoToMatchSetup(session);
     StartMatchFromSetup(session);
@@ -201,12 +205,16 @@ int CheckRing(const Options& options, int maxPitches, std::ostream& out, const s
     for (int pitch = 0; pitch < maxPitches; ++pitch) {
         session.RunUntil([] { return IsHalfOver() || ScreenWidthOf(kCircle).has_value(); }, "the next pitch");
         if (IsHalfOver()) break;
+        // Every frame is read, shown or not: a press made while a picture stands may be read in any of them.
         std::vector<Sample> frames;
         frames.push_back(Look());
+        session.SetEveryFrameWatcher([&frames](bool shown) {
+            frames.push_back(Look());
+            frames.back().shown = shown;
+        });
         bool shooting = false;
         for (int frame = 0; frame < kPitchFrames && !(frames.size() > 1 && IsPitchOver()); ++frame) {
             session.RunFrame();
-            frames.push_back(Look());
             const std::optional<float>& ring = frames.back().ring;
             const bool closing = ring && *ring <= kShotWidth;
             if (!shotsDir.empty() && pitch < kShotPitches && (closing || shooting)) {
@@ -214,6 +222,7 @@ int CheckRing(const Options& options, int maxPitches, std::ostream& out, const s
             }
             shooting = closing;
         }
+        session.SetEveryFrameWatcher(nullptr);
         RingPitch line;
         line.seed = options.seed;
         line.pitch = pitch + 1;

@@ -22,9 +22,12 @@ struct RingPitch {
     std::string timing;
     /// Frames counted from the first in which the ball icon is drawn (the release); -1 for never.
     int ringClosed = -1;
+    /// Frames from the one shown with the circle closed to the next one shown: its picture stands over them.
+    int ringStands = -1;
     int ballAtZone = -1;
     /// The frame as which a press should be made: the last whose press meets the ball short of the swing zone's
-    /// centre, or with none the first whose press meets it past the centre; -1 when no press meets it.
+    /// centre, or with none the first whose press meets it past the centre; -1 when no press meets it, which breaks
+    /// the check.
     int pressFrame = -1;
     /// The first and the last frame whose press meets the ball anywhere in the swing zone; -1 when none does.
     int firstPressFrame = -1;
@@ -42,25 +45,26 @@ struct RingPitch {
 
     bool Holds() const {
         const bool handHolds = handFastest >= -kHandFrames && handFastest <= kHandFrames;
-        const bool ringHolds = ringClosed >= 0 && (pressFrame < 0 || ringClosed == pressFrame);
+        const bool ringHolds = ringClosed >= 0 && pressFrame >= ringClosed && pressFrame < ringClosed + ringStands;
         return !closedBeforeRelease && ringHolds && handHolds && offGround <= kGroundTolerance;
     }
     std::string ToJson() const;
 };
 
 /// Starts a solo match from the set-up screen and lets the pitches of the top of the first inning go by, watching
-/// each one as it is drawn: the frame in which the timing circle has closed onto the ball icon (drawn no wider than
-/// the icon, to the whole unit that sizes it) must be the last in which a press still meets the ball short of the
-/// swing zone's centre, at whatever frame rate. A press made as a frame is shown is read in the next one, and meets
-/// the ball when the bat locks then (the ball is in the lock zone as the shown frame left it) and its swing, judged a
-/// frame of the match's full rate after the end of the frame that read it, finds the ball inside the swing
-/// zone before the pitch's flight has ended; with no such press short of the centre, the circle closes in the first
-/// frame whose press meets the ball past it, and with none at all it must still close. The drawn pitcher's throwing
-/// hand must move fastest toward the plate within `kHandFrames` of the frame in which the ball first flies, as a real
-/// arm whips through its release, in the wind-up and in the quick delivery alike; and the pitcher must stand on the
-/// mound, neither sunk into it nor above it, in every frame. Writes a JSON line a pitch to `out` and gives how many
-/// pitches broke any of these. With `shotsDir` set, writes pictures of the last frames of each of the first pitches'
-/// circle, and of the frame after it, there. Throws std::runtime_error with a shown rate, which would leave frames out.
+/// each one frame by frame: every frame of the match's rate runs, and with a lower `--frame-rate` only some of them are
+/// shown. A press counts at its own moment, so it may be made as any frame runs, shown or not, and is read in the next
+/// one: it meets the ball when the bat locks then (the ball is in the lock zone as the frame of the press left it) and
+/// its swing, judged a frame after the frame that read it, finds the ball inside the swing zone before the pitch's
+/// flight has ended. The moment to press is the last such frame short of the swing zone's centre, or with none the
+/// first past it; a pitch that no press meets breaks the check. The timing circle must be drawn closed onto the ball
+/// icon (no wider than the icon, to the whole unit that sizes it) in the frame shown whose picture stands when that
+/// moment comes, at whatever rate, and never before the release. The drawn pitcher's throwing hand must move fastest
+/// toward the plate within `kHandFrames` of the frame in which the ball first flies, as a real arm whips through its
+/// release, in the wind-up and in the quick delivery alike; and the pitcher must stand on the mound, neither sunk into
+/// it nor above it, in every frame. Writes a JSON line a pitch to `out` and gives how many pitches broke any of these.
+/// With `shotsDir` set, writes pictures of the last frames shown of each of the first pitches' circle, and of the frame
+/// shown after it, there.
 int CheckRing(const Options& options, int maxPitches, std::ostream& out, const std::filesystem::path& shotsDir = {});
 
 }  // namespace Testing::Drive

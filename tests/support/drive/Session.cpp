@@ -226,8 +226,8 @@ Session::Session(const Options& options)
       m_RefereeProgram(options.refereeProgram),
       m_OwnClubBonus(options.ownClubBonus),
       m_Paced(options.paced),
-      m_FrameRateCap(options.frameRate),
-      m_ShownRate(options.shownRate),
+      m_ShownRate(options.frameRate > 0 && options.shownRate > 0 ? std::min(options.frameRate, options.shownRate)
+                                                                 : std::max(options.frameRate, options.shownRate)),
       m_Seed(options.seed) {
     if (!std::filesystem::exists(ServerStateFolder())) {
         const Engine::CalendarTime today = DateTime::FromUnixSeconds(m_ServerStart).Local();
@@ -481,12 +481,12 @@ void Session::HandOverToComputer() {
 
 double Session::ShownFrameSeconds() const {
     const double frame = 1.0 / Time::TargetFrameRate();
-    return m_ShownRate > 0 ? std::max(frame, 1.0 / m_ShownRate) : frame;
+    return ShowsEveryFrame() ? frame : std::max(frame, 1.0 / m_ShownRate);
 }
 
 void Session::RunFrame() {
     ++m_ShownFrames;
-    if (m_ShownRate <= 0) {
+    if (ShowsEveryFrame()) {
         RunOneFrame(true);
         return;
     }
@@ -505,7 +505,6 @@ void Session::RunFrame() {
 void Session::RunOneFrame(bool shown) {
     const auto started = std::chrono::steady_clock::now();
     if (m_ComputerPlays) HandOverToComputer();
-    if (m_FrameRateCap > 0 && Time::TargetFrameRate() > m_FrameRateCap) Time::SetTargetFrameRate(m_FrameRateCap);
     // Frames kept to wall time below need not wait for the relay or a peer: game time cannot run ahead of them.
     PendingWork::SetKeptToWallTime(Display::Kind() == DisplayKind::Window || m_Paced);
     if (m_ShownRate > 0) {
@@ -523,12 +522,14 @@ void Session::RunOneFrame(bool shown) {
     }
     if ((Display::Kind() == DisplayKind::Window || m_Paced) && shown) {
         // Someone is watching, or another driver plays against this one: keep to the frame rate.
-        const double rate = m_ShownRate > 0 ? m_ShownRate : static_cast<double>(Time::TargetFrameRate());
+        const double rate = m_ShownRate > 0 ? std::min<double>(m_ShownRate, Time::TargetFrameRate())
+                                            : static_cast<double>(Time::TargetFrameRate());
         std::this_thread::sleep_until(m_Pacer.SlotEnd(started, std::chrono::steady_clock::now(), rate));
     }
     if (!m_Failure.empty()) {
         throw ScriptError(std::exchange(m_Failure, {}));
     }
+    if (m_EveryFrameWatcher) m_EveryFrameWatcher(shown);
     if (m_FrameWatcher && shown) m_FrameWatcher();
     if (m_Trace) m_Trace->Observe(m_LastFrameSeconds);
 }

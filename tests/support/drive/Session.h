@@ -46,12 +46,12 @@ struct Options {
     int ownClubBonus = 0;
     /// Game time keeps to wall time, as when two drivers play one real-time match, whose waits are timed.
     bool paced = false;
-    /// When above 0, the game runs at most this many frames a second, as on a phone that keeps to a low rate: a
-    /// scene that asks for more gets this many, each frame that much longer.
+    /// When above 0, the phone shows at most this many frames a second, as a slow phone or a window on a busy machine
+    /// does: every frame of the rate that the scene asks for still runs, each as long as at that rate, and only the
+    /// pictures of the frames that come late are left out. Each `RunFrame` runs the frames until the next one shown,
+    /// and what the driver looks at after it is what that picture shows.
     int frameRate = 0;
-    /// When above 0, only this many of the frames of each second of game time are shown, as a window on a busy machine
-    /// leaves out the pictures of late frames while the game runs every frame: each `RunFrame` runs the frames until
-    /// the next one shown, and what the driver looks at after it is what that picture shows.
+    /// The same as `frameRate`; with both, the lower holds.
     int shownRate = 0;
 };
 
@@ -118,7 +118,10 @@ public:
     void RunFrame();
     /// Whether every frame is shown: false with a shown rate, where a frame's picture shows what the frames left out
     /// before it did, and a press sent before a `RunFrame` is read in the first of them.
-    bool ShowsEveryFrame() const { return m_ShownRate <= 0; }
+    bool ShowsEveryFrame() const { return m_ShownRate <= 0 || m_FullRate; }
+    /// While set, every frame is shown whatever the frame rate, as for a set-up that must reach the same moment at
+    /// every rate.
+    void SetFullRate(bool fullRate) { m_FullRate = fullRate; }
     /// Frames shown so far: one for every `RunFrame`.
     int64_t ShownFrames() const { return m_ShownFrames; }
     /// Seconds of game time from one frame shown to the next, on average.
@@ -126,6 +129,8 @@ public:
     /// Called after each frame from now on, such as to take pictures of a match as it goes; empty for none.
     void SetFrameWatcher(std::function<void()> watcher) { m_FrameWatcher = std::move(watcher); }
     const std::function<void()>& FrameWatcher() const { return m_FrameWatcher; }
+    /// Called after every frame from now on, shown or not, with whether it was shown; empty for none.
+    void SetEveryFrameWatcher(std::function<void(bool shown)> watcher) { m_EveryFrameWatcher = std::move(watcher); }
     /// From now on each frame writes a line to `file`, with what changed in it (see FrameTrace). Throws
     /// std::runtime_error when the file cannot be written.
     void TraceFrames(const std::filesystem::path& file);
@@ -204,8 +209,8 @@ private:
     int m_OwnClubBonus = 0;
     int m_LeagueInnings = 0;
     bool m_Paced = false;
-    int m_FrameRateCap = 0;
     int m_ShownRate = 0;
+    bool m_FullRate = false;
     /// Game time since the last frame shown, and the frames shown.
     double m_SinceShown = 0;
     int64_t m_ShownFrames = 0;
@@ -236,6 +241,7 @@ private:
     /// The first unannounced error, until a frame reports it.
     std::string m_Failure;
     std::function<void()> m_FrameWatcher;
+    std::function<void(bool shown)> m_EveryFrameWatcher;
     std::function<void(Korvex::Server::LocalServer&)> m_ServerStartHook;
     std::unique_ptr<FrameTrace> m_Trace;
     /// The battle calls that our own server answered, as its threads saw them.

@@ -351,12 +351,11 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "The seed of the random source (default: 1)");
     app.add_flag("--paced", options.paced, "Keep game time to wall time, as two drivers of one real-time match must");
     app.add_option("--frame-rate", options.frameRate,
-                   "Run at most this many frames a second, each that much longer (default: as the scene asks)")
+                   "Show at most this many frames a second of game time, as a slow phone or a busy machine's window "
+                   "does, while every frame of the rate that the scene asks for runs, each as long as at that rate; "
+                   "what the driver looks at, and a frame that it counts, is a frame shown (default: every frame)")
         ->check(CLI::Range(10, 60));
-    app.add_option("--shown-rate", options.shownRate,
-                   "Show at most this many frames a second of game time, as a busy machine's window does, while every "
-                   "frame runs; what the driver looks at is what the frames shown show (default: every frame)")
-        ->check(CLI::Range(10, 60));
+    app.add_option("--shown-rate", options.shownRate, "The same as --frame-rate")->check(CLI::Range(10, 60));
     size_t relayReadRate = 0;
     app.add_option("--relay-read-rate", relayReadRate,
                    "Read the relay's frames at no more than this many bytes a second, as over a phone's slow link, "

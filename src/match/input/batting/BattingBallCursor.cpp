@@ -43,13 +43,8 @@ constexpr int kMostFramesAhead = 600;
 /// One turn of the 3D ball's spin lasts this long; the amounts are multiplied by it too.
 constexpr float kSpinSeconds = 3.0F;
 
-/// Seconds of the ball's flight from where this frame draws it to where the swing of a press made while this frame
-/// stands on the screen finds it, taking the press in the middle of the stretch: such a press is read in one of the
-/// frames after this one up to the next frame shown, `shownInterval` seconds on, each frame `frame` seconds, and it is
-/// judged with the ball one frame of flight beyond where the frame that reads it draws it.
-float PressLeadSeconds(float frame, float shownInterval) {
-    return (shownInterval + 3 * frame) / 2;
-}
+/// Forgives the rounding of a sum of frame lengths against the interval between frames shown.
+constexpr float kIntervalTolerance = 1e-4F;
 
 float DeltaTime() {
     return TimeManager::IsValid() ? TimeManager::I()->DeltaTime3D() : Time::Delta();
@@ -425,19 +420,38 @@ void BattingBallCursor::SetupBallGuid() {
 }
 
 void BattingBallCursor::NoteFrameShown(bool shown) {
-    m_SinceShown += Time::Delta();
+    ++m_FramesSinceShown;
     if (!shown) return;
-    m_ShownInterval = m_SinceShown;
-    m_SinceShown = 0;
+    // Counted in frames, which the time scale leaves as they are. Where frames are shown at a rate that does not divide
+    // the frame rate, the intervals alternate: each frame shown is the first at or after a moment on an even beat, and
+    // how far it came after its moment tells when the next one comes.
+    // The frames before the first one shown are no whole interval.
+    const auto since = static_cast<float>(m_FramesSinceShown);
+    if (m_ShownInterval > 0)
+        m_ShownLag = std::clamp(m_ShownLag + since - m_ShownInterval, 0.0F, 1 - 2 * kIntervalTolerance);
+    if (m_IsShownOnce) {
+        m_ShownIntervals[m_ShownIntervalCount++ % m_ShownIntervals.size()] = m_FramesSinceShown;
+        const size_t kept = std::min(m_ShownIntervalCount, m_ShownIntervals.size());
+        int sum = 0;
+        for (size_t i = 0; i < kept; ++i) sum += m_ShownIntervals[i];
+        m_ShownInterval = static_cast<float>(sum) / static_cast<float>(kept);
+    }
+    m_IsShownOnce = true;
+    m_FramesSinceShown = 0;
 }
 
-int BattingBallCursor::ShownFramesToClose(const InGameBallShotManager& shots, const MitManager& mit, float interval) {
+float BattingBallCursor::SecondsToNextShown() const {
+    const float frames = m_ShownInterval > 0 ? std::ceil(m_ShownInterval - m_ShownLag - kIntervalTolerance) : 1;
+    return std::max(frames, 1.0F) * Time::Delta();
+}
+
+float BattingBallCursor::SecondsToPress(const InGameBallShotManager& shots, const MitManager& mit) {
     const float frame = Time::Delta();
-    // A press made while a frame stands on the screen is read in a later frame, and judged with the ball one frame of
-    // the match's full rate beyond where the frame that read it leaves it; it meets the ball if the frame of the
-    // judgement does not end the flight and the ball is then inside the swing zone. The moment to press is the frame
-    // of the last such press that finds the ball short of the zone's centre, or else of the first that finds it past;
-    // with none, the last before the flight ends.
+    // A press made as a frame runs, shown or not, is read in the next frame, and judged with the ball one fixed step
+    // beyond where the frame that read it leaves it; it meets the ball if the frame of the judgement does not end the
+    // flight and the ball is then inside the swing zone. The moment to press is the frame of the last such press that
+    // finds the ball short of the zone's centre, or else of the first that finds it past; with none, the last before
+    // the flight ends.
     const MitManager::SwingJudgement judgement = MitManager::SwingJudgementAfter(frame);
     const float afterRead = static_cast<float>(judgement.frameEnds) * frame + judgement.beyond;
     // A judgement at the end of a frame takes the flight as the frame after it leaves it too; one taken beyond the
@@ -459,15 +473,13 @@ int BattingBallCursor::ShownFramesToClose(const InGameBallShotManager& shots, co
         break;
     }
     if (moment < 0) moment = last;
-    if (moment <= 0) return 0;
-    // The frame shown whose press, made while its picture stands, comes nearest that moment, as long as the last press
-    // made while it stands still meets the ball. Where every frame is shown, that is the moment's own frame.
-    const float lead = PressLeadSeconds(frame, interval);
-    const float atMoment = static_cast<float>(moment + 1) * frame + afterRead;
-    int shown = std::max(0, static_cast<int>(std::lround((atMoment - lead) / interval)));
-    while (shown > 0 && !shots.IsPitchFlyingAhead(static_cast<float>(shown + 1) * interval + afterRead + flightKept))
-        --shown;
-    return shown;
+    return moment <= 0 ? 0.0F : static_cast<float>(moment) * frame;
+}
+
+int BattingBallCursor::ShownFramesToClose(const InGameBallShotManager& shots, const MitManager& mit, float interval) {
+    // A press counts at its own moment, whether its frame is shown or not: the circle closes in the frame shown whose
+    // picture stands as that moment comes. Where every frame is shown, that is the moment's own frame.
+    return static_cast<int>(std::floor((SecondsToPress(shots, mit) + kIntervalTolerance) / interval));
 }
 
 void BattingBallCursor::OnFrame() {
@@ -493,12 +505,10 @@ void BattingBallCursor::OnFrame() {
     const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
     const Ref<PitchingBallBehaviour> ball = pitcher ? pitcher->Ball() : nullptr;
     const Ref<MitManager> mit = MitManager::IsValid() ? MitManager::I() : nullptr;
-    // The frames shown from this one on, until the circle closes in one of them: the next frame shown is taken to come
-    // as long after this one as this one came after the frame shown before it.
-    const float interval = m_ShownInterval > 0 ? m_ShownInterval : Time::Delta();
-    const int closeIn = ball && mit ? ShownFramesToClose(*shots, *mit, interval) : 0;
-    // The circle narrows with the ball's progress toward where the frame in which it closes draws it.
-    const float r = ball ? ball->GetLengthRateToPointAhead(static_cast<float>(closeIn) * interval) : 0.0F;
+    const float toPress = ball && mit ? SecondsToPress(*shots, *mit) : 0.0F;
+    // The circle narrows with the ball's progress toward where it is at the moment to press, so that its pace, watched
+    // over the frames shown, tells that moment between two of them.
+    const float r = ball ? ball->GetLengthRateToPointAhead(toPress) : 0.0F;
     if (m_Playing) {
         if (shots->PitchProgress() >= 1) m_Playing = false;
         float t = 0;
@@ -520,7 +530,8 @@ void BattingBallCursor::OnFrame() {
         m_Circle->Object().SetActive(false);
         return;
     }
-    const bool due = closeIn == 0;
+    // Closed in the frame shown whose picture stands as the moment to press comes: before the next one shown.
+    const bool due = toPress + kIntervalTolerance < SecondsToNextShown();
     // A press before the ball is in the lock zone does nothing, so the circle waits for it: for the zone as this
     // frame's step of the flight leaves it, in which the press made as this frame is shown finds it.
     const bool locks = mit && (mit->CheckLockEnable() || shots->IsLockZonePlacedAhead(Time::Delta()));

@@ -98,14 +98,20 @@ public:
     void OnFrame() override;
     void OnDisabled() override;
 
-    /// How many frames shown after this one the circle closes in, at `interval` seconds from one to the next: 0 for
-    /// this frame, and for every frame once no press can meet the ball any more.
+    /// How many frames shown after this one the circle closes in, at `interval` seconds from one to the next: the one
+    /// whose picture stands as the moment to press comes; 0 for this frame, and for every frame once no press can meet
+    /// the ball any more.
     static int ShownFramesToClose(const InGameBallShotManager& shots, const MitManager& mit, float interval);
+    /// Seconds from this frame to the frame as which a press best meets the ball: the last whose press finds it short
+    /// of the swing zone's centre; 0 once no press can meet it any more.
+    static float SecondsToPress(const InGameBallShotManager& shots, const MitManager& mit);
 
 private:
     void StopBallSpin();
     /// Counts the game time between the frames whose pictures reach the screen.
     void NoteFrameShown(bool shown);
+    /// Game seconds from this frame, shown, to the next frame shown, as the last ones foretell it.
+    float SecondsToNextShown() const;
 
     Ref<Engine::Sprite> m_MySprite;
     Ref<Engine::Sprite> m_Circle;
@@ -129,9 +135,15 @@ private:
     float m_PreAnimationTimer = 0;
     /// The circle has been drawn closed onto the icon for this pitch: from the next frame on it is hidden.
     bool m_CircleClosed = false;
-    /// Game seconds from the frame shown before the last one to the last one, and since the last one.
+    /// Frames from one frame shown to the next, on average over the last ones, and since the last one.
     float m_ShownInterval = 0;
-    float m_SinceShown = 0;
+    int m_FramesSinceShown = 0;
+    /// The last intervals, whose mean the circle's reckoning of the next frames shown follows.
+    std::array<int, 28> m_ShownIntervals{};
+    size_t m_ShownIntervalCount = 0;
+    bool m_IsShownOnce = false;
+    /// How far, in frames, the last frame shown came after the even beat of frames shown: less than one.
+    float m_ShownLag = 0;
     Ref<Engine::CircleCollider2D> m_MyCollider;
     std::array<const GameParameterConfigData*, 5> m_ConfigTimingParams{};
     float m_AutoaimAdjustRate = 1;
