@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -22,8 +24,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The referees that run at once, past which a room's match is judged by the book rules alone.
-constexpr size_t kMostReferees = 256;
+/// What each live referee takes of the machine's memory, its serving process's share counted in, as measured with 256
+/// rooms fed at once (docs/network.md), in kB; and what is kept for the server itself, the system and the rest.
+constexpr uint64_t kRefereeKiB = 15'872;          // 15.5 MB
+constexpr uint64_t kKeptKiB = uint64_t{1} << 20;  // 1 GB
+
+/// The machine's memory in kB: all of it, or the limit of the server's control group where that is less; 0 where it
+/// cannot be read.
+uint64_t MemoryKiB() {
+    uint64_t total = 0;
+    std::ifstream info("/proc/meminfo");
+    for (std::string name; info >> name;) {
+        if (name == "MemTotal:") {
+            info >> total;
+            break;
+        }
+        info.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    std::ifstream group("/proc/self/cgroup");
+    for (std::string line; std::getline(group, line);) {
+        if (!line.starts_with("0::")) continue;
+        std::ifstream limit("/sys/fs/cgroup" + line.substr(3) + "/memory.max");
+        uint64_t bytes = 0;
+        if (limit >> bytes && bytes > 0) total = total == 0 ? bytes >> 10 : std::min(total, bytes >> 10);
+    }
+    return total;
+}
+
+/// The referees' places that the machine's memory holds: at least one.
+size_t PlacesOf(uint64_t memoryKiB) {
+    return static_cast<size_t>(std::max<uint64_t>(1, memoryKiB > kKeptKiB ? (memoryKiB - kKeptKiB) / kRefereeKiB : 1));
+}
 
 /// Where the client looks for the manifest and the bundles. It may double the first slash.
 constexpr std::string_view kBundlePath = "/assets/540/a/";
@@ -131,8 +162,10 @@ public:
         : options(Completed(std::move(chosen))),
           keys(options.stateDir, options.hostName),
           referees(
-              options.refereeProgram, options.contentDir, kMostReferees, [this](const std::string& line) { Log(line); },
-              options.tapeClock, options.refereeServes),
+              options.refereeProgram, options.contentDir,
+              options.refereePlaces > 0 ? options.refereePlaces : PlacesOf(MemoryKiB()),
+              [this](const std::string& line) { Log(line); }, options.tapeClock, options.refereeServes,
+              options.firstPitchWithin.count() > 0 ? options.firstPitchWithin : Referees::kFirstPitchWithin),
           api(keys, options, std::bind_front(&Impl::Log, this), &referees),
           bundles(options.contentDir / Engine::PackedContent::kBundleFolder),
           web(options.contentDir / Engine::PackedContent::kWebFolder),
@@ -172,7 +205,15 @@ public:
                   return !refused;
               }),
           listener(keys, options.port, std::bind_front(&Impl::Answer, this),
-                   [this](const std::string& line) { Log(line); }) {}
+                   [this](const std::string& line) { Log(line); }) {
+        if (referees.Runs()) {
+            Log("rooms between two players are formed while one of " + std::to_string(referees.Places()) +
+                " referees' places is free" +
+                (options.refereePlaces > 0 ? std::string()
+                                           : " (" + std::to_string(MemoryKiB() >> 10) + " MB of memory, " +
+                                                 std::to_string(kRefereeKiB) + " kB a referee)"));
+        }
+    }
 
     ~Impl() { faults.EndDelays(); }
 
@@ -284,7 +325,7 @@ private:
             const std::optional<std::chrono::milliseconds> still = tapes.QuietFor(key);
             if (!still || *still < kBarrierGivenUp) continue;
             const RefereedMatch match = referees.Match(key);
-            if (match.lost && (match.lostBy == 1 || match.lostBy == 2)) quiet.push_back(key);
+            if (match.LostBy(1) || match.LostBy(2)) quiet.push_back(key);
         }
         if (!quiet.empty()) api.BookConductLosses(quiet);
         for (const std::vector<uint8_t>& key : api.BookedRooms(live)) tapes.End(key);

@@ -77,6 +77,11 @@ public:
         /// The referee program serves every room from one process that loads what each loads alike once and forks the
         /// room's (`korvex-referee --serve`); off, it runs once for each room.
         bool refereeServes = true;
+        /// The referees' places: how many rooms may hold one at once, each from its forming until its referee has
+        /// ended. 0 takes as many as the machine's memory holds, at what each live referee takes of it.
+        size_t refereePlaces = 0;
+        /// How long after its forming a room's first pitch may come (`Referees::kFirstPitchWithin`); tests shorten it.
+        std::chrono::milliseconds firstPitchWithin{0};
         /// For tests: the relay's time by which the rooms' tapes count the milliseconds of their packets; empty reads
         /// the steady clock. A test that plays a recorded match again sets it to each packet's recorded moment.
         std::function<std::chrono::steady_clock::time_point()> tapeClock;

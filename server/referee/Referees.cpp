@@ -131,7 +131,19 @@ struct Room {
     bool acceptedSinceLeft = false;
     /// Counts up with every change of any room: the order in which they are dropped.
     uint64_t changed = 0;
+    /// When it was formed, in the relay's time: its first pitch is due within the referees' `firstPitchWithin`.
+    std::optional<Clock::time_point> begunAt;
+    /// The members (by peer id) whose packets the relay has carried.
+    std::array<bool, 3> heard{};
 };
+
+/// Whether the room holds one of the referees' places: from its forming until its referee has been seen to end, or
+/// its match was lost or set before its referee started.
+bool HoldsPlace(const Room& room) {
+    if (room.forTest || room.key.empty()) return false;
+    if (room.pid > 0 || room.spawning) return true;
+    return !room.started && !room.match.lost && !room.match.set;
+}
 
 /// Since a member's leave, his notice that he waits to take part, and then the other's answer to it, as their clients
 /// exchange them before he takes the match up again; under the lock.
@@ -151,14 +163,15 @@ void NoteParticipant(Room& room, const TapedPacket& packet) {
 
 class Referees::Impl {
 public:
-    Impl(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning, Logger log,
-         RoomTapes::Clock relayClock, bool serving)
+    Impl(std::filesystem::path program, std::filesystem::path contentDir, size_t places, Logger log,
+         RoomTapes::Clock relayClock, bool serving, milliseconds firstPitchWithin)
         : program(std::move(program)),
           contentDir(std::move(contentDir)),
-          mostRunning(mostRunning),
+          places(places),
           log(std::move(log)),
           relayClock(std::move(relayClock)),
-          serving(serving) {
+          serving(serving),
+          firstPitchWithin(firstPitchWithin) {
         if (this->program.empty()) return;
         int ends[2];
         if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make the referees' wake pipe");
@@ -194,7 +207,7 @@ public:
     void Lose(Room& room, const std::string& why, uint8_t by = 0) {
         if (room.match.lost || room.match.set) return;
         room.match.lost = true;
-        room.match.lostBy = by == 1 || by == 2 ? by : 0;
+        room.match.lostBy = by >= 1 && by <= 3 ? by : 0;
         room.match.running = false;
         room.match.why = why;
         Touch(room);
@@ -241,6 +254,14 @@ public:
     }
 
     void Carried(Room& room, const TapedPacket& packet, Clock::time_point now);
+    /// The rooms that hold a place; under the lock.
+    size_t Held() const {
+        return static_cast<size_t>(
+            std::ranges::count_if(rooms, [](const auto& entry) { return HoldsPlace(entry.second); }));
+    }
+    /// Loses the match of a room that has held its place past `firstPitchWithin` of the relay's time with no pitch
+    /// thrown, once its referee has played everything that the relay carried until then; under the lock.
+    void EndUnplayed(Room& room, Clock::time_point relayNow);
     void Run();
     void StartDue();
     bool Start(const Key& key);
@@ -268,12 +289,13 @@ public:
 
     const std::filesystem::path program;
     const std::filesystem::path contentDir;
-    const size_t mostRunning;
+    const size_t places;
     const Logger log;
     const RoomTapes::Clock relayClock;
     /// The program serves the rooms from one process (`--serve`) that forks each room's, rather than running once for
     /// each room.
     const bool serving;
+    const milliseconds firstPitchWithin;
     /// The serving process, its end of the socket, and how many have been started. The thread's own.
     pid_t servingPid = -1;
     int servingControl = -1;
@@ -309,6 +331,7 @@ void Referees::Impl::Run() {
                 lastClock = now;
                 const Clock::time_point relayNow = RelayNow();
                 for (auto& [key, room] : rooms) {
+                    EndUnplayed(room, relayNow);
                     if (room.pid > 0) QueueClock(room, relayNow);
                     if (room.pid > 0 && !room.ended && now - room.touched > kIdle) {
                         room.ended = true;
@@ -339,17 +362,47 @@ void Referees::Impl::Run() {
     LoseServing();
 }
 
+void Referees::Impl::EndUnplayed(Room& room, Clock::time_point relayNow) {
+    if (!HoldsPlace(room) || !room.begunAt || room.match.pitch || room.match.lost || room.match.set) return;
+    const Clock::time_point due = *room.begunAt + firstPitchWithin;
+    if (relayNow < due) return;
+    const int64_t ms = firstPitchWithin.count();
+    const std::string within = ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+    // A referee that plays the room may yet come to a pitch that the relay carried before then: it is waited for, as
+    // long again, until it has played everything carried until then. One that has not by then fell behind.
+    if (room.first && room.match.absent == 0) {
+        const int64_t dueAt = HeardAt(room, due);
+        if (!room.match.caughtUp || *room.match.caughtUp < dueAt) {
+            if (relayNow < due + firstPitchWithin) return;
+            Lose(room, "it had not played what the relay carried within " + within +
+                           " of the room's forming, to tell whether a pitch was thrown, as long again after it");
+            return;
+        }
+    }
+    // Nobody plays a room of which the relay carried nothing: its members never met there. Otherwise the member who
+    // is away, who never sent anything or for whom alone its match waits at a barrier kept it from its first pitch;
+    // where none is, both did.
+    uint8_t by = 3;
+    if (!room.first) {
+        by = 0;
+    } else if (room.match.absent != 0) {
+        by = room.match.absent;
+    } else if (room.heard[1] != room.heard[2]) {
+        by = room.heard[1] ? 2 : 1;
+    } else if (room.match.waiting.size() == 1) {
+        by = room.match.waiting.front();
+    }
+    Lose(room, "no pitch of its match was thrown within " + within + " of the room's forming", by);
+}
+
 /// Starts the referees of the rooms that have had their first packet, outside the lock.
 void Referees::Impl::StartDue() {
     std::vector<Key> due;
     {
         const std::scoped_lock held(lock);
         for (auto& [key, room] : rooms) {
+            // Its place has been held since its forming.
             if (room.started || room.forTest || room.match.lost || room.match.set || !room.first) continue;
-            if (running >= mostRunning) {
-                Lose(room, "the server runs as many referees as it may (" + std::to_string(mostRunning) + ")");
-                continue;
-            }
             room.started = true;
             room.spawning = true;
             ++running;
@@ -780,6 +833,11 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
                 Reap(room, true);
                 return;
             }
+            if (!match.pitch && room.begunAt && log) {
+                const auto took = std::chrono::duration_cast<milliseconds>(RelayNow() - *room.begunAt);
+                log("a referee saw the first pitch of its match " + std::to_string(took.count()) +
+                    " ms of the relay's time after the room's forming");
+            }
             match.pitch = *pitch;
             match.pitches.push_back(*pitch);
             Touch(room);
@@ -904,15 +962,17 @@ void Referees::Impl::Reap(Room& room, bool force) {
 /// Drops the rooms whose referee does not run, past the most that are kept: those whose match is over before those
 /// that wait for their first packet, the one that changed the longest time ago first; under the lock.
 void Referees::Impl::DropOld() {
+    // A room that holds a place is never dropped: its referee is still to start.
+    const auto droppable = [](const Room& room) { return room.pid <= 0 && !HoldsPlace(room); };
     size_t kept = 0;
-    for (const auto& [key, room] : rooms) kept += room.pid <= 0 ? 1 : 0;
+    for (const auto& [key, room] : rooms) kept += droppable(room) ? 1 : 0;
     while (kept > kMostKeptRooms) {
         auto oldest = rooms.end();
         const auto rank = [](const Room& room) {
             return std::pair(room.ended || room.match.lost || room.match.set ? 0 : 1, room.changed);
         };
         for (auto at = rooms.begin(); at != rooms.end(); ++at) {
-            if (at->second.pid > 0) continue;
+            if (!droppable(at->second)) continue;
             if (oldest == rooms.end() || rank(at->second) < rank(oldest->second)) oldest = at;
         }
         rooms.erase(oldest);
@@ -920,15 +980,29 @@ void Referees::Impl::DropOld() {
     }
 }
 
-Referees::Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning, Logger log,
-                   RoomTapes::Clock relayClock, bool serving)
-    : m_Impl(std::make_unique<Impl>(std::move(program), std::move(contentDir), mostRunning, std::move(log),
-                                    std::move(relayClock), serving)) {}
+Referees::Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t places, Logger log,
+                   RoomTapes::Clock relayClock, bool serving, milliseconds firstPitchWithin)
+    : m_Impl(std::make_unique<Impl>(std::move(program), std::move(contentDir), places, std::move(log),
+                                    std::move(relayClock), serving, firstPitchWithin)) {}
 
 Referees::~Referees() = default;
 
 bool Referees::Runs() const {
     return !m_Impl->program.empty();
+}
+
+bool Referees::HasPlace() const {
+    const std::scoped_lock lock(m_Impl->lock);
+    return m_Impl->Held() < m_Impl->places;
+}
+
+size_t Referees::Places() const {
+    return m_Impl->places;
+}
+
+size_t Referees::PlacesHeld() const {
+    const std::scoped_lock lock(m_Impl->lock);
+    return m_Impl->Held();
 }
 
 /// The room of `start` begun anew, under the lock: false where no referee is to play it, and it is lost.
@@ -942,6 +1016,7 @@ bool Referees::Impl::Open(Room& room, const Referees::Start& start) {
         return false;
     }
     room.key = start.sessionKey;
+    room.begunAt = RelayNow();
     Engine::Value digest;
     try {
         digest = Engine::DecodeJson(start.digestJson);
@@ -962,6 +1037,16 @@ void Referees::Begin(const Start& start) {
     const std::scoped_lock lock(m_Impl->lock);
     Room& room = m_Impl->rooms[start.sessionKey];
     if (room.forTest || room.spawning) return;
+    if (room.pid > 0) m_Impl->Reap(room, true);
+    room.key.clear();  // it holds no place while it is begun anew
+    if (m_Impl->Held() >= m_Impl->places) {
+        // Nothing of it is kept to outlive the server: no referee ever began for it.
+        room = {};
+        m_Impl->Touch(room);
+        m_Impl->Lose(room, "no place was free among the " + std::to_string(m_Impl->places) +
+                               " referees that the server may run");
+        return;
+    }
     if (m_Impl->Open(room, start) && m_Impl->keeper.begun) m_Impl->keeper.begun(start);
     m_Impl->changed.notify_all();
 }
@@ -1064,6 +1149,7 @@ void Referees::Impl::Carried(Room& room, const TapedPacket& packet, Clock::time_
         return;
     }
     room.lastAt = at;
+    if (packet.from == 1 || packet.from == 2) room.heard[packet.from] = true;
     NoteParticipant(room, packet);
     room.unwritten += "packet " + std::to_string(packet.from) + ' ' + std::to_string(at) + ' ' +
                       Engine::Text::ToHex(packet.packet) + '\n';

@@ -90,7 +90,8 @@ struct RefereedMatch {
     /// for gone, while it had the other member's; kept where it was lost there. Empty while it waits for nobody so.
     std::vector<uint8_t> waiting;
     /// Where it was lost by one member's conduct, that member (1 host, 2 guest): his flood of the relay, or his
-    /// silence at a barrier at which its match waited for him alone. 0 where it was lost by nobody's.
+    /// silence at a barrier at which its match waited for him alone; 3 where it was lost by both members' conduct (no
+    /// pitch of their match in the time that an honest pair takes to its first). 0 where it was lost by nobody's.
     uint8_t lostBy = 0;
     /// The member (1 host, 2 guest) whom the relay lost while the other stayed, until he is back: meanwhile the other
     /// plays alone, sending nothing, and the referee knows nothing of the match (it is not `running`). 0 for none.
@@ -99,6 +100,9 @@ struct RefereedMatch {
     /// reports, for the number of the referee's pitch: after a return, the pitches of the time away that one of them
     /// played alone and the other took from the server are the referee's too.
     std::array<int, 3> pitchShift{};
+
+    /// It was lost by the conduct of member `peer` (1 host, 2 guest), his alone or both members'.
+    bool LostBy(uint8_t peer) const { return lost && peer != 0 && (lostBy == peer || lostBy == 3); }
 };
 
 /// The server's referees: for each real-time room, a referee program that plays the match from the packets that the
@@ -167,16 +171,30 @@ public:
     /// `relayClock`, the rooms' tapes' own (RoomTapes::Clock), the steady clock when empty.
     /// With `serving`, the program runs once as the serving process (`--serve`), which loads what every room loads
     /// alike and forks each room's process, and is started again where it has ended; else it runs once for each room.
-    explicit Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t mostRunning = 256,
-                      Logger log = {}, RoomTapes::Clock relayClock = {}, bool serving = false);
+    /// `places` rooms at most hold a referee's place at once: each from its forming (`Begin`) until its referee has
+    /// ended, or its match was lost before its referee started. A room whose match throws no pitch within
+    /// `firstPitchWithin` of the relay's time after its forming is lost by its members' conduct, and its place freed.
+    explicit Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t places = 256,
+                      Logger log = {}, RoomTapes::Clock relayClock = {}, bool serving = false,
+                      std::chrono::milliseconds firstPitchWithin = kFirstPitchWithin);
     /// Stops every referee that still runs.
     ~Referees();
     Referees(const Referees&) = delete;
     Referees& operator=(const Referees&) = delete;
 
+    /// How long after a room's forming the first pitch of its match may come, in the relay's time: some three times what
+    /// honest pairs of the game's clients took from the forming to the referee's first pitch (docs/network.md).
+    static constexpr std::chrono::milliseconds kFirstPitchWithin{90'000};
+
     /// Whether a referee program is named: with none, nothing need be begun.
     bool Runs() const;
-    void Begin(const Start& start);  // at the room's forming (real-time league and friend rooms only)
+    /// Whether a room formed now would have its referee: a place is free. Matching forms a room only then.
+    bool HasPlace() const;
+    /// The places, and how many rooms hold one now.
+    size_t Places() const;
+    size_t PlacesHeld() const;
+    /// At the room's forming (real-time league and friend rooms only). With no place free its match is lost at once.
+    void Begin(const Start& start);
     /// A room whose referee ran before the server started again: a referee plays it from its start, the packets and
     /// the verdicts that the one before was given, and goes on with what the relay carries from now on; a match that
     /// had been lost stays lost. The room's tape counts its milliseconds from `resumed.first` on.

@@ -1942,6 +1942,97 @@ TEST_F(StrangerClientTest, AFriendRoomOfOneFrameEachWayPaysNothing) {
                 ", " + Paid("the host", hostMoney, host.Money()) + ", " + Paid("the guest", guestMoney, guest.Money()));
 }
 
+TEST_F(StrangerClientTest, NoRoomIsFormedWithoutItsRefereeAndOneWhoseMatchThrowsNoPitchFreesItsPlace) {
+    // The server has one referee's place, and a room's first pitch is due 3 s after its forming.
+    AdjustServerOptions([](LocalServer::Options& options) {
+        options.contentDir = Engine::PackedContent::Directory();
+        options.refereeProgram = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvex-referee";
+        options.refereePlaces = 1;
+        options.firstPitchWithin = 3s;
+    });
+    RestartOnStillClock();
+    Referees& referees = Server().Referee();
+    Stranger host(*this);
+    Stranger guest(*this);
+    Meet(host, guest);
+    const std::vector<uint8_t> held = host.Room().s;
+    EXPECT_FALSE(referees.Match(held).lost) << referees.Match(held).why;
+    EXPECT_FALSE(referees.HasPlace());
+
+    // While it holds the place, two more players wait with the lobby's searching sign, poll after poll, matched
+    // neither with each other nor with the computer; a friend room's guest is told that the server is busy.
+    Stranger first(*this);
+    Stranger second(*this);
+    for (int poll = 0; poll < 6; ++poll) {
+        for (Stranger* waiting : {&first, &second}) {
+            const BattleMatchingAutoResponse answer = Send(BattleMatchingAutoRequest{}, waiting->Account());
+            ASSERT_TRUE(answer.quickRoom);
+            EXPECT_TRUE(answer.quickRoom->IsWaiting()) << "poll " << poll;
+        }
+    }
+    EXPECT_TRUE(ServerLogged("wait for a referee's place: all 1 are held"));
+    Stranger friendHost(*this);
+    Stranger friendGuest(*this);
+    const BattleCreateRoomResponse made =
+        Send(BattleCreateRoomRequest{.stadiumId = 1, .inning = 1, .battingFirst = 1}, friendHost.Account());
+    ASSERT_TRUE(made.quickRoom);
+    EXPECT_EQ(
+        Send(BattleMatchingManualRequest{.quickRoomId = made.quickRoom->quickRoomId}, friendGuest.Account()).Error,
+        Network::ErrorCode::HTTP_SERVER_UNAVAILABLE);
+
+    // The room's members send each other a frame every half second and never a pitch: the referee loses its match
+    // by both members' conduct, and its place is free.
+    RefereedMatch lost;
+    for (int beat = 0; beat < 20 && !(lost = referees.Match(held)).lost; ++beat) {
+        Carry(host, guest, 1);
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_TRUE(lost.lost);
+    EXPECT_EQ(lost.why, "no pitch of its match was thrown within 3 s of the room's forming");
+    EXPECT_EQ(lost.lostBy, 3);
+    for (int tries = 0; tries < 500 && !referees.HasPlace(); ++tries) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(referees.HasPlace());
+
+    // The two who waited are matched now, in a room that its referee plays.
+    Meet(first, second);
+    const RefereedMatch next = referees.Match(first.Room().s);
+    EXPECT_FALSE(next.lost) << next.why;
+    EXPECT_TRUE(next.running);
+}
+
+TEST_F(StrangerClientTest, AMemberWhoLeavesARoomBeforeItsFirstPitchToSearchAnewFreesItsPlace) {
+    AdjustServerOptions([](LocalServer::Options& options) {
+        options.contentDir = Engine::PackedContent::Directory();
+        options.refereeProgram = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvex-referee";
+        options.refereePlaces = 1;
+    });
+    RestartOnStillClock();
+    Referees& referees = Server().Referee();
+    Stranger host(*this);
+    Stranger guest(*this);
+    Meet(host, guest);
+    const std::vector<uint8_t> held = host.Room().s;
+    EXPECT_FALSE(referees.HasPlace());
+    // Past the time within which his room is handed to him again, the host polls as one who searches anew: the room
+    // that he leaves, whose match has not begun, is lost by his conduct and holds no place.
+    Server().MoveClock(11);
+    const BattleMatchingAutoResponse again = Send(BattleMatchingAutoRequest{}, host.Account());
+    ASSERT_TRUE(again.quickRoom);
+    EXPECT_TRUE(again.quickRoom->IsWaiting());
+    const RefereedMatch left = referees.Match(held);
+    EXPECT_TRUE(left.lost);
+    EXPECT_EQ(left.why, "the host left the room for another before its first pitch");
+    EXPECT_EQ(left.lostBy, 1);
+    for (int tries = 0; tries < 500 && !referees.HasPlace(); ++tries) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(referees.HasPlace());
+    // Another player is matched with him in a room that its referee plays.
+    Stranger other(*this);
+    const BattleMatchingAutoResponse formed = Send(BattleMatchingAutoRequest{}, other.Account());
+    ASSERT_TRUE(formed.quickRoom);
+    EXPECT_FALSE(formed.quickRoom->IsWaiting());
+    EXPECT_FALSE(referees.HasPlace());
+}
+
 TEST_F(StrangerClientTest, AnAnsweredCallThatItsClientClosesIsNoRefusedHandshake) {
     // The player's own download, answered, on connections that the client then closes: with TLS's own end, and
     // without it.

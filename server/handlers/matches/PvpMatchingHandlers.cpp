@@ -142,6 +142,27 @@ void BeginReferee(CallContext& call, const PvpRoom& room) {
     }
 }
 
+/// Whether a room between two players formed now would have its referee from its first pitch: the server runs none,
+/// or one of its places is free. No such room is formed otherwise.
+bool RefereePlaceFree(const CallContext& call) {
+    return !call.referees || !call.referees->Runs() || call.referees->HasPlace();
+}
+
+/// A room between two players that `user` leaves for another before its first pitch keeps no referee's place: its
+/// referee loses the match by his conduct, so that each account holds at most one room that has not begun to play.
+void LeaveUnplayed(CallContext& call, const PvpRoom& room, uint32_t user) {
+    if (!call.referees || !call.referees->Runs() || room.kind == PvpRoom::Kind::Computer || !room.IsMember(user)) {
+        return;
+    }
+    const RefereedMatch match = call.referees->Match(room.sessionKey);
+    if (match.set || match.pitch) return;
+    const bool host = user == room.hostUser;
+    call.referees->Lose(
+        room.sessionKey,
+        std::string(host ? "the host" : "the guest") + " left the room for another before its first pitch",
+        host ? 1 : 2);
+}
+
 /// The ids of `FirstTime` for a member who has left a league match between two players to search anew.
 constexpr const char* kLeagueLeftKind = "league-left";
 
@@ -158,6 +179,7 @@ bool GiveUpUnplayedFriendRoom(CallContext& call, PvpRoom& room) {
     // One that went through the relay ends as played, so that a result of it that is still on its way is taken.
     room.status = carried ? PvpRoom::Status::Ended : PvpRoom::Status::Cancelled;
     rooms.Update(room);
+    LeaveUnplayed(call, room, call.account->id);
     return true;
 }
 
@@ -191,6 +213,7 @@ Reply Poll(CallContext& call, const Request& request, bool tutorial) {
             reply.seed = room->seed;
             return reply;
         }
+        if (left) LeaveUnplayed(call, *room, user);
         if (runsOn) {
             FirstTime(call.db, user, kLeagueLeftKind, room->id);
         } else if (left) {
@@ -211,6 +234,14 @@ Reply Poll(CallContext& call, const Request& request, bool tutorial) {
     if (!tutorial) {
         if (const std::optional<PvpRooms::Waiting> other =
                 rooms.LongestWaiting(user, call.now - rule.waitingStaleSeconds)) {
+            // Both wait on, with the lobby's own searching sign, until a referee's place is free: neither is matched
+            // with the computer meanwhile, nor with the other in a room that no referee would judge.
+            if (!RefereePlaceFree(call)) {
+                call.log("users " + std::to_string(other->user) + " and " + std::to_string(user) +
+                         " wait for a referee's place: all " + std::to_string(call.referees->Places()) + " are held");
+                reply.quickRoom = WaitingRoom();
+                return reply;
+            }
             PvpRoom room = NewLeagueRoom(call, PvpRoom::Kind::League, other->user, user);
             room.hostStarter = other->starter;
             room.guestStarter = request.starterId;
@@ -336,6 +367,11 @@ BattleMatchingManualResponse MatchingManual(CallContext& call, const BattleMatch
     std::optional<PvpRoom> room = rooms.FindFriendRoom(request.quickRoomId);
     if (request.quickRoomId < 1 || request.quickRoomId > kHighestRoomNumber || !room || room->hostUser == user) {
         throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
+    }
+    // The guest is told that the server is busy, and may try again; the host's room waits for him meanwhile.
+    if (!RefereePlaceFree(call)) {
+        throw Refusal{.code = Network::ErrorCode::HTTP_SERVER_UNAVAILABLE,
+                      .rule = "all " + std::to_string(call.referees->Places()) + " referees' places are held"};
     }
     rooms.StopWaiting(user);
     room->guestUser = user;

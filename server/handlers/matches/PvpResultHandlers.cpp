@@ -200,7 +200,7 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     // A member by whose conduct the room's referee lost the match (his silence at a barrier at which it waited for him
     // alone) gave it up: no result of his is better than its loss.
     if (const RefereedMatch match = RefereedMatchOf(call, room);
-        met && win >= 0 && match.lost && match.lostBy == (user == room.hostUser ? 1 : 2)) {
+        met && win >= 0 && match.LostBy(user == room.hostUser ? 1 : 2)) {
         refuse("is better than the loss of the member by whose conduct the referee lost the match (" + match.why +
                "): he gave it up");
     }
@@ -352,14 +352,20 @@ bool BookConductLoss(CallContext& call, const PvpRoom& room, uint32_t caller = 0
         return false;
     }
     const RefereedMatch match = RefereedMatchOf(call, room);
-    if (!match.lost || (match.lostBy != 1 && match.lostBy != 2)) return false;
-    const uint32_t loser = match.lostBy == 1 ? room.hostUser : room.guestUser;
-    if (loser == caller || Applied(call.db, loser, kVoidKind, room.id) ||
-        Applied(call.db, loser, kResultKind, room.id)) {
-        return false;
+    bool booked = false;
+    for (const uint8_t peer : {uint8_t{1}, uint8_t{2}}) {
+        const uint32_t loser = peer == 1 ? room.hostUser : room.guestUser;
+        if (!match.LostBy(peer) || loser == caller || Applied(call.db, loser, kVoidKind, room.id) ||
+            Applied(call.db, loser, kResultKind, room.id)) {
+            continue;
+        }
+        const PvpRoom now = PvpRooms(call.db).Find(room.id).value_or(room);
+        BookLoserGaveUp(call, now,
+                        {loser, std::string(match.lostBy == 3 ? "by both members' conduct" : "by his conduct") +
+                                    " the referee lost the match (" + match.why + ")"});
+        booked = true;
     }
-    BookLoserGaveUp(call, room, {loser, "by his conduct the referee lost the match (" + match.why + ")"});
-    return true;
+    return booked;
 }
 
 /// The answer of a real-time result; the rewards and the standing are applied the first time only. `booked` is the
@@ -579,7 +585,7 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
                      "carried");
             throw Refusal{Network::ErrorCode::INVALID_RESULT};
         } else if (const RefereedMatch match = RefereedMatchOf(call, room);
-                   win >= 0 && match.lost && match.lostBy == (call.account->id == room.hostUser ? 1 : 2)) {
+                   win >= 0 && match.LostBy(call.account->id == room.hostUser ? 1 : 2)) {
             // A member by whose conduct the referee lost the match gave it up: he wins nothing by it, here either.
             call.log("the friend result " + std::to_string(win) + " of room " + std::to_string(room.id) + " is " +
                      "better than the loss of the member by whose conduct the referee lost the match (" + match.why +

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -493,18 +494,84 @@ TEST(RefereesTest, ALeaveAndAReturnOutliveTheServerAndTheRefereeThatPlaysOnHears
     }
 }
 
-TEST(RefereesTest, RunsNoMoreThanItsMostAndTheRoomsPastItAreLost) {
-    const FakeReferee fake("exec sleep 600\n");
+TEST(RefereesTest, ARoomHoldsItsPlaceFromItsFormingAndNoRoomFormedPastThePlacesHasAReferee) {
+    const FakeReferee fake(kListener);
     Referees referees(fake.Program(), "/c", 1);
+    EXPECT_TRUE(referees.HasPlace());
     referees.Begin(StartOf(kRoom));
+    // Its place is held before the relay has carried anything of it, and only its own.
+    EXPECT_FALSE(referees.HasPlace());
+    EXPECT_EQ(referees.PlacesHeld(), 1U);
     referees.Begin(StartOf(kOtherRoom));
+    const RefereedMatch past = referees.Match(kOtherRoom);
+    EXPECT_TRUE(past.lost);
+    EXPECT_EQ(past.why, "no place was free among the 1 referees that the server may run");
+    referees.Carried(kOtherRoom, Packet(1, 0));
     referees.Carried(kRoom, Packet(1, 0));
     ASSERT_GT(fake.Pid(), 0);
-    referees.Carried(kOtherRoom, Packet(1, 0));
-    const RefereedMatch past = referees.WaitFor(kOtherRoom, [](const RefereedMatch&) { return false; }, kLong);
-    EXPECT_TRUE(past.lost);
-    EXPECT_EQ(past.why, "the server runs as many referees as it may (1)");
     EXPECT_TRUE(referees.Match(kRoom).running);
+    EXPECT_EQ(referees.PlacesHeld(), 1U);
+    // The place is free once the room's referee has ended.
+    const pid_t pid = fake.Pid();
+    referees.End(kRoom);
+    EXPECT_TRUE(Gone(pid));
+    for (int tries = 0; tries < 500 && !referees.HasPlace(); ++tries) std::this_thread::sleep_for(milliseconds(10));
+    EXPECT_TRUE(referees.HasPlace());
+    referees.Begin(StartOf(kOtherRoom));
+    EXPECT_EQ(referees.Match(kOtherRoom).why, "the relay has carried nothing of the room's match yet");
+    EXPECT_FALSE(referees.HasPlace());
+}
+
+TEST(RefereesTest, ARoomWhoseMatchThrowsNoPitchInTimeIsLostByItsMembersAndFreesItsPlace) {
+    // The referee plays everything that comes, and its match never throws a pitch: it says how far it has played.
+    const FakeReferee fake(R"(while IFS= read -r line; do
+  case "$line" in
+    "clock "*) echo "caught ${line#clock }" ;;
+    "packet 2 50 "*)
+      echo 'pitch {"pitch":1,"atBats":0,"top":true,"inning":1,"away":0,"home":0,"outs":0,"balls":1,"strikes":0,"bases":[0,0,0],"batting":1,"atBatPitches":1,"ended":false}' ;;
+    end) exit 0 ;;
+  esac
+done
+)");
+    const auto lostWithin = [](Referees& referees, const std::vector<uint8_t>& room) {
+        RefereedMatch match;
+        for (int tries = 0; tries < 1'000 && (match = referees.Match(room)).why.find("pitch") == std::string::npos;
+             ++tries) {
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        return match;
+    };
+    struct Case {
+        const char* what;
+        std::vector<TapedPacket> packets;
+        std::optional<uint8_t> by;  // none: its match plays on
+    };
+    for (const Case& played : std::initializer_list<Case>{
+             {"nothing carried: nobody's", {}, 0},
+             {"only the host sent anything: the guest's", {Packet(1, 0), Packet(1, 30)}, 2},
+             {"both sent, and no pitch: both members'", {Packet(1, 0), Packet(2, 30)}, 3},
+             {"a pitch thrown in time: it plays on", {Packet(1, 0), Packet(2, 50)}, std::nullopt}}) {
+        SCOPED_TRACE(played.what);
+        Referees referees(fake.Program(), "/c", 1, {}, {}, false, milliseconds(400));
+        referees.Begin(StartOf(kRoom));
+        for (const TapedPacket& packet : played.packets) referees.Carried(kRoom, packet);
+        const auto begun = std::chrono::steady_clock::now();
+        if (!played.by) {
+            std::this_thread::sleep_for(milliseconds(1'000));
+            EXPECT_FALSE(referees.Match(kRoom).lost) << referees.Match(kRoom).why;
+            EXPECT_FALSE(referees.HasPlace());
+            continue;
+        }
+        const RefereedMatch lost = lostWithin(referees, kRoom);
+        EXPECT_GE(std::chrono::steady_clock::now() - begun, milliseconds(350));
+        EXPECT_TRUE(lost.lost);
+        EXPECT_EQ(lost.why, "no pitch of its match was thrown within 400 ms of the room's forming");
+        EXPECT_EQ(lost.lostBy, played.by);
+        for (int tries = 0; tries < 500 && !referees.HasPlace(); ++tries) {
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        EXPECT_TRUE(referees.HasPlace());
+    }
 }
 
 TEST(RefereesTest, AFloodForARefereeThatDoesNotReadNeverHoldsTheRelayBack) {
