@@ -103,6 +103,7 @@ int FloodRooms(const Options& options, const RoomFloodArguments& arguments) {
         }
     }
     const double formedSeconds = std::chrono::duration<double>(Clock::now() - forming).count();
+    if (!arguments.formedFile.empty()) std::ofstream(arguments.formedFile).flush();
     // Each member sends his share of the bytes, a chat at a time, evenly over the time.
     const double membersBytesASecond = arguments.megabytes * 1e6 / arguments.seconds / static_cast<double>(2 * rooms);
     const auto every = std::chrono::duration_cast<Clock::duration>(

@@ -13,6 +13,8 @@ struct RoomFloodArguments {
     std::filesystem::path logins;
     /// Nothing is done until this file is there, when given.
     std::filesystem::path startFile;
+    /// Written, when given, once every room has formed and both its members have joined the relay.
+    std::filesystem::path formedFile;
     int rooms = 70;
     double seconds = 30;
     /// What all the rooms' members send in that time together, evenly paced, in chats of `chatBytes`.

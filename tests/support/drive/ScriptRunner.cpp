@@ -773,8 +773,12 @@ const std::map<std::string_view, Runner>& Runners() {
         {"league", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
             // "league innings N", before the first account or boot: the driver's own server makes league matches of N
-            // innings.
-            if (arguments[0] != "innings") throw Failure{"league takes 'innings N'"};
+            // innings. "league places N": it forms rooms between two players while one of N referees' places is free.
+            if (arguments[0] == "places") {
+                session.SetRefereePlaces(Number<size_t>(arguments[1]));
+                return;
+            }
+            if (arguments[0] != "innings") throw Failure{"league takes 'innings N' or 'places N'"};
             session.SetLeagueInnings(Number<int>(arguments[1]));
         }},
         {"write", [](const Command& command, Session& session, std::ostream& out, RunState& state) {

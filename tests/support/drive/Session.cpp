@@ -379,6 +379,11 @@ void Session::SetLeagueInnings(int innings) {
     m_LeagueInnings = innings;
 }
 
+void Session::SetRefereePlaces(size_t places) {
+    if (m_Server) throw std::runtime_error("the server's referees' places are set before the server starts");
+    m_RefereePlaces = places;
+}
+
 struct Session::BattleCallLog {
     std::mutex lock;
     std::vector<BattleCall> calls;
@@ -414,6 +419,7 @@ void Session::StartServer() {
             .clockOffsetSeconds = m_ClockOffset,
             .clock = [seconds = m_ServerSeconds] { return seconds->load(); },
             .refereeProgram = m_RefereeProgram,
+            .refereePlaces = m_RefereePlaces,
             // What the driver writes of a match once it is over (its tape, its calls, its pay, a referee's run) reads
             // the room's tape.
             .keptEndedTapes = 8,

@@ -142,6 +142,7 @@ public:
     /// its league matches (0 for the master data's). Throws std::runtime_error once it runs.
     void SetOwnClubBonus(int bonus);
     void SetLeagueInnings(int innings);
+    void SetRefereePlaces(size_t places);
     /// Wall time that the last frame took, in seconds.
     double LastFrameSeconds() const { return m_LastFrameSeconds; }
     /// Wall time that the frames so far would take on a device that shows one every 1/60 s: each frame counts for
@@ -208,6 +209,7 @@ private:
     std::filesystem::path m_RefereeProgram;
     int m_OwnClubBonus = 0;
     int m_LeagueInnings = 0;
+    size_t m_RefereePlaces = 0;
     bool m_Paced = false;
     int m_ShownRate = 0;
     bool m_FullRate = false;

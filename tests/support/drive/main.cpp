@@ -577,6 +577,8 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingFile);
     floodRooms->add_option("--start-file", roomFlood.startFile, "Begin once this file is there");
+    floodRooms->add_option("--formed-file", roomFlood.formedFile,
+                           "Write this file once every room has formed and its members have joined the relay");
     floodRooms->add_option("--rooms", roomFlood.rooms, "Rooms, two accounts each")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
