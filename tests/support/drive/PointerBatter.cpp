@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -155,11 +156,15 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     // the pitch's speed. A circle seen closed, or gone already, means the ball is there: the click goes at once. An
     // offset is what a person adds to that moment, once he has the circle's pace: the click goes in the frame nearest
     // the moment aimed at and the offset, as often after it as before, the aimed moment as the game will close the
-    // circle. Frames are counted as shown, and a click made as a frame is shown is read in the frame after it.
+    // circle. Frames are counted as shown, and a click made as a frame is shown is read in the frame after it; with no
+    // offset, one whose moment, as the circle's pace tells it, falls before the next frame shown is made at that
+    // moment, between the two pictures, and read in the frame of that moment, shown or not.
     const double frameMs = 1000.0 * session.ShownFrameSeconds();
     const double lead = leadFrames.value_or(kClickLeadFrames);
     const int64_t late = std::lround(offsetMs / frameMs);
     ClosingCircle circle;
+    // The moment, in seconds of Time::Real, at which the circle's pace last said it would close.
+    std::optional<double> paceCloses;
     // Whether the click without an offset is due within `within` frames.
     const auto dueWithout = [&](double within) {
         const std::optional<float> width = IsShown(kCircle) ? ScreenWidthOf(kCircle) : std::nullopt;
@@ -168,6 +173,7 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
         if (!icon) return false;
         if (*width <= *icon + kWholeUnit) return true;
         const std::optional<double> left = circle.Look(static_cast<double>(session.ShownFrames()), *width, *icon);
+        if (left) paceCloses = Time::Real() + *left * session.ShownFrameSeconds();
         return left && *left <= within;
     };
     // The frame in which the circle is drawn closed, or gone: `lead` frames before it is the moment aimed at. Until it
@@ -227,9 +233,13 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     const std::optional<int64_t> pressClose = aimedClose();
     const std::optional<Vector2> ball = Pointer::ScreenPointOf(SceneObject::FindInScenes(kBallIcon));
     const bool swings = !zone || !ball || zone->Contains(Vector3(ball->x, ball->y, 0));
+    const double aimed = paceCloses.value_or(0) - lead * session.ShownFrameSeconds();
+    const double betweenPictures = offsetMs == 0 && paceCloses ? std::max(0.0, aimed - Time::Real()) : 0;
     if (swings) {
+        if (betweenPictures > 0) Input::SetFeedMoment(aimed);
         Finger(session, Input::Press, kClickPoint);
         Finger(session, Input::Release, kClickPoint);
+        Input::SetFeedMoment(std::numeric_limits<double>::quiet_NaN());
     }
     // A ball put in play brings up the fielding diamond within this time; a pitch that goes by does not.
     if (timing) *timing = Korvex::TimingType::None;
@@ -244,7 +254,7 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
         }
     }
     if (swings && pressedMs && pressClose) {
-        *pressedMs = (static_cast<double>(pressFrame - *pressClose) + lead) * frameMs;
+        *pressedMs = (static_cast<double>(pressFrame - *pressClose) + lead) * frameMs + 1000 * betweenPictures;
     }
     return outcome;
 }
