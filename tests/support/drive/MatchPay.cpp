@@ -17,12 +17,25 @@
 
 namespace Testing::Drive {
 
+ServerRoom LastServerRoom(Session& session) {
+    Korvex::Server::LocalServer* server = session.Server();
+    if (!server) throw ScriptError("the room of a real-time match needs the driver's own server");
+    const std::vector<std::vector<uint8_t>> rooms = server->Tapes().Rooms();
+    if (!rooms.empty()) return {.sessionKey = rooms.front(), .carried = true};
+    SQLite::Database database(session.ServerStateFolder() / Korvex::Server::StateDatabase::kFileName,
+                              SQLite::OPEN_READONLY);
+    SQLite::Statement room(database, "SELECT session_key FROM pvp_rooms WHERE formed_at > 0 ORDER BY id DESC LIMIT 1");
+    if (!room.executeStep()) throw ScriptError("the relay has carried no room, and the server has formed none");
+    const SQLite::Column key = room.getColumn(0);
+    const auto* bytes = static_cast<const uint8_t*>(key.getBlob());
+    return {.sessionKey = std::vector<uint8_t>(bytes, bytes + key.getBytes()), .carried = false};
+}
+
 void WritePay(Session& session, const std::filesystem::path& file) {
     Korvex::Server::LocalServer* server = session.Server();
     if (!server) throw ScriptError("write pay needs the driver's own server");
-    const std::vector<std::vector<uint8_t>> rooms = server->Tapes().Rooms();
-    if (rooms.empty()) throw ScriptError("the relay has carried no room");
-    const std::vector<uint8_t>& key = rooms.front();
+    const ServerRoom last = LastServerRoom(session);
+    const std::vector<uint8_t>& key = last.sessionKey;
     SQLite::Database database(session.ServerStateFolder() / Korvex::Server::StateDatabase::kFileName,
                               SQLite::OPEN_READONLY);
     int64_t roomId = 0;
@@ -47,7 +60,8 @@ void WritePay(Session& session, const std::filesystem::path& file) {
         return grants.executeStep() && grants.getColumn(0).getInt() >= 2;
     };
     constexpr int kMostFrames = 600;
-    for (int frame = 0; frame < kMostFrames && !bothCounted(); ++frame) session.RunFrame();
+    // A member who never reached the relay makes no call of the match: nothing of his is to come.
+    for (int frame = 0; last.carried && frame < kMostFrames && !bothCounted(); ++frame) session.RunFrame();
     std::string text;
     for (size_t member = 0; member < members.size(); ++member) {
         SQLite::Statement grant(database, "SELECT win, money FROM pvp_result_grants WHERE room_id = ? AND user_id = ?");

@@ -28,6 +28,7 @@
 #include "src/pvp/referee/RefereeMatch.h"
 #include "src/pvp/referee/RefereeTape.h"
 #include "tests/support/drive/BoardWatch.h"
+#include "tests/support/drive/MatchPay.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/Session.h"
 
@@ -135,7 +136,8 @@ void WriteFeed(const std::filesystem::path& file, Korvex::Server::LocalServer& s
 std::string WriteRefereed(Session& session, const std::filesystem::path& file, std::chrono::milliseconds within) {
     Korvex::Server::LocalServer* server = session.Server();
     if (!server) throw ScriptError("write refereed needs the driver's own server");
-    const std::vector<uint8_t> room = LastRoom(*server);
+    const ServerRoom last = LastServerRoom(session);
+    const std::vector<uint8_t>& room = last.sessionKey;
     const Korvex::Server::RefereedMatch match =
         server->Referee().WaitFor(room, [](const Korvex::Server::RefereedMatch&) { return false; }, within);
     std::string lines;
@@ -161,7 +163,8 @@ std::string WriteRefereed(Session& session, const std::filesystem::path& file, s
     const std::string end = match.set    ? Engine::Format("set {0}-{1}", match.away, match.home)
                             : match.lost ? "lost: " + match.why
                                          : std::string(match.running ? "still running" : "not running");
-    return Engine::Format("{0} plays{1}, {2}", match.plays.size(), disputes, end);
+    return Engine::Format("{0} plays{1}, {2}{3}", match.plays.size(), disputes, end,
+                          last.carried ? "" : " (a room that the relay never carried)");
 }
 
 Refereed Referee(Session& session, const std::filesystem::path& plays, const std::filesystem::path& book,

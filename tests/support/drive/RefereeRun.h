@@ -27,11 +27,12 @@ struct Refereed {
 Refereed Referee(Session& session, const std::filesystem::path& plays, const std::filesystem::path& book = {},
                  const std::filesystem::path& feed = {});
 
-/// Writes what the referee of the driver's own server knows of the real-time room that its relay carried last, once it
-/// has set the match, lost it or stopped (waiting at most `within` for that): a line for each play as a client's book
-/// after it is written (`RefereeMatch::BookAfterPlay`). Returns a line that says how it ended: the plays, the disputes
-/// and whose view each had, and the score where it set the match or why it could not. Throws ScriptError when the
-/// driver has no server or its relay no room.
+/// Writes what the referee of the driver's own server knows of its last room (`LastServerRoom`: the one that its relay
+/// carried last, or else the one that it formed last), once it has set the match, lost it or stopped (waiting at most
+/// `within` for that): a line for each play as a client's book after it is written (`RefereeMatch::BookAfterPlay`).
+/// Returns a line that says how it ended: the plays, the disputes and whose view each had, and the score where it set
+/// the match or why it could not, and whether the relay carried the room. Throws ScriptError when the driver has no
+/// server or its server has formed no room.
 std::string WriteRefereed(Session& session, const std::filesystem::path& file, std::chrono::milliseconds within);
 
 }  // namespace Testing::Drive

@@ -821,7 +821,7 @@ const std::map<std::string_view, Runner>& Runners() {
                 if (!file) throw Failure{"cannot write " + arguments[1]};
             } else if (arguments[0] == "pay") {
                 // "write pay FILE": what this driver's own server has paid and counted each member of the real-time
-                // room that its relay carried last, a line a member.
+                // room that its relay carried last (or else that it formed last), a line a member.
                 WritePay(session, arguments[1]);
             } else if (arguments[0] == "plays") {
                 // "write plays FILE [BOOK]", before `wait board`: a line for each play as it lands in the book, and
@@ -830,7 +830,8 @@ const std::map<std::string_view, Runner>& Runners() {
                 if (arguments.size() > 2) state.bookFile = arguments[2];
             } else if (arguments[0] == "refereed") {
                 // "write refereed FILE": the book after each play of the real-time room that this driver's own
-                // server's relay carried last, as the server's referee has it, once it has set the match or stopped.
+                // server's relay carried last (or else that it formed last), as the server's referee has it, once it
+                // has set the match or stopped.
                 constexpr std::chrono::seconds kRefereeWait{30};
                 out << "server referee: " << WriteRefereed(session, arguments[1], kRefereeWait) << std::endl;
             } else {
