@@ -37,6 +37,10 @@ TEST(ScriptTest, SplitsEachLineIntoACommandAndItsArguments) {
         {"taps 360 410 until scene InGameNormal", "taps", {"360", "410", "until", "scene", "InGameNormal"}},
         {"taps A/Skip B/Ok until state Digest", "taps", {"A/Skip", "B/Ok", "until", "state", "Digest"}},
         {"taps A/Menu until visible B/Giveup", "taps", {"A/Menu", "until", "visible", "B/Giveup"}},
+        {"taps 360 410 every 1.567 seconds until calls /ajax/career/play 3",
+         "taps",
+         {"360", "410", "every", "1.567", "seconds", "until", "calls", "/ajax/career/play", "3"}},
+        {"wait seconds 1.5", "wait seconds", {"1.5"}},
     };
     for (const auto& [line, verb, arguments] : cases) {
         const Script script = Script::Parse(line, "a.script");
@@ -64,8 +68,8 @@ TEST(ScriptTest, SkipsCommentsAndBlankLinesButKeepsLineNumbers) {
 
 TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
     const char* const kTaps =
-        "a.script:1: 'taps' takes X Y [every N] or up to eight objects, then until scene NAME, until state NAME, until "
-        "visible|tappable PATH or (for a point) until calls PATH COUNT";
+        "a.script:1: 'taps' takes X Y [every N | every S seconds] or up to eight objects, then until scene NAME, until "
+        "state NAME, until visible|tappable PATH or (for a point) until calls PATH COUNT";
     const char* const kRepeat =
         "a.script:1: 'repeat' takes N until|while, then state|scene|visible|tappable NAME, shown PATH TEXT or calls "
         "PATH COUNT";
@@ -90,6 +94,9 @@ TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
         {"taps A/Skip until calls /ajax/career/play 3", kTaps},
         {"taps 360 410 every 45 until calls /ajax/career/play", kTaps},
         {"taps 360 410 every often until scene Home", "a.script:1: 'often' is not a number"},
+        {"taps 360 410 every 1.5 minutes until scene Home", kTaps},
+        {"wait seconds", "a.script:1: 'wait seconds' takes 1 arguments, not 0"},
+        {"wait seconds soon", "a.script:1: 'soon' is not a number"},
         {"aim 0 10 32 -50", "a.script:1: 'aim' takes X Y Z, or X Y Z until state NAME"},
         {"aim 0 10 32 until visible Ok", "a.script:1: 'aim' takes X Y Z, or X Y Z until state NAME"},
         {"repeat 3 until board Home\nend", kRepeat},

@@ -217,5 +217,33 @@ TEST_F(SessionTest, ATraceWritesEachFrameAndTheWaitsThatBeganAndEndedInIt) {
     EXPECT_TRUE(began < ended && ended != lines.end()) << "the wait ends in a later frame than it began";
 }
 
+TEST_F(SessionTest, ATimedWaitEndsAtTheFrameThatEndsItsSpan) {
+    // Written to the millisecond, the span ends at the frame that ends it: 40 frames at 60 a second.
+    Time::SetTargetFrameRate(60);
+    const int64_t frames = Time::FrameCount();
+    const double began = Time::Unscaled();
+    Run("wait seconds 0.667");
+    EXPECT_EQ(Time::FrameCount() - frames, 40);
+    EXPECT_NEAR(Time::Unscaled() - began, 40.0 / 60, 1e-9);
+    Run("wait seconds 0");
+    EXPECT_EQ(Time::FrameCount() - frames, 40);
+}
+
+/// The driver on a phone that keeps to 10 frames a second.
+class SlowSessionTest : public ::testing::Test {
+protected:
+    SlowSessionTest() { Log::SetPrinting(false); }
+    ~SlowSessionTest() override { Log::SetPrinting(true); }
+
+    Session m_Session{Options{.frameRate = 10}};
+};
+
+TEST_F(SlowSessionTest, ATimedWaitLastsItsSpanOfGameTimeToTheFrameAfterIt) {
+    const double began = Time::Unscaled();
+    std::ostringstream out;
+    RunScript(Script::Parse("wait seconds 0.667\nwait seconds 1.5", "t.script"), m_Session, out);
+    EXPECT_NEAR(Time::Unscaled() - began, 0.7 + 1.5, 1e-6);
+}
+
 }  // namespace
 }  // namespace Testing::Drive

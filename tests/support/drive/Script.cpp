@@ -47,6 +47,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"type", {1, 1, true}},
     {"key", {1, 2}},
     {"frames", {1, 1}},
+    {"wait seconds", {1, 1}},
     {"expect text", {2, 2, true}},
     {"expect error", {1, 1, true}},
     {"expect shown", {2, 2, true}},
@@ -198,7 +199,7 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
         (command.verb == "press" || command.verb == "move" || command.verb == "release" || command.verb == "click") &&
         count == 2;
     const bool isGesture = command.verb == "drag" || command.verb == "pinch" || command.verb == "wheel";
-    const bool isNumeric = command.verb == "frames" || isPoint || isGesture;
+    const bool isNumeric = command.verb == "frames" || command.verb == "wait seconds" || isPoint || isGesture;
     std::vector<std::string> numbers = isNumeric ? command.arguments : std::vector<std::string>();
     if (command.verb == "measure") {
         // "measure N", or "measure N drag X0 Y0 X1 Y1" with a finger that sweeps between the two points meanwhile,
@@ -222,12 +223,15 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
         const std::string kind = until + 1 < arguments.size() ? arguments[until + 1] : std::string();
         const size_t words = kind == "calls" ? 4 : 3;
         const bool every = IsPointTaps(command) && arguments[2] == "every";
+        // "every N" counts frames, "every S seconds" game time.
+        const size_t paced = every && arguments.size() > 4 && arguments[4] == "seconds" ? 5 : 4;
         if (until >= arguments.size() || until + words != arguments.size() ||
             (kind != "scene" && kind != "state" && kind != "visible" && kind != "tappable" && kind != "calls") ||
-            (every && until != 4) || (kind == "calls" && !IsPointTaps(command))) {
+            (every && until != paced) || (kind == "calls" && !IsPointTaps(command))) {
             throw ScriptError(where + std::to_string(lineNumber) +
-                              ": 'taps' takes X Y [every N] or up to eight objects, then until scene NAME, until "
-                              "state NAME, until visible|tappable PATH or (for a point) until calls PATH COUNT");
+                              ": 'taps' takes X Y [every N | every S seconds] or up to eight objects, then until "
+                              "scene NAME, until state NAME, until visible|tappable PATH or (for a point) until calls "
+                              "PATH COUNT");
         }
         if (every) numbers.push_back(arguments[3]);
         if (kind == "calls") numbers.push_back(arguments[until + 3]);

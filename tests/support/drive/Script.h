@@ -41,8 +41,10 @@ size_t UntilOf(const Command& command);
 ///     taps X Y until scene|state NAME
 ///     taps PATH... until scene|state|visible|tappable NAME
 ///     taps X Y every N until calls PATH COUNT
+///     taps X Y every S seconds until calls PATH COUNT
 ///                                taps the point, or the first of up to eight objects that would take a tap, in every
-///                                other frame (every N frames when given), until the scene is loaded, a director is
+///                                other frame (every N frames, or every S seconds of game time, when given), until the
+///                                scene is loaded, a director is
 ///                                in the state, the object is shown or takes a tap, or the driver's own server has
 ///                                answered COUNT calls of PATH
 ///     repeat N until|while state|scene|visible|tappable NAME
@@ -58,6 +60,9 @@ size_t UntilOf(const Command& command);
 ///                                the first finger, at the middle of the object on screen, wherever it is drawn
 ///     type TEXT                  the rest of the line, as typed text
 ///     frames N                   runs N frames
+///     wait seconds S             runs frames until S seconds of game time have gone by (to a millisecond), however
+///                                long each frame is: a wait that means a span of time, such as for an animation to
+///                                end or a pitch to come, and not a count of frames
 ///     expect text PATH TEXT      the label at PATH shows exactly TEXT
 ///     expect shown PATH TEXT     an active label at PATH or under it shows exactly TEXT (rows made from a template)
 ///     expect absent PATH TEXT    no active label at PATH or under it shows exactly TEXT

@@ -295,12 +295,19 @@ const std::map<std::string_view, Runner>& Runners() {
             // what it opens.
             // "taps X Y every N until calls PATH COUNT" taps the point once every N frames, a player's pace, until the
             // driver's own server has answered that many calls of the path: the days of a career whose games bring as
-            // many at-bats to stop on the reel as their plays give.
+            // many at-bats to stop on the reel as their plays give. "every S seconds" keeps that pace in game time,
+            // however long each frame is.
             const size_t until = UntilOf(command);
             const std::string& kind = arguments[until + 1];
             const std::string& awaited = arguments[until + 2];
             const bool isPoint = IsPointTaps(command);
-            const int every = isPoint && arguments[2] == "every" ? std::max(2, Number<int>(arguments[3])) : 2;
+            const bool isTimed = isPoint && arguments[2] == "every" && arguments[4] == "seconds";
+            const int every =
+                isPoint && arguments[2] == "every" && !isTimed ? std::max(2, Number<int>(arguments[3])) : 2;
+            // A millisecond's leeway, as `wait seconds` has, so that a pace written to the millisecond keeps to the
+            // frame that ends it.
+            const double pace = isTimed ? Number<double>(arguments[3]) - 1e-3 : 0;
+            std::optional<double> pressedAt;
             const std::vector<std::string> paths(arguments.begin(),
                                                  arguments.begin() + static_cast<std::ptrdiff_t>(isPoint ? 2 : until));
             const std::optional<Vector2> fixed = isPoint ? std::optional<Vector2>(PointOf(command)) : std::nullopt;
@@ -329,6 +336,7 @@ const std::map<std::string_view, Runner>& Runners() {
                     }
                     if (reached()) return true;
                     if (sincePress < every) return false;
+                    if (pressedAt && Time::Unscaled() - *pressedAt < pace) return false;
                     if (fixed) {
                         pressed = fixed;
                     } else {
@@ -343,6 +351,7 @@ const std::map<std::string_view, Runner>& Runners() {
                     if (pressed) {
                         Input::Press(*pressed);
                         sincePress = 0;
+                        pressedAt = Time::Unscaled();
                     }
                     return false;
                 },
@@ -434,6 +443,15 @@ const std::map<std::string_view, Runner>& Runners() {
             for (int count = Number<int>(arguments[0]); count > 0; --count) {
                 session.RunFrame();
             }
+        }},
+        {"wait seconds", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            const double seconds = Number<double>(arguments[0]);
+            if (seconds < 0) throw Failure{"wait seconds takes a span of time that is not negative"};
+            // A millisecond's leeway, so that a span written to the millisecond ends at the frame that ends it.
+            constexpr double kLeeway = 1e-3;
+            const double until = Time::Unscaled() + seconds - kLeeway;
+            while (Time::Unscaled() < until) session.RunFrame();
         }},
         {"expect text", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
