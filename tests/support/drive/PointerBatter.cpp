@@ -49,11 +49,12 @@ constexpr float kDragWidth = 70;
 /// Moves of the finger that bring the bat's core onto the ball icon, one a frame at 60 frames a second.
 constexpr int kDragSteps = 3;
 constexpr double kFullRateFrameSeconds = 1.0 / 60;
-/// How many frames before the frame in which the circle is drawn closed onto the ball icon the click goes, unless told
-/// otherwise. A click meets the ball when its press finds the ball inside the zone that locks a swing, which it enters
-/// six to thirteen frames before the circle closes by the pitch's speed, and the swing, judged a frame of the match's
-/// full rate after the frame that reads it, is still in time and ahead of the catcher's catch: the circle closes in the
-/// last frame whose press still meets the ball short of the swing zone's centre.
+/// How long before the frame in which the circle is drawn closed onto the ball icon the click goes, unless told
+/// otherwise, in frames of the match's full rate: a span of time, the same 50 ms however often frames are shown. A
+/// click meets the ball when its press finds the ball inside the zone that locks a swing, which it enters six to
+/// thirteen frames of that rate before the circle closes by the pitch's speed, and the swing, judged a frame of the
+/// match's full rate after the frame that reads it, is still in time and ahead of the catcher's catch: the circle
+/// closes in the last frame whose press still meets the ball short of the swing zone's centre.
 constexpr double kClickLeadFrames = 3;
 /// Frames from the press for the bunt bat to the ball in play or gone by, at the most.
 constexpr int kBuntFrames = 180;
@@ -160,7 +161,7 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     // offset, one whose moment, as the circle's pace tells it, falls before the next frame shown is made at that
     // moment, between the two pictures, and read in the frame of that moment, shown or not.
     const double frameMs = 1000.0 * session.ShownFrameSeconds();
-    const double lead = leadFrames.value_or(kClickLeadFrames);
+    const double lead = leadFrames.value_or(kClickLeadFrames * kFullRateFrameSeconds / session.ShownFrameSeconds());
     const int64_t late = std::lround(offsetMs / frameMs);
     ClosingCircle circle;
     // The moment, in seconds of Time::Real, at which the circle's pace last said it would close.

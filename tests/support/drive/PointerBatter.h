@@ -112,7 +112,8 @@ enum class PitchOutcome { Taken, Missed, InPlay };
 /// close, judging from its pace when a click meets the ball, on a fast pitch or a slow one alike. `offsetMs`
 /// milliseconds from the aimed moment (negative: before it), in the frame nearest that, it looks where the ball icon
 /// is: inside `zone`, or with no zone seen yet, it clicks; outside, it lets the pitch go by. The moment aimed at is
-/// `leadFrames` frames before the one in which the circle is drawn closed (0: in that frame), three unless given. With
+/// `leadFrames` frames before the one in which the circle is drawn closed (0: in that frame); unless given, the span of
+/// three frames of the match's full rate, 50 ms, counted in frames as they are shown. With
 /// `timing` given, sets it to how the game timed the swing against the ball, or to none when it judged no swing; with
 /// `pressedMs` given, to how far from the aimed moment the frame of the click lay, in milliseconds, or to none when
 /// it did not click.

@@ -462,7 +462,7 @@ int main(int argc, char** argv) {
     batting
         ->add_option("--lead-frames", bat.leadFrames,
                      "Click this many frames before the one in which the timing circle is drawn closed; 0 clicks as "
-                     "that frame is shown (default: 3)")
+                     "that frame is shown (default: as many as 50 ms takes, 3 at 60 frames a second)")
         ->check(CLI::NonNegativeNumber);
     batting
         ->add_option("--in-play-at-least", bat.inPlayAtLeast,
