@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <utility>
@@ -497,12 +498,14 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bo
         StartMatchFromSetup(session);
         startFrame = Time::FrameCount();
         Player player(session, line, scatterMs);
+        // Every frame is watched, shown or not.
         ReplayCheck replays;
+        session.SetEveryFrameWatcher([&replays](bool /*shown*/) { replays.Observe(); });
+        const std::shared_ptr<void> unwatch(nullptr, [&session](void*) { session.SetEveryFrameWatcher(nullptr); });
         while (!player.IsDone()) {
             player.Step();
             // The match is what is checked for steps not built yet; the screens after its exit are not.
             if (player.HasExited()) missing.Stop();
-            replays.Observe();
             if (player.HasSeenResult()) {
                 countAnswers();
             } else {

@@ -68,6 +68,8 @@ void ReplayCheck::Observe() {
     const Korvex::Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I();
     const Korvex::Ref<Korvex::InGameReplayManager> replay = Korvex::InGameReplayManager::I();
     if (!book || !replay) return;
+    if (!m_Book) m_Book = book;
+    if (book != m_Book) return;
     const Score now{book->HomeScore(), book->AwayScore()};
     if (!Korvex::InGameReplayManager::IsReplayMode()) {
         if (m_InReplay) {
