@@ -68,8 +68,6 @@ void ReplayCheck::Observe() {
     const Korvex::Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I();
     const Korvex::Ref<Korvex::InGameReplayManager> replay = Korvex::InGameReplayManager::I();
     if (!book || !replay) return;
-    if (!m_Book) m_Book = book;
-    if (book != m_Book) return;
     const Score now{book->HomeScore(), book->AwayScore()};
     if (!Korvex::InGameReplayManager::IsReplayMode()) {
         if (m_InReplay) {
@@ -78,7 +76,9 @@ void ReplayCheck::Observe() {
             m_RestoreWait = 0;
         }
         if (m_RestoreWait >= 0) {
-            // The last score the book shows after the replays, until it goes with the match.
+            // The last score the book shows after the replays, until it goes with the match or is cleared for the next
+            // one, no longer at its game set.
+            if (!book->IsGameSet()) return;
             m_RestoreChecked = true;
             m_Restored = now == m_Real;
             m_After = now;

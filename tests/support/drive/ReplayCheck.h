@@ -8,7 +8,6 @@
 #include "engine/base/Ref.h"
 
 namespace Korvex {
-class InGameScoreManager;
 class NormalGameDirector;
 }  // namespace Korvex
 
@@ -56,8 +55,6 @@ private:
     void EndOne();
 
     Engine::Ref<Korvex::NormalGameDirector> m_Director;
-    /// The book of the match whose plays are replayed: the next match's book, with its own score, is not looked at.
-    Engine::Ref<Korvex::InGameScoreManager> m_Book;
     std::map<Start, End> m_Plays;
     bool m_InReplay = false;
     bool m_HasCurrent = false;
