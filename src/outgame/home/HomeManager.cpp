@@ -1,5 +1,7 @@
 #include "src/outgame/home/HomeManager.h"
 
+#include <algorithm>
+
 #include "engine/math/Random.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/LocalDataManager.h"
@@ -17,6 +19,7 @@
 #include "src/outgame/home/characters/HomeInputManager.h"
 #include "src/outgame/home/friend/UIHomeFriendCreate.h"
 #include "src/outgame/home/map/HomeMapManager.h"
+#include "src/pvp/UIPvpStarterSelect.h"
 #include "src/pvp/lobby/PvpScene.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -24,6 +27,22 @@ namespace Korvex {
 
 REGISTER(HomeManager)
 REGISTER(HomeManager::EffectTemplate)
+
+namespace {
+
+/// The starter of a room that a preset of the friend menu makes, which asks for none: the one chosen last, as long as
+/// he still starts for the deck, or else the one that the starter selection offers first, as one who has chosen no
+/// starter yet, or whose choice has since left the rotation, would be given it.
+CardPtr FriendRoomStarter(const GlobalDataManager& global) {
+    const UIPvpStarterSelect::Starters starters = UIPvpStarterSelect::GetStarters(&global.MyDeck());
+    if (const CardPtr& chosen = global.SelectStarter()) {
+        const auto same = [&chosen](const CardPtr& card) { return card && card->id == chosen->id; };
+        if (std::ranges::any_of(starters, same)) return chosen;
+    }
+    return starters.front() ? starters.front() : global.SelectStarter();
+}
+
+}  // namespace
 
 // Home keeps what the home calls answer; the network layer reaches it through these hooks.
 [[maybe_unused]] static const bool kKeepsHomeReplies = [] {
@@ -209,8 +228,11 @@ void HomeManager::CreateFriendRoom() {
     request.battingFirst = m_friendBattingFirst;
     request.gameMode = 0;
     request.skyType = static_cast<uint32_t>(m_friendSkyType);
-    const Ref<GlobalDataManager> global = GlobalDataManager::I();
-    if (global && global->SelectStarter()) request.starterId = global->SelectStarter()->id;
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+        // The lobby shows the host's starter from the same choice.
+        global->SetSelectStarter(FriendRoomStarter(*global));
+        if (global->SelectStarter()) request.starterId = global->SelectStarter()->id;
+    }
     const Ref<AppNetworkManager> network = AppNetworkManager::I();
     if (!network) return;
     network->Request<BattleCreateRoomResponse>(
