@@ -29,8 +29,9 @@ protected:
 private:
     void UpdateViewer(const PlayerInfo& player);
     void UpdatePosition();
-    /// The x of the panel's centre moved in as far as needed for the whole panel to stay in the picture.
-    float KeepOnScreen(const Engine::Camera& uiCamera, float x) const;
+    /// The x of the panel's centre at height `y` moved in as far as needed for the whole panel to stay in the picture,
+    /// clear of the chat button of a real-time match.
+    float KeepOnScreen(const Engine::Camera& uiCamera, float x, float y) const;
 
     Ref<UIOPitcherLevelView> m_Viewer;
     Ref<Engine::Label> m_LbBaseSpeed;
