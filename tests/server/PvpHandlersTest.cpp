@@ -2606,12 +2606,25 @@ TEST_F(PvpHandlersTest, WithEveryStarterRestingTheItemChargesGoldOnceAndFreesThe
 
     const MyDeckResponse resting = Send(MyDeckRequest{}, player);
     EXPECT_TRUE(resting.isFullUseStarterPitcher);
+    // The dugout's list of his cards has the same starters resting, and no other card.
+    const auto restingIds = [](const CardList& cards) {
+        std::vector<uint64_t> ids;
+        for (const CardPtr& card : cards) {
+            if (card->IsDuringGameInterval()) ids.push_back(card->id);
+        }
+        std::ranges::sort(ids);
+        return ids;
+    };
+    const std::vector<uint64_t> starters = restingIds(resting.myDeck);
+    ASSERT_EQ(starters.size(), 5U);
+    EXPECT_EQ(restingIds(Bare<DeckListResponse>(player).list), starters);
     const int gold = User(player)->gold;
     const UseRefreshIntervalItemResponse used = Send(UseRefreshIntervalItemRequest{.nowGold = gold}, player);
     ASSERT_EQ(used.Error, Network::ErrorCode::NO_ERROR);
     ASSERT_TRUE(used.user);
     EXPECT_EQ(used.user->gold, gold - 30);
     EXPECT_TRUE(std::ranges::none_of(used.myDeck, [](const CardPtr& card) { return card->IsDuringGameInterval(); }));
+    EXPECT_TRUE(restingIds(Bare<DeckListResponse>(player).list).empty());
     EXPECT_FALSE(Send(MyDeckRequest{}, player).isFullUseStarterPitcher);
     Send(UseRefreshIntervalItemRequest{.nowGold = gold - 30}, player);
     EXPECT_EQ(User(player)->gold, gold - 30) << "nothing rests, so nothing is charged again";

@@ -8,6 +8,7 @@
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
 #include "server/state/progress/CardLines.h"
+#include "server/state/progress/PvpRooms.h"
 
 namespace Korvex::Server {
 namespace {
@@ -228,8 +229,13 @@ CardPtr Cards::Record(const MasterData& master, const OwnedCard& card, const std
     record->lock = card.locked;
     record->leader = card.leader;
     record->isNew = card.fresh;
-    if (card.restUntil != 0) {
-        record->gameInterval = Engine::DateTime::FromUnixSeconds(card.restUntil);
+    // The rest that a match booked for the card, which every list of the user's cards shows as his decks for a match
+    // do: the dugout's tiles as the starter selection.
+    if (!m_Rests) m_Rests = PvpRooms(m_Database).Rests(m_UserId, 0);
+    int64_t restUntil = card.restUntil;
+    if (const auto rest = m_Rests->find(card.id); rest != m_Rests->end()) restUntil = std::max(restUntil, rest->second);
+    if (restUntil != 0) {
+        record->gameInterval = Engine::DateTime::FromUnixSeconds(restUntil);
     }
     for (const DeckPlace& place : places) {
         if (place.cardId != card.id) {

@@ -74,7 +74,8 @@ public:
 
     /// The card as the wire carries it, from its master row, with those of `places` that are its own, in their order
     /// (the first is the one that the client takes for the deck in play), and its recent record over its owner's
-    /// latest league matches, none when it played in none of them. Null when the master data lacks the card.
+    /// latest league matches, none when it played in none of them, and the end of the rest that his last match booked
+    /// for it, if any. Null when the master data lacks the card.
     CardPtr Record(const MasterData& master, const OwnedCard& card, const std::vector<DeckPlace>& places) const;
     /// Every card of the user as the wire carries it, with its places in all decks, the deck in play first.
     CardList Records(const MasterData& master) const;
@@ -89,6 +90,8 @@ private:
     uint32_t m_UserId;
     /// The recent records of the user's cards, read with the first record made.
     mutable std::optional<std::map<uint64_t, UserCharaRecentRecordModel>> m_Recent;
+    /// The ends of the rests that matches booked for the cards, in Unix seconds, read with the first record made.
+    mutable std::optional<std::map<uint64_t, int64_t>> m_Rests;
 };
 
 /// A user's decks and their places. For use inside a call's transaction.
