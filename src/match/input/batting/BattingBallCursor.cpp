@@ -419,30 +419,26 @@ void BattingBallCursor::SetupBallGuid() {
     m_SprGuidLine->Object().SetLocalEulerAngles({0, 0, degrees});
 }
 
-void BattingBallCursor::NoteFrameShown(bool shown) {
-    ++m_FramesSinceShown;
+void ShownFrameBeat::Note(bool shown) {
+    ++m_SinceShown;
     if (!shown) return;
-    // Counted in frames, which the time scale leaves as they are. Where frames are shown at a rate that does not divide
-    // the frame rate, the intervals alternate: each frame shown is the first at or after a moment on an even beat, and
-    // how far it came after its moment tells when the next one comes.
     // The frames before the first one shown are no whole interval.
-    const auto since = static_cast<float>(m_FramesSinceShown);
-    if (m_ShownInterval > 0)
-        m_ShownLag = std::clamp(m_ShownLag + since - m_ShownInterval, 0.0F, 1 - 2 * kIntervalTolerance);
+    const auto since = static_cast<float>(m_SinceShown);
+    if (m_Interval > 0) m_Lag = std::clamp(m_Lag + since - m_Interval, 0.0F, 1 - 2 * kIntervalTolerance);
     if (m_IsShownOnce) {
-        m_ShownIntervals[m_ShownIntervalCount++ % m_ShownIntervals.size()] = m_FramesSinceShown;
-        const size_t kept = std::min(m_ShownIntervalCount, m_ShownIntervals.size());
+        m_Intervals[m_Count++ % m_Intervals.size()] = m_SinceShown;
+        const size_t kept = std::min(m_Count, m_Intervals.size());
         int sum = 0;
-        for (size_t i = 0; i < kept; ++i) sum += m_ShownIntervals[i];
-        m_ShownInterval = static_cast<float>(sum) / static_cast<float>(kept);
+        for (size_t i = 0; i < kept; ++i) sum += m_Intervals[i];
+        m_Interval = static_cast<float>(sum) / static_cast<float>(kept);
     }
     m_IsShownOnce = true;
-    m_FramesSinceShown = 0;
+    m_SinceShown = 0;
 }
 
-float BattingBallCursor::SecondsToNextShown() const {
-    const float frames = m_ShownInterval > 0 ? std::ceil(m_ShownInterval - m_ShownLag - kIntervalTolerance) : 1;
-    return std::max(frames, 1.0F) * Time::Delta();
+int ShownFrameBeat::FramesToNext() const {
+    if (!(m_Interval > 0)) return 1;
+    return std::max(1, static_cast<int>(std::ceil(m_Interval - m_Lag - kIntervalTolerance)));
 }
 
 float BattingBallCursor::SecondsToPress(const InGameBallShotManager& shots, const MitManager& mit) {
@@ -484,7 +480,7 @@ int BattingBallCursor::ShownFramesToClose(const InGameBallShotManager& shots, co
 
 void BattingBallCursor::OnFrame() {
     const bool shown = Engine::World::IsFrameShown();
-    NoteFrameShown(shown);
+    m_Shown.Note(shown);
     bool mayShrink = false;
     if (m_CircleTimingPlaying && m_Circle) {
         m_PreAnimationTimer += DeltaTime();
@@ -531,7 +527,7 @@ void BattingBallCursor::OnFrame() {
         return;
     }
     // Closed in the frame shown whose picture stands as the moment to press comes: before the next one shown.
-    const bool due = toPress + kIntervalTolerance < SecondsToNextShown();
+    const bool due = toPress + kIntervalTolerance < static_cast<float>(m_Shown.FramesToNext()) * Time::Delta();
     // A press before the ball is in the lock zone does nothing, so the circle waits for it: for the zone as this
     // frame's step of the flight leaves it, in which the press made as this frame is shown finds it.
     const bool locks = mit && (mit->CheckLockEnable() || shots->IsLockZonePlacedAhead(Time::Delta()));

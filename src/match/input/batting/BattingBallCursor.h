@@ -20,6 +20,27 @@ class MitManager;
 class WidgetSpriteAnimation;
 struct GameParameterConfigData;
 
+/// Foretells, from the frames whose pictures reached the screen so far, when the next one will: counted in frames,
+/// which the time scale leaves as they are. Where frames are shown at a rate that does not divide the frame rate, the
+/// intervals alternate; each frame shown is then taken as the first at or after a moment on an even beat, the mean of
+/// the last intervals, and how far it came after its moment tells when the next one comes.
+class ShownFrameBeat {
+public:
+    /// Notes one frame, and whether it was shown.
+    void Note(bool shown);
+    /// Frames from the last frame noted, shown, to the next one shown; 1 until two have been shown.
+    int FramesToNext() const;
+
+private:
+    float m_Interval = 0;
+    int m_SinceShown = 0;
+    std::array<int, 28> m_Intervals{};
+    size_t m_Count = 0;
+    bool m_IsShownOnce = false;
+    /// How far, in frames, the last frame shown came after its beat: less than one.
+    float m_Lag = 0;
+};
+
 /// The batter's picture of the coming pitch on the batting panel. Before the release a timing circle fades in where
 /// the pitch is aimed; at the release a spinning ball icon appears there, sized by the pitcher's timing and the zone
 /// area it goes to; while the ball flies the icon slides from the aimed point to where the pitch really crosses the
@@ -27,15 +48,14 @@ struct GameParameterConfigData;
 /// whatever rate the screen is drawn; after the call it shows a strike or ball mark. The bat cursor measures contact
 /// against the icon's circle collider.
 ///
-/// A press made while a frame's picture stands on the screen is read in a frame after it, at the latest in the next
-/// frame shown (a window that falls behind leaves out the pictures of some frames), and its swing is judged at the
-/// end of the frame after that, with the ball one frame of flight beyond where the reading frame draws it. Such a
-/// press meets the ball if its swing is judged inside the swing zone before the pitch's flight ends, which at a low
-/// frame rate comes soon after the zone's centre. The circle closes in the frame shown whose presses come nearest the
-/// moment of the last press that finds the ball short of the zone's centre, or in an earlier one where the latest of
-/// them would no longer meet it, and never before the ball is in the zone that locks the bat, before which a press
-/// does nothing. Where every frame is shown, that is the last frame whose press still meets the ball short of the
-/// centre.
+/// A press counts at its own moment, made as any frame runs, shown or not (a slow phone, or a window that falls behind,
+/// leaves out the pictures of some frames): it is read in the next frame, and its swing is judged at the end of the
+/// frame after that, with the ball one frame of flight beyond where the reading frame draws it. Such a press meets the
+/// ball if its swing is judged inside the swing zone before the pitch's flight ends. The moment to press is that of
+/// the last press that finds the ball short of the zone's centre; the circle narrows toward it, so that its pace over
+/// the frames shown tells it, and closes in the frame shown whose picture stands as it comes, and never before the
+/// ball is in the zone that locks the bat, before which a press does nothing. Where every frame is shown, that is the
+/// last frame whose press still meets the ball short of the centre.
 ///
 /// Positions are world positions of the interface; the cursor always sits at the depth of the batting strike area.
 class BattingBallCursor final : public Component {
@@ -108,10 +128,6 @@ public:
 
 private:
     void StopBallSpin();
-    /// Counts the game time between the frames whose pictures reach the screen.
-    void NoteFrameShown(bool shown);
-    /// Game seconds from this frame, shown, to the next frame shown, as the last ones foretell it.
-    float SecondsToNextShown() const;
 
     Ref<Engine::Sprite> m_MySprite;
     Ref<Engine::Sprite> m_Circle;
@@ -135,15 +151,8 @@ private:
     float m_PreAnimationTimer = 0;
     /// The circle has been drawn closed onto the icon for this pitch: from the next frame on it is hidden.
     bool m_CircleClosed = false;
-    /// Frames from one frame shown to the next, on average over the last ones, and since the last one.
-    float m_ShownInterval = 0;
-    int m_FramesSinceShown = 0;
-    /// The last intervals, whose mean the circle's reckoning of the next frames shown follows.
-    std::array<int, 28> m_ShownIntervals{};
-    size_t m_ShownIntervalCount = 0;
-    bool m_IsShownOnce = false;
-    /// How far, in frames, the last frame shown came after the even beat of frames shown: less than one.
-    float m_ShownLag = 0;
+    /// When the frames whose pictures reach the screen come.
+    ShownFrameBeat m_Shown;
     Ref<Engine::CircleCollider2D> m_MyCollider;
     std::array<const GameParameterConfigData*, 5> m_ConfigTimingParams{};
     float m_AutoaimAdjustRate = 1;
