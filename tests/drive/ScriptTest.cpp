@@ -41,6 +41,7 @@ TEST(ScriptTest, SplitsEachLineIntoACommandAndItsArguments) {
          "taps",
          {"360", "410", "every", "1.567", "seconds", "until", "calls", "/ajax/career/play", "3"}},
         {"wait seconds 1.5", "wait seconds", {"1.5"}},
+        {"wait seconds 1.733 since release", "wait seconds", {"1.733", "since", "release"}},
     };
     for (const auto& [line, verb, arguments] : cases) {
         const Script script = Script::Parse(line, "a.script");
@@ -95,8 +96,10 @@ TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
         {"taps 360 410 every 45 until calls /ajax/career/play", kTaps},
         {"taps 360 410 every often until scene Home", "a.script:1: 'often' is not a number"},
         {"taps 360 410 every 1.5 minutes until scene Home", kTaps},
-        {"wait seconds", "a.script:1: 'wait seconds' takes 1 arguments, not 0"},
+        {"wait seconds", "a.script:1: 'wait seconds' takes 1 to 3 arguments, not 0"},
         {"wait seconds soon", "a.script:1: 'soon' is not a number"},
+        {"wait seconds 1 since tap", "a.script:1: 'wait seconds' takes S, or S since press|release"},
+        {"wait seconds 1 after press", "a.script:1: 'wait seconds' takes S, or S since press|release"},
         {"aim 0 10 32 -50", "a.script:1: 'aim' takes X Y Z, or X Y Z until state NAME"},
         {"aim 0 10 32 until visible Ok", "a.script:1: 'aim' takes X Y Z, or X Y Z until state NAME"},
         {"repeat 3 until board Home\nend", kRepeat},

@@ -227,6 +227,9 @@ TEST_F(SessionTest, ATimedWaitEndsAtTheFrameThatEndsItsSpan) {
     EXPECT_NEAR(Time::Unscaled() - began, 40.0 / 60, 1e-9);
     Run("wait seconds 0");
     EXPECT_EQ(Time::FrameCount() - frames, 40);
+    // From a release, the frames that the gesture took count toward the span.
+    Run("press 10 10\nrelease 10 10\nwait seconds 0.1 since release\nwait seconds 0.2 since press");
+    EXPECT_EQ(Time::FrameCount() - frames, 40 + 2 + 5 + 5);
 }
 
 /// The driver on a phone that keeps to 10 frames a second.

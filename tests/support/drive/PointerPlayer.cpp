@@ -75,11 +75,14 @@ constexpr Vector2 kGaugeTapPoint{360, 500};
 
 /// Frames a person takes to read the pitch buttons, and then the trackpad, before touching them.
 constexpr int kReadFrames = 40;
+/// The length of a frame of the match's full rate: the pitcher's waits are spans of time, counted in these frames.
+constexpr double kFullRateFrameSeconds = 1.0 / 60;
 /// How far from the zone's middle the aim may go, as a share of the zone's width either way: inside the zone.
 constexpr float kAimSpread = 0.35F;
 constexpr int kAimSteps = 3;
-/// Frames from the cursor's entry into the Perfect band to the aimed tap: the band's middle, for a gauge that runs
-/// 1.5 s with its Perfect band from 1.2 s to 1.425 s.
+/// Frames of the match's full rate from the cursor's entry into the Perfect band to the aimed tap, 100 ms, whatever
+/// the rate at which frames are shown: the band's middle, for a gauge that runs 1.5 s with its Perfect band from 1.2 s
+/// to 1.425 s. Shown more slowly, the entry is seen up to a picture late, and the tap is still inside the band.
 constexpr int kEntryToTapFrames = 6;
 /// The batter's click goes in the frame in which the timing circle is drawn closed onto the ball icon, as a person
 /// presses: the circle closes in the last frame whose press still meets the ball short of the swing zone's centre. A
@@ -165,7 +168,7 @@ int64_t AimAndTap(Session& session, const std::function<Vector2()>& offsetInZone
         "the gauge to start");
     session.RunUntil([&] { return Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) <= entry(); },
                      "the gauge's cursor to reach the Perfect band");
-    for (int frame = std::max(0, kEntryToTapFrames + offsetFrames); frame > 0; --frame) session.RunFrame();
+    session.RunFor(std::max(0, kEntryToTapFrames + offsetFrames) * kFullRateFrameSeconds);
     TapAt(session, kGaugeTapPoint);
     session.RunUntil([&] { return ReachablePitchButtons().empty(); }, "the pitch");
     return released;
@@ -174,12 +177,12 @@ int64_t AimAndTap(Session& session, const std::function<Vector2()>& offsetInZone
 /// A pitch of a button chosen at random, aimed inside the zone, its tap moved by a draw of `scatter`; false when no
 /// pitch button could be reached after reading them.
 bool PitchRandomly(Session& session, std::mt19937_64& random, std::uniform_real_distribution<double>& scatter) {
-    for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
+    session.RunFor(kReadFrames * kFullRateFrameSeconds);
     const std::vector<Ref<SceneObject>> buttons = ReachablePitchButtons();
     if (buttons.empty()) return false;
     const Ref<SceneObject> choice = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(random)];
     TapAt(session, *Pointer::ScreenPointOf(choice));
-    for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
+    session.RunFor(kReadFrames * kFullRateFrameSeconds);
     // The zone is measured once the trackpad is up, after the choice.
     const float spread = kAimSpread * ScreenWidthOf(kAimZone).value_or(0);
     std::uniform_real_distribution<float> within(-spread, spread);
@@ -385,7 +388,7 @@ std::string PlayLine::ToJson() const {
 int64_t PitchAtRate(Session& session, const std::function<Vector2()>& rate, double offsetMs,
                     const std::string& button) {
     session.RunUntil([] { return !ReachablePitchButtons().empty(); }, "the pitch buttons");
-    for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
+    session.RunFor(kReadFrames * kFullRateFrameSeconds);
     const std::vector<Ref<SceneObject>> choices = ReachablePitchButtons();
     if (choices.empty()) throw ScriptError("the pitch buttons went away");
     // The button asked for; the straight ball, "0", the button above the others, falls back to the first when the
@@ -397,7 +400,7 @@ int64_t PitchAtRate(Session& session, const std::function<Vector2()>& rate, doub
     if (!choice) throw ScriptError("the pitcher has no pitch on the button " + button);
     // The zone's size is read once the choice has brought up the trackpad.
     TapAt(session, *Pointer::ScreenPointOf(choice));
-    for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
+    session.RunFor(kReadFrames * kFullRateFrameSeconds);
     const float half = ScreenWidthOf(kAimZone).value_or(0) / 2;
     return AimAndTap(
         session, [&rate, half] { return rate() * half; }, static_cast<int>(std::lround(offsetMs / kFrameMs)));

@@ -47,7 +47,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"type", {1, 1, true}},
     {"key", {1, 2}},
     {"frames", {1, 1}},
-    {"wait seconds", {1, 1}},
+    {"wait seconds", {1, 3}},
     {"expect text", {2, 2, true}},
     {"expect error", {1, 1, true}},
     {"expect shown", {2, 2, true}},
@@ -213,6 +213,12 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
         numbers = command.arguments;
         if (dragged) numbers.erase(numbers.begin() + 1);
     }
+    if (command.verb == "wait seconds" && count != 1 &&
+        (count != 3 || command.arguments[1] != "since" ||
+         (command.arguments[2] != "press" && command.arguments[2] != "release"))) {
+        throw ScriptError(where + std::to_string(lineNumber) + ": 'wait seconds' takes S, or S since press|release");
+    }
+    if (command.verb == "wait seconds") numbers = {command.arguments[0]};
     if (command.verb == "wait size" || command.verb == "expect rows" || command.verb == "expect calls") {
         numbers.push_back(command.arguments[1]);
     }

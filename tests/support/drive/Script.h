@@ -63,6 +63,9 @@ size_t UntilOf(const Command& command);
 ///     wait seconds S             runs frames until S seconds of game time have gone by (to a millisecond), however
 ///                                long each frame is: a wait that means a span of time, such as for an animation to
 ///                                end or a pitch to come, and not a count of frames
+///     wait seconds S since press|release
+///                                until S seconds from the frame that read the last `press` or `release`: a gesture
+///                                timed from its touch or its lift, whose steps each take a frame however long it is
 ///     expect text PATH TEXT      the label at PATH shows exactly TEXT
 ///     expect shown PATH TEXT     an active label at PATH or under it shows exactly TEXT (rows made from a template)
 ///     expect absent PATH TEXT    no active label at PATH or under it shows exactly TEXT

@@ -111,6 +111,9 @@ struct RunState {
     std::map<std::string, std::string, std::less<>> kept;
     /// What looks at every frame from the commands that asked for it on (`expect readable`, `mismatch`).
     std::shared_ptr<std::vector<std::function<void()>>> watchers;
+    /// The game time at which the last `press` and the last `release` went in, by the verb, for `wait seconds S since
+    /// press|release`.
+    std::map<std::string, double, std::less<>> fingerAt;
     /// When `server stop` stopped the driver's own server.
     std::optional<std::chrono::steady_clock::time_point> serverStopped;
 

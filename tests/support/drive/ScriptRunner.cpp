@@ -188,6 +188,7 @@ void RunPressMoveRelease(const Command& command, Session& session, std::ostream&
     } else {
         verb == "press" ? Input::Press(point) : verb == "move" ? Input::Move(point) : Input::Release(point);
     }
+    state.fingerAt[verb] = Time::Unscaled();
     session.RunFrame();
 }
 
@@ -448,10 +449,13 @@ const std::map<std::string_view, Runner>& Runners() {
             const std::vector<std::string>& arguments = command.arguments;
             const double seconds = Number<double>(arguments[0]);
             if (seconds < 0) throw Failure{"wait seconds takes a span of time that is not negative"};
-            // A millisecond's leeway, so that a span written to the millisecond ends at the frame that ends it.
-            constexpr double kLeeway = 1e-3;
-            const double until = Time::Unscaled() + seconds - kLeeway;
-            while (Time::Unscaled() < until) session.RunFrame();
+            if (arguments.size() == 1) {
+                session.RunFor(seconds);
+                return;
+            }
+            const auto since = state.fingerAt.find(arguments[2]);
+            if (since == state.fingerAt.end()) throw Failure{"no " + arguments[2] + " came before"};
+            session.RunFor(std::max(0.0, since->second + seconds - Time::Unscaled()));
         }},
         {"expect text", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;

@@ -508,6 +508,13 @@ void Session::RunFrame() {
     }
 }
 
+void Session::RunFor(double seconds) {
+    // A millisecond's leeway, so that a span written to the millisecond ends at the frame that ends it.
+    constexpr double kLeeway = 1e-3;
+    const double until = Time::Unscaled() + seconds - kLeeway;
+    while (Time::Unscaled() < until) RunFrame();
+}
+
 void Session::RunOneFrame(bool shown) {
     const auto started = std::chrono::steady_clock::now();
     if (m_ComputerPlays) HandOverToComputer();

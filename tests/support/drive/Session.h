@@ -116,6 +116,9 @@ public:
 
     /// Runs the next frame shown: one frame, or with a shown rate the frames up to the next one shown.
     void RunFrame();
+    /// Runs frames shown until `seconds` of game time have gone by, to a millisecond: a wait that means a span of time,
+    /// as long at every frame rate, where a count of frames would last longer the fewer are shown.
+    void RunFor(double seconds);
     /// Whether every frame is shown: false with a shown rate, where a frame's picture shows what the frames left out
     /// before it did, and a press sent before a `RunFrame` is read in the first of them.
     bool ShowsEveryFrame() const { return m_ShownRate <= 0 || m_FullRate; }
