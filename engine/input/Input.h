@@ -102,9 +102,9 @@ bool HasPendingEvents();
 /// in the first frame whose input is read at or after that moment, so that a press made between two frames counts in
 /// the frame of its own moment. NaN, as at the start, stamps none: they are read in the next frame.
 void SetFeedMoment(double realSeconds);
-/// The moment, in seconds of `Time::Real`, that the next frame's input stands for, when the program's loop runs that
-/// frame later than its due time: only events stamped no later than it are read in it. Unset, it is the moment at
-/// which the frame reads its input. Holds for that one frame.
+/// The latest moment, in seconds of `Time::Real`, whose events the next frame reads, where the program's loop runs
+/// that frame later than the moments it plays: events stamped after it wait for a later frame. Unset, it is the
+/// moment at which the frame reads its input. Holds for that one frame.
 void ReadEventsUntil(double realSeconds);
 
 /// Who sees each frame's input before the gesture listeners. The widget toolkit has the one instance.
