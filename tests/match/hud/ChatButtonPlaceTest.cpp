@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "src/ui/overlays/SystemOverlays.h"
 #include "tests/match/rules/RulesFixture.h"
 #include "tests/support/WidgetBoxes.h"
 
@@ -63,6 +64,39 @@ TEST_F(ChatButtonPlaceTest, TheLeaveButtonLiesClearOfThePlayerPanelsAndTheRunner
     }
     EXPECT_GE(exit.XMin(), -360.0F);
     EXPECT_LE(exit.XMax(), 360.0F);
+}
+
+/// At the game set the chat button stays up over the result's names, logos and runs: a long name shrinks inside its
+/// own width, left of the button, and the runs' plate stays between the logos.
+TEST_F(ChatButtonPlaceTest, TheResultsNamesAndRunsLieClearOfTheChatButton) {
+    const Ref<SceneObject> production = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIProduction"));
+    const Ref<SceneObject> chat = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIButtonChat"));
+    ASSERT_TRUE(production && chat);
+    const Engine::Rect button = ::Testing::WidgetBox(chat, "Root/Body");
+    for (const char* part : {"Root/Names/Away", "Root/Names/Home", "Root/Score/Plate"}) {
+        const Engine::Rect other = ::Testing::WidgetBox(production, part);
+        EXPECT_TRUE(::Testing::AreApart(button, other)) << "the chat button " << ::Testing::Describe(button) << " and "
+                                                        << part << " " << ::Testing::Describe(other);
+    }
+}
+
+/// The connecting spinner of a real-time match's waits, raised as a match raises it, lies below the umpire's call
+/// across the middle of the screen, which the wait for the other client often follows, and below the word of that wait.
+TEST_F(ChatButtonPlaceTest, TheConnectingSpinnerOfAMatchLiesClearOfTheCallAndTheWaitingWord) {
+    const Ref<SceneObject> connecting = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIConnecting"));
+    const Ref<SceneObject> call =
+        Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/ExternalTextures/UIHitResult"));
+    const Ref<SceneObject> waiting = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIPvPConnectDialog"));
+    ASSERT_TRUE(connecting && call && waiting);
+    const Ref<UIConnecting> overlay = connecting->GetComponent<UIConnecting>();
+    ASSERT_TRUE(overlay);
+    overlay->SetInGameOffset(true);
+    const Engine::Rect spinner = ::Testing::WidgetBox(connecting, "Root/Connect/Plate");
+    for (const auto& [root, part] : {std::pair{call, "Root"}, std::pair{waiting, "Root/Plate"}}) {
+        const Engine::Rect other = ::Testing::WidgetBox(root, part);
+        EXPECT_TRUE(::Testing::AreApart(spinner, other))
+            << "the spinner " << ::Testing::Describe(spinner) << " and " << part << " " << ::Testing::Describe(other);
+    }
 }
 
 }  // namespace
