@@ -414,7 +414,7 @@ private:
             return;
         }
         if (packet->Type == PacketType::ACK) {
-            if (packet->To == kRoomId) Acknowledged(*room, static_cast<const Network::Ack&>(*packet->Body));
+            if (packet->To == kRoomId) Acknowledged(room, *member, static_cast<const Network::Ack&>(*packet->Body));
             return;
         }
         if (packet->To == member->peer || packet->To == kRoomId) return;
@@ -697,13 +697,30 @@ private:
         return !token.empty() && Engine::Crypto::SecureEquals(Engine::AsBytes(token), Engine::AsBytes(member.token));
     }
 
-    /// The receiver's acknowledgement of a promised packet reaches its sender as the relay's.
-    void Acknowledged(Room& room, const Network::Ack& ack) {
-        const auto found = room.pending.find(ack.Sequence);
-        if (found == room.pending.end()) return;
-        const uint8_t sender = found->second.sender;
-        room.pending.erase(found);
-        Answer(room, sender, ack.Sequence, 1);
+    /// The receiver's acknowledgement of a promised packet reaches its sender as the relay's. A socket opened again
+    /// says again the acknowledgements of what it took last on the broken one, which a relay started since has
+    /// forwarded nothing of: each is the other member's answer all the same, and goes to him in its place among what
+    /// the reopened socket sends, held for him while he is away, so that he has it before what the receiver sent after
+    /// taking the packet.
+    void Acknowledged(const std::shared_ptr<Room>& room, const Member& member, const Network::Ack& ack) {
+        const auto found = room->pending.find(ack.Sequence);
+        if (found != room->pending.end()) {
+            const uint8_t sender = found->second.sender;
+            room->pending.erase(found);
+            Answer(*room, sender, ack.Sequence, 1);
+            return;
+        }
+        const auto sender = static_cast<uint8_t>(ack.Sequence >> 24);
+        if (!member.reopened || !IsPeer(sender) || sender == member.peer) return;
+        Network::Ack answer;
+        answer.Sequence = ack.Sequence;
+        answer.Count = 1;
+        if (const std::shared_ptr<Member> to = room->members[sender].lock()) {
+            SendOwn(*room, to, sender, answer);
+        } else if (room->awayUntil[sender]) {
+            ++m_Acks;
+            Hold(room, sender, OwnFrame(*room, sender, answer));
+        }
     }
 
     void Answer(Room& room, uint8_t to, uint32_t sequence, uint32_t count) {

@@ -114,6 +114,9 @@ struct WebSocket::Shared {
 
     /// Main thread only.
     std::deque<uint32_t> promiseLog;
+    /// Under the resend list's lock: the latest promise packets of the peer taken, whose acknowledgements a reopened
+    /// socket says again before anything else, as the relay may have lost them with the broken socket.
+    std::deque<uint32_t> taken;
 
     /// What holds the virtual clock. The lock is taken last, after any other.
     std::mutex holdLock;
@@ -159,11 +162,12 @@ struct WebSocket::Shared {
         ticket.Complete();
     }
 
-    /// Sends a frame. A first send that finds the socket down while it is opened again waits for it in `held`; a
-    /// resend goes with the promise packets that the reopened socket sends again.
+    /// Sends a frame. While the socket is opened again, a first send waits for it in `held` and a resend goes with
+    /// the promise packets that the reopened socket sends again: until it has said `NOOP` the relay takes nothing of
+    /// it as this member's, and nothing may go out ahead of what waited, even once the new socket is open.
     void SendInternal(const Engine::Bytes& frame, bool first = false, std::optional<uint32_t> promise = std::nullopt) {
         const std::lock_guard lock(clientLock);
-        if (client && client->IsOpen() && client->Send(frame)) {
+        if (!reconnecting.load() && client && client->IsOpen() && client->Send(frame)) {
             ++sendCount;
             return;
         }
@@ -172,8 +176,10 @@ struct WebSocket::Shared {
 
     void SendProcess(const Packet& packet) {
         const Engine::Bytes frame = cipher->Encrypt(packet.Sequence, packet.Serialize());
+        // A promise's frame is kept and handed over in one step, so that a reopen finds it either sent before or
+        // waiting, and sends it once in its place.
+        const std::lock_guard lock(resendLock);
         if (packet.Promise) {
-            const std::lock_guard lock(resendLock);
             const auto found = std::ranges::find(resendList, packet.Sequence, &Resend::sequence);
             if (found != resendList.end()) found->bytes = frame;
         }
@@ -245,8 +251,11 @@ struct WebSocket::Shared {
         return true;
     }
 
-    /// The socket opened again: `NOOP` first, by which the relay takes it as this member's, then every promise packet
-    /// that went out on the broken socket unacknowledged, in order, then what waited for it, in order.
+    /// The socket opened again: `NOOP` first, by which the relay takes it as this member's, then the acknowledgements
+    /// of the latest promises taken from the peer, then every promise packet that went out on the broken socket
+    /// unacknowledged, in order, then what waited for it, in order. The peer's client, whose promise the relay may not
+    /// have answered before it broke, so has its answer ahead of anything that this client sent after taking it (a
+    /// pitch's answer before the swing that met the pitch), as without the break.
     void Reopened() {
         uint32_t sequence = 0;
         {
@@ -263,6 +272,16 @@ struct WebSocket::Shared {
             const std::lock_guard lock(clientLock);
             if (!client || !client->IsOpen() || !client->Send(noopFrame)) return;
             ++sendCount;
+            for (const uint32_t promised : taken) {
+                auto ack = std::make_shared<Ack>();
+                ack->Sequence = promised;
+                ack->Count = 1;
+                const std::lock_guard numbering(sequenceLock);
+                currentSequence = NextCounter(currentSequence);
+                const uint32_t number = currentSequence + (static_cast<uint32_t>(from) << 24);
+                const Packet again(room, from, TargetRoom, false, number, std::move(ack));
+                if (client->Send(cipher->Encrypt(number, again.Serialize()))) ++sendCount;
+            }
             const auto isHeld = [this](uint32_t promised) {
                 return std::ranges::any_of(held,
                                            [promised](const HeldFrame& frame) { return frame.promise == promised; });
@@ -610,6 +629,11 @@ void WebSocket::ExecutePacket(const Packet& packet) {
         if (std::ranges::find(shared.promiseLog, packet.Sequence) != shared.promiseLog.end()) return;
         shared.promiseLog.push_back(packet.Sequence);
         while (shared.promiseLog.size() >= PromiseLogSize) shared.promiseLog.pop_front();
+        {
+            const std::lock_guard lock(shared.resendLock);
+            shared.taken.push_back(packet.Sequence);
+            while (shared.taken.size() > AcknowledgedAgain) shared.taken.pop_front();
+        }
     }
     if (shared.callbacks.onReceivePacket) shared.callbacks.onReceivePacket(packet);
 }

@@ -27,10 +27,13 @@ namespace Korvex::Network {
 /// A socket that breaks, or closes unasked, once the room is joined is opened again: after `RECONNECT_INTERVAL`, and
 /// again after each try that fails, up to `MaxErrorCount` tries in a row with nothing received and `ReconnectLimitMs`
 /// from the break, past which the connection fails as any socket error would. The reopened socket says `NOOP` in place
-/// of the join, by which the relay takes it as this member's again, even a relay started again meanwhile; what was
-/// sent while the socket was down waits, and goes out behind it in order, with every promise packet that went out on
-/// the broken socket and was not acknowledged, so that nothing is lost and nothing is sent twice but promises, which
-/// the peer takes once. The status stays CONNECTING meanwhile, so that the game sends on.
+/// of the join, by which the relay takes it as this member's again, even a relay started again meanwhile; then the
+/// acknowledgements of the latest promise packets taken from the peer, which the relay may have lost with the broken
+/// socket, so that the peer has them ahead of what this client sent after taking them. What was sent while the socket
+/// was down, or after the new one opened and before it said `NOOP`, waits, and goes out behind them in order, with
+/// every promise packet that went out on the broken socket and was not acknowledged, so that nothing is lost, nothing
+/// goes out of order and nothing is sent twice but promises, which the peer takes once. The status stays CONNECTING
+/// meanwhile, so that the game sends on.
 ///
 /// The game bounds what it waits for here by limits of game time, so on the virtual clock the frames wait for it as
 /// for a load (see `Engine::PendingWork`): for the opening and the join's acknowledgement, for the relay's answer to
@@ -56,6 +59,9 @@ public:
     static constexpr size_t ResendSize = 10;
     static constexpr size_t PacketQueueSize = 10;
     static constexpr size_t PromiseLogSize = 100;
+    /// The latest promise packets taken from the peer whose acknowledgements a reopened socket says again: a pitch's
+    /// packets and barriers, some eight promises, each way.
+    static constexpr size_t AcknowledgedAgain = 8;
     static constexpr uint32_t kCounterLimit = 1U << 24;
     /// The longest wall time that the opening and join hold the virtual clock: the lobby's limit for them.
     static constexpr int JoinHoldMs = 10000;

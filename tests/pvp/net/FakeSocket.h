@@ -41,9 +41,13 @@ public:
     void SetPaused(bool) override {}
 
     void Open() {
-        m_Open = true;
-        m_Handlers.onOpen();
+        Connect();
+        Announce();
     }
+    /// The socket is open and its open handler has not run yet, as a real socket stands between its handshake and
+    /// the handler: what is sent meanwhile goes out.
+    void Connect() { m_Open = true; }
+    void Announce() { m_Handlers.onOpen(); }
     /// The connection breaks off, as a network or a server that stops leaves it: no close frame, code 1006.
     void Break() {
         m_Open = false;

@@ -408,6 +408,60 @@ TEST_F(RelayTest, AfterARestartTheMembersThatTheRoomNamesAreWaitedForAndOneWhoSt
     }
 }
 
+TEST_F(RelayTest, AfterARestartAReopenedSocketsAcknowledgementOfWhatItTookBeforeGoesAheadOfWhatItSendsNext) {
+    // The relay that stopped had carried the host's promised pitch to the guest, whose acknowledgement it lost: the
+    // guest's reopened socket says it again, and then sends what his client did after taking the pitch. The host has
+    // the answer first, whether he is back before the guest or after him; a socket that joined afresh answers
+    // nothing that this relay never carried.
+    m_Returning = {false, true, true};
+    const uint32_t pitch = (1U << 24) + 5;
+    for (const bool hostFirst : {true, false}) {
+        SCOPED_TRACE(hostFirst ? "the host is back first" : "the guest is back first");
+        m_Session = hostFirst ? std::vector<uint8_t>{1, 2, 3, 4} : std::vector<uint8_t>{1, 2, 3, 5};
+        std::unique_ptr<RelayProbe> host;
+        if (hostFirst) {
+            host = Probe(m_Tokens[1]);
+            host->Reopen(1, pitch);
+        }
+        const std::unique_ptr<RelayProbe> guest = Probe(m_Tokens[2]);
+        guest->Reopen(2);
+        auto ack = std::make_shared<Ack>();
+        ack->Sequence = pitch;
+        ack->Count = 1;
+        guest->Send(WebSocket::TargetRoom, false, ack);
+        guest->Send(1, true, GreetingOf(9));
+        if (!hostFirst) {
+            std::this_thread::sleep_for(milliseconds(50));
+            host = Probe(m_Tokens[1]);
+            host->Reopen(1, pitch);
+        }
+        std::vector<std::string> heard;
+        std::optional<Packet> packet;
+        while (heard.size() < 2 && (packet = host->Next(milliseconds(2000)))) {
+            if (packet->Type == PacketType::ACK) {
+                const auto& answer = static_cast<const Ack&>(*packet->Body);
+                heard.push_back("answer " + std::to_string(answer.Sequence - (1U << 24)) + " count " +
+                                std::to_string(answer.Count));
+            } else if (packet->Type == PacketType::GREETING) {
+                heard.push_back("greeting " + std::to_string(static_cast<const Greeting&>(*packet->Body).Kind));
+            }
+        }
+        EXPECT_EQ(heard, (std::vector<std::string>{"answer 5 count 1", "greeting 9"}));
+    }
+
+    m_Session = {1, 2, 3, 6};
+    m_Returning = {};
+    const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
+    ASSERT_TRUE(host->Join(1));
+    const std::unique_ptr<RelayProbe> guest = Probe(m_Tokens[2]);
+    ASSERT_TRUE(guest->Join(2));
+    auto stray = std::make_shared<Ack>();
+    stray->Sequence = pitch;
+    stray->Count = 1;
+    guest->Send(WebSocket::TargetRoom, false, stray);
+    EXPECT_TRUE(Answers(*host, 1, milliseconds(150)).empty());
+}
+
 TEST_F(RelayTest, RefusesFramesOfUnknownRooms) {
     m_Session = {9, 9, 9, 9};
     auto client = std::make_unique<Client>();

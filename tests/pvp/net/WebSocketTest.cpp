@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "src/pvp/net/RealtimeCipher.h"
@@ -268,6 +269,42 @@ TEST_F(ReconnectTest, ABrokenSocketOpensAgainAndSendsWhatWaitedBehindANoopOnceEa
     Updates(2);
     EXPECT_EQ(m_Errors, 0);
     EXPECT_EQ(m_Connection->CurrentConnectionStatus(), Status::CONNECTING);
+}
+
+TEST_F(ReconnectTest, AReopenedSocketSaysNoopThenAcknowledgesWhatItTookAndNothingGoesOutAheadOfWhatWaited) {
+    // Two promises of the peer are taken before the break, whose acknowledgements the relay may have lost with it; a
+    // promise waits while the socket is down, and another is sent once the new socket is open but before its open
+    // handler has run.
+    Deliver(FromPeer(10, true));
+    Deliver(FromPeer(11, true));
+    Updates(2);
+    ASSERT_EQ(m_Received.size(), 2U);
+    WaitForSent(3);
+    FakeSocket* const broken = Latest();
+    broken->Break();
+    const uint32_t waited = m_Connection->Send(std::make_shared<Pitch>(), 2, true, nullptr);
+    ASSERT_TRUE(WaitForOpening(2));
+    FakeSocket* const reopened = Latest();
+    reopened->Connect();
+    const uint32_t late = m_Connection->Send(std::make_shared<Swing>(), 2, true, nullptr);
+    for (int tries = 0; tries < 200 && reopened->Sent().empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    reopened->Announce();
+    m_Socket = reopened;
+    std::vector<std::string> sent;
+    for (const Engine::Bytes& frame : WaitForSent(5)) {
+        const Packet packet = ReadSent(frame);
+        if (packet.Type == PacketType::ACK) {
+            sent.push_back("ack " + std::to_string(static_cast<const Ack&>(*packet.Body).Sequence - (2U << 24)));
+        } else {
+            sent.push_back(std::string(Engine::EnumName(packet.Type)) + (packet.Sequence == waited ? " waited"
+                                                                         : packet.Sequence == late ? " late"
+                                                                                                   : ""));
+        }
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"NOOP", "ack 10", "ack 11", "PITCH waited", "SWING late"}));
+    EXPECT_EQ(m_Errors, 0);
 }
 
 TEST_F(ReconnectTest, ARelayThatStaysAwayOrClosesOnPurposeEndsTheConnectionWithOneError) {
