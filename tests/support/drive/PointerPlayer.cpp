@@ -192,6 +192,27 @@ bool PitchRandomly(Session& session, std::mt19937_64& random, std::uniform_real_
     return true;
 }
 
+}  // namespace
+
+bool ChooseSwing(Session& session, std::string& chosenFor) {
+    const Ref<InGameScoreManager> score = InGameScoreManager::I();
+    if (!score || !IsReachable(kFullSwing) || IsPitchComing()) return false;
+    const int balls = score->Ball();
+    const int strikes = score->Strike();
+    const std::string count = std::to_string(score->Records(HomeAway::AWAY).size()) + ":" + std::to_string(balls) +
+                              "-" + std::to_string(strikes);
+    if (count == chosenFor) return false;
+    chosenFor = count;
+    const bool wantsFull = strikes < 2 && balls > strikes;
+    if (wantsFull == IsOnScreen(kFullSwingOn)) return false;
+    for (int frame = 0; frame < kReadFrames / 4; ++frame) session.RunFrame();
+    if (!IsReachable(kFullSwing) || IsPitchComing()) return false;
+    TapAt(session, ScreenPointOrFail(kFullSwing));
+    return true;
+}
+
+namespace {
+
 class Player {
 public:
     Player(Session& session, PlayLine& line, double scatterMs)
@@ -273,7 +294,10 @@ public:
             }
             return;
         }
-        if (ChooseSwing()) return;
+        if (ChooseSwing(m_Session, m_SwingChosenFor)) {
+            ++m_Line.taps;
+            return;
+        }
         if (IsPitchComing()) {
             const bool isFull = IsOnScreen(kFullSwingOn);
             const PitchOutcome outcome = BatPitch(m_Session, m_Scatter(m_Random), m_Zone.Zone(), kPressAtTheClose);
@@ -324,27 +348,6 @@ private:
 
     void Run(int frames) {
         for (; frames > 0; --frames) m_Session.RunFrame();
-    }
-
-    /// Before a pitch to the player's batter, the swing he means to take, as the count board shows the count: the full
-    /// swing ahead in the count with fewer than two strikes, when a pitch to drive is likelier to come and a miss
-    /// costs least, and the normal swing otherwise, to put the ball in play with two strikes. Once a count, the
-    /// toggle is tapped when its lit face says otherwise; true when it was.
-    bool ChooseSwing() {
-        const Ref<InGameScoreManager> score = InGameScoreManager::I();
-        if (!score || !IsReachable(kFullSwing) || IsPitchComing()) return false;
-        const int balls = score->Ball();
-        const int strikes = score->Strike();
-        const std::string count = std::to_string(score->Records(HomeAway::AWAY).size()) + ":" + std::to_string(balls) +
-                                  "-" + std::to_string(strikes);
-        if (count == m_SwingChosenFor) return false;
-        m_SwingChosenFor = count;
-        const bool wantsFull = strikes < 2 && balls > strikes;
-        if (wantsFull == IsOnScreen(kFullSwingOn)) return false;
-        Run(kReadFrames / 4);
-        if (!IsReachable(kFullSwing) || IsPitchComing()) return false;
-        Tap(kFullSwing);
-        return true;
     }
 
     /// Chooses a pitch, aims it inside the zone and taps while the gauge's cursor runs through its Perfect band.

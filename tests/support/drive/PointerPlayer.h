@@ -67,6 +67,12 @@ void PitchAt(Session& session, float rateX, float rateY, double offsetMs = 0, co
 int64_t PitchAtRate(Session& session, const std::function<Engine::Vector2()>& rate, double offsetMs = 0,
                     const std::string& button = "0");
 
+/// Before a pitch to the user's batter, the swing he means to take, as the count board shows the count: the full
+/// swing ahead in the count with fewer than two strikes, when a pitch to drive is likelier to come and a miss costs
+/// least, and the normal swing otherwise, to put the ball in play with two strikes. Once a count (kept in `chosenFor`
+/// between calls), the toggle is tapped when its lit face says otherwise; true when it was.
+bool ChooseSwing(Session& session, std::string& chosenFor);
+
 /// A batter of the user's side: given the strike zone as last seen, bats the pitch that the screen shows coming and
 /// gives true, or gives false when none is coming.
 using BatTurn = std::function<bool(Session&, const std::optional<Engine::Rect>& zone)>;

@@ -193,9 +193,11 @@ std::string ScreenBatLine::ToJson() const {
         cells += (cells.empty() ? "" : ",") + std::string("{\"kind\":\"") + cell.first +
                  "\",\"kmh\":" + std::to_string(cell.second) + "," + TallyJson(tally) + "}";
     }
-    char settings[96];
-    std::snprintf(settings, sizeof settings, "\"lag_ms\":%.0f,\"late_ms\":%.0f,\"scatter_ms\":%.0f,\"drags_bat\":%s",
-                  batting.lagMs, batting.lateMs, batting.scatterMs, batting.dragsBat ? "true" : "false");
+    char settings[160];
+    std::snprintf(settings, sizeof settings,
+                  "\"lag_ms\":%.0f,\"late_ms\":%.0f,\"scatter_ms\":%.0f,\"drags_bat\":%s,\"full_swing_ahead\":%s",
+                  batting.lagMs, batting.lateMs, batting.scatterMs, batting.dragsBat ? "true" : "false",
+                  batting.fullSwingAhead ? "true" : "false");
     return "{\"seed\":" + std::to_string(seed) + ",\"innings\":" + std::to_string(innings) + "," + settings + "," +
            TallyJson(Total()) + ",\"pa\":" + std::to_string(pa) + ",\"pa_hits\":" + std::to_string(hits) +
            ",\"pa_homers\":" + std::to_string(homers) + ",\"walks\":" + std::to_string(walks) +
@@ -313,6 +315,7 @@ ScreenBatLine PlayScreenBatting(const Options& options, const ScreenBatting& bat
     session.SetFrameWatcher([&book] { book.Observe(); });
     std::mt19937_64 random(options.seed);
     ScreenBatter batter(batting, options.seed);
+    std::string swingChosenFor;
     int64_t startFrame = 0;
     try {
         std::ostringstream ignored;
@@ -328,6 +331,7 @@ ScreenBatLine PlayScreenBatting(const Options& options, const ScreenBatting& bat
             },
             "the game set",
             [&](Session& playing, const std::optional<Rect>& zone) {
+                if (batting.fullSwingAhead && ChooseSwing(playing, swingChosenFor)) return true;
                 if (!ScreenBatter::IsPitchAnnounced()) return false;
                 book.Note(batter.Bat(playing, zone));
                 return true;

@@ -24,6 +24,8 @@ struct ScreenBatting {
     double lateMs = 0;
     /// Whether the bat is dragged after the ball at all; without, it stays where the at-bat put it, in the middle.
     bool dragsBat = true;
+    /// Whether the full swing is taken ahead in the count with fewer than two strikes, as `PlayByPointer` takes it.
+    bool fullSwingAhead = true;
 };
 
 /// The pitches of one kind and band of speed, and what the batter's swings at them came to.
@@ -97,7 +99,7 @@ private:
 };
 
 /// Boots the game, sets up a solo match of `innings` innings and plays it: the user's side bats by `ScreenBatter` and
-/// pitches as `PlayByPointer` does, until the game set.
+/// pitches as `PlayByPointer` does, choosing its swing as `ChooseSwing` does unless told not to, until the game set.
 ScreenBatLine PlayScreenBatting(const Options& options, const ScreenBatting& batting, int innings);
 
 }  // namespace Testing::Drive

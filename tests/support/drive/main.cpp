@@ -67,6 +67,7 @@ struct ScreenBatArguments {
     int innings = 9;
     ScreenBatting batting;
     bool batStill = false;
+    bool normalSwing = false;
     bool table = false;
     /// The least shares, in per cent, of the swings that must meet the ball and of the plate appearances that must be
     /// home runs.
@@ -256,6 +257,7 @@ int PlayBattings(const Options& options, const BatArguments& arguments) {
 /// `table` the totals as a Markdown table. Fails when any match stalled or failed, or a share asked for fell short.
 int PlayScreenBattings(const Options& options, ScreenBatArguments arguments) {
     arguments.batting.dragsBat = !arguments.batStill;
+    arguments.batting.fullSwingAhead = !arguments.normalSwing;
     bool isClean = true;
     ScreenBatLine total;
     total.seed = options.seed;
@@ -496,6 +498,8 @@ int main(int argc, char** argv) {
                      "How late the presses come on average after the circle closes (negative: before)")
         ->capture_default_str();
     screenBatting->add_flag("--bat-still", screenBat.batStill, "Leave the bat where the at-bat puts it, in the middle");
+    screenBatting->add_flag("--normal-swing", screenBat.normalSwing,
+                            "Always take the normal swing, never the full swing ahead in the count");
     screenBatting->add_flag("--table", screenBat.table,
                             "Print the totals as a Markdown table by kind and speed of pitch");
     screenBatting
