@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -251,9 +252,9 @@ ScreenBatter::Outcome ScreenBatter::Bat(Session& session, const std::optional<Re
         if (finger) Finger(session, Input::Release, *finger);
         finger.reset();
     };
-    const double start = Time::Unscaled();
-    while (Time::Unscaled() - start < kMostPitchSeconds) {
-        const double now = Time::Unscaled();
+    const double start = Time::Real();
+    while (Time::Real() - start < kMostPitchSeconds) {
+        const double now = Time::Real();
         const double frame = session.ShownFrameSeconds();
         const std::optional<float> ring = ScreenWidthOf(kCircle);
         const std::optional<float> icon = ScreenWidthOf(kBallIcon);
@@ -296,8 +297,11 @@ ScreenBatter::Outcome ScreenBatter::Bat(Session& session, const std::optional<Re
     Outcome outcome = Outcome::Taken;
     const std::optional<Vector2> ball = Pointer::ScreenPointOf(SceneObject::FindInScenes(kBallIcon));
     if (!bunts && closes && !(zone && ball && !zone->Contains(Vector3(ball->x, ball->y, 0)))) {
+        // The press goes at its own moment, between two pictures, and is read in the frame of that moment.
+        Input::SetFeedMoment(std::max(*closes + offset, Time::Real()));
         Finger(session, Input::Press, kPressPoint);
         Finger(session, Input::Release, kPressPoint);
+        Input::SetFeedMoment(std::numeric_limits<double>::quiet_NaN());
         outcome = JudgedPress(session);
     }
     // One pitch, one press: the next ring is the next pitch's.
