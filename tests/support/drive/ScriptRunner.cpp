@@ -230,7 +230,17 @@ const std::map<std::string_view, Runner>& Runners() {
         }},
         {"wait state", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
-            session.RunUntil([&] { return IsInState(arguments[0]); }, "the state " + arguments[0]);
+            // A state that lasts fewer frames than stand between two pictures, such as a judgement's, is over once a
+            // frame, shown or not, has been in it: on a phone that shows 10 frames a second the driver sees one in six.
+            auto seen = std::make_shared<bool>(false);
+            const std::function<void(bool)> caller = session.EveryFrameWatcher();
+            session.SetEveryFrameWatcher([seen, caller, name = arguments[0]](bool shown) {
+                if (caller) caller(shown);
+                if (IsInState(name)) *seen = true;
+            });
+            const std::shared_ptr<void> unwatch(nullptr,
+                                                [&session, caller](void*) { session.SetEveryFrameWatcher(caller); });
+            session.RunUntil([&] { return *seen || IsInState(arguments[0]); }, "the state " + arguments[0]);
         }},
         {"wait visible", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;

@@ -134,6 +134,7 @@ public:
     const std::function<void()>& FrameWatcher() const { return m_FrameWatcher; }
     /// Called after every frame from now on, shown or not, with whether it was shown; empty for none.
     void SetEveryFrameWatcher(std::function<void(bool shown)> watcher) { m_EveryFrameWatcher = std::move(watcher); }
+    const std::function<void(bool shown)>& EveryFrameWatcher() const { return m_EveryFrameWatcher; }
     /// From now on each frame writes a line to `file`, with what changed in it (see FrameTrace). Throws
     /// std::runtime_error when the file cannot be written.
     void TraceFrames(const std::filesystem::path& file);
