@@ -56,10 +56,17 @@ constexpr double kFullRateFrameSeconds = 1.0 / 60;
 /// match's full rate after the frame that reads it, is still in time and ahead of the catcher's catch: the circle
 /// closes in the last frame whose press still meets the ball short of the swing zone's centre.
 constexpr double kClickLeadFrames = 3;
-/// Frames from the press for the bunt bat to the ball in play or gone by, at the most.
+/// Frames of the match's full rate from the press for the bunt bat to the ball in play or gone by, at the most: a span
+/// of time, as long however few frames are shown.
 constexpr int kBuntFrames = 180;
-/// Frames after the click within which a ball in play shows the fielding diamond.
+/// Frames of the match's full rate after the click within which a ball in play shows the fielding diamond: a span of
+/// time too, so that a slow phone does not watch the next pitch come and go meanwhile.
 constexpr int kPitchEndFrames = 60;
+
+/// The game time, to a millisecond, at which a span of `frames` frames of the match's full rate from now ends.
+double EndOfFullRateFrames(int frames) {
+    return Time::Unscaled() + frames * kFullRateFrameSeconds - 1e-3;
+}
 
 /// A bunt, as a player lays one down: the finger brings the bunt bat up or down to the ball icon's height (the bat
 /// moves only up and down, and a sideways move would turn the bunt's direction) and stays down, for the batter bunts
@@ -70,7 +77,7 @@ PitchOutcome BuntPitch(Session& session) {
     Finger(session, Input::Press, finger);
     // The ball icon drops as the ball comes in: the bat follows it (it stays put once the batter has squared round
     // for the ball), until the ball is in play or has gone by.
-    for (int frame = 0; frame < kBuntFrames; ++frame) {
+    for (const double ends = EndOfFullRateFrames(kBuntFrames); Time::Unscaled() < ends;) {
         const std::optional<Vector2> ball = Pointer::ScreenPointOf(SceneObject::FindInScenes(kBallIcon));
         const std::optional<Vector2> bat = Pointer::ScreenPointOf(SceneObject::FindInScenes(kBuntBat));
         if (ball && bat && IsShown(kBallIcon)) finger.y += ball->y - bat->y;
@@ -245,7 +252,7 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     // A ball put in play brings up the fielding diamond within this time; a pitch that goes by does not.
     if (timing) *timing = Korvex::TimingType::None;
     PitchOutcome outcome = swings ? PitchOutcome::Missed : PitchOutcome::Taken;
-    for (int frame = 0; frame < kPitchEndFrames; ++frame) {
+    for (const double ends = EndOfFullRateFrames(kPitchEndFrames); Time::Unscaled() < ends;) {
         session.RunFrame();
         noteCircle();
         if (swings && timing && *timing == Korvex::TimingType::None) *timing = JudgedSwingTiming();
