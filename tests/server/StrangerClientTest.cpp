@@ -1980,11 +1980,16 @@ TEST_F(StrangerClientTest, NoRoomIsFormedWithoutItsRefereeAndOneWhoseMatchThrows
         Send(BattleMatchingManualRequest{.quickRoomId = made.quickRoom->quickRoomId}, friendGuest.Account()).Error,
         Network::ErrorCode::HTTP_SERVER_UNAVAILABLE);
 
-    // The room's members send each other a frame every half second and never a pitch: the referee loses its match
+    // The room's members send each other a swing every half second and never a pitch: the referee loses its match
     // by both members' conduct, and its place is free.
     RefereedMatch lost;
     for (int beat = 0; beat < 20 && !(lost = referees.Match(held)).lost; ++beat) {
-        Carry(host, guest, 1);
+        host.Relay().Send(guest.Peer(), false, std::make_shared<Network::Swing>());
+        guest.Relay().Send(host.Peer(), false, std::make_shared<Network::Swing>());
+        for (Stranger* member : {&host, &guest}) {
+            while (member->Relay().Next(1ms)) {
+            }
+        }
         std::this_thread::sleep_for(500ms);
     }
     EXPECT_TRUE(lost.lost);
@@ -1992,6 +1997,13 @@ TEST_F(StrangerClientTest, NoRoomIsFormedWithoutItsRefereeAndOneWhoseMatchThrows
     EXPECT_EQ(lost.lostBy, 3);
     for (int tries = 0; tries < 500 && !referees.HasPlace(); ++tries) std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(referees.HasPlace());
+    // Neither member wins by it: each gave the match up, and a win or a draw reported of it is refused.
+    EXPECT_EQ(host.Result(1).Error, Network::ErrorCode::INVALID_RESULT);
+    EXPECT_EQ(guest.Result(0).Error, Network::ErrorCode::INVALID_RESULT);
+    // The give-up that one reports books the other's too: each is counted a loss.
+    EXPECT_EQ(guest.Result(-1, 1).Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(Server().LeagueRecord(guest.Id()), (std::array<int, 3>{0, 0, 1}));
+    EXPECT_EQ(Server().LeagueRecord(host.Id()), (std::array<int, 3>{0, 0, 1}));
 
     // The two who waited are matched now, in a room that its referee plays.
     Meet(first, second);
