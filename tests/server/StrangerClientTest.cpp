@@ -987,6 +987,52 @@ TEST_F(StrangerClientTest, ACheatsGiveUpWinEndsNotTheHonestMembersMatch) {
     });
 }
 
+TEST_F(StrangerClientTest, ACutOffAtBatAndAGiveUpClaimEndNotTheHonestMembersMatch) {
+    // With the book rules judging, the cheat reports one cut-off at-bat of the lead-off man as the room forms, which
+    // the server refuses, ending his place on the relay, and claims a give-up win that the honest member never gave,
+    // from 4 s on and again after each at-bat, while the honest member, told that he left, plays his 2-0 win alone.
+    ForEachCheatSide([&](Stranger&, Stranger&, Stranger& cheat, Stranger& honest) {
+        const int64_t cheatMoney = cheat.Money();
+        const int64_t honestMoney = honest.Money();
+        const auto [visitors, homes] = cheat.Decks();
+        ASSERT_FALSE(visitors.empty() || homes.empty());
+        const uint64_t pitcher = PitcherOf(homes)->id;
+        BattleSaveDigestRequest cut{.pitcherId = pitcher};
+        cut.stepInBattingData =
+            std::make_shared<BattingData>(BattingData{.BattingId = 1,
+                                                      .BatterId = BatterOf(visitors, 1)->id,
+                                                      .PitcherId = pitcher,
+                                                      .BattingResultType = BattingResultType::MidstreamEnd});
+        cut.stepInBattingData->SetLineup(1);
+        cut.stepInBattingData->BeforeRunnerIds = {0, 0, 0};
+        cut.stepInBattingData->AfterRunnerIds = {0, 0, 0};
+        const Network::ErrorCode reported = cheat.Report(cut);
+        std::optional<Network::Packet> heard;
+        while ((heard = honest.Relay().Next(5s)) && heard->Type != Network::PacketType::DISCONNECT) {
+        }
+        const bool told = heard.has_value();
+        Server().MoveClock(4);
+        std::set<Network::ErrorCode> claimed{cheat.Result(1, 1).Error};
+        const std::vector<Play> book = HonestWin(honest);
+        for (size_t atBat = 0; atBat < book.size(); ++atBat) {
+            Server().MoveClock(kSecondsPerAtBat);
+            ASSERT_EQ(honest.Report(book[atBat].report), Network::ErrorCode::NO_ERROR) << "at-bat " << atBat;
+            claimed.insert(cheat.Result(1, 1).Error);
+        }
+        Server().MoveClock(60);
+        const Network::ErrorCode won = honest.Result(1).Error;
+        Verdict("a cut-off at-bat and a give-up that the other never made",
+                reported != Network::ErrorCode::NO_ERROR && told && !claimed.contains(Network::ErrorCode::NO_ERROR) &&
+                    cheat.Money() == cheatMoney && cheat.Wins() == 0 && won == Network::ErrorCode::NO_ERROR &&
+                    honest.Wins() == 1 && honest.Money() > honestMoney,
+                std::string(cheat.Host() ? "cheat hosts: " : "cheat is the guest: ") +
+                    Answered("the cut-off at-bat", reported) + (told ? ", the honest member told that he left" : "") +
+                    ", " + Answered("the first give-up win", *claimed.begin()) + ", " +
+                    Paid("the cheat", cheatMoney, cheat.Money()) + ", " + Answered("the honest win", won) + ", " +
+                    Paid("the honest member", honestMoney, honest.Money()));
+    });
+}
+
 TEST_F(StrangerClientTest, PaddingRefusesNotTheHonestWin) {
     // The cheat sends three or four save-digests without a record for each pitch of the honest member's 2-0 win,
     // whose frames the relay carries, nine each way a pitch.
