@@ -182,8 +182,8 @@ public:
     Referees(const Referees&) = delete;
     Referees& operator=(const Referees&) = delete;
 
-    /// How long after a room's forming the first pitch of its match may come, in the relay's time: some three times what
-    /// honest pairs of the game's clients took from the forming to the referee's first pitch (docs/network.md).
+    /// How long after a room's forming the first pitch of its match may come, in the relay's time: some three times
+    /// what honest pairs of the game's clients took from the forming to the referee's first pitch (docs/network.md).
     static constexpr std::chrono::milliseconds kFirstPitchWithin{90'000};
 
     /// Whether a referee program is named: with none, nothing need be begun.
