@@ -276,12 +276,13 @@ private:
                                            .verdicts = std::move(*verdicts),
                                            .aways = std::move(stored.aways),
                                            .ended = stored.ended,
-                                           .lost = std::move(stored.lost)});
+                                           .lost = std::move(stored.lost),
+                                           .lostBy = stored.lostBy});
         }
         referees.SetKeeper({.begun = [this](const Referees::Start& start) { store.Begun(start); },
                             .ended = [this](const std::vector<uint8_t>& sessionKey) { store.Ended(sessionKey); },
-                            .lost = [this](const std::vector<uint8_t>& sessionKey,
-                                           const std::string& why) { store.Lost(sessionKey, why); },
+                            .lost = [this](const std::vector<uint8_t>& sessionKey, const std::string& why,
+                                           uint8_t by) { store.Lost(sessionKey, why, by); },
                             .away = [this](const std::vector<uint8_t>& sessionKey,
                                            const Referees::Away& away) { store.Away(sessionKey, away); }});
         store.SweepWith([this](const std::vector<uint8_t>& sessionKey, uint64_t roomId) {

@@ -24,6 +24,7 @@
 #include "engine/base/Text.h"
 #include "engine/reflect/Encoding.h"
 #include "server/referee/RefereeLines.h"
+#include "server/referee/RefereeRestarts.h"
 #include "src/pvp/net/Packet.h"
 
 extern char** environ;  // NOLINT: the server's environment, handed to the referees it starts
@@ -96,6 +97,15 @@ struct Room {
     bool ended = false;
     /// Lines for the referee, from its start line on; what has been written of them is gone.
     std::string unwritten;
+    /// Every line told to it, for one started again after its process died, and how many times it has been.
+    RefereeHistory history;
+    int restarts = 0;
+    /// The process that runs now was started again: what it tells of the match again is held to what was told.
+    std::optional<Retelling> retelling;
+    /// When it was last started again, until it has told again all that the one before it had told.
+    std::optional<Clock::time_point> restartedAt;
+    /// Tests: nothing is written to it until then.
+    std::optional<Clock::time_point> heldUntil;
     bool started = false;
     /// Its program is being started, outside the lock.
     bool spawning = false;
@@ -143,6 +153,12 @@ bool HoldsPlace(const Room& room) {
     if (room.forTest || room.key.empty()) return false;
     if (room.pid > 0 || room.spawning) return true;
     return !room.started && !room.match.lost && !room.match.set;
+}
+
+/// Queues a line for the room's referee and keeps it for one started again.
+void Tell(Room& room, const std::string& line) {
+    room.unwritten += line;
+    room.history.Add(line);
 }
 
 /// Since a member's leave, his notice that he waits to take part, and then the other's answer to it, as their clients
@@ -213,9 +229,10 @@ public:
         Touch(room);
         if (log) log("a referee lost its match: " + why);
         // A match lost to the server's own stopping is played on after its restart.
-        if (keeper.lost && !stopping && !room.key.empty()) keeper.lost(room.key, why);
+        if (keeper.lost && !stopping && !room.key.empty()) keeper.lost(room.key, why, room.match.lostBy);
         // Nothing more that it says counts: the thread stops it.
         room.unwritten.clear();
+        room.history.Clear();
         room.ended = true;
         room.stop = true;
         changed.notify_all();
@@ -242,7 +259,7 @@ public:
         const int64_t at = HeardAt(room, now);
         if (at <= room.lastClock) return;
         room.lastClock = at;
-        room.unwritten += "clock " + std::to_string(at) + '\n';
+        Tell(room, "clock " + std::to_string(at) + '\n');
     }
 
     /// Under the lock.
@@ -283,7 +300,9 @@ public:
     void Read(Room& room, int& fd, std::string& line, bool output);
     void Said(Room& room, std::string_view line);
     void Write(Room& room);
-    void Reap(Room& room, bool force);
+    /// Reaps the room's process; one that ended unasked before its match was set is started again where `restart`.
+    void Reap(Room& room, bool force, bool restart = true);
+    bool Restart(Room& room, const std::string& how);
     void DropOld();
     bool Open(Room& room, const Referees::Start& start);
 
@@ -335,7 +354,7 @@ void Referees::Impl::Run() {
                     if (room.pid > 0) QueueClock(room, relayNow);
                     if (room.pid > 0 && !room.ended && now - room.touched > kIdle) {
                         room.ended = true;
-                        room.unwritten += "end\n";
+                        Tell(room, "end\n");
                     }
                     if (room.pid > 0 && room.endedAt && now - *room.endedAt > kEndGrace) {
                         room.match.running = false;
@@ -680,8 +699,9 @@ void Referees::Impl::Exchange() {
         for (auto& [key, room] : rooms) {
             if (room.pid <= 0) continue;
             // Keys stay put in the map while the thread is outside the lock: only this thread drops rooms.
+            const bool held = room.heldUntil && Clock::now() < *room.heldUntil;
             for (const int fd : {room.out, room.err, room.in}) {
-                if (fd < 0 || (fd == room.in && room.unwritten.empty())) continue;
+                if (fd < 0 || (fd == room.in && (room.unwritten.empty() || held))) continue;
                 watched.push_back({.fd = fd, .events = static_cast<short>(fd == room.in ? POLLOUT : POLLIN)});
                 watches.push_back({&key, fd});
             }
@@ -716,7 +736,7 @@ void Referees::Impl::Exchange() {
             Reap(room, true);
             continue;
         }
-        Write(room);
+        if (!room.heldUntil || Clock::now() >= *room.heldUntil) Write(room);
         if (room.out < 0 && room.err < 0) {
             // A referee that has closed its output has nothing more to say: it is waited for, a while.
             if (!room.silentSince) room.silentSince = Clock::now();
@@ -818,8 +838,28 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
     } catch (const Engine::DecodeError&) {
     }
     RefereedMatch& match = room.match;
+    // A referee started again tells again what the one before it told: held to it, and taken only past it.
+    const auto retold = [&](Retelling::Told told) {
+        if (told == Retelling::Told::Departs) {
+            Lose(room, "the referee started again departs from the one before: " + room.retelling->Why());
+            Reap(room, true);
+        } else if (room.restartedAt && !room.retelling->Behind(match)) {
+            if (log) {
+                log("the referee started again has told again all that the one before it had, " +
+                    std::to_string(match.plays.size()) + " plays and " + std::to_string(match.pitches.size()) +
+                    " pitches, in " +
+                    std::to_string(std::chrono::duration_cast<milliseconds>(Clock::now() - *room.restartedAt).count()) +
+                    " ms");
+            }
+            room.restartedAt.reset();
+            match.retelling = false;
+            changed.notify_all();
+        }
+        return told != Retelling::Told::New;
+    };
     if (word == "play" && object.IsMap()) {
         if (std::optional<RefereedPlay> play = PlayOf(object); play && match.plays.size() < kMostPlays) {
+            if (room.retelling && retold(room.retelling->Play(match, *play))) return;
             match.plays.push_back(std::move(*play));
             Touch(room);
             changed.notify_all();
@@ -827,6 +867,7 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
         }
     } else if (word == "pitch" && object.IsMap()) {
         if (std::optional<RefereedPitch> pitch = PitchOf(object); pitch && match.pitches.size() < kMostPitches) {
+            if (room.retelling && retold(room.retelling->Pitch(match, *pitch))) return;
             if (match.pitch && pitch->pitch <= match.pitch->pitch) {
                 Lose(room, "the referee told of pitch " + std::to_string(pitch->pitch) + " after pitch " +
                                std::to_string(match.pitch->pitch));
@@ -847,6 +888,7 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
     } else if (word == "dispute" && object.IsMap()) {
         if (std::optional<RefereedDispute> dispute = DisputeOf(object);
             dispute && match.disputes.size() < kMostDisputes) {
+            if (room.retelling && retold(room.retelling->Dispute(match, *dispute))) return;
             dispute->pitches = match.pitch ? match.pitch->pitch : 0;
             match.disputes.push_back(std::move(*dispute));
             Touch(room);
@@ -857,6 +899,8 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
         // The dispute took the verdict's seed: the verdict is of its play. Each takes one, each verdict goes to one.
         if (const std::optional<std::pair<int, int>> ruling = RulingOf(object)) {
             const auto dispute = std::ranges::find(match.disputes, ruling->first, &RefereedDispute::number);
+            // Told again by a referee started again.
+            if (room.retelling && dispute != match.disputes.end() && dispute->verdict == ruling->second) return;
             const bool taken = std::ranges::any_of(
                 match.disputes, [&](const RefereedDispute& other) { return other.verdict == ruling->second; });
             if (dispute != match.disputes.end() && dispute->verdict == 0 && !taken) {
@@ -881,6 +925,8 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
         }
     } else if (word == "wait" && object.IsMap()) {
         if (std::optional<std::vector<uint8_t>> waiting = WaitingOf(object)) {
+            // What it says on its way to where the one before it stood was so then, and is no longer.
+            if (room.retelling && room.retelling->Behind(match)) return;
             match.waiting = std::move(*waiting);
             Touch(room);
             changed.notify_all();
@@ -898,7 +944,7 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
             // Nothing more is needed of it.
             if (!room.ended) {
                 room.ended = true;
-                room.unwritten += "end\n";
+                Tell(room, "end\n");
             }
             changed.notify_all();
             return;
@@ -909,7 +955,7 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
 }
 
 /// Waits for the room's referee once it has closed its output, or stops it at once where `force`; under the lock.
-void Referees::Impl::Reap(Room& room, bool force) {
+void Referees::Impl::Reap(Room& room, bool force, bool restart) {
     if (room.pid <= 0) return;
     int status = 0;
     pid_t reaped = 0;
@@ -952,11 +998,45 @@ void Referees::Impl::Reap(Room& room, bool force) {
                                 : reaped > 0 && WIFSIGNALED(status)
                                     ? "was killed by signal " + std::to_string(WTERMSIG(status))
                                     : "stopped";
-        Lose(room, "the referee " + how + " before its match was set" +
-                       (room.errLast.empty() ? "" : " (" + room.errLast + ")"));
+        // One that exited as it was made to, having been told everything, has played all that its room gave it; one
+        // that fell silent and would not end was stopped here. Only one that died unasked is started again.
+        const bool done = reaped > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!restart || done || stopped || !Restart(room, how)) {
+            Lose(room, "the referee " + how + " before its match was set" +
+                           (room.errLast.empty() ? "" : " (" + room.errLast + ")"));
+        }
     }
     Touch(room);
     changed.notify_all();
+}
+
+/// The room's referee, whose process has ended before its match was set, started again on every line that its room
+/// has been told, in the place that it held; false where it is not to be, and its match is lost. Under the lock.
+bool Referees::Impl::Restart(Room& room, const std::string& how) {
+    if (stopping || room.stop || room.restarts >= kMostRefereeRestarts || !room.history.Whole()) return false;
+    ++room.restarts;
+    room.started = false;
+    room.spawning = false;
+    room.closedIn = false;
+    room.endedAt.reset();
+    room.silentSince.reset();
+    room.outLine.clear();
+    room.errLine.clear();
+    room.unwritten = room.history.Lines();
+    room.retelling.emplace();
+    room.restartedAt = Clock::now();
+    room.match.retelling = !room.match.plays.empty() || !room.match.pitches.empty() || !room.match.disputes.empty();
+    // Calls wait for it as for the one before, while it plays what that one had played.
+    room.match.running = room.match.absent == 0;
+    if (log) {
+        log("the referee of a room " + how + " before its match was set" +
+            (room.errLast.empty() ? "" : " (" + room.errLast + ")") + ": it is started again (" +
+            std::to_string(room.restarts) + " of " + std::to_string(kMostRefereeRestarts) + ") and told its room's " +
+            std::to_string(room.history.Lines().size()) + " bytes again");
+    }
+    room.errLast.clear();
+    Wake();
+    return true;
 }
 
 /// Drops the rooms whose referee does not run, past the most that are kept: those whose match is over before those
@@ -1008,7 +1088,7 @@ size_t Referees::PlacesHeld() const {
 /// The room of `start` begun anew, under the lock: false where no referee is to play it, and it is lost.
 bool Referees::Impl::Open(Room& room, const Referees::Start& start) {
     // A session key is used again only once its room has ended; a referee that still runs for it is stopped first.
-    if (room.pid > 0) Reap(room, true);
+    if (room.pid > 0) Reap(room, true, false);
     room = {};
     Touch(room);
     if (program.empty()) {
@@ -1026,10 +1106,10 @@ bool Referees::Impl::Open(Room& room, const Referees::Start& start) {
         Lose(room, "the room's matching digest does not read");
         return false;
     }
-    room.unwritten =
-        "start " +
-        Engine::EncodeJson(Engine::Value::Map({{"seed", start.seed}, {"innings", start.innings}, {"digest", digest}})) +
-        '\n';
+    Tell(room, "start " +
+                   Engine::EncodeJson(
+                       Engine::Value::Map({{"seed", start.seed}, {"innings", start.innings}, {"digest", digest}})) +
+                   '\n');
     return true;
 }
 
@@ -1037,7 +1117,7 @@ void Referees::Begin(const Start& start) {
     const std::scoped_lock lock(m_Impl->lock);
     Room& room = m_Impl->rooms[start.sessionKey];
     if (room.forTest || room.spawning) return;
-    if (room.pid > 0) m_Impl->Reap(room, true);
+    if (room.pid > 0) m_Impl->Reap(room, true, false);
     room.key.clear();  // it holds no place while it is begun anew
     if (m_Impl->Held() >= m_Impl->places) {
         // Nothing of it is kept to outlive the server: no referee ever began for it.
@@ -1056,10 +1136,12 @@ void Referees::Resume(const Start& start, const Resumed& resumed) {
     Room& room = m_Impl->rooms[start.sessionKey];
     if (room.forTest || room.spawning) return;
     if (resumed.lost) {
-        if (room.pid > 0) m_Impl->Reap(room, true);
+        if (room.pid > 0) m_Impl->Reap(room, true, false);
         room = {};
         m_Impl->Touch(room);
-        room.match = {.lost = true, .why = *resumed.lost};
+        room.match = {.lost = true,
+                      .why = *resumed.lost,
+                      .lostBy = resumed.lostBy == 1 || resumed.lostBy == 2 ? resumed.lostBy : uint8_t{0}};
         m_Impl->changed.notify_all();
         return;
     }
@@ -1074,16 +1156,16 @@ void Referees::Resume(const Start& start, const Resumed& resumed) {
             const Away& told = resumed.aways[away];
             if (told.at.count() > room.lastClock) {
                 room.lastClock = told.at.count();
-                room.unwritten += "clock " + std::to_string(room.lastClock) + '\n';
+                Tell(room, "clock " + std::to_string(room.lastClock) + '\n');
             }
             if (told.back) {
-                room.unwritten += "back " + std::to_string(told.peer) + ' ' + std::to_string(told.at.count()) + ' ' +
-                                  std::to_string(told.pitches) + ' ' + told.situationJson + '\n';
+                Tell(room, "back " + std::to_string(told.peer) + ' ' + std::to_string(told.at.count()) + ' ' +
+                               std::to_string(told.pitches) + ' ' + told.situationJson + '\n');
                 room.match.absent = 0;
                 room.match.running = true;
                 room.match.pitchShift = told.pitchShift;
             } else {
-                room.unwritten += "left " + std::to_string(told.peer) + ' ' + std::to_string(told.at.count()) + '\n';
+                Tell(room, "left " + std::to_string(told.peer) + ' ' + std::to_string(told.at.count()) + '\n');
                 room.match.absent = told.peer;
                 room.match.running = false;
                 room.noticeSinceLeft = false;
@@ -1097,8 +1179,8 @@ void Referees::Resume(const Start& start, const Resumed& resumed) {
             const TapedPacket& taped = resumed.packets[packet];
             NoteParticipant(room, taped);
             room.lastAt = taped.at.count();
-            room.unwritten += "packet " + std::to_string(taped.from) + ' ' + std::to_string(room.lastAt) + ' ' +
-                              Engine::Text::ToHex(taped.packet) + '\n';
+            Tell(room, "packet " + std::to_string(taped.from) + ' ' + std::to_string(room.lastAt) + ' ' +
+                           Engine::Text::ToHex(taped.packet) + '\n');
         }
     };
     if (resumed.first) {
@@ -1112,11 +1194,11 @@ void Referees::Resume(const Start& start, const Resumed& resumed) {
             packetsUntil(verdict.at->count());
             if (verdict.at->count() > room.lastClock) {
                 room.lastClock = verdict.at->count();
-                room.unwritten += "clock " + std::to_string(room.lastClock) + '\n';
+                Tell(room, "clock " + std::to_string(room.lastClock) + '\n');
             }
         }
-        room.unwritten += "verdict " + std::to_string(verdict.seed) +
-                          (verdict.at ? ' ' + std::to_string(verdict.at->count()) : "") + '\n';
+        Tell(room, "verdict " + std::to_string(verdict.seed) +
+                       (verdict.at ? ' ' + std::to_string(verdict.at->count()) : "") + '\n');
     }
     if (room.first) {
         packetsUntil(std::nullopt);
@@ -1124,7 +1206,7 @@ void Referees::Resume(const Start& start, const Resumed& resumed) {
         m_Impl->QueueClock(room, m_Impl->RelayNow());
         if (resumed.ended) {
             room.ended = true;
-            room.unwritten += "end\n";
+            Tell(room, "end\n");
         }
     }
     m_Impl->changed.notify_all();
@@ -1151,8 +1233,8 @@ void Referees::Impl::Carried(Room& room, const TapedPacket& packet, Clock::time_
     room.lastAt = at;
     if (packet.from == 1 || packet.from == 2) room.heard[packet.from] = true;
     NoteParticipant(room, packet);
-    room.unwritten += "packet " + std::to_string(packet.from) + ' ' + std::to_string(at) + ' ' +
-                      Engine::Text::ToHex(packet.packet) + '\n';
+    Tell(room, "packet " + std::to_string(packet.from) + ' ' + std::to_string(at) + ' ' +
+                   Engine::Text::ToHex(packet.packet) + '\n');
     room.touched = Clock::now();
     // The thread writes it with the next clock, which the referee needs before it can play past it anyway; a wait of
     // the server's calls wakes it at once. Only the first packet wakes it, to start the referee.
@@ -1193,7 +1275,7 @@ void Referees::Verdict(const std::vector<uint8_t>& sessionKey, int number, int s
     ++room.nextVerdict;
     // The relay's time has passed the verdict's: what it carried before the verdict was given comes first.
     m_Impl->QueueClock(room, m_Impl->RelayNow());
-    room.unwritten += "verdict " + std::to_string(seed) + (at ? ' ' + std::to_string(at->count()) : "") + '\n';
+    Tell(room, "verdict " + std::to_string(seed) + (at ? ' ' + std::to_string(at->count()) : "") + '\n');
     m_Impl->Wake();
 }
 
@@ -1205,7 +1287,7 @@ void Referees::End(const std::vector<uint8_t>& sessionKey) {
     // A room whose members have not yet met over the relay may still be played: it waits for its first packet.
     if (room.forTest || room.ended || !room.first) return;
     room.ended = true;
-    room.unwritten += "end\n";
+    Tell(room, "end\n");
     if (m_Impl->keeper.ended) m_Impl->keeper.ended(sessionKey);
     m_Impl->Touch(room);
     m_Impl->changed.notify_all();
@@ -1221,12 +1303,12 @@ void Referees::Left(const std::vector<uint8_t>& sessionKey, uint8_t peer) {
     if (room.match.absent != 0 || (peer != 1 && peer != 2)) {
         // Both have gone: the room has ended.
         room.ended = true;
-        room.unwritten += "end\n";
+        Tell(room, "end\n");
     } else {
         // What the relay carried before the leave comes first.
         m_Impl->QueueClock(room, m_Impl->RelayNow());
         const int64_t at = std::max<int64_t>(room.lastClock, 0);
-        room.unwritten += "left " + std::to_string(peer) + ' ' + std::to_string(at) + '\n';
+        Tell(room, "left " + std::to_string(peer) + ' ' + std::to_string(at) + '\n');
         if (m_Impl->keeper.away) m_Impl->keeper.away(sessionKey, {.peer = peer, .at = milliseconds(at)});
         room.match.absent = peer;
         room.match.running = false;
@@ -1252,8 +1334,8 @@ void Referees::Back(const std::vector<uint8_t>& sessionKey, uint8_t peer, int pi
     }
     m_Impl->QueueClock(room, m_Impl->RelayNow());
     const int64_t at = std::max<int64_t>(room.lastClock, 0);
-    room.unwritten += "back " + std::to_string(peer) + ' ' + std::to_string(at) + ' ' + std::to_string(pitches) + ' ' +
-                      situationJson + '\n';
+    Tell(room, "back " + std::to_string(peer) + ' ' + std::to_string(at) + ' ' + std::to_string(pitches) + ' ' +
+                   situationJson + '\n');
     if (m_Impl->keeper.away) {
         m_Impl->keeper.away(sessionKey, {.peer = peer,
                                          .at = milliseconds(at),
@@ -1263,7 +1345,7 @@ void Referees::Back(const std::vector<uint8_t>& sessionKey, uint8_t peer, int pi
                                          .pitchShift = pitchShift});
     }
     room.match.absent = 0;
-    room.match.running = room.pid > 0 || room.spawning;
+    room.match.running = room.pid > 0 || room.spawning || (!room.started && room.restarts > 0);
     room.match.pitchShift = pitchShift;
     m_Impl->Touch(room);
     m_Impl->changed.notify_all();
@@ -1308,12 +1390,28 @@ RefereedMatch Referees::WaitFor(const std::vector<uint8_t>& sessionKey,
 void Referees::SetForTest(const std::vector<uint8_t>& sessionKey, RefereedMatch match) {
     const std::scoped_lock lock(m_Impl->lock);
     Room& room = m_Impl->rooms[sessionKey];
-    if (room.pid > 0) m_Impl->Reap(room, true);
+    if (room.pid > 0) m_Impl->Reap(room, true, false);
     room.stop = false;
     room.forTest = true;
     room.match = std::move(match);
     m_Impl->Touch(room);
     m_Impl->changed.notify_all();
+}
+
+bool Referees::KillForTest(const std::vector<uint8_t>& sessionKey) {
+    const std::scoped_lock lock(m_Impl->lock);
+    const auto found = m_Impl->rooms.find(sessionKey);
+    if (found == m_Impl->rooms.end() || found->second.pid <= 0) return false;
+    const Room& room = found->second;
+    if (room.pidfd >= 0) return syscall(SYS_pidfd_send_signal, room.pidfd, SIGKILL, nullptr, 0) == 0;
+    return kill(room.pid, SIGKILL) == 0;
+}
+
+void Referees::HoldForTest(const std::vector<uint8_t>& sessionKey, std::chrono::milliseconds hold) {
+    const std::scoped_lock lock(m_Impl->lock);
+    const auto found = m_Impl->rooms.find(sessionKey);
+    if (found != m_Impl->rooms.end()) found->second.heldUntil = Clock::now() + hold;
+    m_Impl->Wake();
 }
 
 }  // namespace Korvex::Server

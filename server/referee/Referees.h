@@ -30,6 +30,8 @@ struct RefereedPlay {
     std::array<uint64_t, 3> bases{};
     /// The last batting record of the side at bat, JSON, or "null".
     std::string last = "null";
+
+    bool operator==(const RefereedPlay&) const = default;
 };
 
 /// Where a refereed match stood after one pitch, as the referee's client reported the pitch.
@@ -50,6 +52,8 @@ struct RefereedPitch {
     int atBatPitches = 0;
     /// The pitch ended that at-bat.
     bool ended = false;
+
+    bool operator==(const RefereedPitch&) const = default;
 };
 
 /// A play on which the members' statuses differed, and which of them had the referee's.
@@ -70,6 +74,9 @@ struct RefereedDispute {
 /// What the room's referee knows of its match so far.
 struct RefereedMatch {
     bool running = false;  // a referee plays this room now
+    /// It was started again after its process died, and has not yet told again all that the one before it had told:
+    /// it plays the room again from its start meanwhile.
+    bool retelling = false;
     std::vector<RefereedPlay> plays;
     /// The last pitch that it has thrown; none before the first.
     std::optional<RefereedPitch> pitch;
@@ -153,15 +160,16 @@ public:
         std::vector<Away> aways;
         /// The room had ended for the referee: a member had left the relay.
         bool ended = false;
-        /// Its match had been lost, and why.
+        /// Its match had been lost, and why, and by whose conduct (`RefereedMatch::lostBy`).
         std::optional<std::string> lost;
+        uint8_t lostBy = 0;
     };
     /// Hears, under the referees' lock, what a server that starts again needs to have each room's referee play on:
     /// each referee begun, each room ended, and each match lost other than by the server's own stopping.
     struct Keeper {
         std::function<void(const Start&)> begun;
         std::function<void(const std::vector<uint8_t>& sessionKey)> ended;
-        std::function<void(const std::vector<uint8_t>& sessionKey, const std::string& why)> lost;
+        std::function<void(const std::vector<uint8_t>& sessionKey, const std::string& why, uint8_t by)> lost;
         /// A member's leave or return, as the referee was told it.
         std::function<void(const std::vector<uint8_t>& sessionKey, const Away& away)> away;
     };
@@ -236,6 +244,11 @@ public:
                           const std::function<bool(const RefereedMatch&)>& ready, std::chrono::milliseconds within);
     /// Tests: the room's match is this, with no program run.
     void SetForTest(const std::vector<uint8_t>& sessionKey, RefereedMatch match);
+    /// Tests: kills the process of the room's referee (SIGKILL), as the machine may; false where none runs.
+    bool KillForTest(const std::vector<uint8_t>& sessionKey);
+    /// Tests: the room's referee is told nothing more for `hold`, as one on a machine too busy to run it, and then
+    /// all that waited.
+    void HoldForTest(const std::vector<uint8_t>& sessionKey, std::chrono::milliseconds hold);
 
 private:
     class Impl;

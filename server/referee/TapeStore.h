@@ -27,7 +27,10 @@ namespace Korvex::Server {
 ///
 /// What a room's file holds: the referee's start, then in the order in which they happened the relay's time at
 /// which its first packet came, its packets, the members' leaves and returns as the referee was told them, the end of
-/// the room and the loss of its referee's match.
+/// the room and the loss of its referee's match. The start is kept twice: also in a file of its own beside the tape,
+/// written whole once, so that a tape whose start was torn, cut short or damaged plays on from the start kept beside
+/// it and the records that it holds after its own; only a room whose tape is gone, or whose two starts both are, has
+/// no tape.
 class TapeStore {
 public:
     /// How long a written record may wait before it is synced to the disk. One sync takes some 3 ms here, against
@@ -56,6 +59,8 @@ public:
         bool ended = false;
         /// The referee lost the match, and why; none while it had not.
         std::optional<std::string> lost;
+        /// The member by whose conduct it was lost (1 host, 2 guest), 0 for nobody's.
+        uint8_t lostBy = 0;
     };
 
     /// Keeps the tapes in `folder`, made if missing, readable by the owner only. `clock` is the relay's time
@@ -66,8 +71,9 @@ public:
     TapeStore(const TapeStore&) = delete;
     TapeStore& operator=(const TapeStore&) = delete;
 
-    /// Reads every tape of the folder, cutting a torn end off each file; a file that does not read from its start is
-    /// removed. The tapes are then taken up again: what comes next is written after them.
+    /// Reads every tape of the folder, cutting a torn end off each file; a file whose start does not read, with no
+    /// start kept beside it that does, is removed. The tapes are then taken up again: what comes next is written after
+    /// them.
     std::vector<Stored> Load();
     /// Starts asking `running` every `every` whether the rooms of the tapes still run; those that do not are
     /// forgotten.
@@ -80,7 +86,8 @@ public:
     void Ended(const std::vector<uint8_t>& sessionKey);
     /// A member left the relay while the other stayed, or came back, as the room's referee was told.
     void Away(const std::vector<uint8_t>& sessionKey, const Referees::Away& away);
-    void Lost(const std::vector<uint8_t>& sessionKey, const std::string& why);
+    /// The referee lost the match, by the conduct of member `by` (1 host, 2 guest) or of nobody (0).
+    void Lost(const std::vector<uint8_t>& sessionKey, const std::string& why, uint8_t by = 0);
     /// Removes the room's tape.
     void Forget(const std::vector<uint8_t>& sessionKey);
     /// Asks now of every tape whether its room runs, and forgets those whose room does not.

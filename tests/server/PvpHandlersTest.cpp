@@ -3249,13 +3249,10 @@ TEST_F(PvpHandlersTest, AMatchThatTheRefereeSetIsPaidByItsBookBesideAMadeUpOneTh
     EXPECT_TRUE(ServerLogged("is not the one that the referee's book gives"));
 }
 
-TEST_F(PvpHandlersTest, WhereTheRefereeWasLostByNobodyAResultPaysNoBetterThanThePlaysThatBothShared) {
-    // The server runs a referee, which stops before its match is set, by nobody's conduct: the book rules judge the
-    // room. The host cheats after it, either winning the verdict that nobody could judge (the host's by default) and
-    // so the guest's record of the disputed play, or reporting a made-up rest of the match that the guest, silent
-    // since two outs that both reported and told, never reported nor told. Neither wins him more than the plays that
-    // both shared give him: the score before the first play that they did not share, 0-0, a draw. Two members who
-    // report the match alike, each with his view behind it, are paid as their books say.
+TEST_F(PvpHandlersTest, WhereTheRefereeWasLostByNobodyNobodyGainsByTheMatch) {
+    // The server runs a referee, which stops before its match is set, by nobody's conduct: nobody can judge the room,
+    // and its match is void for both. No report of it is taken after that, no verdict goes to the host by default, and
+    // no result of it is counted or paid, whether it came before the loss was seen or after.
     Engine::TemporaryFolder folder;
     {
         std::ofstream script(folder.Path() / "referee");
@@ -3265,24 +3262,12 @@ TEST_F(PvpHandlersTest, WhereTheRefereeWasLostByNobodyAResultPaysNoBetterThanThe
     SetRefereeProgram(folder.Path() / "referee");
     StopServer();
     StartServer();
-    enum class Cheat { None, HostsVerdict, HostsVerdictPaidLater, MadeUpRest };
-    for (const Cheat way : {Cheat::None, Cheat::HostsVerdict, Cheat::HostsVerdictPaidLater, Cheat::MadeUpRest}) {
-        SCOPED_TRACE(way == Cheat::None                    ? "an honest pair"
-                     : way == Cheat::HostsVerdict          ? "the host's verdict by default"
-                     : way == Cheat::HostsVerdictPaidLater ? "the host's verdict by default, paid later"
-                                                           : "a made-up rest");
-        // Paid later: the host has left a match to the computer, which the server plays on first.
-        std::optional<Login> host;
-        if (way == Cheat::HostsVerdictPaidLater) {
-            host = Server().PrepareAccount("veteran");
-            const BattleMatchingAutoResponse left = PollUntilRoom(*host);
-            ASSERT_TRUE(left.quickRoom);
-            PlayAgainstComputer(*host, *left.quickRoom, 0, 0, 1);
-            ASSERT_EQ(Send(BattleLeaveRequest{.toUserId = left.quickRoom->targetCpuUserId}, *host).Error,
-                      Network::ErrorCode::NO_ERROR);
-        }
-        const Cheat cheat = way == Cheat::HostsVerdictPaidLater ? Cheat::HostsVerdict : way;
-        Probed probed = ProbedRoom(false, host);
+    enum class Seen { AtAReport, AtAVerdict, AtTheResult };
+    for (const Seen seen : {Seen::AtAReport, Seen::AtAVerdict, Seen::AtTheResult}) {
+        SCOPED_TRACE(seen == Seen::AtAReport    ? "at a report"
+                     : seen == Seen::AtAVerdict ? "at a verdict"
+                                                : "at the result");
+        Probed probed = ProbedRoom();
         ASSERT_TRUE(probed.host && probed.guest);
         const QuickRoomModel& hostRoom = *probed.hostRoom;
         const uint32_t hostId = hostRoom.hostUserId;
@@ -3290,92 +3275,45 @@ TEST_F(PvpHandlersTest, WhereTheRefereeWasLostByNobodyAResultPaysNoBetterThanThe
         const bool hostAway = hostRoom.battingFirst == 1;
         const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
         const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
-        const int innings = static_cast<int>(hostRoom.inning);
-        // The guest wins the real match; the host the made-up one. Both open with two outs.
-        const std::vector<BattleSaveDigestRequest> real = WonBy(visitors, homes, innings, !hostAway, 0, 2);
-        const std::vector<BattleSaveDigestRequest> madeUp = WonBy(visitors, homes, innings, hostAway, 0, 2);
+        const std::vector<BattleSaveDigestRequest> real =
+            WonBy(visitors, homes, static_cast<int>(hostRoom.inning), hostAway);
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * real.size()));
+        const int64_t hostMoney = User(probed.first)->money;
+        const int64_t guestMoney = User(probed.second)->money;
+        // Before the loss, the referee knows nothing yet and says nothing: the books take the reports.
+        Server().Referee().SetForTest(hostRoom.s, {});
+        if (seen == Seen::AtTheResult) {
+            for (const BattleSaveDigestRequest& pitch : real) {
+                ASSERT_EQ(Send(pitch, probed.first).Error, Network::ErrorCode::NO_ERROR);
+                ASSERT_EQ(Send(pitch, probed.second).Error, Network::ErrorCode::NO_ERROR);
+            }
+        }
         Server().Referee().SetForTest(hostRoom.s, {.lost = true, .why = "the referee exited before its match was set"});
-        Carry(*probed.host, *probed.guest,
-              static_cast<int>(kLeastFramesPerPitch * std::max(real.size(), madeUp.size())));
-
-        // Each member's client tells its view after the pitch through the relay, then reports the pitch.
-        const auto play = [&](const BattleSaveDigestRequest& pitch, const std::vector<BattleSaveDigestRequest>& told,
-                              bool byHost) {
-            Testing::RelayProbe& from = byHost ? *probed.host : *probed.guest;
-            Testing::RelayProbe& to = byHost ? *probed.guest : *probed.host;
-            from.Send(byHost ? 2 : 1, false, std::make_shared<Network::MatchStatus>(ViewAfter(told, visitors)));
-            std::optional<Network::Packet> heard;
-            while ((heard = to.Next(std::chrono::seconds(5))) && heard->Type != Network::PacketType::MATCH_STATUS) {
-            }
-            ASSERT_TRUE(heard) << "the view reached the other member";
-            ASSERT_EQ(Send(pitch, byHost ? probed.first : probed.second).Error, Network::ErrorCode::NO_ERROR);
-        };
-        const std::vector<BattleSaveDigestRequest>& hosts = cheat == Cheat::None ? real : madeUp;
-        for (size_t pitch = 0; pitch < hosts.size(); ++pitch) {
-            const auto upTo = [](const std::vector<BattleSaveDigestRequest>& pitches, size_t last) {
-                return std::vector<BattleSaveDigestRequest>(pitches.begin(),
-                                                            pitches.begin() + static_cast<std::ptrdiff_t>(last + 1));
-            };
-            play(hosts[pitch], upTo(hosts, pitch), true);
-            if (cheat == Cheat::None) {
-                play(real[pitch], upTo(real, pitch), false);
-            } else if (cheat == Cheat::HostsVerdict) {
-                // The guest told his true view of the first play that they disputed, and went on from the host's.
-                play(madeUp[pitch], pitch == 2 ? upTo(real, pitch) : upTo(madeUp, pitch), false);
-            } else if (pitch < 2) {
-                play(real[pitch], upTo(real, pitch), false);
-            }
+        if (seen == Seen::AtAReport) {
+            const BattleSaveDigestResponse report = Send(real.front(), probed.first);
+            EXPECT_EQ(report.Error, Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH);
+            EXPECT_EQ(report.ErrorRedirect, Network::ErrorRedirect::HOME);
+        } else if (seen == Seen::AtAVerdict) {
+            const BattlePvPJudgeResponse judged = Send(BattlePvPJudgeRequest{.judgeCount = 1}, probed.first);
+            EXPECT_EQ(judged.Error, Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH);
+            EXPECT_FALSE(judged.judge);
+            EXPECT_NE(Send(BattlePvPJudgeRequest{.judgeCount = 1}, probed.second).Error, Network::ErrorCode::NO_ERROR)
+                << "nor to the guest";
         }
-        // As long as the match's at-bats of a pitch each take, or an hour.
-        Server().MoveClock(way == Cheat::HostsVerdictPaidLater ? static_cast<int64_t>(7 * madeUp.size()) + 5 : 60 * 60);
-
-        const BattlePvpResultResponse hosted =
-            Send(BattlePvpResultRequest{{.toUserId = guestId, .win = cheat == Cheat::None ? -1 : 1}}, probed.first);
-        ASSERT_EQ(hosted.Error, Network::ErrorCode::NO_ERROR);
-        EXPECT_EQ(hosted.coinDetail.at("MATCH_RESULT")[2], cheat == Cheat::None ? "敗北" : "引き分け");
-        // His history lists the match as the part that both shared left it: 0-0.
-        const auto listed = [&] {
-            const std::vector<LeagueRecodeDataModel> records = Send(BattleHelpRequest{}, probed.first).LeagueRecords;
-            const auto found = std::ranges::find_if(records, [&](const LeagueRecodeDataModel& record) {
-                return record.opponentUser && record.opponentUser->id == guestId;
-            });
-            return found != records.end() ? std::optional(*found) : std::nullopt;
-        };
-        if (way == Cheat::HostsVerdictPaidLater) {
-            // Booked once the server has played the left match on, and then as the draw.
-            EXPECT_EQ(hosted.coinDetail.at("MATCH_RESULT")[1], "0") << "nothing paid yet";
-            EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 0}));
-            const std::string booked = "user " + std::to_string(hostId) + " is booked room " +
-                                       std::to_string(hostRoom.quickRoomId) + ", given up, as 0";
-            for (int minute = 0; minute < 60 && !ServerLogged(booked); ++minute) {
-                Server().MoveClock(60);
-                Bare<BattleCheckDigestResponse>(probed.first);
-            }
-            EXPECT_TRUE(ServerLogged(booked));
-            EXPECT_GE(Server().LeagueRecord(hostId)[1], 1);
+        Server().MoveClock(60 * 60);
+        for (const auto& [login, other] : {std::pair(probed.first, guestId), std::pair(probed.second, hostId)}) {
+            const BattlePvpResultResponse result = Send(BattlePvpResultRequest{{.toUserId = other, .win = 1}}, login);
+            EXPECT_EQ(result.Error, Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH);
+            EXPECT_EQ(result.ErrorRedirect, Network::ErrorRedirect::HOME);
         }
-        if (cheat == Cheat::HostsVerdict) {
-            const std::optional<LeagueRecodeDataModel> record = listed();
-            ASSERT_TRUE(record);
-            EXPECT_EQ(record->resultType, 3U);
-            EXPECT_EQ(record->myScore, 0U);
-            EXPECT_EQ(record->opponentScore, 0U);
-        }
-        if (way == Cheat::HostsVerdictPaidLater) continue;
-        EXPECT_EQ(Server().LeagueRecord(hostId),
-                  (std::array<int, 3>{0, cheat == Cheat::None ? 0 : 1, cheat == Cheat::None ? 1 : 0}));
-        if (cheat != Cheat::MadeUpRest) {
-            // The guest's own book: the real win, or the host's made-up one that he went on from, a loss.
-            const BattlePvpResultResponse guested =
-                Send(BattlePvpResultRequest{{.toUserId = hostId, .win = cheat == Cheat::None ? 1 : -1}}, probed.second);
-            ASSERT_EQ(guested.Error, Network::ErrorCode::NO_ERROR);
-            EXPECT_EQ(Server().LeagueRecord(guestId),
-                      (std::array<int, 3>{cheat == Cheat::None ? 1 : 0, 0, cheat == Cheat::None ? 0 : 1}));
-        }
+        EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 0}));
+        EXPECT_EQ(Server().LeagueRecord(guestId), (std::array<int, 3>{0, 0, 0}));
+        EXPECT_EQ(User(probed.first)->money, hostMoney);
+        EXPECT_EQ(User(probed.second)->money, guestMoney);
     }
-    EXPECT_TRUE(ServerLogged("as after a verdict that the referee did not judge"));
-    EXPECT_TRUE(ServerLogged("the other member neither reported at-bat"));
-    EXPECT_TRUE(ServerLogged("is paid as 0, as the plays that both members shared give it"));
+    EXPECT_TRUE(ServerLogged("is of a match that nobody can judge (the referee exited before its match was set)"));
+    EXPECT_TRUE(
+        ServerLogged("has nobody to judge it (the referee exited before its match was set): the match is void"));
 }
 
 TEST_F(PvpHandlersTest, AMemberByWhoseConductTheRefereeLostARoomThatNobodyPlaysAnyMoreIsBookedHisLoss) {
@@ -3412,10 +3350,9 @@ TEST_F(PvpHandlersTest, AMemberByWhoseConductTheRefereeLostARoomThatNobodyPlaysA
     EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 1}));
 }
 
-TEST_F(PvpHandlersTest, AFriendResultWhereTheRefereeWasLostPaysNoBetterThanBothMembersViews) {
-    // A friend match, of which the clients report no plays: where the server's referee stopped by nobody's conduct, a
-    // member's result pays no better than the last views of the match that the relay carried from both give him; where
-    // it was lost by a member's conduct, he wins nothing by it.
+TEST_F(PvpHandlersTest, AFriendResultWhereTheRefereeWasLostPaysNobodyOrNotTheMemberWhoLostIt) {
+    // A friend match, of which the clients report no plays: where the server's referee stopped by nobody's conduct,
+    // nobody can judge it and it is void for both; where it was lost by a member's conduct, he wins nothing by it.
     Engine::TemporaryFolder folder;
     {
         std::ofstream script(folder.Path() / "referee");
@@ -3451,8 +3388,12 @@ TEST_F(PvpHandlersTest, AFriendResultWhereTheRefereeWasLostPaysNoBetterThanBothM
         const BattleFriendResultRequest guestWins{.toUserId = probed.hostRoom->hostUserId, .win = 1};
         const BattleFriendResultResponse guest = Send(guestWins, probed.second);
         if (by == 0) {
-            ASSERT_EQ(guest.Error, Network::ErrorCode::NO_ERROR);
-            EXPECT_EQ(guest.coinDetail.at("MATCH_RESULT")[3], "10") << "a loss's scout points";
+            EXPECT_EQ(guest.Error, Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH);
+            const BattleFriendResultResponse host =
+                Send(BattleFriendResultRequest{.toUserId = probed.guestRoom->clientUserId, .win = 1}, probed.first);
+            EXPECT_EQ(host.Error, Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH);
+            EXPECT_TRUE(host.coinDetail.empty());
+            continue;
         } else {
             EXPECT_EQ(guest.Error, Network::ErrorCode::INVALID_RESULT);
             EXPECT_EQ(Send(BattleFriendResultRequest{.toUserId = probed.hostRoom->hostUserId, .win = -1}, probed.second)
@@ -3464,7 +3405,7 @@ TEST_F(PvpHandlersTest, AFriendResultWhereTheRefereeWasLostPaysNoBetterThanBothM
         ASSERT_EQ(host.Error, Network::ErrorCode::NO_ERROR);
         EXPECT_EQ(host.coinDetail.at("MATCH_RESULT")[3], "30") << "a win's scout points";
     }
-    EXPECT_TRUE(ServerLogged("is paid as -1, as the views that both members told give it"));
+    EXPECT_TRUE(ServerLogged("is of a match that nobody can judge (the referee exited): it is void"));
     EXPECT_TRUE(ServerLogged("better than the loss of the member by whose conduct the referee lost the match"));
 }
 

@@ -371,6 +371,14 @@ protected:
         /// The server stops, as a kill would leave it, and starts again on its state folder before the first call or
         /// packet at or past this many of the tape's milliseconds; the members on its relay join the new one.
         std::optional<int64_t> restartAt;
+        /// What becomes of the stored tapes, in this folder, while the server is stopped for `restartAt`.
+        std::function<void(const std::filesystem::path& tapes)> whileStopped;
+        /// The process of the room's referee is killed (SIGKILL) before the first call or packet at or past this many
+        /// of the tape's milliseconds.
+        std::optional<int64_t> killRefereeAt;
+        /// The room's referee is told nothing for `second`, as one on a machine too busy to run it, from the first call
+        /// or packet at or past `first` of the tape's milliseconds.
+        std::optional<std::pair<int64_t, std::chrono::milliseconds>> holdRefereeAt;
     };
     /// The two members of a recorded match as made again, by their ids, and what their replay found.
     struct Replayed {
@@ -456,6 +464,8 @@ protected:
         std::map<uint32_t, int> records;
         m_RefereeBehind = false;
         bool restarted = false;
+        bool killed = false;
+        bool held = false;
         while (nextCall < match.calls.size() || nextPacket < match.packets.size()) {
             const bool call =
                 nextPacket >= match.packets.size() ||
@@ -465,6 +475,7 @@ protected:
                 restarted = true;
                 UntilTold();
                 StopServer();
+                if (changes.whileStopped) changes.whileStopped(StateDirectory() / "tapes");
                 StartServer();
                 for (auto& [id, member] : replayed.members) {
                     if (member->OnRelay() && !replayed.leftRelay.contains(id)) {
@@ -472,6 +483,21 @@ protected:
                     }
                 }
                 if (HasFailure()) return replayed;
+            }
+            const int64_t nextMs = call ? match.calls[nextCall].ms : match.packets[nextPacket].ms;
+            if (changes.killRefereeAt && !killed && nextMs >= *changes.killRefereeAt) {
+                killed = true;
+                UntilTold();
+                const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+                EXPECT_TRUE(!rooms.empty() && Server().Referee().KillForTest(rooms.front()))
+                    << "the room's referee is killed at " << nextMs << " ms";
+            }
+            if (changes.holdRefereeAt && !held && nextMs >= changes.holdRefereeAt->first) {
+                held = true;
+                UntilTold();
+                const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+                EXPECT_FALSE(rooms.empty()) << "the room's referee is held at " << nextMs << " ms";
+                if (!rooms.empty()) Server().Referee().HoldForTest(rooms.front(), changes.holdRefereeAt->second);
             }
             if (call) {
                 const Testing::RecordedMatch::Call& made = match.calls[nextCall++];

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <numeric>
 
 #include "src/pvp/NetGameState.h"
@@ -21,9 +22,13 @@ protected:
     /// Which verdicts a cheat asks ahead of their disputed plays: none, both as the match begins, or the second
     /// once the first is decided.
     enum class Ahead { None, Both, Second };
-    /// With the server started again before the tape's milliseconds `restartAt`, where given.
-    void CheatAtTwoVerdicts(Ahead ahead, std::optional<int64_t> restartAt = std::nullopt);
-    void RefuseAPitchThatTheRelayNeverCarried(bool restart);
+    /// With `trouble` of the server's (its restart, the kill of the room's referee, or its hold), where given.
+    void CheatAtTwoVerdicts(Ahead ahead, const Changes& trouble = {});
+    /// With the server started again before the host's third report, what `damage` makes of the stored tapes
+    /// meanwhile; `gone` where that leaves no tape of the room.
+    void RefuseAPitchThatTheRelayNeverCarried(bool restart,
+                                              const std::function<void(const std::filesystem::path&)>& damage = {},
+                                              bool gone = false);
 };
 
 TEST_F(StrangerClientTest, ARecordedMatchPlaysAgainAsItWasPlayed) {
@@ -87,7 +92,7 @@ TEST_F(StrangerClientTest, ARecordedMatchPlaysOnAcrossARestartAndItsTapeGoesWith
     EXPECT_EQ(Server().LeagueRecord(match.Guest()), (std::array<int, 3>{1, 0, 0}));
     EXPECT_EQ(Server().LeagueRecord(match.host), (std::array<int, 3>{0, 0, 1}));
     const std::filesystem::path tapes = StateDirectory() / "tapes";
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tapes), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tapes), {}), 2) << "the tape and the start beside it";
     StopServer();
     StartServer();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tapes), {}), 0);
@@ -392,7 +397,8 @@ TEST_F(StrangerClientTest, AMemberWhoLeftTheRelayAndCameBackVoidsNotTheHonestWin
     }
 }
 
-void StrangerClientTest::CheatAtTwoVerdicts(Ahead ahead, std::optional<int64_t> restartAt) {
+void StrangerClientTest::CheatAtTwoVerdicts(Ahead ahead, const Changes& trouble) {
+    const std::optional<int64_t> restartAt = trouble.restartAt;
     // A recorded match of two verdicts played again: the guest's home side won it, and at its first two pitches the
     // host's and the guest's views differed and both asked the server's verdict. Here the host
     // cheats at both: his views tell a home run of his own visitors in place of each strike, and his reports of the
@@ -456,6 +462,8 @@ void StrangerClientTest::CheatAtTwoVerdicts(Ahead ahead, std::optional<int64_t> 
     std::map<uint32_t, int64_t> money;
     Changes changes;
     changes.restartAt = restartAt;
+    changes.killRefereeAt = trouble.killRefereeAt;
+    changes.holdRefereeAt = trouble.holdRefereeAt;
     changes.formed = [&](Replayed& replayed) {
         const auto [visitors, homes] = replayed.members.at(cheatId)->Decks();
         lies = ScoreBook(visitors, homes, match.innings, 2, 0);
@@ -710,7 +718,41 @@ TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotAcrossARestart
         return call.ms > 0 && call.path == BattleSaveDigestRequest::EntryPoint.partialUrl;
     });
     ASSERT_NE(firstReport, match.calls.end());
-    CheatAtTwoVerdicts(Ahead::None, firstReport->ms - 1000);
+    CheatAtTwoVerdicts(Ahead::None, {.restartAt = firstReport->ms - 1000});
+}
+
+TEST_F(StrangerClientTest, ACheatingHostWhoDisputesTwoPlaysWinsNotWhenTheRefereeIsKilledOrFallsBehind) {
+    // The process of the room's referee is killed (SIGKILL) in the lobby, or mid-match just before the first disputed
+    // play is reported; or the referee is told nothing for 9 s from the first verdict's ask on, as on a machine too
+    // busy to run it. Killed, it is started again and told the room again from its start, and catches up; held back,
+    // the calls wait for it. Either way it judges as with no trouble: the cheat is refused his records and his win,
+    // and the honest guest is paid 3,000. Before, the kill lost the referee and the book rules judged, the verdicts
+    // the host's by default; the hold ran out the calls' wait of 8 s.
+    const Testing::RecordedMatch match = Testing::RecordedMatch::Read("two-verdicts");
+    const auto firstOf = [&match](const std::string& path, int64_t after) {
+        const auto found = std::ranges::find_if(match.calls, [&](const Testing::RecordedMatch::Call& call) {
+            return call.ms > after && call.path == path;
+        });
+        return found != match.calls.end() ? found->ms : int64_t{-1};
+    };
+    const int64_t firstAsk = firstOf(BattlePvPJudgeRequest::EntryPoint.partialUrl, 0);
+    const int64_t firstReport = firstOf(BattleSaveDigestRequest::EntryPoint.partialUrl, 0);
+    ASSERT_GT(firstAsk, 0);
+    ASSERT_GT(firstReport, 0);
+    {
+        SCOPED_TRACE("killed in the lobby");
+        CheatAtTwoVerdicts(Ahead::None, {.killRefereeAt = match.packets.front().ms + 200});
+    }
+    {
+        SCOPED_TRACE("killed mid-match");
+        CheatAtTwoVerdicts(Ahead::None, {.killRefereeAt = firstReport - 1000});
+    }
+    {
+        SCOPED_TRACE("held 9 s at the first verdict");
+        CheatAtTwoVerdicts(Ahead::None, {.holdRefereeAt = std::pair(firstAsk - 500, std::chrono::milliseconds(9000))});
+    }
+    EXPECT_TRUE(ServerLogged("was killed by signal 9 before its match was set")) << "and started again";
+    EXPECT_TRUE(ServerLogged("the referee started again has told again all that the one before it had"));
 }
 
 TEST_F(StrangerClientTest, APitchThatTheRelayNeverCarriedIsRefused) {
@@ -719,11 +761,49 @@ TEST_F(StrangerClientTest, APitchThatTheRelayNeverCarriedIsRefused) {
 
 TEST_F(StrangerClientTest, APitchThatTheRelayNeverCarriedIsRefusedAfterARestart) {
     // The server stops and starts again just before the host's third report: the referee plays on from the room's
-    // stored tape, and the relay's time from the tape's own.
+    // stored tape, and the relay's time from the tape's own. So it does where the kill that stopped the server tore
+    // the tape's start, or flipped a byte of it: the start kept beside the tape has the room.
     RefuseAPitchThatTheRelayNeverCarried(true);
+    namespace fs = std::filesystem;
+    const auto eachTape = [](const fs::path& tapes, const std::function<void(std::vector<char>&)>& damage) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(tapes)) {
+            if (entry.path().extension() != ".tape") continue;
+            std::vector<char> bytes;
+            {
+                std::ifstream in(entry.path(), std::ios::binary);
+                bytes.assign(std::istreambuf_iterator<char>(in), {});
+            }
+            damage(bytes);
+            std::ofstream out(entry.path(), std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+    };
+    {
+        SCOPED_TRACE("the tape's start flipped");
+        RefuseAPitchThatTheRelayNeverCarried(true, [&](const fs::path& tapes) {
+            eachTape(tapes, [](std::vector<char>& bytes) { bytes.at(bytes.size() / 8) ^= 0x10; });
+        });
+        EXPECT_TRUE(ServerLogged("goes on from the start kept beside it"));
+    }
 }
 
-void StrangerClientTest::RefuseAPitchThatTheRelayNeverCarried(bool restart) {
+TEST_F(StrangerClientTest, WhereTheStoredTapeIsGoneNobodyGainsByAMadeUpPitch) {
+    // The server stops and starts again just before the host's third report, and the room's stored tape is gone
+    // meanwhile: nobody can judge the match any more. The host's report of a pitch that the relay never carried is
+    // not taken, nor anything else of the room: the match is void for both. Before, the book rules took it.
+    namespace fs = std::filesystem;
+    RefuseAPitchThatTheRelayNeverCarried(
+        true,
+        [](const fs::path& tapes) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(tapes)) {
+                if (entry.path().extension() == ".tape") fs::remove(entry.path());
+            }
+        },
+        true);
+}
+
+void StrangerClientTest::RefuseAPitchThatTheRelayNeverCarried(
+    bool restart, const std::function<void(const std::filesystem::path&)>& damage, bool gone) {
     // The recorded walk-off again, where from the host's third report of a pitch on neither member's packets go
     // through the relay, and the guest's client, left waiting for the host, reports nothing more; the host goes on
     // reporting the recorded pitches. The server's referee has played everything that the relay carried: the host's
@@ -740,6 +820,7 @@ void StrangerClientTest::RefuseAPitchThatTheRelayNeverCarried(bool restart) {
     std::vector<std::string> refused;
     Changes changes;
     if (restart) changes.restartAt = cut;
+    changes.whileStopped = damage;
     changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
         return sent.ms > cut ? nullptr : sent.packet.Body;
     };
@@ -762,6 +843,14 @@ void StrangerClientTest::RefuseAPitchThatTheRelayNeverCarried(bool restart) {
     std::string saw;
     for (const std::string& report : refused) saw += report + "; ";
     ASSERT_FALSE(refused.empty());
+    if (gone) {
+        // Nothing of the room is taken from the restart on: its next report is answered as void.
+        EXPECT_EQ(refused.front(), std::to_string(match.host) + " at " + std::to_string(hostPitches[2]) + " ms") << saw;
+        EXPECT_TRUE(ServerLogged("is of a match that nobody can judge (no referee began for this room): it is void"))
+            << saw;
+        EXPECT_EQ(Server().LeagueRecord(match.host), (std::array<int, 3>{0, 0, 0}));
+        return;
+    }
     EXPECT_EQ(refused.front(), std::to_string(match.host) + " at " + std::to_string(hostPitches[3]) + " ms") << saw;
     EXPECT_TRUE(ServerLogged("the relay never carried it")) << saw;
 }
@@ -2629,11 +2718,13 @@ TEST_F(StrangerClientTest, AVerdictAskedAloneByTheMemberWhoToldTwoViewsWinsHimNo
     EXPECT_EQ(Server().LeagueRecord(cheatId), (std::array<int, 3>{0, 0, 1})) << paid;
 }
 
-TEST_F(StrangerClientTest, TwoMembersWhoAgreeBesideTheRefereesViewLoseTheRefereeAndNotTheirMatch) {
+TEST_F(StrangerClientTest, TwoMembersWhoAgreeBesideTheRefereesViewGainNothingByTheirMatch) {
     // The recorded walk-off again, where both members tell the same view of the first play, a run more for the
-    // visitors than the play gave: neither client holds a discussion, and both go on from it. The server's referee,
-    // whose own view departs from theirs, no longer follows the match that they play: it is the one that is lost, and
-    // the book rules judge the room, whose every call is answered as it was.
+    // visitors than the play gave: neither client holds a discussion, and both go on from it, as two accounts of one
+    // player who make a match up together would. The server's referee, whose own view departs from theirs, no longer
+    // follows the match that they play: it is lost, and nobody can judge the room. Their next report is not taken, the
+    // match is void, and neither is counted or paid anything for it. Before, the book rules judged it, and paid them
+    // as their books said.
     const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
     std::map<uint8_t, const Testing::RecordedMatch::Sent*> firstViews;
     for (const Testing::RecordedMatch::Sent& sent : match.packets) {
@@ -2647,9 +2738,14 @@ TEST_F(StrangerClientTest, TwoMembersWhoAgreeBesideTheRefereesViewLoseTheReferee
         view->AwayScore += 1;
         return view;
     };
+    std::vector<Network::ErrorCode> answers;
+    changes.answered = [&](const Testing::RecordedMatch::Call& call, const Engine::Value& answer) {
+        Network::Response reply;
+        Network::Message::Unpack(answer, reply);
+        if (reply.Error != Network::ErrorCode::NO_ERROR) answers.push_back(reply.Error);
+    };
     const Replayed replayed = PlayRecorded(match, changes);
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(replayed.departures, std::vector<std::string>{});
     const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
     ASSERT_EQ(rooms.size(), 1U);
     const RefereedMatch refereed =
@@ -2658,6 +2754,12 @@ TEST_F(StrangerClientTest, TwoMembersWhoAgreeBesideTheRefereesViewLoseTheReferee
     EXPECT_NE(refereed.why.find("both members' views of the play depart from the referee's"), std::string::npos)
         << refereed.why;
     EXPECT_TRUE(refereed.disputes.empty());
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers.front(), Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH);
+    EXPECT_TRUE(ServerLogged("is of a match that nobody can judge (the referee cannot go on: both members' views"));
+    for (const uint32_t member : match.members) {
+        EXPECT_EQ(Server().LeagueRecord(member), (std::array<int, 3>{0, 0, 0})) << "user " << member;
+    }
 }
 
 }  // namespace

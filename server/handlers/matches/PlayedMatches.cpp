@@ -213,6 +213,13 @@ bool RefereeLostByNobody(const CallContext& call, const PvpRoom& room) {
     return match.lost && match.lostBy == 0;
 }
 
+std::optional<std::string> UnjudgedByNobody(const CallContext& call, const PvpRoom& room) {
+    if (!HasReferee(call, room) || !call.referees->Runs() || !PvpRooms(call.db).CarriedBoth(room)) return std::nullopt;
+    const RefereedMatch match = RefereedMatchOf(call, room);
+    if (!match.lost || match.lostBy != 0 || match.absent != 0) return std::nullopt;
+    return match.why;
+}
+
 std::optional<SharedPart> SharedPartOf(const CallContext& call, const PvpRoom& room, uint32_t member) {
     if (!room.IsMember(member) || !RefereeLostByNobody(call, room)) return std::nullopt;
     const PvpRooms rooms(call.db);

@@ -479,7 +479,8 @@ BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& req
             if (right) {
                 call.log(of + "the " + (*right == 1 ? "host's" : "guest's") + play);
             } else if (dispute) {
-                call.log(of + "neither member's" + play + ": the host's stands, and its book no longer follows theirs");
+                call.log(of + "neither member's" + play);
+                call.referees->Lose(room->sessionKey, "it held neither member's" + play);
             } else if (AskedAheadOfDispute(call, *room, match, request.judgeCount)) {
                 // Nobody has disputed a play since the last verdict: this one is not yet asked of any, and the
                 // first call must not decide the play that the members come to dispute next. Its seed is kept, and
@@ -501,10 +502,27 @@ BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& req
             const RefereedMatch lost = RefereedMatchOf(call, *room);
             if (lost.lost && (lost.lostBy == 1 || lost.lostBy == 2)) right = lost.lostBy == 1 ? 2 : 1;
         }
-        // Where the referee cannot say, the host is right; but the relay tells the referee of the room's end as soon
-        // as it loses a member, and where it lost one while the other stayed, the referee knows nothing after that:
-        // the member whom the relay kept is right, so that leaving the relay and coming back wins no verdict.
-        if (!right) right = rooms.LeftAlone(room->id, room->guestUser) ? 2 : 1;
+        // The relay tells the referee of the room's end as soon as it loses a member, and where it lost one while the
+        // other stayed, the referee knows nothing after that: the member whom the relay kept is right, so that leaving
+        // the relay and coming back wins no verdict.
+        if (!right && rooms.LeftAlone(room->id, room->guestUser)) right = 2;
+        if (!right && rooms.LeftAlone(room->id, room->hostUser)) right = 1;
+        // Where the referee that the server runs cannot say and no member's conduct lost it, no view is right by
+        // default: nobody can judge the match, and it is void for both, as the clients end one without a verdict.
+        if (!right && HasReferee(call, *room) && call.referees->Runs()) {
+            const RefereedMatch unjudged = RefereedMatchOf(call, *room);
+            call.log("verdict " + std::to_string(request.judgeCount) + " of room " + std::to_string(room->id) +
+                     " has nobody to judge it (" + (unjudged.lost ? unjudged.why : "the referee cannot say") +
+                     "): the match is void");
+            VoidMatch(call, *room);
+            EndRelayPlaceOf(call, *room, user, "the match is void");
+            BattlePvPJudgeResponse reply;
+            reply.Error = Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH;
+            reply.ErrorRedirect = Network::ErrorRedirect::HOME;
+            return reply;
+        }
+        // A server that runs no referee keeps the host's view.
+        if (!right) right = 1;
         rooms.KeepRightPeer(room->id, request.judgeCount, *right);
     }
     return {.judge = PeerOf(*room, user) == *right, .seed = seed};

@@ -224,6 +224,14 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
         // plays the room and cannot say has fallen out of it all the same.
         if (!alone) call.referees->Lose(room.sessionKey, "it had not come to the game set of a result after its wait");
     }
+    // Where nobody can judge the match, nobody gains by it: it is void for both, whatever either reports.
+    if (const std::optional<std::string> unjudged =
+            met && request.giveup == 0 ? UnjudgedByNobody(call, room) : std::nullopt) {
+        call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
+                 std::to_string(user) + " is of a match that nobody can judge (" + *unjudged +
+                 "): it is void, and no result of it is taken");
+        return true;
+    }
     // Where the two members' records conflict the match is invalid, whoever gave it up.
     if (played.invalid && !refereed) {
         call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
@@ -258,21 +266,6 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     return false;
 }
 
-/// The ids of `FirstTime` for the members of a room whose league match is void.
-constexpr const char* kVoidKind = "pvp-void";
-
-/// Ends a league match between two players as void, as the clients end one whose differences reached their limit: no
-/// result of it is taken from either member, and neither is offered it again.
-void VoidMatch(CallContext& call, PvpRoom room) {
-    for (const uint32_t member : {room.hostUser, room.guestUser}) {
-        FirstTime(call.db, member, kResultKind, room.id);
-        FirstTime(call.db, member, kVoidKind, room.id);
-    }
-    room.hostDone = room.guestDone = true;
-    room.status = PvpRoom::Status::Ended;
-    PvpRooms(call.db).Update(room);
-}
-
 /// What the results of the caller's room have granted him, kept with the first that was taken, or with the leave that
 /// took the room's result in its place, so that every later result of the room answers the same.
 const Migrations::Step kResultAnswersTable{1081, "what the results of real-time rooms granted", R"(
@@ -287,6 +280,16 @@ const Migrations::Step kResultAnswersTable{1081, "what the results of real-time 
 )"};
 
 }  // namespace
+
+void VoidMatch(CallContext& call, PvpRoom room) {
+    for (const uint32_t member : {room.hostUser, room.guestUser}) {
+        FirstTime(call.db, member, kResultKind, room.id);
+        FirstTime(call.db, member, kVoidKind, room.id);
+    }
+    room.hostDone = room.guestDone = true;
+    room.status = PvpRoom::Status::Ended;
+    PvpRooms(call.db).Update(room);
+}
 
 namespace PvpResults {
 
@@ -576,6 +579,21 @@ bool ApplyFriendResult(CallContext& call, const PvpRoom& room, int win, BattleFr
 BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendResultRequest& request) {
     const PvpRoom room = ResultRoom(call, {PvpRoom::Kind::Friend}, request.toUserId);
     const int win = std::clamp(request.win, -1, 1);
+    // Where nobody can judge the match, nobody gains by it: it is void for both.
+    if (!Applied(call.db, call.account->id, kResultKind, room.id) && request.giveup == 0) {
+        if (const std::optional<std::string> unjudged = UnjudgedByNobody(call, room)) {
+            call.log("the friend result " + std::to_string(win) + " of room " + std::to_string(room.id) +
+                     " is of a match that nobody can judge (" + *unjudged + "): it is void");
+            VoidMatch(call, room);
+        }
+    }
+    if (Applied(call.db, call.account->id, kVoidKind, room.id)) {
+        BattleFriendResultResponse reply;
+        reply.Error = Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH;
+        reply.ErrorRedirect = Network::ErrorRedirect::HOME;
+        reply.user = UserOf(call);
+        return reply;
+    }
     if (!Applied(call.db, call.account->id, kResultKind, room.id)) {
         if (!PvpRooms(call.db).CarriedBoth(room)) {
             CheckPlayed(call, room, request, win);

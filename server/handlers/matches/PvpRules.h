@@ -200,6 +200,16 @@ struct SharedPart {
 };
 /// Whether the room's referee, which the server runs, has lost its match by nobody's conduct.
 bool RefereeLostByNobody(const CallContext& call, const PvpRoom& room);
+/// Why nobody can judge the room's match between two players, which the relay carried both ways: the referee that the
+/// server runs for it never began (its stored tape is gone) or was lost by nobody's conduct while both members were
+/// on the relay. None where it can judge, where a member's conduct lost it, where the relay lost one member while
+/// the other stayed first (the one who stayed plays on alone), or where the server runs no referee.
+std::optional<std::string> UnjudgedByNobody(const CallContext& call, const PvpRoom& room);
+/// The ids of `FirstTime` for the members of a room whose league match is void.
+inline constexpr const char* kVoidKind = "pvp-void";
+/// Ends a league match between two players as void, as the clients end one whose differences reached their limit: no
+/// result of it is taken from either member, and neither is offered it again.
+void VoidMatch(CallContext& call, PvpRoom room);
 /// The shared part of the member's book, where the room's referee was lost by nobody's conduct and his book goes past
 /// it; none where the referee still follows the room or was lost by a member's conduct, where the server runs no
 /// referee, or where every play of the book was shared.

@@ -89,8 +89,22 @@ RefereeWait::RefereeWait(const CallContext& call, const PvpRoom& room)
 
 RefereedMatch RefereeWait::operator()(const std::function<bool(const RefereedMatch&)>& ready,
                                       const std::string& what) const {
-    const auto began = std::chrono::steady_clock::now();
-    RefereedMatch match = m_Referees->WaitFor(m_SessionKey, ready, kRefereeWait);
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    auto until = began + kRefereeWait;
+    RefereedMatch match;
+    for (;;) {
+        match = m_Referees->WaitFor(m_SessionKey, ready,
+                                    std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()));
+        if (!match.running || match.set || match.lost || ready(match)) break;
+        // One started again plays the room again from its start: it is waited for while it does, and a while after.
+        const auto now = Clock::now();
+        if (match.retelling && now < began + kRestartedRefereeWait) {
+            until = std::min(began + kRestartedRefereeWait, now + kRefereeWait);
+            continue;
+        }
+        if (now >= until) break;
+    }
     const auto waited =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count();
     if (match.running && !match.set && !match.lost && !ready(match)) {

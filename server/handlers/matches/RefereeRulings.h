@@ -38,9 +38,16 @@ inline constexpr std::chrono::milliseconds kAskedAheadMargin{500};
 inline constexpr std::chrono::milliseconds kCaughtUpWithin{250};
 /// How long a call waits, ahead of its transaction, for the room's referee to come to what the call needs of it: a
 /// verdict for the disputed play, the pitch or the play that a report tells, or the game set that a result tells. The
-/// relay carries the packets of each before the call that needs it, and the referee follows the relay closely; past
-/// this it has fallen out of the room, and is lost. Well short of the client's time-out of a call (15 s).
-inline constexpr std::chrono::milliseconds kRefereeWait{8000};
+/// relay carries the packets of each before the call that needs it, and the referee follows the relay closely, or,
+/// started again after its process died, plays the room again from its start; past this it has fallen out of the
+/// room, and is lost. Above what the referee needs on a machine whose every core is busy, and short of the client's
+/// time-out of a call (15 s) by the time that the answer takes to reach it.
+inline constexpr std::chrono::milliseconds kRefereeWait{12'000};
+/// How long a call waits at the most for a referee that was started again after its process died while it plays the
+/// room again from its start, and `kRefereeWait` after it has caught up: twice what the longest match takes it on a
+/// machine whose every core is busy. The client's call times out meanwhile, and its player's retry is answered once
+/// the referee has come so far.
+inline constexpr std::chrono::milliseconds kRestartedRefereeWait{120'000};
 
 /// Whether the room's match has a referee: between two players, in the league or a friend room.
 bool HasReferee(const CallContext& call, const PvpRoom& room);

@@ -238,6 +238,21 @@ BattleSaveDigestResponse TakeDigest(CallContext& call, const BattleSaveDigestReq
         throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
     }
     const uint32_t user = call.account->id;
+    // Where nobody can judge the match any more, no report of it is taken: it is void for both, as the clients end one
+    // that cannot go on.
+    if (room->kind != PvpRoom::Kind::Computer) {
+        if (const std::optional<std::string> unjudged = UnjudgedByNobody(call, *room)) {
+            call.log("the report of user " + std::to_string(user) + " in room " + std::to_string(room->id) +
+                     " is of a match that nobody can judge (" + *unjudged + "): it is void");
+            VoidMatch(call, *room);
+            // His client ends the match on the answer, as on a refusal: the relay ends his place at once.
+            EndRelayPlaceOf(call, *room, user, "the match is void");
+            BattleSaveDigestResponse reply;
+            reply.Error = Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH;
+            reply.ErrorRedirect = Network::ErrorRedirect::HOME;
+            return reply;
+        }
+    }
     const CardList mine = RoomDeck(call, *room, user, 0);
     const CardList theirs = RoomDeck(call, *room, room->OtherOf(user), 0);
     if (room->kind != PvpRoom::Kind::Computer) {

@@ -3,11 +3,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -282,6 +284,108 @@ exec sleep 600
         EXPECT_TRUE(match.plays.empty());
         // Stopped with its match: gone, not left a zombie.
         EXPECT_TRUE(Gone(fake.Pid())) << test.body;
+    }
+}
+
+/// Tells a play and a dispute at each of the host's packets, and the verdict's ruling; with DEPART=1 the first play
+/// of each process has as many runs for the visitors as processes ran before it (counted in "runs").
+constexpr const char* kPlayer = R"(runs=$(cat runs 2>/dev/null || echo 0)
+echo $((runs + 1)) > runs
+plays=0
+while IFS= read -r line; do
+  echo "$line" >> heard
+  case "$line" in
+    "packet 1 "*)
+      plays=$((plays + 1))
+      away=0; [ $plays = 1 ] && away=$((runs * ${DEPART:-0}))
+      echo "play {\"play\":$plays,\"pitches\":$plays,\"atBats\":$plays,\"top\":true,\"inning\":1,\"away\":$away,\"home\":0,\"outs\":0,\"balls\":0,\"strikes\":0,\"bases\":[0,0,0],\"last\":null}"
+      echo "dispute {\"number\":$plays,\"agrees\":[1]}" ;;
+    "verdict "*) echo "ruled {\"number\":1,\"verdict\":1}" ;;
+    end) exit 0 ;;
+  esac
+done
+)";
+
+TEST(RefereesTest, ARefereeKilledMidMatchIsStartedAgainOnItsRoomAndItsMatchOnlyGoesOn) {
+    // Killed after its first play and verdict, the referee is started again and told the room again from its start:
+    // it tells the first play again, which is taken as the one told before, and the match goes on with the next one.
+    // The calls that wait for it meanwhile see it running.
+    const FakeReferee fake(kPlayer);
+    std::vector<std::string> log;
+    std::mutex logLock;
+    Referees referees(fake.Program(), "/the/content", 256, [&](const std::string& line) {
+        const std::scoped_lock held(logLock);
+        log.push_back(line);
+    });
+    referees.Begin(StartOf(kRoom));
+    referees.Carried(kRoom, Packet(1, 0));
+    referees.Verdict(kRoom, 1, 77, milliseconds(1));
+    const RefereedMatch ruled = referees.WaitFor(
+        kRoom, [](const RefereedMatch& match) { return !match.disputes.empty() && match.disputes[0].verdict == 1; },
+        kLong);
+    ASSERT_EQ(ruled.plays.size(), 1U) << ruled.why;
+    const pid_t first = fake.Pid();
+    ASSERT_TRUE(referees.KillForTest(kRoom));
+    ASSERT_TRUE(Gone(first));
+    EXPECT_TRUE(referees.Match(kRoom).running) << referees.Match(kRoom).why;
+    referees.Carried(kRoom, Packet(1, 500));
+    referees.Carried(kRoom, Packet(1, 900));
+    const RefereedMatch after =
+        referees.WaitFor(kRoom, [](const RefereedMatch& match) { return match.disputes.size() >= 3; }, kLong);
+    ASSERT_FALSE(after.lost) << after.why;
+    EXPECT_TRUE(after.running);
+    EXPECT_FALSE(after.retelling);
+    ASSERT_EQ(after.plays.size(), 3U) << "the first play told again is not a second";
+    EXPECT_EQ(after.plays[1].play, 2);
+    EXPECT_EQ(after.plays[2].play, 3);
+    ASSERT_EQ(after.disputes.size(), 3U);
+    EXPECT_EQ(after.disputes[0].verdict, 1);
+    EXPECT_EQ(Contents(fake.File("runs")), "2\n");
+    // The second process heard the room from its start: the start, the first packet and the verdict, then the next.
+    const std::string heard = Contents(fake.File("heard"));
+    const size_t again = heard.find("start ", 1);
+    ASSERT_NE(again, std::string::npos) << heard;
+    const std::string retold = heard.substr(again);
+    EXPECT_NE(retold.find("packet 1 0 ab01\n"), std::string::npos) << retold;
+    EXPECT_LT(retold.find("packet 1 0 ab01\n"), retold.find("verdict 77 1\n")) << retold;
+    EXPECT_LT(retold.find("verdict 77 1\n"), retold.find("packet 1 500 ab01\n")) << retold;
+    const std::scoped_lock held(logLock);
+    EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) {
+        return line.find("was killed by signal 9 before its match was set") != std::string::npos &&
+               line.find("it is started again (1 of 3)") != std::string::npos;
+    }));
+}
+
+TEST(RefereesTest, ARefereeStartedAgainThatTellsAnotherMatchOrDiesEveryTimeLosesIt) {
+    {
+        // The second process tells the first play with a run more: it is not the match that the first one told.
+        const FakeReferee fake(std::string("DEPART=1\n") + kPlayer);
+        Referees referees(fake.Program(), "/the/content");
+        referees.Begin(StartOf(kRoom));
+        referees.Carried(kRoom, Packet(1, 0));
+        ASSERT_EQ(referees.WaitFor(
+                              kRoom, [](const RefereedMatch& match) { return !match.plays.empty(); }, kLong)
+                      .plays.size(),
+                  1U);
+        ASSERT_TRUE(referees.KillForTest(kRoom));
+        const RefereedMatch lost = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
+        EXPECT_TRUE(lost.lost);
+        EXPECT_EQ(lost.lostBy, 0);
+        EXPECT_NE(lost.why.find("the referee started again departs from the one before: it told play 1 leaving 1-0"),
+                  std::string::npos)
+            << lost.why;
+        EXPECT_EQ(lost.plays.size(), 1U);
+    }
+    {
+        // One that dies of its room every time it is told it is started again a few times, and then lost.
+        const FakeReferee fake("echo x >> runs\nread -r line\nkill -9 $$\n");
+        Referees referees(fake.Program(), "/the/content");
+        referees.Begin(StartOf(kRoom));
+        referees.Carried(kRoom, Packet(1, 0));
+        const RefereedMatch lost = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
+        EXPECT_TRUE(lost.lost);
+        EXPECT_TRUE(lost.why.starts_with("the referee was killed by signal 9 before its match was set")) << lost.why;
+        EXPECT_EQ(Contents(fake.File("runs")), "x\nx\nx\nx\n") << "the first and three more";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/storage/TemporaryFolder.h"
@@ -69,9 +70,10 @@ TEST(TapeStoreTest, ARoomsTapeReadsAgainAsItWasKeptAndGoesOnAfterIt) {
                                       .situationJson = R"({"isHome":false,"text":"再開"})",
                                       .pitchShift = {0, 0, 4}});
         store.Ended(start.sessionKey);
-        store.Lost(start.sessionKey, "the referee exited with 3");
+        store.Lost(start.sessionKey, "lost barrier {\"waiting\":[2]}", 2);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+    // Two tapes, each with its start kept beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 4);
     TapeStore store(folder.Path(), {}, clock.Get());
     std::vector<TapeStore::Stored> loaded = store.Load();
     ASSERT_EQ(loaded.size(), 2U);
@@ -93,7 +95,8 @@ TEST(TapeStoreTest, ARoomsTapeReadsAgainAsItWasKeptAndGoesOnAfterIt) {
     EXPECT_EQ(room.aways[1].pitches, 7);
     EXPECT_EQ(room.aways[1].at, milliseconds(9100));
     EXPECT_TRUE(room.ended);
-    EXPECT_EQ(room.lost, "the referee exited with 3");
+    EXPECT_EQ(room.lost, "lost barrier {\"waiting\":[2]}");
+    EXPECT_EQ(room.lostBy, 2) << "by the guest's conduct";
     EXPECT_FALSE(other.first);
     EXPECT_TRUE(other.packets.empty());
     EXPECT_FALSE(other.ended);
@@ -205,6 +208,90 @@ TEST(TapeStoreTest, ARecordThatDoesNotCheckEndsTheTapeAndAStrangeFileGoes) {
     EXPECT_FALSE(fs::exists(folder.Path() / "0102.tape"));
     EXPECT_TRUE(fs::exists(folder.Path() / "notes.txt")) << "only tapes are the store's";
     EXPECT_EQ(log.size(), 2U);
+}
+
+TEST(TapeStoreTest, ATapeWhoseStartIsTornOrDamagedPlaysOnFromTheStartKeptBesideIt) {
+    // The start is kept twice, in the tape and in a file beside it: a tape cut within its start, or with a byte of it
+    // flipped, still has its room and the packets after its start; a start beside it that is gone or damaged is
+    // written again from the tape's. Only a tape that is gone, or both starts damaged, leave nothing.
+    const Engine::TemporaryFolder folder;
+    StillClock clock;
+    Referees::Start start = StartOf(5, 50);
+    start.digestJson = R"({"isHome":true,"deck":")" + std::string(3000, 'd') + R"("})";
+    const fs::path whole = folder.Path() / "whole";
+    {
+        TapeStore store(whole, {}, clock.Get());
+        store.Begun(start);
+        store.Carried(start.sessionKey, PacketOf(1));
+        store.Carried(start.sessionKey, PacketOf(2));
+    }
+    const std::string name = TapeStore(whole, {}).FileOf(start.sessionKey).filename();
+    const std::string startName = fs::path(name).replace_extension(".start").string();
+    const std::vector<uint8_t> tape = Bytes(whole / name);
+    const std::vector<uint8_t> kept = Bytes(whole / startName);
+    ASSERT_GT(kept.size(), start.digestJson.size());
+    ASSERT_GT(tape.size(), kept.size());
+    const size_t startEnds = kept.size();  // the tape's start ends where the kept one does: 8 bytes of magic each
+    const std::vector<TapedPacket> both{PacketOf(1), PacketOf(2)};
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>& tape, std::vector<uint8_t>& kept)> damage;
+        bool loads;
+        std::vector<TapedPacket> packets;
+    };
+    const auto flip = [](std::vector<uint8_t>& bytes, size_t at) { bytes.at(at) ^= 0x10; };
+    for (const Case& test : std::vector<Case>{
+             {"whole", [](auto&, auto&) {}, true, both},
+             {"cut to half", [](auto& t, auto&) { t.resize(t.size() / 2); }, true, {}},
+             // The moment that the tape counts from (17 bytes), the first packet (39) and half the second.
+             {"cut within its second packet",
+              [&](auto& t, auto&) { t.resize(startEnds + 17 + 39 + 20); },
+              true,
+              {PacketOf(1)}},
+             {"a byte of its start flipped", [&](auto& t, auto&) { flip(t, startEnds / 2); }, true, both},
+             {"the length of its start flipped", [&](auto& t, auto&) { flip(t, 9); }, true, both},
+             {"the start beside it flipped", [&](auto&, auto& k) { flip(k, k.size() / 2); }, true, both},
+             {"the start beside it gone", [](auto&, auto& k) { k.clear(); }, true, both},
+             {"both starts flipped",
+              [&](auto& t, auto& k) {
+                  flip(t, startEnds / 2);
+                  flip(k, k.size() / 2);
+              },
+              false,
+              {}},
+             {"the tape gone", [](auto& t, auto&) { t.clear(); }, false, {}},
+         }) {
+        SCOPED_TRACE(test.what);
+        const fs::path damaged = folder.Path() / "damaged";
+        fs::remove_all(damaged);
+        fs::create_directories(damaged);
+        std::vector<uint8_t> tapeBytes = tape;
+        std::vector<uint8_t> keptBytes = kept;
+        test.damage(tapeBytes, keptBytes);
+        if (!tapeBytes.empty()) Write(damaged / name, tapeBytes);
+        if (!keptBytes.empty()) Write(damaged / startName, keptBytes);
+        {
+            TapeStore store(damaged, {}, clock.Get());
+            const std::vector<TapeStore::Stored> loaded = store.Load();
+            if (!test.loads) {
+                EXPECT_TRUE(loaded.empty());
+                EXPECT_EQ(std::distance(fs::directory_iterator(damaged), fs::directory_iterator()), 0);
+                continue;
+            }
+            ASSERT_EQ(loaded.size(), 1U);
+            EXPECT_EQ(loaded[0].start.roomId, start.roomId);
+            EXPECT_EQ(loaded[0].start.digestJson, start.digestJson);
+            EXPECT_EQ(loaded[0].packets, test.packets);
+            store.Carried(start.sessionKey, PacketOf(3));
+        }
+        // Both starts are whole again, and the tape goes on after what it held.
+        EXPECT_EQ(Bytes(damaged / startName), kept);
+        std::vector<TapedPacket> expected = test.packets;
+        expected.push_back(PacketOf(3));
+        const std::vector<TapeStore::Stored> again = TapeStore(damaged, {}, clock.Get()).Load();
+        ASSERT_EQ(again.size(), 1U);
+        EXPECT_EQ(again[0].packets, expected);
+    }
 }
 
 TEST(TapeStoreTest, ASweepForgetsTheTapesOfRoomsThatNoLongerRun) {
