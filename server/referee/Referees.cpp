@@ -340,6 +340,12 @@ void Referees::Impl::Run() {
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    // The serving process loads what every room loads alike before the first room asks for its process, so that the
+    // first room's referee comes as soon as the later ones'.
+    if (serving) {
+        std::string why;
+        if (!StartServing(why) && log) log("the serving referee does not start: " + why);
+    }
     Clock::time_point lastClock = Clock::now();
     for (;;) {
         {
@@ -482,6 +488,7 @@ bool Referees::Impl::Start(const Key& key) {
     room.out = out[0];
     room.err = err[0];
     room.match.running = !room.match.lost && !room.match.set && room.match.absent == 0;
+    room.match.starting = true;
     Touch(room);
     changed.notify_all();
     return true;
@@ -812,6 +819,11 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
     if (room.match.lost || room.match.set || line.empty()) return;
     const size_t space = line.find(' ');
     const std::string_view word = line.substr(0, space);
+    // Its first word of the match: it has loaded the match and plays it.
+    if (room.match.starting && word != "caught" && word != "wait") {
+        room.match.starting = false;
+        changed.notify_all();
+    }
     const std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
     if (word == "lost") {
         // Lost at a barrier, it says whom its match waited for there.
