@@ -1153,7 +1153,7 @@ void Referees::Resume(const Start& start, const Resumed& resumed) {
         m_Impl->Touch(room);
         room.match = {.lost = true,
                       .why = *resumed.lost,
-                      .lostBy = resumed.lostBy == 1 || resumed.lostBy == 2 ? resumed.lostBy : uint8_t{0}};
+                      .lostBy = resumed.lostBy >= 1 && resumed.lostBy <= 3 ? resumed.lostBy : uint8_t{0}};
         m_Impl->changed.notify_all();
         return;
     }
