@@ -488,7 +488,6 @@ bool Referees::Impl::Start(const Key& key) {
     room.out = out[0];
     room.err = err[0];
     room.match.running = !room.match.lost && !room.match.set && room.match.absent == 0;
-    room.match.starting = true;
     Touch(room);
     changed.notify_all();
     return true;
@@ -819,11 +818,6 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
     if (room.match.lost || room.match.set || line.empty()) return;
     const size_t space = line.find(' ');
     const std::string_view word = line.substr(0, space);
-    // Its first word of the match: it has loaded the match and plays it.
-    if (room.match.starting && word != "caught" && word != "wait") {
-        room.match.starting = false;
-        changed.notify_all();
-    }
     const std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
     if (word == "lost") {
         // Lost at a barrier, it says whom its match waited for there.

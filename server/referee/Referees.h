@@ -77,9 +77,6 @@ struct RefereedMatch {
     /// It was started again after its process died, and has not yet told again all that the one before it had told:
     /// it plays the room again from its start meanwhile.
     bool retelling = false;
-    /// Its process has told nothing of the match since it was started: it loads the match, and plays the room up to
-    /// its first word, a while on a busy machine.
-    bool starting = false;
     std::vector<RefereedPlay> plays;
     /// The last pitch that it has thrown; none before the first.
     std::optional<RefereedPitch> pitch;

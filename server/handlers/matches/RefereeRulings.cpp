@@ -97,10 +97,9 @@ RefereedMatch RefereeWait::operator()(const std::function<bool(const RefereedMat
         match = m_Referees->WaitFor(m_SessionKey, ready,
                                     std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()));
         if (!match.running || match.set || match.lost || ready(match)) break;
-        // One that loads the match, or was started again and plays the room again from its start, is waited for while
-        // it does, and a while after.
+        // One started again plays the room again from its start: it is waited for while it does, and a while after.
         const auto now = Clock::now();
-        if ((match.retelling || match.starting) && now < began + kRestartedRefereeWait) {
+        if (match.retelling && now < began + kRestartedRefereeWait) {
             until = std::min(began + kRestartedRefereeWait, now + kRefereeWait);
             continue;
         }

@@ -42,12 +42,11 @@ inline constexpr std::chrono::milliseconds kCaughtUpWithin{250};
 /// started again after its process died, plays the room again from its start; past this it has fallen out of the
 /// room, and is lost. Above what the referee needs on a machine whose every core is busy, and short of the client's
 /// time-out of a call (15 s) by the time that the answer takes to reach it.
-inline constexpr std::chrono::milliseconds kRefereeWait{12'000};
-/// How long a call waits at the most for a referee that is starting (its process loads the match and has told nothing
-/// of it yet) or was started again after its process died and plays the room again from its start, and
-/// `kRefereeWait` after it has caught up: twice what the longest match takes it on a machine whose every core is
-/// busy. Past 15 s the client's call times out meanwhile, and its player's retry is answered once the referee has come
-/// so far.
+inline constexpr std::chrono::milliseconds kRefereeWait{14'000};
+/// How long a call waits at the most for a referee that was started again after its process died while it plays the
+/// room again from its start, and `kRefereeWait` after it has caught up: twice what the longest match takes it on a
+/// machine whose every core is busy. Past 15 s the client's call times out meanwhile, and its player's retry is
+/// answered once the referee has come so far.
 inline constexpr std::chrono::milliseconds kRestartedRefereeWait{120'000};
 
 /// Whether the room's match has a referee: between two players, in the league or a friend room.
