@@ -145,6 +145,9 @@ struct Room {
     std::optional<Clock::time_point> begunAt;
     /// The members (by peer id) whose packets the relay has carried.
     std::array<bool, 3> heard{};
+    /// Since when, in the relay's time, a member has been away while the other plays alone: that time does not count
+    /// towards its first pitch.
+    std::optional<Clock::time_point> awaySince;
 };
 
 /// Whether the room holds one of the referees' places: from its forming until its referee has been seen to end, or
@@ -388,14 +391,17 @@ void Referees::Impl::Run() {
 }
 
 void Referees::Impl::EndUnplayed(Room& room, Clock::time_point relayNow) {
-    if (!HoldsPlace(room) || !room.begunAt || room.match.pitch || room.match.lost || room.match.set) return;
+    if (!HoldsPlace(room) || !room.begunAt || room.match.pitch || room.match.lost || room.match.set ||
+        room.match.absent != 0) {
+        return;
+    }
     const Clock::time_point due = *room.begunAt + firstPitchWithin;
     if (relayNow < due) return;
     const int64_t ms = firstPitchWithin.count();
     const std::string within = ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
     // A referee that plays the room may yet come to a pitch that the relay carried before then: it is waited for, as
     // long again, until it has played everything carried until then. One that has not by then fell behind.
-    if (room.first && room.match.absent == 0) {
+    if (room.first) {
         const int64_t dueAt = HeardAt(room, due);
         if (!room.match.caughtUp || *room.match.caughtUp < dueAt) {
             if (relayNow < due + firstPitchWithin) return;
@@ -405,13 +411,11 @@ void Referees::Impl::EndUnplayed(Room& room, Clock::time_point relayNow) {
         }
     }
     // Nobody plays a room of which the relay carried nothing: its members never met there. Otherwise the member who
-    // is away, who never sent anything or for whom alone its match waits at a barrier kept it from its first pitch;
-    // where none is, both did.
+    // never sent anything or for whom alone its match waits at a barrier kept it from its first pitch; where none is,
+    // both did.
     uint8_t by = 3;
     if (!room.first) {
         by = 0;
-    } else if (room.match.absent != 0) {
-        by = room.match.absent;
     } else if (room.heard[1] != room.heard[2]) {
         by = room.heard[1] ? 2 : 1;
     } else if (room.match.waiting.size() == 1) {
@@ -1317,6 +1321,7 @@ void Referees::Left(const std::vector<uint8_t>& sessionKey, uint8_t peer) {
         Tell(room, "left " + std::to_string(peer) + ' ' + std::to_string(at) + '\n');
         if (m_Impl->keeper.away) m_Impl->keeper.away(sessionKey, {.peer = peer, .at = milliseconds(at)});
         room.match.absent = peer;
+        room.awaySince = m_Impl->RelayNow();
         room.match.running = false;
         room.noticeSinceLeft = false;
         room.acceptedSinceLeft = false;
@@ -1351,6 +1356,8 @@ void Referees::Back(const std::vector<uint8_t>& sessionKey, uint8_t peer, int pi
                                          .pitchShift = pitchShift});
     }
     room.match.absent = 0;
+    if (room.awaySince && room.begunAt) *room.begunAt += m_Impl->RelayNow() - *room.awaySince;
+    room.awaySince.reset();
     room.match.running = room.pid > 0 || room.spawning || (!room.started && room.restarts > 0);
     room.match.pitchShift = pitchShift;
     m_Impl->Touch(room);
