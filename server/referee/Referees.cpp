@@ -216,7 +216,11 @@ public:
         const auto found = rooms.find(key);
         if (found != rooms.end()) {
             const Room& room = found->second;
-            if (room.forTest || room.first || room.match.lost || room.match.set) return room.match;
+            if (room.forTest || room.first || room.match.lost || room.match.set) {
+                RefereedMatch match = room.match;
+                if (!room.forTest) match.carried = room.heard;
+                return match;
+            }
             return {.lost = true, .why = "the relay has carried nothing of the room's match yet"};
         }
         return {.lost = true, .why = program.empty() ? "the server runs no referee" : "no referee began for this room"};

@@ -77,6 +77,8 @@ struct RefereedMatch {
     /// It was started again after its process died, and has not yet told again all that the one before it had told:
     /// it plays the room again from its start meanwhile.
     bool retelling = false;
+    /// The members (by peer id: 1 host, 2 guest) whose packets the relay has carried to the referee.
+    std::array<bool, 3> carried{};
     std::vector<RefereedPlay> plays;
     /// The last pitch that it has thrown; none before the first.
     std::optional<RefereedPitch> pitch;

@@ -3316,6 +3316,53 @@ TEST_F(PvpHandlersTest, WhereTheRefereeWasLostByNobodyNobodyGainsByTheMatch) {
         ServerLogged("has nobody to judge it (the referee exited before its match was set): the match is void"));
 }
 
+TEST_F(PvpHandlersTest, AMatchWhoseCarriageTheServerCouldNotKeepPaysNobody) {
+    // The relay carried a match both ways, and its referee heard both members, but the server could not keep what the
+    // relay carried (as on a full disk, where its writes fail): the match is not taken for the reporting member's
+    // alone, which his own book would judge. Nobody can judge it, and it is void for both.
+    Engine::TemporaryFolder folder;
+    {
+        std::ofstream script(folder.Path() / "referee");
+        // It sets the match as soon as it has heard both members, so that no call waits for it.
+        script << "#!/bin/sh\nh=0\ng=0\nwhile IFS= read -r line; do\n  case \"$line\" in \"packet 1 \"*) h=1 ;; "
+                  "\"packet 2 \"*) g=1 ;; esac\n  if [ $h = 1 ] && [ $g = 1 ]; then echo 'set "
+                  "{\"away\":0,\"home\":0}'; exec cat > /dev/null; fi\ndone\n";
+    }
+    std::filesystem::permissions(folder.Path() / "referee", std::filesystem::perms::owner_all);
+    SetRefereeProgram(folder.Path() / "referee");
+    StopServer();
+    StartServer();
+    Probed probed = ProbedRoom();
+    ASSERT_TRUE(probed.host && probed.guest);
+    const QuickRoomModel& hostRoom = *probed.hostRoom;
+    const bool hostAway = hostRoom.battingFirst == 1;
+    const CardList visitors = Send(MyDeckRequest{}, hostAway ? probed.first : probed.second).myDeck;
+    const CardList homes = Send(MyDeckRequest{}, hostAway ? probed.second : probed.first).myDeck;
+    const std::vector<BattleSaveDigestRequest> won =
+        WonBy(visitors, homes, static_cast<int>(hostRoom.inning), hostAway);
+    Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch * won.size()));
+    ASSERT_TRUE(PumpUntil([&] {
+        const Relay::Counts counts = Server().RelayCounts();
+        return counts.framesTold == counts.framesForwarded;
+    }));
+    ASSERT_TRUE(PumpUntil([&] {
+        const RefereedMatch match = Server().Referee().Match(hostRoom.s);
+        return match.carried[1] && match.carried[2];
+    })) << "the referee heard both members";
+    {
+        SQLite::Database database(StateDirectory() / Server::StateDatabase::kFileName, SQLite::OPEN_READWRITE);
+        database.exec("DELETE FROM pvp_carried");
+        database.exec("DELETE FROM applied_ids WHERE kind = 'relay-carried'");
+    }
+    const int64_t hostMoney = User(probed.first)->money;
+    Server().MoveClock(60 * 60);
+    EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = probed.guestRoom->clientUserId, .win = 1}}, probed.first).Error,
+              Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH);
+    EXPECT_EQ(Server().LeagueRecord(hostRoom.hostUserId), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(User(probed.first)->money, hostMoney);
+    EXPECT_TRUE(ServerLogged("nobody can judge (the server could not keep what the relay carried of it)"));
+}
+
 TEST_F(PvpHandlersTest, AMemberByWhoseConductTheRefereeLostARoomThatNobodyPlaysAnyMoreIsBookedHisLoss) {
     // The host falls silent at a barrier, his relay open, and the referee names him; the guest neither reports nor
     // leaves. Once the relay has carried nothing of the room for as long as a client waits at a barrier, another

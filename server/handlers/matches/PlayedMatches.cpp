@@ -214,8 +214,14 @@ bool RefereeLostByNobody(const CallContext& call, const PvpRoom& room) {
 }
 
 std::optional<std::string> UnjudgedByNobody(const CallContext& call, const PvpRoom& room) {
-    if (!HasReferee(call, room) || !call.referees->Runs() || !PvpRooms(call.db).CarriedBoth(room)) return std::nullopt;
+    if (!HasReferee(call, room) || !call.referees->Runs()) return std::nullopt;
     const RefereedMatch match = RefereedMatchOf(call, room);
+    if (!PvpRooms(call.db).CarriedBoth(room)) {
+        // The relay carried the match both ways, but the server could not keep what it carried (its disk full): the
+        // match would be judged as the reporting member's alone.
+        if (match.carried[1] && match.carried[2]) return "the server could not keep what the relay carried of it";
+        return std::nullopt;
+    }
     if (!match.lost || match.lostBy != 0 || match.absent != 0) return std::nullopt;
     return match.why;
 }

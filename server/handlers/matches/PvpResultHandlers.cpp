@@ -226,7 +226,7 @@ bool CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request,
     }
     // Where nobody can judge the match, nobody gains by it: it is void for both, whatever either reports.
     if (const std::optional<std::string> unjudged =
-            met && request.giveup == 0 ? UnjudgedByNobody(call, room) : std::nullopt) {
+            room.kind != PvpRoom::Kind::Computer && request.giveup == 0 ? UnjudgedByNobody(call, room) : std::nullopt) {
         call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
                  std::to_string(user) + " is of a match that nobody can judge (" + *unjudged +
                  "): it is void, and no result of it is taken");

@@ -202,8 +202,9 @@ struct SharedPart {
 bool RefereeLostByNobody(const CallContext& call, const PvpRoom& room);
 /// Why nobody can judge the room's match between two players, which the relay carried both ways: the referee that the
 /// server runs for it never began (its stored tape is gone) or was lost by nobody's conduct while both members were
-/// on the relay. None where it can judge, where a member's conduct lost it, where the relay lost one member while
-/// the other stayed first (the one who stayed plays on alone), or where the server runs no referee.
+/// on the relay, or the server could not keep what the relay carried of it. None where it can judge, where a member's
+/// conduct lost it, where the relay lost one member while the other stayed first (the one who stayed plays on alone),
+/// or where the server runs no referee.
 std::optional<std::string> UnjudgedByNobody(const CallContext& call, const PvpRoom& room);
 /// The ids of `FirstTime` for the members of a room whose league match is void.
 inline constexpr const char* kVoidKind = "pvp-void";
