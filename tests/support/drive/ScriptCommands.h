@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,11 @@ struct RunState {
     /// The game time at which the last `press` and the last `release` went in, by the verb, for `wait seconds S since
     /// press|release`.
     std::map<std::string, double, std::less<>> fingerAt;
+    /// The states that the script waits for which came and went between two pictures in the frames of the command
+    /// before, when it was a touch, and those that have so in the frames of the command under way (see RunScript).
+    std::set<std::string, std::less<>> enteredBefore;
+    std::shared_ptr<std::set<std::string, std::less<>>> entered =
+        std::make_shared<std::set<std::string, std::less<>>>();
     /// When `server stop` stopped the driver's own server.
     std::optional<std::chrono::steady_clock::time_point> serverStopped;
 

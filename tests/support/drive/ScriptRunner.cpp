@@ -240,6 +240,7 @@ const std::map<std::string_view, Runner>& Runners() {
             });
             const std::shared_ptr<void> unwatch(nullptr,
                                                 [&session, caller](void*) { session.SetEveryFrameWatcher(caller); });
+            if (state.enteredBefore.contains(arguments[0])) return;
             session.RunUntil([&] { return *seen || IsInState(arguments[0]); }, "the state " + arguments[0]);
         }},
         {"wait visible", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
@@ -1217,10 +1218,38 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
     ScriptCommands::RunState state;
     state.scriptFolder = script.file.parent_path();
     ScriptCommands::ListenToSounds(state.heard);
+    // The states that the script waits for, each noted when it comes and goes between two pictures, in frames that
+    // are not shown: as a tap's frames may on a phone that shows few, one command's frames can enter and leave a
+    // state that the `wait state` after it looks for. A state that a picture showed counts only as it stands.
+    auto awaited = std::make_shared<std::set<std::string, std::less<>>>();
+    for (const Command& command : script.commands) {
+        if (command.verb == "wait state") awaited->insert(command.arguments[0]);
+    }
+    const std::function<void(bool)> caller = session.EveryFrameWatcher();
+    if (!awaited->empty()) {
+        auto unshown = std::make_shared<std::set<std::string, std::less<>>>();
+        session.SetEveryFrameWatcher([awaited, unshown, entered = state.entered, caller](bool shown) {
+            if (caller) caller(shown);
+            for (const std::string& name : *awaited) {
+                const bool now = ScriptCommands::IsInState(name);
+                if (!shown && now) unshown->insert(name);
+                if (shown && !now && unshown->contains(name)) entered->insert(name);
+            }
+            if (shown) unshown->clear();
+        });
+    }
+    const std::shared_ptr<void> unwatch(nullptr, [&session, caller](void*) { session.SetEveryFrameWatcher(caller); });
+    // Whether the command before was a touch.
+    bool previousTouched = false;
     // The rounds run so far of each `repeat` that is under way, by its index.
     std::map<size_t, int> rounds;
     for (size_t index = 0; index < script.commands.size(); ++index) {
         const Command& command = script.commands[index];
+        // Only a touch's frames count: a wait before may have passed the state many times, as play went on.
+        state.enteredBefore = std::exchange(*state.entered, {});
+        if (!previousTouched) state.enteredBefore.clear();
+        previousTouched = command.verb == "tap" || command.verb == "press" || command.verb == "release" ||
+                          command.verb == "click" || command.verb == "key";
         try {
             if (command.verb == "repeat") {
                 int& round = rounds[index];
