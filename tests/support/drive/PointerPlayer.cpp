@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <utility>
@@ -166,10 +168,38 @@ int64_t AimAndTap(Session& session, const std::function<Vector2()>& offsetInZone
     session.RunUntil(
         [&] { return IsOnScreen(kGauge) && Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) > entry(); },
         "the gauge to start");
-    session.RunUntil([&] { return Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) <= entry(); },
-                     "the gauge's cursor to reach the Perfect band");
-    session.RunFor(std::max(0, kEntryToTapFrames + offsetFrames) * kFullRateFrameSeconds);
-    TapAt(session, kGaugeTapPoint);
+    // Where frames are left out between the pictures, the cursor's pace over the last two tells when it enters the
+    // band: once that falls before the next picture, the tap is made at its own moment after the entry, between the
+    // pictures, as a person who watches the cursor come taps, and read in the frame of that moment.
+    const double shown = session.ShownFrameSeconds();
+    const bool leavesOut = shown > 1.0 / Time::TargetFrameRate() + 1e-9;
+    std::optional<std::pair<double, float>> before;
+    std::optional<double> enters;
+    session.RunUntil(
+        [&] {
+            const float distance = Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd));
+            if (distance <= entry()) return true;
+            const double now = Time::Real();
+            if (leavesOut && before && before->second > distance) {
+                const double pace = (before->second - distance) / (now - before->first);
+                const double at = now + (distance - entry()) / pace;
+                if (at < now + shown) enters = at;
+            }
+            before = std::pair(now, distance);
+            return enters.has_value();
+        },
+        "the gauge's cursor to reach the Perfect band");
+    const double toTap = std::max(0, kEntryToTapFrames + offsetFrames) * kFullRateFrameSeconds;
+    if (enters) {
+        Input::SetFeedMoment(*enters + toTap);
+        Finger(session, Input::Press, kGaugeTapPoint);
+        Input::SetFeedMoment(*enters + toTap + kFullRateFrameSeconds);
+        Finger(session, Input::Release, kGaugeTapPoint);
+        Input::SetFeedMoment(std::numeric_limits<double>::quiet_NaN());
+    } else {
+        session.RunFor(toTap);
+        TapAt(session, kGaugeTapPoint);
+    }
     session.RunUntil([&] { return ReachablePitchButtons().empty(); }, "the pitch");
     return released;
 }
