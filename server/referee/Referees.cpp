@@ -143,8 +143,9 @@ struct Room {
     uint64_t changed = 0;
     /// When it was formed, in the relay's time: its first pitch is due within the referees' `firstPitchWithin`.
     std::optional<Clock::time_point> begunAt;
-    /// The members (by peer id) whose packets the relay has carried.
+    /// The members (by peer id) whose packets the relay has carried, and whether it carried a pitch.
     std::array<bool, 3> heard{};
+    bool pitchCarried = false;
     /// Since when, in the relay's time, a member has been away while the other plays alone: that time does not count
     /// towards its first pitch.
     std::optional<Clock::time_point> awaySince;
@@ -417,6 +418,12 @@ void Referees::Impl::EndUnplayed(Room& room, Clock::time_point relayNow) {
     // Nobody plays a room of which the relay carried nothing: its members never met there. Otherwise the member who
     // never sent anything or for whom alone its match waits at a barrier kept it from its first pitch; where none is,
     // both did.
+    // A referee that never told the pitch that the relay carried failed its room: that is nobody's conduct.
+    if (room.pitchCarried) {
+        Lose(room,
+             "it told no pitch of its match within " + within + " of the room's forming, though the relay carried one");
+        return;
+    }
     uint8_t by = 3;
     if (!room.first) {
         by = 0;
@@ -1246,6 +1253,7 @@ void Referees::Impl::Carried(Room& room, const TapedPacket& packet, Clock::time_
     }
     room.lastAt = at;
     if (packet.from == 1 || packet.from == 2) room.heard[packet.from] = true;
+    if (packet.type == static_cast<uint8_t>(Network::PacketType::PITCH)) room.pitchCarried = true;
     NoteParticipant(room, packet);
     Tell(room, "packet " + std::to_string(packet.from) + ' ' + std::to_string(at) + ' ' +
                    Engine::Text::ToHex(packet.packet) + '\n');

@@ -649,12 +649,19 @@ done
         const char* what;
         std::vector<TapedPacket> packets;
         std::optional<uint8_t> by;  // none: its match plays on
+        std::string why = "no pitch of its match was thrown within 400 ms of the room's forming";
     };
+    TapedPacket pitched = Packet(2, 30);
+    pitched.type = static_cast<uint8_t>(Network::PacketType::PITCH);
     for (const Case& played : std::initializer_list<Case>{
              {"nothing carried: nobody's", {}, 0},
              {"only the host sent anything: the guest's", {Packet(1, 0), Packet(1, 30)}, 2},
              {"both sent, and no pitch: both members'", {Packet(1, 0), Packet(2, 30)}, 3},
-             {"a pitch thrown in time: it plays on", {Packet(1, 0), Packet(2, 50)}, std::nullopt}}) {
+             {"a pitch thrown in time: it plays on", {Packet(1, 0), Packet(2, 50)}, std::nullopt},
+             {"a pitch carried that the referee never told: nobody's",
+              {Packet(1, 0), pitched},
+              0,
+              "it told no pitch of its match within 400 ms of the room's forming, though the relay carried one"}}) {
         SCOPED_TRACE(played.what);
         Referees referees(fake.Program(), "/c", 1, {}, {}, false, milliseconds(400));
         referees.Begin(StartOf(kRoom));
@@ -669,7 +676,7 @@ done
         const RefereedMatch lost = lostWithin(referees, kRoom);
         EXPECT_GE(std::chrono::steady_clock::now() - begun, milliseconds(350));
         EXPECT_TRUE(lost.lost);
-        EXPECT_EQ(lost.why, "no pitch of its match was thrown within 400 ms of the room's forming");
+        EXPECT_EQ(lost.why, played.why);
         EXPECT_EQ(lost.lostBy, played.by);
         for (int tries = 0; tries < 500 && !referees.HasPlace(); ++tries) {
             std::this_thread::sleep_for(milliseconds(10));
