@@ -157,6 +157,8 @@ void Judge(const std::vector<Sample>& frames, RingPitch& pitch) {
         }
     }
     if (pitch.pressFrame < 0) pitch.pressFrame = pastCentre;
+    // Where no later press meets the ball, the one a frame earlier, so that a press a frame late still meets it.
+    if (pitch.pressFrame == pitch.lastPressFrame && pitch.pressFrame > pitch.firstPressFrame) --pitch.pressFrame;
     if (pitch.ringClosed >= 0 && pitch.ringStands < 0)
         pitch.ringStands = static_cast<int>(frames.size()) - release - pitch.ringClosed;
     // The hand lets the ball go in the frame in which the ball first flies, moving toward the plate (down the z axis)

@@ -26,8 +26,8 @@ struct RingPitch {
     int ringStands = -1;
     int ballAtZone = -1;
     /// The frame as which a press should be made: the last whose press meets the ball short of the swing zone's
-    /// centre, or with none the first whose press meets it past the centre; -1 when no press meets it, which breaks
-    /// the check.
+    /// centre, or with none the first whose press meets it past the centre; where no later press meets the ball, the
+    /// one before, so that a press a frame late still meets it; -1 when no press meets it, which breaks the check.
     int pressFrame = -1;
     /// The first and the last frame whose press meets the ball anywhere in the swing zone; -1 when none does.
     int firstPressFrame = -1;
@@ -57,7 +57,8 @@ struct RingPitch {
 /// one: it meets the ball when the bat locks then (the ball is in the lock zone as the frame of the press left it) and
 /// its swing, judged a frame after the frame that read it, finds the ball inside the swing zone before the pitch's
 /// flight has ended. The moment to press is the last such frame short of the swing zone's centre, or with none the
-/// first past it; a pitch that no press meets breaks the check. The timing circle must be drawn closed onto the ball
+/// first past it, and where no later frame's press meets the ball the one before; a pitch that no press meets breaks
+/// the check. The timing circle must be drawn closed onto the ball
 /// icon (no wider than the icon, to the whole unit that sizes it) in the frame shown whose picture stands when that
 /// moment comes, at whatever rate, and never before the release. The drawn pitcher's throwing hand must move fastest
 /// toward the plate within `kHandFrames` of the frame in which the ball first flies, as a real arm whips through its

@@ -447,13 +447,17 @@ float BattingBallCursor::SecondsToPress(const InGameBallShotManager& shots, cons
     // beyond where the frame that read it leaves it; it meets the ball if the frame of the judgement does not end the
     // flight and the ball is then inside the swing zone. The moment to press is the frame of the last such press that
     // finds the ball short of the zone's centre, or else of the first that finds it past; with none, the last before
-    // the flight ends.
+    // the flight ends. Where no press after that last one meets the ball, as for a fast pitch whose flight ends at the
+    // catcher's hand just past the zone's centre, a person's press a frame late would miss it altogether: the moment
+    // is then the frame before, if a press then still meets the ball.
     const MitManager::SwingJudgement judgement = MitManager::SwingJudgementAfter(frame);
     const float afterRead = static_cast<float>(judgement.frameEnds) * frame + judgement.beyond;
     // A judgement at the end of a frame takes the flight as the frame after it leaves it too; one taken beyond the
     // end of a frame, as the flight goes on that far.
     const float flightKept = static_cast<float>(judgement.frameEnds > 0 ? 1 : 0) * frame;
     int moment = -1;
+    int earlier = -1;
+    bool laterMeets = false;
     int last = -1;
     for (int ahead = 0; ahead < kMostFramesAhead; ++ahead) {
         const float judged = static_cast<float>(ahead + 1) * frame + afterRead;
@@ -462,13 +466,21 @@ float BattingBallCursor::SecondsToPress(const InGameBallShotManager& shots, cons
         const float timing = mit.SwingTimingRateAt(shots.PitchPointAhead(judged).z);
         if (timing > 1) continue;
         if (timing >= 0) {
+            earlier = moment;
             moment = ahead;
             continue;
         }
-        if (moment < 0 && timing >= -1) moment = ahead;
+        if (timing >= -1) {
+            laterMeets = moment >= 0;
+            if (moment < 0) moment = ahead;
+        }
         break;
     }
-    if (moment < 0) moment = last;
+    if (moment < 0) {
+        moment = last;
+    } else if (!laterMeets && earlier >= 0 && earlier == moment - 1) {
+        moment = earlier;
+    }
     return moment <= 0 ? 0.0F : static_cast<float>(moment) * frame;
 }
 

@@ -52,10 +52,11 @@ private:
 /// leaves out the pictures of some frames): it is read in the next frame, and its swing is judged at the end of the
 /// frame after that, with the ball one frame of flight beyond where the reading frame draws it. Such a press meets the
 /// ball if its swing is judged inside the swing zone before the pitch's flight ends. The moment to press is that of
-/// the last press that finds the ball short of the zone's centre; the circle narrows toward it, so that its pace over
-/// the frames shown tells it, and closes in the frame shown whose picture stands as it comes, and never before the
-/// ball is in the zone that locks the bat, before which a press does nothing. Where every frame is shown, that is the
-/// last frame whose press still meets the ball short of the centre.
+/// the last press that finds the ball short of the zone's centre, or, where no later press meets the ball (the flight
+/// of a fast pitch ends at the catcher's hand just past the centre), a frame before it, so that a press a frame late
+/// still meets it; the circle narrows toward it, so that its pace over the frames shown tells it, and closes in the
+/// frame shown whose picture stands as it comes, and never before the ball is in the zone that locks the bat, before
+/// which a press does nothing. Where every frame is shown, that is the moment's own frame.
 ///
 /// Positions are world positions of the interface; the cursor always sits at the depth of the batting strike area.
 class BattingBallCursor final : public Component {
