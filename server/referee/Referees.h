@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/referee/RoomTape.h"
@@ -70,6 +71,9 @@ struct RefereedDispute {
     /// them comes only once both members have said that they wait at the barrier after the play.
     int pitches = 0;
 };
+
+/// How the why of a match begins whose referee said itself that it cannot follow the match any further.
+inline constexpr std::string_view kRefereeCannotGoOn = "the referee cannot go on: ";
 
 /// What the room's referee knows of its match so far.
 struct RefereedMatch {

@@ -74,7 +74,7 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
         }
         // It writes nothing more, and nothing more is needed of it. Lost at a barrier for one member alone, it was
         // lost by his silence there.
-        Lose(room, "the referee cannot go on: " + Quoted(rest),
+        Lose(room, std::string(kRefereeCannotGoOn) + Quoted(rest),
              room.match.waiting.size() == 1 ? room.match.waiting.front() : 0);
         Reap(room, true);
         return;
