@@ -126,6 +126,8 @@ std::optional<ShownLabel> Measure(const Ref<Label>& label) {
             screen = screen ? Merged(*screen, point) : point;
         }
     }
+    // A label folded flat, as in a box that opens by growing from a line and stays shut, shows none of its letters.
+    if (screen->width < 1 || screen->height < 1) return std::nullopt;
     ShownLabel shown;
     shown.label = label;
     shown.path = NumberedPath(object);
