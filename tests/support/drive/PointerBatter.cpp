@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -155,6 +156,14 @@ void ZoneMemory::Look() {
 PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rect>& zone,
                       std::optional<double> leadFrames, Korvex::TimingType* timing, std::optional<double>* pressedMs) {
     if (pressedMs) pressedMs->reset();
+    // Where frames are left out, the timing circle closes in the frame shown whose picture stands as the moment to
+    // press comes, up to a picture before the frame in which it closes at the full rate: a driver that looks at every
+    // frame, to press in the frame in which it presses at the full rate, watches the pitch with every frame shown.
+    const bool fullRate = session.LooksAtEveryFrame() && !session.ShowsEveryFrame();
+    if (fullRate) session.SetFullRate(true);
+    const std::shared_ptr<void> backToRate(nullptr, [&session, fullRate](void*) {
+        if (fullRate) session.SetFullRate(false);
+    });
     if (IsBuntStance()) return BuntPitch(session);
     // The bat tilts as it moves, so its core ends a little off the finger's path: as a player would, look again and
     // follow up until the core sits on the ball icon.

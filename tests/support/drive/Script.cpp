@@ -68,6 +68,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"snipe", {0, 0}},
     {"quest", {1, 1}},
     {"computer", {0, 0}},
+    {"lockstep", {0, 0}},
     {"hold", {2, 2}},
     {"mismatch", {1, 4}},
     {"made-up", {1, 1}},

@@ -798,6 +798,13 @@ const std::map<std::string_view, Runner>& Runners() {
         {"computer", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             session.SetComputerPlays(true);
         }},
+        {"lockstep", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            // From now on the driver looks at every frame that the game runs, shown or not, and each of its waits and
+            // touches takes the frames that it takes at the full rate: for a script whose figures are those of one
+            // course of play, which a tap a frame apart or a look at another picture would change. The frames shown
+            // stay as few as the frame rate has them.
+            session.SetLooksAtEveryFrame(true);
+        }},
         {"stronger", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
             // Before the first account or boot: the driver's own server adds this to each ability of the player's club.
@@ -1228,8 +1235,10 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
     const std::function<void(bool)> caller = session.EveryFrameWatcher();
     if (!awaited->empty()) {
         auto unshown = std::make_shared<std::set<std::string, std::less<>>>();
-        session.SetEveryFrameWatcher([awaited, unshown, entered = state.entered, caller](bool shown) {
+        session.SetEveryFrameWatcher([&session, awaited, unshown, entered = state.entered, caller](bool shown) {
             if (caller) caller(shown);
+            // A driver that looks at every frame has seen each, as where every frame is shown.
+            shown = shown || session.LooksAtEveryFrame();
             for (const std::string& name : *awaited) {
                 const bool now = ScriptCommands::IsInState(name);
                 if (!shown && now) unshown->insert(name);
@@ -1238,7 +1247,11 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
             if (shown) unshown->clear();
         });
     }
-    const std::shared_ptr<void> unwatch(nullptr, [&session, caller](void*) { session.SetEveryFrameWatcher(caller); });
+    const bool looked = session.LooksAtEveryFrame();
+    const std::shared_ptr<void> unwatch(nullptr, [&session, caller, looked](void*) {
+        session.SetEveryFrameWatcher(caller);
+        session.SetLooksAtEveryFrame(looked);
+    });
     // Whether the command before was a touch.
     bool previousTouched = false;
     // The rounds run so far of each `repeat` that is under way, by its index.

@@ -487,7 +487,7 @@ void Session::HandOverToComputer() {
 
 double Session::ShownFrameSeconds() const {
     const double frame = 1.0 / Time::TargetFrameRate();
-    return ShowsEveryFrame() ? frame : std::max(frame, 1.0 / m_ShownRate);
+    return ShowsEveryFrame() || m_LooksAtEveryFrame ? frame : std::max(frame, 1.0 / m_ShownRate);
 }
 
 void Session::RunFrame() {
@@ -504,7 +504,8 @@ void Session::RunFrame() {
         // Frames longer than the shown rate's period are each shown, and owe nothing to the next.
         if (m_SinceShown >= 1.0 / m_ShownRate) m_SinceShown = 0;
         RunOneFrame(shown);
-        if (shown) return;
+        // A driver that looks at every frame takes its turn after each, shown or not.
+        if (shown || m_LooksAtEveryFrame) return;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -125,9 +126,16 @@ public:
     /// While set, every frame is shown whatever the frame rate, as for a set-up that must reach the same moment at
     /// every rate.
     void SetFullRate(bool fullRate) { m_FullRate = fullRate; }
-    /// Frames shown so far: one for every `RunFrame`.
+    /// While set, each `RunFrame` runs a single frame of the scene's rate, shown or not as the shown rate has it, the
+    /// driver looks at the game after each, and a frame that it counts or waits for is any frame: its waits end and
+    /// its touches land in the frames in which they do at the full rate, while the pictures stay as few as the shown
+    /// rate has them. Gives the setting before.
+    bool SetLooksAtEveryFrame(bool looks) { return std::exchange(m_LooksAtEveryFrame, looks); }
+    bool LooksAtEveryFrame() const { return m_LooksAtEveryFrame; }
+    /// Frames shown so far: one for every `RunFrame` (each frame, while the driver looks at every frame).
     int64_t ShownFrames() const { return m_ShownFrames; }
-    /// Seconds of game time from one frame shown to the next, on average.
+    /// Seconds of game time from one frame shown to the next, on average (from one frame to the next, while the driver
+    /// looks at every frame).
     double ShownFrameSeconds() const;
     /// Called after each frame from now on, such as to take pictures of a match as it goes; empty for none.
     void SetFrameWatcher(std::function<void()> watcher) { m_FrameWatcher = std::move(watcher); }
@@ -217,6 +225,7 @@ private:
     bool m_Paced = false;
     int m_ShownRate = 0;
     bool m_FullRate = false;
+    bool m_LooksAtEveryFrame = false;
     /// Game time since the last frame shown, and the frames shown.
     double m_SinceShown = 0;
     int64_t m_ShownFrames = 0;
