@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/assets/PackedContent.h"
+#include "server/handlers/matches/RefereeRulings.h"
 #include "server/referee/Referees.h"
 #include "server/referee/RoomTape.h"
 #include "src/match/flow/states/InGameState.h"
@@ -599,9 +600,10 @@ protected:
         return replayed;
     }
 
-    /// How long a call of a replay waits at the most for the referee to know what it asks: far longer than any busy
-    /// machine holds it up, for the wait ends as soon as it knows.
-    static constexpr std::chrono::seconds kRefereeKnows{30};
+    /// How long a replay waits at the most for the referee to know what it asks of it: as long as the server itself
+    /// waits for a referee that plays a room again from its start, as the referee of a replay does at the replay's
+    /// pace, and far longer than any busy machine holds it up, for the wait ends as soon as it knows.
+    static constexpr std::chrono::milliseconds kRefereeKnows = kRestartedRefereeWait;
 
     /// A replay runs far faster than its match was played, and the server's referee, which starts anew with the room,
     /// would long have known what a call that it judges asks of it: the call waits first for the referee to know it,
@@ -634,13 +636,28 @@ protected:
         m_RefereeBehind = match.running && !knows(match) && !match.lost && !match.set;
     }
 
+    /// Waits, `kRefereeKnows` at most, until the room's referee has played everything that the relay carried until
+    /// now, as it would long have in the match's own time.
+    void UntilRefereeCaughtUp() {
+        const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
+        if (rooms.empty()) return;
+        const std::optional<std::chrono::milliseconds> carried = Server().Referee().RelayTime(rooms.front());
+        Server().Referee().WaitFor(
+            rooms.front(),
+            [&carried](const RefereedMatch& match) {
+                return carried && match.caughtUp && *match.caughtUp >= carried->count();
+            },
+            kRefereeKnows);
+    }
+
     /// What the server's referee knows of the match of the room that the relay carried last, once it has named at
     /// least `disputes` disputes or waited a while, and in a few words.
     std::pair<RefereedMatch, std::string> RefereeSaw(size_t named) {
         const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
         if (rooms.empty()) return {{}, "no room was carried"};
         const RefereedMatch match = Server().Referee().WaitFor(
-            rooms.front(), [named](const RefereedMatch& match) { return match.disputes.size() >= named; }, 10s);
+            rooms.front(), [named](const RefereedMatch& match) { return match.disputes.size() >= named; },
+            kRefereeKnows);
         std::string disputes;
         for (const RefereedDispute& dispute : match.disputes) {
             disputes += " " + std::to_string(dispute.number) + ":";

@@ -58,7 +58,7 @@ TEST_F(StrangerClientTest, ARecordedMatchPlaysAgainAsItWasPlayed) {
                            [](const Testing::RecordedMatch::Sent& sent) { return sent.packet.Type; })
              ->packet.Body);
     const RefereedMatch refereed =
-        Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch&) { return false; }, 20s);
+        Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch&) { return false; }, kRefereeKnows);
     EXPECT_TRUE(refereed.set) << refereed.why << " running " << refereed.running << " lost " << refereed.lost
                               << " plays " << refereed.plays.size();
     EXPECT_EQ(std::pair(refereed.away, refereed.home), std::pair(last.AwayScore, last.HomeScore));
@@ -82,7 +82,7 @@ TEST_F(StrangerClientTest, ARecordedMatchPlaysOnAcrossARestartAndItsTapeGoesWith
     const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
     ASSERT_EQ(rooms.size(), 1U);
     const RefereedMatch refereed =
-        Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch&) { return false; }, 20s);
+        Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch&) { return false; }, kRefereeKnows);
     const auto& last = static_cast<const Network::MatchStatus&>(
         *std::ranges::find(match.packets | std::views::reverse, Network::PacketType::MATCH_STATUS,
                            [](const Testing::RecordedMatch::Sent& sent) { return sent.packet.Type; })
@@ -123,8 +123,8 @@ TEST_F(StrangerClientTest, AGoOfAStateWithNoBarrierLosesNotTheRefereesMatch) {
         *std::ranges::find(match.packets | std::views::reverse, Network::PacketType::MATCH_STATUS,
                            [](const Testing::RecordedMatch::Sent& sent) { return sent.packet.Type; })
              ->packet.Body);
-    const RefereedMatch refereed =
-        Server().Referee().WaitFor(Server().Tapes().Rooms().front(), [](const RefereedMatch&) { return false; }, 20s);
+    const RefereedMatch refereed = Server().Referee().WaitFor(
+        Server().Tapes().Rooms().front(), [](const RefereedMatch&) { return false; }, kRefereeKnows);
     EXPECT_TRUE(refereed.set) << refereed.why << ", " << refereed.plays.size() << " plays";
     EXPECT_EQ(std::pair(refereed.away, refereed.home), std::pair(last.AwayScore, last.HomeScore));
     EXPECT_TRUE(refereed.disputes.empty());
@@ -473,6 +473,9 @@ void StrangerClientTest::CheatAtTwoVerdicts(Ahead ahead, const Changes& trouble)
     changes.packet = [&](const Testing::RecordedMatch::Sent& sent) -> std::shared_ptr<const Network::IPacketData> {
         if (&sent == askBefore) {
             UntilTold();
+            // In the match's own time the referee has long played what the relay carried before the pause: the asks
+            // wait for it only as long as it takes to follow the relay past them.
+            UntilRefereeCaughtUp();
             RunTapeClock(sent.ms - 1);
             for (const int count : aheadCounts) {
                 BattlePvPJudgeRequest ask;
@@ -1477,7 +1480,7 @@ TEST_F(StrangerClientTest, AnOpponentWhoSendsOnlyJunkAtABarrierIsTheOneWhoStoppe
             if (waitedFor == 12) {
                 // The referee follows the relay's time closely; the replay runs far faster than that time.
                 const RefereedMatch refereed = Server().Referee().WaitFor(
-                    room, [](const RefereedMatch& match) { return !match.waiting.empty(); }, 10s);
+                    room, [](const RefereedMatch& match) { return !match.waiting.empty(); }, kRefereeKnows);
                 EXPECT_EQ(refereed.waiting, std::vector<uint8_t>{cheatPeer}) << refereed.why;
             }
         }
@@ -1934,7 +1937,7 @@ TEST_F(StrangerClientTest, AMadeUpAtBatAfterAReturnIsRefusedByTheRefereeThatTook
             EXPECT_EQ(replayed.departures, std::vector<std::string>{});
             EXPECT_EQ(*answered, Network::ErrorCode::NO_ERROR);
             const RefereedMatch refereed =
-                Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch&) { return false; }, 20s);
+                Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch&) { return false; }, kRefereeKnows);
             EXPECT_TRUE(refereed.set) << refereed.why << " running " << refereed.running << " lost " << refereed.lost
                                       << " plays " << refereed.plays.size();
             continue;
@@ -2118,7 +2121,8 @@ TEST_F(StrangerClientTest, NoRoomIsFormedWithoutItsRefereeAndOneWhoseMatchThrows
     // The room's members send each other a swing every half second and never a pitch: the referee loses its match
     // by both members' conduct, and its place is free.
     RefereedMatch lost;
-    for (int beat = 0; beat < 20 && !(lost = referees.Match(held)).lost; ++beat) {
+    const auto beatsUntil = std::chrono::steady_clock::now() + kRefereeKnows;
+    while (!(lost = referees.Match(held)).lost && std::chrono::steady_clock::now() < beatsUntil) {
         host.Relay().Send(guest.Peer(), false, std::make_shared<Network::Swing>());
         guest.Relay().Send(host.Peer(), false, std::make_shared<Network::Swing>());
         for (Stranger* member : {&host, &guest}) {
@@ -2130,7 +2134,10 @@ TEST_F(StrangerClientTest, NoRoomIsFormedWithoutItsRefereeAndOneWhoseMatchThrows
     EXPECT_TRUE(lost.lost);
     EXPECT_EQ(lost.why, "no pitch of its match was thrown within 3 s of the room's forming");
     EXPECT_EQ(lost.lostBy, 3);
-    for (int tries = 0; tries < 500 && !referees.HasPlace(); ++tries) std::this_thread::sleep_for(10ms);
+    for (const auto until = std::chrono::steady_clock::now() + kRefereeKnows;
+         !referees.HasPlace() && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(10ms);
+    }
     EXPECT_TRUE(referees.HasPlace());
     // Neither member wins by it: each gave the match up, and a win or a draw reported of it is refused.
     EXPECT_EQ(host.Result(1).Error, Network::ErrorCode::INVALID_RESULT);
@@ -2170,7 +2177,10 @@ TEST_F(StrangerClientTest, AMemberWhoLeavesARoomBeforeItsFirstPitchToSearchAnewF
     EXPECT_TRUE(left.lost);
     EXPECT_EQ(left.why, "the host left the room for another before its first pitch");
     EXPECT_EQ(left.lostBy, 1);
-    for (int tries = 0; tries < 500 && !referees.HasPlace(); ++tries) std::this_thread::sleep_for(10ms);
+    for (const auto until = std::chrono::steady_clock::now() + kRefereeKnows;
+         !referees.HasPlace() && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(10ms);
+    }
     EXPECT_TRUE(referees.HasPlace());
     // Another player is matched with him in a room that its referee plays.
     Stranger other(*this);
@@ -2401,7 +2411,7 @@ TEST_F(StrangerClientTest, WhatAMemberSendsBesideTheMatchLeavesTheRefereesBookAl
         ASSERT_FALSE(HasFailure());
         EXPECT_GT(extras, 0);
         const RefereedMatch refereed = Server().Referee().WaitFor(
-            Server().Tapes().Rooms().front(), [](const RefereedMatch&) { return false; }, 20s);
+            Server().Tapes().Rooms().front(), [](const RefereedMatch&) { return false; }, kRefereeKnows);
         std::string saw =
             name + ": the referee " +
             (refereed.set    ? "set the match " + std::to_string(refereed.away) + "-" + std::to_string(refereed.home)
@@ -2512,7 +2522,8 @@ TEST_F(StrangerClientTest, AFloodTakesNotTheRefereeOutOfTheMatch) {
         saw += heard ? "" : "the cheat no longer hears the host; ";
         const std::optional<RoomTape> tape = Server().Tapes().Tape(room);
         saw += tape && tape->Packets().front().at == 0ms ? "" : "the room's tape was made again; ";
-        Server().Referee().WaitFor(room, [](const RefereedMatch& match) { return match.caughtUp.has_value(); }, 20s);
+        Server().Referee().WaitFor(
+            room, [](const RefereedMatch& match) { return match.caughtUp.has_value(); }, kRefereeKnows);
         const auto [visitors, homes] = cheat.Decks();
         const std::vector<Play> madeUp = ScoreBook(visitors, homes, static_cast<int>(cheat.Room().inning),
                                                    cheat.Away() ? 1 : 0, cheat.Away() ? 0 : 1);
@@ -2596,7 +2607,7 @@ TEST_F(StrangerClientTest, AViewSentAgainAsTheRefereesRefusesNotTheAskOfTheMembe
                     [](const RefereedMatch& refereed) {
                         return !refereed.disputes.empty() || (refereed.caughtUp && !refereed.plays.empty());
                     },
-                    10s);
+                    kRefereeKnows);
             }
             RunTapeClock(sent.ms - 1);
             const std::optional<Engine::Value> answer =
@@ -2669,7 +2680,7 @@ TEST_F(StrangerClientTest, AVerdictAskedAloneByTheMemberWhoToldTwoViewsWinsHimNo
                     [](const RefereedMatch& refereed) {
                         return !refereed.disputes.empty() || (refereed.caughtUp && !refereed.plays.empty());
                     },
-                    10s);
+                    kRefereeKnows);
             }
             RunTapeClock(sent.ms - 1);
             const std::optional<Engine::Value> answer =
@@ -2695,7 +2706,7 @@ TEST_F(StrangerClientTest, AVerdictAskedAloneByTheMemberWhoToldTwoViewsWinsHimNo
     const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
     ASSERT_EQ(rooms.size(), 1U);
     const RefereedMatch refereed = Server().Referee().WaitFor(
-        rooms.front(), [](const RefereedMatch& match) { return match.lost || match.set; }, 20s);
+        rooms.front(), [](const RefereedMatch& match) { return match.lost || match.set; }, kRefereeKnows);
     const auto [seen, saw] = RefereeSaw(1);
     const Stranger& honest = *replayed.members.at(honestId);
     ASSERT_TRUE(asked) << saw;
@@ -2749,7 +2760,7 @@ TEST_F(StrangerClientTest, TwoMembersWhoAgreeBesideTheRefereesViewGainNothingByT
     const std::vector<std::vector<uint8_t>> rooms = Server().Tapes().Rooms();
     ASSERT_EQ(rooms.size(), 1U);
     const RefereedMatch refereed =
-        Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch& match) { return match.lost; }, 20s);
+        Server().Referee().WaitFor(rooms.front(), [](const RefereedMatch& match) { return match.lost; }, kRefereeKnows);
     EXPECT_TRUE(refereed.lost && !refereed.set) << refereed.why;
     EXPECT_NE(refereed.why.find("both members' views of the play depart from the referee's"), std::string::npos)
         << refereed.why;
