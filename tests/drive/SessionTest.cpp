@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/base/Format.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -232,6 +235,37 @@ TEST_F(SessionTest, ATimedWaitEndsAtTheFrameThatEndsItsSpan) {
     EXPECT_EQ(Time::FrameCount() - frames, 40 + 2 + 5 + 5);
 }
 
+/// The touches that each frame of a script's gestures read, as "FRAME PHASE X,Y", frames counted from its start.
+std::vector<std::string> TouchesOfGestures(Session& session) {
+    std::vector<std::string> seen;
+    const int first = Time::FrameCount();
+    session.SetEveryFrameWatcher([&](bool) {
+        static const char* const kPhases[] = {"began", "moved", "stationary", "ended"};
+        for (const Touch& touch : Input::Touches()) {
+            if (touch.phase == TouchPhase::Stationary) continue;
+            seen.push_back(Format("{0} {1} {2},{3}", Time::FrameCount() - first, kPhases[static_cast<int>(touch.phase)],
+                                  touch.position.x, touch.position.y));
+        }
+    });
+    std::ostringstream out;
+    RunScript(Script::Parse("press 100 100\nmove 100 140\nmove 100 180\nrelease 100 180\n"
+                            "wait seconds 0.2 since release\nclick 300 300\nwait seconds 0.1\ndrag 10 10 10 50 2",
+                            "t.script"),
+              session, out);
+    session.SetEveryFrameWatcher(nullptr);
+    return seen;
+}
+
+/// Each event of those gestures in the frame that reads it, a frame of 1/30 s apart: the click's release waits for the
+/// frame after its press.
+const std::vector<std::string> kTouchesOfGestures = {
+    "1 began 100,100",  "2 moved 100,140", "3 moved 100,180", "4 ended 100,180", "10 began 300,300",
+    "11 ended 300,300", "14 began 10,10",  "15 moved 10,30",  "16 moved 10,50",  "17 ended 10,50"};
+
+TEST_F(SessionTest, EachEventOfAGestureIsReadInAFrameOfItsOwn) {
+    EXPECT_EQ(TouchesOfGestures(m_Session), kTouchesOfGestures);
+}
+
 /// The driver on a phone that keeps to 10 frames a second.
 class SlowSessionTest : public ::testing::Test {
 protected:
@@ -246,6 +280,11 @@ TEST_F(SlowSessionTest, ATimedWaitLastsItsSpanOfGameTimeToTheFrameAfterIt) {
     std::ostringstream out;
     RunScript(Script::Parse("wait seconds 0.667\nwait seconds 1.5", "t.script"), m_Session, out);
     EXPECT_NEAR(Time::Unscaled() - began, 0.7 + 1.5, 1e-6);
+}
+
+TEST_F(SlowSessionTest, AGestureIsReadInTheFramesOfItsOwnMomentsAsWithEveryFrameShown) {
+    // Two frames in three are not shown, yet a quick gesture is not drawn out to a picture for each of its events.
+    EXPECT_EQ(TouchesOfGestures(m_Session), kTouchesOfGestures);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace Testing::Drive::ScriptCommands {
 using namespace Engine;
 
 /// Two fingers around (x, y), from `from` pixels apart to `to` over `frames` frames, then lifted: a pinch as a player
-/// makes it, each finger showing every phase for a frame of its own.
+/// makes it, each finger showing every phase for a frame of its own, at the same moments at every shown rate.
 void Pinch(Session& session, const Command& command) {
     const Vector2 centre = PointOf(command);
     const float from = Number<float>(command.arguments[2]);
@@ -23,18 +23,21 @@ void Pinch(Session& session, const Command& command) {
     const auto at = [&](float spread, int finger) {
         return centre + Vector2(finger == kFirst ? -spread / 2 : spread / 2, 0);
     };
-    Input::Press(at(from, kFirst), kFirst);
-    Input::Press(at(from, kSecond), kSecond);
-    session.RunFrame();
+    session.FeedInGesture([&] {
+        Input::Press(at(from, kFirst), kFirst);
+        Input::Press(at(from, kSecond), kSecond);
+    });
     for (int i = 1; i <= frames; ++i) {
         const float spread = from + (to - from) * static_cast<float>(i) / static_cast<float>(frames);
-        Input::Move(at(spread, kFirst), kFirst);
-        Input::Move(at(spread, kSecond), kSecond);
-        session.RunFrame();
+        session.FeedInGesture([&] {
+            Input::Move(at(spread, kFirst), kFirst);
+            Input::Move(at(spread, kSecond), kSecond);
+        });
     }
-    Input::Release(at(to, kFirst), kFirst);
-    Input::Release(at(to, kSecond), kSecond);
-    session.RunFrame();
+    session.FeedInGesture([&] {
+        Input::Release(at(to, kFirst), kFirst);
+        Input::Release(at(to, kSecond), kSecond);
+    });
 }
 
 /// One finger from (x0, y0) to (x1, y1) over `frames` frames, then lifted.
@@ -42,18 +45,18 @@ void Drag(Session& session, const Command& command) {
     const Vector2 start = PointOf(command);
     const Vector2 end(Number<float>(command.arguments[2]), Number<float>(command.arguments[3]));
     const int frames = command.arguments.size() > 4 ? std::max(Number<int>(command.arguments[4]), 1) : 10;
-    Input::Press(start);
-    session.RunFrame();
+    session.FeedInGesture([&] { Input::Press(start); });
     for (int i = 1; i <= frames; ++i) {
-        Input::Move(start + (end - start) * (static_cast<float>(i) / static_cast<float>(frames)));
-        session.RunFrame();
+        session.FeedInGesture(
+            [&] { Input::Move(start + (end - start) * (static_cast<float>(i) / static_cast<float>(frames))); });
     }
-    Input::Release(end);
-    session.RunFrame();
+    session.FeedInGesture([&] { Input::Release(end); });
 }
 
-/// A press and a release through the input path, as a finger would make them.
+/// A press and a release through the input path, as a finger would make them, aimed at what the screen shows once
+/// the gesture before has been read.
 void Tap(Session& session, const std::string& path) {
+    session.FinishGesture();
     const Ref<SceneObject> object = FindOrFail(path);
     const std::optional<Vector2> point = Pointer::ScreenPointOf(object);
     if (!point) {
@@ -64,10 +67,8 @@ void Tap(Session& session, const std::string& path) {
         throw Failure{"a press at " + Describe(*point) + " would not reach " + path + ": " +
                       (taker ? "it goes to " + taker->Path() : "nothing takes it")};
     }
-    Input::Press(*point);
-    session.RunFrame();
-    Input::Release(*point);
-    session.RunFrame();
+    session.FeedInGesture([&] { Input::Press(*point); });
+    session.FeedInGesture([&] { Input::Release(*point); });
 }
 
 }  // namespace Testing::Drive::ScriptCommands

@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -181,15 +182,16 @@ void RunPressMoveRelease(const Command& command, Session& session, std::ostream&
     const std::vector<std::string>& arguments = command.arguments;
     const std::string& verb = command.verb;
     const Vector2 point = arguments.size() == 1 ? ObjectPoint(arguments[0]) : PointOf(command);
-    if (verb == "click") {
-        // As a mouse's quick click comes: the press and the release both between two frames.
-        Input::Press(point);
-        Input::Release(point);
-    } else {
-        verb == "press" ? Input::Press(point) : verb == "move" ? Input::Move(point) : Input::Release(point);
-    }
-    state.fingerAt[verb] = Time::Unscaled();
-    session.RunFrame();
+    state.fingerAt[verb] = session.GestureTime();
+    session.FeedInGesture([&] {
+        if (verb == "click") {
+            // As a mouse's quick click comes: the press and the release both between two frames.
+            Input::Press(point);
+            Input::Release(point);
+        } else {
+            verb == "press" ? Input::Press(point) : verb == "move" ? Input::Move(point) : Input::Release(point);
+        }
+    });
 }
 
 /// What a script command does, by its verb.
@@ -390,10 +392,8 @@ const std::map<std::string_view, Runner>& Runners() {
             const Rect rect = Engine::Gui::RectOf(arguments[0]);
             if (rect.width <= 0) throw Failure{"no developer control shows " + arguments[0]};
             const Vector2 point(rect.x + rect.width / 2, static_cast<float>(Screen::Height()) - rect.y - rect.height / 2);
-            Input::Press(point);
-            session.RunFrame();
-            Input::Release(point);
-            session.RunFrame();
+            session.FeedInGesture([&] { Input::Press(point); });
+            session.FeedInGesture([&] { Input::Release(point); });
         }},
         {"wait still", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
@@ -439,10 +439,8 @@ const std::map<std::string_view, Runner>& Runners() {
             const auto key = kKeys.find(arguments[0]);
             if (key == kKeys.end()) throw Failure{"no key is called " + arguments[0]};
             for (int count = arguments.size() > 1 ? Number<int>(arguments[1]) : 1; count > 0; --count) {
-                Input::PressKey(key->second);
-                session.RunFrame();
-                Input::ReleaseKey(key->second);
-                session.RunFrame();
+                session.FeedInGesture([&] { Input::PressKey(key->second); });
+                session.FeedInGesture([&] { Input::ReleaseKey(key->second); });
             }
         }},
         {"type", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
@@ -460,13 +458,14 @@ const std::map<std::string_view, Runner>& Runners() {
             const std::vector<std::string>& arguments = command.arguments;
             const double seconds = Number<double>(arguments[0]);
             if (seconds < 0) throw Failure{"wait seconds takes a span of time that is not negative"};
+            // Within a gesture, its next event comes that much later, as a finger's would.
             if (arguments.size() == 1) {
-                session.RunFor(seconds);
+                session.WaitInGesture(seconds);
                 return;
             }
             const auto since = state.fingerAt.find(arguments[2]);
             if (since == state.fingerAt.end()) throw Failure{"no " + arguments[2] + " came before"};
-            session.RunFor(std::max(0.0, since->second + seconds - Time::Unscaled()));
+            session.WaitInGesture(std::max(0.0, since->second + seconds - session.GestureTime()));
         }},
         {"expect text", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
@@ -1220,6 +1219,18 @@ void RunState::Watch(Session& session, std::function<void()> watcher) {
 
 }  // namespace ScriptCommands
 
+namespace {
+
+/// Whether the command goes on with the gesture under way without a look at the game: a finger's event or a whole
+/// drag or pinch at points given, a key, or a span of time before the next one.
+bool ContinuesGesture(const Command& command) {
+    static const std::set<std::string_view> kAtPoints = {"press", "move", "release", "click"};
+    static const std::set<std::string_view> kBlind = {"drag", "pinch", "key", "wait seconds"};
+    return kBlind.contains(command.verb) || (kAtPoints.contains(command.verb) && command.arguments.size() > 1);
+}
+
+}  // namespace
+
 void RunScript(const Script& script, Session& session, std::ostream& out) {
     using ScriptCommands::Failure;
     ScriptCommands::RunState state;
@@ -1258,12 +1269,14 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
     std::map<size_t, int> rounds;
     for (size_t index = 0; index < script.commands.size(); ++index) {
         const Command& command = script.commands[index];
-        // Only a touch's frames count: a wait before may have passed the state many times, as play went on.
-        state.enteredBefore = std::exchange(*state.entered, {});
-        if (!previousTouched) state.enteredBefore.clear();
-        previousTouched = command.verb == "tap" || command.verb == "press" || command.verb == "release" ||
-                          command.verb == "click" || command.verb == "key";
         try {
+            // A gesture's frames run once the next command looks at the game, and count as its last event's.
+            if (!ContinuesGesture(command)) session.FinishGesture();
+            // Only a touch's frames count: a wait before may have passed the state many times, as play went on.
+            state.enteredBefore = std::exchange(*state.entered, {});
+            if (!previousTouched) state.enteredBefore.clear();
+            previousTouched = command.verb == "tap" || command.verb == "press" || command.verb == "release" ||
+                              command.verb == "click" || command.verb == "key";
             if (command.verb == "repeat") {
                 int& round = rounds[index];
                 if (ScriptCommands::Holds(command, session)) {
@@ -1296,6 +1309,11 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
         } catch (const std::exception& error) {
             throw ScriptError(script.Where(command) + error.what());
         }
+    }
+    try {
+        session.FinishGesture();
+    } catch (const ScriptError& error) {
+        throw ScriptError(script.Where(script.commands.back()) + error.what());
     }
     if (state.texts && !state.texts->Faults().empty()) {
         throw ScriptError(script.file.string() + ": texts: " + state.texts->Summary() + "\n" + state.texts->Faults());

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/host/Host.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/scene/PendingWork.h"
@@ -159,6 +162,9 @@ std::vector<std::string> CharacterLines() {
 }
 
 constexpr const char* kSecondHostName = "second.korvex.localhost";
+
+/// A millisecond's leeway, so that a span written to the millisecond ends at the frame that ends it.
+constexpr double kSpanLeeway = 1e-3;
 
 /// The files that a server's keys leave in its state folder.
 constexpr std::array<const char*, 5> kServerKeyFiles = {"signing-key.pem", "default-key", "default-iv",
@@ -510,9 +516,35 @@ void Session::RunFrame() {
 }
 
 void Session::RunFor(double seconds) {
-    // A millisecond's leeway, so that a span written to the millisecond ends at the frame that ends it.
-    constexpr double kLeeway = 1e-3;
-    const double until = Time::Unscaled() + seconds - kLeeway;
+    const double until = Time::Unscaled() + seconds - kSpanLeeway;
+    while (Time::Unscaled() < until) RunFrame();
+}
+
+void Session::FeedInGesture(const std::function<void()>& feed) {
+    const double frame = 1.0 / Time::TargetFrameRate();
+    const double at = GestureTime();
+    // Half a frame before the moment of the frame that reads them, which sums of frame lengths cannot miss.
+    Input::SetFeedMoment(Time::Real() + (at - Time::Unscaled()) + frame / 2);
+    const std::shared_ptr<void> unstamp(nullptr,
+                                        [](void*) { Input::SetFeedMoment(std::numeric_limits<double>::quiet_NaN()); });
+    feed();
+    m_GestureAt = at + frame;
+    if (ShowsEveryFrame()) FinishGesture();
+}
+
+void Session::WaitInGesture(double seconds) {
+    if (!m_GestureAt) return RunFor(seconds);
+    const double frame = 1.0 / Time::TargetFrameRate();
+    *m_GestureAt += frame * std::max(0.0, std::ceil((seconds - kSpanLeeway) / frame));
+}
+
+double Session::GestureTime() const {
+    return m_GestureAt.value_or(Time::Unscaled());
+}
+
+void Session::FinishGesture() {
+    if (!m_GestureAt) return;
+    const double until = *std::exchange(m_GestureAt, std::nullopt) - 0.5 / Time::TargetFrameRate();
     while (Time::Unscaled() < until) RunFrame();
 }
 

@@ -120,6 +120,21 @@ public:
     /// Runs frames shown until `seconds` of game time have gone by, to a millisecond: a wait that means a span of time,
     /// as long at every frame rate, where a count of frames would last longer the fewer are shown.
     void RunFor(double seconds);
+    /// Feeds what `feed` gives as the input of the next frame of the gesture under way, or of the next frame when none
+    /// is, and moves the gesture on by that frame. With every frame shown, that frame runs at once. With a shown rate,
+    /// a gesture's events are stamped with their own moments, a frame of the scene's rate apart, and its frames run
+    /// only when the driver next looks at the game (`FinishGesture`): each event is read in the frame of its moment,
+    /// shown or not, so that a gesture takes the same game time at every shown rate, as a quick double tap or a fling
+    /// does on a phone that shows few of the frames that it runs.
+    void FeedInGesture(const std::function<void()>& feed);
+    /// Moves the gesture under way on by `seconds` of game time before its next event, in the whole frames that
+    /// `RunFor` runs with every frame shown; with none under way, `RunFor`.
+    void WaitInGesture(double seconds);
+    /// The game time that the gesture under way has reached; now when none is.
+    double GestureTime() const;
+    /// Runs the frames of the gesture under way up to the first shown one at or after its last moment, so that what the
+    /// driver looks at next is the picture of a frame that has read all of it. Nothing when none is under way.
+    void FinishGesture();
     /// Whether every frame is shown: false with a shown rate, where a frame's picture shows what the frames left out
     /// before it did, and a press sent before a `RunFrame` is read in the first of them.
     bool ShowsEveryFrame() const { return m_ShownRate <= 0 || m_FullRate; }
@@ -226,6 +241,8 @@ private:
     int m_ShownRate = 0;
     bool m_FullRate = false;
     bool m_LooksAtEveryFrame = false;
+    /// The game time that the gesture under way has reached, ahead of the frames run; unset when none is.
+    std::optional<double> m_GestureAt;
     /// Game time since the last frame shown, and the frames shown.
     double m_SinceShown = 0;
     int64_t m_ShownFrames = 0;
