@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,6 +24,7 @@
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "tests/support/StrangerCalls.h"
 #include "tests/support/drive/Script.h"
+#include "tests/support/drive/ScriptCommands.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
 
@@ -266,6 +269,69 @@ TEST_F(SessionTest, EachEventOfAGestureIsReadInAFrameOfItsOwn) {
     EXPECT_EQ(TouchesOfGestures(m_Session), kTouchesOfGestures);
 }
 
+/// The frames, counted from its start, in which a script that waits for a scene that loads in a frame of its own,
+/// pauses and taps sees the scene loaded and has its touches read, as "FRAME loaded" and "FRAME PHASE X,Y".
+std::vector<std::string> TouchesAfterAWaitAndAPause(Session& session) {
+    Scenes::Define("Warmup", SceneObject::CreateInert("Warmup"));
+    std::vector<std::string> seen;
+    const int first = Time::FrameCount();
+    session.SetEveryFrameWatcher([&](bool) {
+        // Asked for in the fourth frame and loaded in the fifth, which a phone that shows one frame in three does not
+        // show.
+        if (Time::FrameCount() - first == 4) Scenes::Load("Warmup");
+        if (Scenes::IsLoaded("Warmup") && seen.empty())
+            seen.push_back(Format("{0} loaded", Time::FrameCount() - first));
+        for (const Touch& touch : Input::Touches()) {
+            if (touch.phase == TouchPhase::Began) seen.push_back(Format("{0} began", Time::FrameCount() - first));
+            if (touch.phase == TouchPhase::Ended) seen.push_back(Format("{0} ended", Time::FrameCount() - first));
+        }
+    });
+    std::ostringstream out;
+    RunScript(Script::Parse("wait scene Warmup\nwait seconds 0.2\npress 100 100\nrelease 100 100\nwait seconds 0.1\n"
+                            "screenshot t.png\nwait seconds 0.1\npress 100 100\nrelease 100 100",
+                            "t.script"),
+              session, out);
+    session.SetEveryFrameWatcher(nullptr);
+    return seen;
+}
+
+/// With every frame shown: the scene asked for in the fourth frame is loaded in the fifth, the pause of six frames of
+/// 1/30 s counts from it, and the press comes in the frame after the pause; the next two pauses of three frames each,
+/// from the frame that read the release, go on past a look at the screen between them.
+const std::vector<std::string> kTouchesAfterAWaitAndAPause = {"5 loaded", "12 began", "13 ended", "20 began",
+                                                              "21 ended"};
+
+TEST_F(SessionTest, APauseCountsFromTheFrameInWhichTheWaitBeforeItEnded) {
+    EXPECT_EQ(TouchesAfterAWaitAndAPause(m_Session), kTouchesAfterAWaitAndAPause);
+}
+
+/// The widths of a circle that closes by 140 pixels a second from 96, drawn in whole pixels, as the pictures of a
+/// phone that shows one frame of 1/60 s in six see them: the frame that first draws it at most so wide, as its pace
+/// tells it before the picture after it, is the frame that does or one next to it, the whole pixels seen leaving no
+/// more to tell.
+TEST(NarrowingTest, ThePaceOfTheWidthsSeenTellsTheFrameThatFirstDrawsItSoNarrow) {
+    const auto drawn = [](int frame) { return std::floor(96 - 140.0F * static_cast<float>(frame) / 60); };
+    for (const float most : {60.0F, 56.0F, 44.0F, 40.0F}) {
+        int first = 0;
+        while (drawn(first) > most) ++first;
+        for (int phase = 0; phase < 6; ++phase) {
+            ScriptCommands::Narrowing narrowing;
+            std::optional<int> told;
+            for (int picture = phase; picture < first && !told; picture += 6) {
+                const double at = picture / 60.0;
+                const std::optional<double> reaches = narrowing.Look("circle", at, drawn(picture), most);
+                if (reaches && *reaches < (picture + 6) / 60.0)
+                    told = static_cast<int>(std::ceil(*reaches * 60 - 1e-6));
+            }
+            // Seen three times before it is so narrow, the pace tells the frame; seen fewer, the picture shows it.
+            if (first - phase > 12) {
+                ASSERT_TRUE(told) << "at most " << most << ", pictures from frame " << phase;
+                EXPECT_LE(std::abs(*told - first), 1) << "at most " << most << ", pictures from frame " << phase;
+            }
+        }
+    }
+}
+
 /// The driver on a phone that keeps to 10 frames a second.
 class SlowSessionTest : public ::testing::Test {
 protected:
@@ -280,6 +346,12 @@ TEST_F(SlowSessionTest, ATimedWaitLastsItsSpanOfGameTimeToTheFrameAfterIt) {
     std::ostringstream out;
     RunScript(Script::Parse("wait seconds 0.667\nwait seconds 1.5", "t.script"), m_Session, out);
     EXPECT_NEAR(Time::Unscaled() - began, 0.7 + 1.5, 1e-6);
+}
+
+TEST_F(SlowSessionTest, APauseCountsFromTheFrameInWhichTheWaitBeforeItEndedBetweenTwoPictures) {
+    // The scene loads in a frame that is not shown, and the pause ends in another: the touches come in the frames in
+    // which they come with every frame shown.
+    EXPECT_EQ(TouchesAfterAWaitAndAPause(m_Session), kTouchesAfterAWaitAndAPause);
 }
 
 TEST_F(SlowSessionTest, AGestureIsReadInTheFramesOfItsOwnMomentsAsWithEveryFrameShown) {

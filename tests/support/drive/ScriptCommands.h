@@ -14,6 +14,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -90,6 +91,21 @@ struct CameraPose {
 };
 
 /// What the commands of one run keep between them.
+/// When a width that narrows steadily, seen in the pictures, comes to be at most so many pixels: from its pace between
+/// the last two pictures in which it narrowed, the picture before them showing it narrowing too, so that neither stood
+/// before it began to.
+class Narrowing {
+public:
+    /// Notes the whole width in pixels seen at the game time `at`, and gives the game time at which the width drawn
+    /// first is at most `most`, once it is seen narrowing.
+    std::optional<double> Look(const std::string& path, double at, float width, float most);
+    void Forget() { m_Seen.clear(); }
+
+private:
+    std::string m_Path;
+    std::vector<std::pair<double, float>> m_Seen;
+};
+
 struct RunState {
     std::string remembered = "nothing remembered";
     std::string rememberedPitchers = "nothing remembered";
@@ -120,6 +136,8 @@ struct RunState {
     std::set<std::string, std::less<>> enteredBefore;
     std::shared_ptr<std::set<std::string, std::less<>>> entered =
         std::make_shared<std::set<std::string, std::less<>>>();
+    /// The widths that `wait size` saw, for the pace at which they narrow.
+    Narrowing narrowing;
     /// When `server stop` stopped the driver's own server.
     std::optional<std::chrono::steady_clock::time_point> serverStopped;
 

@@ -56,7 +56,10 @@ void Drag(Session& session, const Command& command) {
 /// A press and a release through the input path, as a finger would make them, aimed at what the screen shows once
 /// the gesture before has been read.
 void Tap(Session& session, const std::string& path) {
-    session.FinishGesture();
+    // Aimed at the picture that stands as the tap's moment comes; one that the object takes no tap in yet, at the
+    // first picture after the gesture before.
+    session.CatchUpToGesture();
+    if (const Ref<SceneObject> early = Find(path); !early || !Pointer::CanReach(early)) session.FinishGesture();
     const Ref<SceneObject> object = FindOrFail(path);
     const std::optional<Vector2> point = Pointer::ScreenPointOf(object);
     if (!point) {

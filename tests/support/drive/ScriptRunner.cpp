@@ -100,6 +100,23 @@ void Terminate() {
 
 }  // namespace
 
+std::optional<double> Narrowing::Look(const std::string& path, double at, float width, float most) {
+    if (path != m_Path) {
+        m_Path = path;
+        m_Seen.clear();
+    }
+    // The same picture looked at again.
+    if (!m_Seen.empty() && m_Seen.back().first >= at) m_Seen.pop_back();
+    if (!m_Seen.empty() && width >= m_Seen.back().second) m_Seen.clear();
+    m_Seen.emplace_back(at, width);
+    if (m_Seen.size() < 3) return std::nullopt;
+    const auto& [before, wider] = m_Seen[m_Seen.size() - 2];
+    const double pace = static_cast<double>(width - wider) / (at - before);
+    // The widths are whole pixels, cut down: the width drawn is at most `most` from the moment that its exact width
+    // falls below `most` + 1, which the whole widths seen, half a pixel below it on average, reach at `most` + 0.5.
+    return at + (static_cast<double>(most) + 0.5 - static_cast<double>(width)) / pace;
+}
+
 bool Holds(const Command& repeat, Session& session) {
     // "while" rounds go on as long as the condition holds: the loop is over once it does not.
     if (repeat.arguments[1] == "while") {
@@ -178,9 +195,39 @@ void AimPitch(Session& session, const Engine::Vector3& launch, double offsetMs, 
     out << "aim: " << kOutcomes[static_cast<int>(outcome)] << (*contact ? ", sent off" : ", no contact") << std::endl;
 }
 
+/// Runs frames until `holds` does, as RunUntil, for a condition that only looks at the game, from the moment of the
+/// gesture under way, whose frames run first. With a shown rate it is looked at in the frames between the pictures
+/// too, and the wait ends, as with every frame shown, in the first frame since which it has held, shown or not: a
+/// pause after it counts from there. With `orHeld`, the wait is over once the condition has held in any frame, shown
+/// or not, from that moment on: for a state as brief as a judgement.
+void RunUntilHolds(Session& session, const std::function<bool()>& holds, const std::string& awaited,
+                   bool orHeld = false) {
+    if (session.ShowsEveryFrame() || session.LooksAtEveryFrame()) return session.RunUntil(holds, awaited);
+    const double from = session.GestureTime() - 0.5 / Time::TargetFrameRate();
+    auto since = std::make_shared<std::optional<double>>();
+    auto held = std::make_shared<bool>(false);
+    const std::function<void(bool)> caller = session.EveryFrameWatcher();
+    session.SetEveryFrameWatcher([caller, since, held, holds, from](bool shown) {
+        if (caller) caller(shown);
+        if (Time::Unscaled() < from || !holds()) {
+            since->reset();
+            return;
+        }
+        *held = true;
+        if (!*since) *since = Time::Unscaled();
+    });
+    const std::shared_ptr<void> unwatch(nullptr, [&session, caller](void*) { session.SetEveryFrameWatcher(caller); });
+    session.FinishGesture();
+    session.RunUntil([&] { return (orHeld && *held) || holds(); }, awaited);
+    if (*since && **since < Time::Unscaled() - 0.5 / Time::TargetFrameRate()) session.StandAt(**since);
+}
+
 void RunPressMoveRelease(const Command& command, Session& session, std::ostream& out, RunState& state) {
     const std::vector<std::string>& arguments = command.arguments;
     const std::string& verb = command.verb;
+    // Within a gesture, a finger's event on an object goes where it stood in the picture that stands as the event's
+    // moment comes.
+    if (arguments.size() == 1) session.RunToGestureMoment();
     const Vector2 point = arguments.size() == 1 ? ObjectPoint(arguments[0]) : PointOf(command);
     state.fingerAt[verb] = session.GestureTime();
     session.FeedInGesture([&] {
@@ -228,26 +275,21 @@ const std::map<std::string_view, Runner>& Runners() {
         }},
         {"wait scene", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
-            session.RunUntil([&] { return Scenes::IsLoaded(arguments[0]); }, "the scene " + arguments[0]);
+            RunUntilHolds(
+                session, [name = arguments[0]] { return Scenes::IsLoaded(name); }, "the scene " + arguments[0]);
         }},
         {"wait state", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
             // A state that lasts fewer frames than stand between two pictures, such as a judgement's, is over once a
             // frame, shown or not, has been in it: on a phone that shows 10 frames a second the driver sees one in six.
-            auto seen = std::make_shared<bool>(false);
-            const std::function<void(bool)> caller = session.EveryFrameWatcher();
-            session.SetEveryFrameWatcher([seen, caller, name = arguments[0]](bool shown) {
-                if (caller) caller(shown);
-                if (IsInState(name)) *seen = true;
-            });
-            const std::shared_ptr<void> unwatch(nullptr,
-                                                [&session, caller](void*) { session.SetEveryFrameWatcher(caller); });
             if (state.enteredBefore.contains(arguments[0])) return;
-            session.RunUntil([&] { return *seen || IsInState(arguments[0]); }, "the state " + arguments[0]);
+            RunUntilHolds(
+                session, [name = arguments[0]] { return IsInState(name); }, "the state " + arguments[0], true);
         }},
         {"wait visible", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
-            session.RunUntil([&] { return IsOnScreen(arguments[0]); }, arguments[0] + " to be visible");
+            RunUntilHolds(
+                session, [path = arguments[0]] { return IsOnScreen(path); }, arguments[0] + " to be visible");
         }},
         {"wait either", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
@@ -255,22 +297,26 @@ const std::map<std::string_view, Runner>& Runners() {
             // bring.
             std::string awaited;
             for (const std::string& path : arguments) awaited += (awaited.empty() ? "" : " or ") + path;
-            session.RunUntil(
-                [&] { return std::ranges::any_of(arguments, [](const auto& path) { return IsOnScreen(path); }); },
+            RunUntilHolds(
+                session,
+                [paths = arguments] {
+                    return std::ranges::any_of(paths, [](const auto& path) { return IsOnScreen(path); });
+                },
                 awaited + " to be visible");
         }},
         {"wait tappable", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
             // Until a tap on one of up to four objects would reach it: shown, enabled, and under no fade or other cover.
-            const auto tappable = [&] {
-                return std::ranges::any_of(arguments, [](const std::string& path) {
+            const auto tappable = [paths = arguments] {
+                return std::ranges::any_of(paths, [](const std::string& path) {
                     const Ref<SceneObject> object = IsOnScreen(path) ? Find(path) : nullptr;
                     return object && Pointer::CanReach(object);
                 });
             };
-            session.RunUntil(tappable, arguments.size() == 1
-                                           ? arguments[0] + " to take a tap"
-                                           : "one of " + std::to_string(arguments.size()) + " objects to take a tap");
+            RunUntilHolds(session, tappable,
+                          arguments.size() == 1
+                              ? arguments[0] + " to take a tap"
+                              : "one of " + std::to_string(arguments.size()) + " objects to take a tap");
         }},
         {"dismiss", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
@@ -281,16 +327,29 @@ const std::map<std::string_view, Runner>& Runners() {
             const std::vector<std::string>& arguments = command.arguments;
             if (arguments.size() == 2) {
                 // The row is named as the scripts name rows that share a name: the N-th active child of that name.
-                const Ref<SceneObject> list = FindOrFail(arguments[0]);
-                std::optional<std::string> row;
-                std::map<std::string, int> seen;
-                for (int i = 0; i < list->ChildCount() && !row; ++i) {
-                    const Ref<SceneObject> child = list->Child(i);
-                    if (!child->ActiveSelf()) continue;
-                    const int nth = ++seen[child->Name()];
-                    for (const Ref<Label>& label : child->GetComponentsInChildren<Label>()) {
-                        if (label->Text() == arguments[1]) row = arguments[0] + "/" + child->Name() + "#" + std::to_string(nth);
+                const auto rowShowing = [&]() -> std::optional<std::string> {
+                    const Ref<SceneObject> list = Find(arguments[0]);
+                    std::map<std::string, int> seen;
+                    for (int i = 0; list && i < list->ChildCount(); ++i) {
+                        const Ref<SceneObject> child = list->Child(i);
+                        if (!child->ActiveSelf()) continue;
+                        const int nth = ++seen[child->Name()];
+                        for (const Ref<Label>& label : child->GetComponentsInChildren<Label>()) {
+                            if (label->Text() == arguments[1]) {
+                                return arguments[0] + "/" + child->Name() + "#" + std::to_string(nth);
+                            }
+                        }
                     }
+                    return std::nullopt;
+                };
+                // Looked for in the picture that stands as the tap's moment comes, or else once the gesture before has
+                // been read, as Tap aims.
+                session.CatchUpToGesture();
+                std::optional<std::string> row = rowShowing();
+                if (!row) {
+                    session.FinishGesture();
+                    FindOrFail(arguments[0]);
+                    row = rowShowing();
                 }
                 if (!row) throw Failure{"no row under " + arguments[0] + " shows \"" + arguments[1] + "\""};
                 Tap(session, *row);
@@ -413,9 +472,36 @@ const std::map<std::string_view, Runner>& Runners() {
         }},
         {"wait size", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
+            const std::string& path = arguments[0];
             const float most = Number<float>(arguments[1]);
-            session.RunUntil([&] { return ScreenWidthOf(arguments[0]).value_or(most + 1) <= most; },
-                             arguments[0] + " to be at most " + arguments[1] + " pixels wide");
+            const std::string awaited = path + " to be at most " + arguments[1] + " pixels wide";
+            if (session.ShowsEveryFrame() || session.LooksAtEveryFrame()) {
+                session.RunUntil([&] { return ScreenWidthOf(path).value_or(most + 1) <= most; }, awaited);
+                return;
+            }
+            // As a person sees a circle close over the pictures of a phone that shows few: the wait ends in the frame
+            // that first draws it so narrow, between two pictures or not, as the pace at which it narrows tells, and
+            // what comes after it comes from that frame on. It begins at the moment of the gesture under way.
+            const double frame = 1.0 / Time::TargetFrameRate();
+            session.RunToGestureMoment();
+            session.RunUntil(
+                [&] {
+                    const std::optional<float> width = ScreenWidthOf(path);
+                    if (width.value_or(most + 1) <= most) return true;
+                    if (!width) {
+                        state.narrowing.Forget();
+                        return false;
+                    }
+                    const double now = Time::Unscaled();
+                    const std::optional<double> reaches = state.narrowing.Look(path, now, *width, most);
+                    if (!reaches) return false;
+                    const double drawn = now + frame * std::max(1.0, std::ceil((*reaches - now) / frame - 1e-6));
+                    if (drawn < session.GestureTime() + frame / 2) return true;
+                    if (drawn > session.NextShownAt() - frame / 2) return false;
+                    session.PauseUntil(drawn);
+                    return true;
+                },
+                awaited);
         }},
         {"press", &RunPressMoveRelease},
         {"move", &RunPressMoveRelease},
@@ -465,7 +551,7 @@ const std::map<std::string_view, Runner>& Runners() {
             }
             const auto since = state.fingerAt.find(arguments[2]);
             if (since == state.fingerAt.end()) throw Failure{"no " + arguments[2] + " came before"};
-            session.WaitInGesture(std::max(0.0, since->second + seconds - session.GestureTime()));
+            session.WaitInGesture(std::max(0.0, since->second + seconds - session.GestureTime()), true);
         }},
         {"expect text", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             const std::vector<std::string>& arguments = command.arguments;
@@ -681,7 +767,12 @@ const std::map<std::string_view, Runner>& Runners() {
             // As bat, but a swing in time sends the ball off at the given velocity (metres a second, +x to first base, y
             // up, +z to second): the bat's own judgement of the timing still decides whether there is contact, and the
             // place on the bat gives way to the aim. "aim X Y Z until state NAME" aims at every pitch that comes until a
-            // director is in that state: for a stage that goes on until its hits are made.
+            // director is in that state: for a stage that goes on until its hits are made. Where fewer frames are shown,
+            // it looks at every frame, as after lockstep, and its drag and click fall in the frames in which they fall at
+            // the full rate, so that a stage's hits and score are the same at every rate.
+            const bool looked = session.SetLooksAtEveryFrame(true);
+            const std::shared_ptr<void> pictures(nullptr,
+                                                 [&session, looked](void*) { session.SetLooksAtEveryFrame(looked); });
             const Engine::Vector3 launch(Number<float>(arguments[0]), Number<float>(arguments[1]),
                                          Number<float>(arguments[2]));
             const std::optional<std::string> until =
@@ -1222,11 +1313,21 @@ void RunState::Watch(Session& session, std::function<void()> watcher) {
 namespace {
 
 /// Whether the command goes on with the gesture under way without a look at the game: a finger's event or a whole
-/// drag or pinch at points given, a key, or a span of time before the next one.
+/// drag or pinch at points given, a key, or a span of time before the next one. A finger's event on an object, a tap,
+/// a wait for a width and the waits for a scene or an object, which note when their condition came to hold, look at
+/// the game themselves, from the gesture's moment. A wait for a state comes after the gesture's frames, which may
+/// have passed through it (see RunScript).
 bool ContinuesGesture(const Command& command) {
-    static const std::set<std::string_view> kAtPoints = {"press", "move", "release", "click"};
-    static const std::set<std::string_view> kBlind = {"drag", "pinch", "key", "wait seconds"};
-    return kBlind.contains(command.verb) || (kAtPoints.contains(command.verb) && command.arguments.size() > 1);
+    static const std::set<std::string_view> kContinuing = {
+        "press",        "move", "release",   "click",      "drag",         "pinch",       "key",
+        "wait seconds", "tap",  "wait size", "wait scene", "wait visible", "wait either", "wait tappable"};
+    return kContinuing.contains(command.verb);
+}
+
+/// Whether the command only looks at the game or its server, without running frames: it sees the picture that stands
+/// as the moment of the gesture under way comes, and the gesture goes on after it.
+bool OnlyLooks(const Command& command) {
+    return command.verb == "screenshot" || command.verb == "quest" || command.verb.starts_with("expect ");
 }
 
 }  // namespace
@@ -1271,7 +1372,11 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
         const Command& command = script.commands[index];
         try {
             // A gesture's frames run once the next command looks at the game, and count as its last event's.
-            if (!ContinuesGesture(command)) session.FinishGesture();
+            if (OnlyLooks(command)) {
+                session.CatchUpToGesture();
+            } else if (!ContinuesGesture(command)) {
+                session.FinishGesture();
+            }
             // Only a touch's frames count: a wait before may have passed the state many times, as play went on.
             state.enteredBefore = std::exchange(*state.entered, {});
             if (!previousTouched) state.enteredBefore.clear();

@@ -496,12 +496,27 @@ double Session::ShownFrameSeconds() const {
     return ShowsEveryFrame() || m_LooksAtEveryFrame ? frame : std::max(frame, 1.0 / m_ShownRate);
 }
 
+double Session::NextShownAt() const {
+    const double frame = 1.0 / Time::TargetFrameRate();
+    if (ShowsEveryFrame() || m_LooksAtEveryFrame) return Time::Unscaled() + frame;
+    // As RunFrame counts them.
+    double since = m_SinceShown;
+    for (int frames = 1;; ++frames) {
+        since += frame;
+        if (since >= 1.0 / m_ShownRate - 1e-9) return Time::Unscaled() + frames * frame;
+    }
+}
+
 void Session::RunFrame() {
     ++m_ShownFrames;
     if (ShowsEveryFrame()) {
         RunOneFrame(true);
         return;
     }
+    // A gesture whose moment the frames have reached is over.
+    const std::shared_ptr<void> reached(nullptr, [this](void*) {
+        if (m_GestureAt && Time::Unscaled() > *m_GestureAt - 0.5 / Time::TargetFrameRate()) m_GestureAt.reset();
+    });
     // The frames left out run as fast as they can, and the one shown after them keeps to the shown rate.
     for (;;) {
         m_SinceShown += 1.0 / Time::TargetFrameRate();
@@ -529,17 +544,44 @@ void Session::FeedInGesture(const std::function<void()>& feed) {
                                         [](void*) { Input::SetFeedMoment(std::numeric_limits<double>::quiet_NaN()); });
     feed();
     m_GestureAt = at + frame;
-    if (ShowsEveryFrame()) FinishGesture();
+    if (ShowsEveryFrame() || m_LooksAtEveryFrame) FinishGesture();
 }
 
-void Session::WaitInGesture(double seconds) {
-    if (!m_GestureAt) return RunFor(seconds);
+void Session::WaitInGesture(double seconds, bool fromNow) {
     const double frame = 1.0 / Time::TargetFrameRate();
-    *m_GestureAt += frame * std::max(0.0, std::ceil((seconds - kSpanLeeway) / frame));
+    const double frames = frame * std::max(0.0, std::ceil((seconds - kSpanLeeway) / frame));
+    if (m_GestureAt) {
+        *m_GestureAt += frames;
+        return;
+    }
+    if (ShowsEveryFrame() || m_LooksAtEveryFrame) return RunFor(seconds);
+    const bool stood = !fromNow && m_StoodAt && m_StoodFrame == Time::FrameCount();
+    const double ends = (stood ? *m_StoodAt : Time::Unscaled()) + frames;
+    // A span that ended before the last picture is over.
+    if (ends > Time::Unscaled() + frame / 2) m_GestureAt = ends;
+}
+
+void Session::StandAt(double at) {
+    m_StoodAt = at;
+    m_StoodFrame = Time::FrameCount();
+}
+
+void Session::PauseUntil(double at) {
+    if (at > GestureTime() + 0.5 / Time::TargetFrameRate()) m_GestureAt = at;
+}
+
+void Session::RunToGestureMoment() {
+    // Half a frame's leeway against sums of frame lengths.
+    while (m_GestureAt && NextShownAt() < *m_GestureAt + 0.5 / Time::TargetFrameRate()) RunFrame();
+}
+
+void Session::CatchUpToGesture() {
+    RunToGestureMoment();
+    if (Input::HasPendingEvents()) FinishGesture();
 }
 
 double Session::GestureTime() const {
-    return m_GestureAt.value_or(Time::Unscaled());
+    return std::max(m_GestureAt.value_or(Time::Unscaled()), Time::Unscaled());
 }
 
 void Session::FinishGesture() {

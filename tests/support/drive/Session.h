@@ -128,9 +128,27 @@ public:
     /// does on a phone that shows few of the frames that it runs.
     void FeedInGesture(const std::function<void()>& feed);
     /// Moves the gesture under way on by `seconds` of game time before its next event, in the whole frames that
-    /// `RunFor` runs with every frame shown; with none under way, `RunFor`.
-    void WaitInGesture(double seconds);
-    /// The game time that the gesture under way has reached; now when none is.
+    /// `RunFor` runs with every frame shown. With none under way and a shown rate, a pause begins as a gesture of its
+    /// own, from the moment at which the wait before ended (`StandAt`) unless `fromNow`, or else from now, so that
+    /// what comes after it comes at the moment that it comes with every frame shown, between two pictures or not.
+    /// With every frame shown, `RunFor`.
+    void WaitInGesture(double seconds, bool fromNow = false);
+    /// Notes that the wait that ran the frames up to now ended, as it would with every frame shown, at the game time
+    /// `at`, in a frame before the last one shown: a condition that came to hold between two pictures. A pause after
+    /// it counts from there, until another frame runs.
+    void StandAt(double at);
+    /// A pause, as a gesture of its own or the one under way, up to the game time `at` ahead of the frames run: a wait
+    /// that ends between two pictures, after which what comes comes from that moment.
+    void PauseUntil(double at);
+    /// Runs the shown frames that come at or before the moment of the gesture under way, so that the driver looks at
+    /// the picture that stands as that moment comes, as a person does who acts then; the gesture's moment stays. Where
+    /// events fed are still unread after that picture, on to the first picture that has read them all, as
+    /// `FinishGesture`.
+    void CatchUpToGesture();
+    /// The same, without waiting for the events fed: a finger's next event within a gesture goes where its target
+    /// stood in the last picture.
+    void RunToGestureMoment();
+    /// The game time that the gesture under way has reached; now when none is, or the frames run have passed it.
     double GestureTime() const;
     /// Runs the frames of the gesture under way up to the first shown one at or after its last moment, so that what the
     /// driver looks at next is the picture of a frame that has read all of it. Nothing when none is under way.
@@ -151,6 +169,9 @@ public:
     int64_t ShownFrames() const { return m_ShownFrames; }
     /// Seconds of game time from one frame shown to the next, on average (from one frame to the next, while the driver
     /// looks at every frame).
+    /// The game time of the next frame shown; with every frame shown, or while the driver looks at every frame, of
+    /// the next frame.
+    double NextShownAt() const;
     double ShownFrameSeconds() const;
     /// Called after each frame from now on, such as to take pictures of a match as it goes; empty for none.
     void SetFrameWatcher(std::function<void()> watcher) { m_FrameWatcher = std::move(watcher); }
@@ -243,6 +264,9 @@ private:
     bool m_LooksAtEveryFrame = false;
     /// The game time that the gesture under way has reached, ahead of the frames run; unset when none is.
     std::optional<double> m_GestureAt;
+    /// From `StandAt`: the moment, and the frame after which it was noted.
+    std::optional<double> m_StoodAt;
+    int64_t m_StoodFrame = 0;
     /// Game time since the last frame shown, and the frames shown.
     double m_SinceShown = 0;
     int64_t m_ShownFrames = 0;
