@@ -1316,11 +1316,11 @@ namespace {
 /// drag or pinch at points given, a key, or a span of time before the next one. A finger's event on an object, a tap,
 /// a wait for a width and the waits for a scene or an object, which note when their condition came to hold, look at
 /// the game themselves, from the gesture's moment. A wait for a state comes after the gesture's frames, which may
-/// have passed through it (see RunScript).
+/// have passed through it (see RunScript). From lockstep on, the gesture's frames run one by one to its moment.
 bool ContinuesGesture(const Command& command) {
     static const std::set<std::string_view> kContinuing = {
-        "press",        "move", "release",   "click",      "drag",         "pinch",       "key",
-        "wait seconds", "tap",  "wait size", "wait scene", "wait visible", "wait either", "wait tappable"};
+        "press", "move",      "release",    "click",        "drag",        "pinch",         "key",     "wait seconds",
+        "tap",   "wait size", "wait scene", "wait visible", "wait either", "wait tappable", "lockstep"};
     return kContinuing.contains(command.verb);
 }
 
