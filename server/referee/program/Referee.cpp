@@ -119,7 +119,7 @@ int Referee::Run() {
         return EXIT_FAILURE;
     }
     // What is the room's process's own: its data folder and the loading threads.
-    const DataFolder data;
+    const DataFolder data(m_Sweeps);
     Engine::Directories::UseRoot(data.Path());
     Prepare();
     Engine::Preferences::FollowDataFolder();

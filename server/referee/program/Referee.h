@@ -63,6 +63,9 @@ public:
     /// Where the room's process tells the serving one which bundles its match opened, once its first play has landed:
     /// their files, a line each, and then the end. None by default.
     void SetBundlesReport(int fd) { m_BundlesReport = fd; }
+    /// A room's process of the serving one's: the serving process removes the folders of the referees that have ended,
+    /// so that this one starts without waiting for that.
+    void LeaveSweepingToServing() { m_Sweeps = false; }
     /// The bundles' manifest, once prepared.
     const std::shared_ptr<Engine::BundleManifest>& Manifest() const { return m_Manifest; }
 
@@ -110,6 +113,7 @@ private:
     UserResponse m_Download;
     std::shared_ptr<Engine::BundleManifest> m_Manifest;
     int m_BundlesReport = -1;
+    bool m_Sweeps = true;
     Input m_Input;
     bool m_Ended = false;
     int m_Plays = 0;

@@ -55,12 +55,34 @@ void Serving::Reap() {
     }
     int status = 0;
     for (pid_t pid; (pid = ::waitpid(-1, &status, WNOHANG)) > 0;) {
+        if (pid == m_Sweeper) {
+            m_Sweeper = -1;
+            continue;
+        }
+        m_Ended.push_back(pid);
         const std::string how =
             WIFSIGNALED(status)
                 ? "killed " + std::to_string(pid) + ' ' + std::to_string(WTERMSIG(status))
                 : "exited " + std::to_string(pid) + ' ' + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 0);
         if (!Send(how)) m_Gone = true;
     }
+}
+
+void Serving::Sweep() {
+    if (m_Sweeper > 0 || (m_SweptBefore && m_Ended.empty())) return;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // It holds nothing of this process's: the server sees the socket end with this process alone.
+        ::close(STDIN_FILENO);
+        ::close_range(STDERR_FILENO + 1, ~0U, 0);
+        DataFolder::Sweep(m_SweptBefore ? m_Ended : std::vector<pid_t>());
+        ::_exit(EXIT_SUCCESS);
+    }
+    // Where no process could be made, the folders wait for the next end.
+    if (pid < 0) return;
+    m_Sweeper = pid;
+    m_SweptBefore = true;
+    m_Ended.clear();
 }
 
 int Serving::Serve() {
@@ -80,13 +102,14 @@ int Serving::Serve() {
         return EXIT_FAILURE;
     }
     // The loading may keep files of its own here, as a room's process does in its own folder.
-    const DataFolder data;
+    const DataFolder data(false);
     Engine::Directories::UseRoot(data.Path());
     m_Referee.Prepare();
     // No thread but this one: each room's process starts its own.
     Engine::PendingWork::StopWorkers();
     // What the loading freed goes back before the first fork, so that no room's process writes into it.
     malloc_trim(0);
+    Sweep();
     while (!m_Gone) {
         std::vector<pollfd> ready = {{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0},
                                      {.fd = m_Children, .events = POLLIN, .revents = 0}};
@@ -99,6 +122,7 @@ int Serving::Serve() {
         }
         HearReports(ready);
         if (ready[1].revents != 0) Reap();
+        if (!m_Gone) Sweep();
         if (ready[0].revents != 0 && !m_Gone) Take();
         if (!m_Gone) KeepLearned();
     }

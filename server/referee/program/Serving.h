@@ -46,6 +46,10 @@ private:
     /// Sends a record, with a descriptor where `fd` is one; false once the socket has gone.
     static bool Send(const std::string& record, int fd = -1);
     void Reap();
+    /// Removes the data folders of the rooms' processes that have ended, in a process of its own, one at a time, so
+    /// that neither this process's answers nor a room's start wait for the disk; at the first, every folder whose
+    /// process no longer runs.
+    void Sweep();
     void Take();
     /// In the room's process: the files that the loading keeps open (the packed content) are opened again, at the same
     /// numbers and offsets, so that its reads never move another process's offset; every other descriptor of this
@@ -74,6 +78,11 @@ private:
     void KeepLearned();
     std::vector<std::pair<fs::path, std::string>> m_ToKeep;
     bool m_Gone = false;
+    /// The rooms' processes reaped whose folders are still to go, the process that removes those of the ones before,
+    /// and whether the folders that were there before this process started have been swept.
+    std::vector<pid_t> m_Ended;
+    pid_t m_Sweeper = -1;
+    bool m_SweptBefore = false;
 };
 
 }  // namespace Korvex::RefereeProgram

@@ -123,6 +123,7 @@ void Serving::RunRoom(const std::array<int, 3>& fds, int report) {
     }
     KeepFilesApart(report);
     m_Referee.SetBundlesReport(report);
+    m_Referee.LeaveSweepingToServing();
     ::signal(SIGCHLD, SIG_DFL);
     ::pthread_sigmask(SIG_SETMASK, &m_Before, nullptr);
     int code = EXIT_FAILURE;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/PackedContent.h"
@@ -204,6 +205,48 @@ TEST_F(RefereeServingTest, ARoomsProcessOutlivesTheServingOneAndIsStoppedThrough
     close(pidfd);
     close(room.in);
     close(room.out);
+}
+
+TEST_F(RefereeServingTest, TheFolderOfARoomsProcessThatWasKilledIsRemovedOnceItIsReapedAndALiveOnesIsKept) {
+    // The server stops a room's referee by killing it, which leaves its data folder; the serving process removes it
+    // once it has reaped the process, so that no later room's start waits for it. A live process's folder stays.
+    Pipes killed = MakePipes();
+    Ask("k", killed.theirs);
+    Pipes live = MakePipes();
+    Ask("l", live.theirs);
+    std::vector<std::pair<pid_t, int>> children;
+    for (const std::string tag : {"k", "l"}) {
+        const std::optional<Record> reply = Next();
+        ASSERT_TRUE(reply && reply->text.starts_with("child " + tag + ' ')) << (reply ? reply->text : "no reply");
+        children.emplace_back(std::stoi(reply->text.substr(8)), reply->fd);
+    }
+    const auto folderOf = [](pid_t pid) {
+        return fs::temp_directory_path() / ("korvex-referee-" + std::to_string(pid));
+    };
+    for (const auto& [pid, pidfd] : children) {
+        fs::create_directories(folderOf(pid) / "cache" / "assets" / "00");
+        std::ofstream(folderOf(pid) / "data" / "preferences") << "kept";
+    }
+    ASSERT_EQ(syscall(SYS_pidfd_send_signal, children[0].second, SIGKILL, nullptr, 0), 0);
+    const std::optional<Record> note = Next();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text, "killed " + std::to_string(children[0].first) + " 9");
+    bool removed = false;
+    for (int at = 0; at < 200 && !removed; ++at) {
+        removed = !fs::exists(folderOf(children[0].first));
+        if (!removed) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(removed) << "the killed room's folder goes";
+    EXPECT_TRUE(fs::exists(folderOf(children[1].first) / "cache" / "assets" / "00")) << "the live room's stays";
+    ASSERT_EQ(syscall(SYS_pidfd_send_signal, children[1].second, SIGKILL, nullptr, 0), 0);
+    EXPECT_TRUE(Ended(children[1].second, 10'000));
+    for (const auto& [pid, pidfd] : children) close(pidfd);
+    for (Pipes* pipes : {&killed, &live}) {
+        close(pipes->in);
+        close(pipes->out);
+    }
+    std::error_code error;
+    fs::remove_all(folderOf(children[1].first), error);
 }
 
 }  // namespace
