@@ -17,6 +17,16 @@ constexpr std::chrono::minutes kIdle{15};
 /// After `end` a referee plays what it was given to its end and exits; past this it is stopped.
 constexpr std::chrono::seconds kEndGrace{60};
 
+/// A bound as a why says it.
+std::string Spoken(milliseconds bound) {
+    const int64_t ms = bound.count();
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
+std::string MemberName(uint8_t peer) {
+    return peer == 1 ? "the host" : "the guest";
+}
+
 }  // namespace
 
 void Referees::Impl::Run() {
@@ -42,6 +52,7 @@ void Referees::Impl::Run() {
                 const Clock::time_point relayNow = RelayNow();
                 for (auto& [key, room] : rooms) {
                     EndUnplayed(room, relayNow);
+                    EndStalled(room, relayNow);
                     if (room.pid > 0) QueueClock(room, relayNow);
                     if (room.pid > 0 && !room.ended && now - room.touched > kIdle) {
                         room.ended = true;
@@ -79,8 +90,7 @@ void Referees::Impl::EndUnplayed(Room& room, Clock::time_point relayNow) {
     }
     const Clock::time_point due = *room.begunAt + firstPitchWithin;
     if (relayNow < due) return;
-    const int64_t ms = firstPitchWithin.count();
-    const std::string within = ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+    const std::string within = Spoken(firstPitchWithin);
     // A referee that plays the room may yet come to a pitch that the relay carried before then: it is waited for, as
     // long again, until it has played everything carried until then. One that has not by then fell behind.
     if (room.first) {
@@ -112,10 +122,51 @@ void Referees::Impl::EndUnplayed(Room& room, Clock::time_point relayNow) {
     Lose(room, "no pitch of its match was thrown within " + within + " of the room's forming", by);
 }
 
+void Referees::Impl::EndStalled(Room& room, Clock::time_point relayNow) {
+    if (!HoldsPlace(room) || room.match.lost || room.match.set || room.ended || room.restartedAt) return;
+    // A member away from its match, while the other plays on alone, comes back within the time in which its next play
+    // would be due, or has given it up.
+    if (room.match.absent != 0) {
+        if (room.awaySince && relayNow >= *room.awaySince + nextPlayWithin) {
+            const uint8_t peer = room.match.absent;
+            Lose(room,
+                 MemberName(peer) + " was away from its match for " + Spoken(nextPlayWithin) +
+                     ", as long as its next play may take, while the other played on alone",
+                 peer);
+        }
+        return;
+    }
+    // The other member's client would have given the match up by now, and left.
+    if (room.match.waiting.size() == 1 && room.waitingSince &&
+        relayNow >= *room.waitingSince + Referees::kLongestClientWait) {
+        const uint8_t peer = room.match.waiting.front();
+        Lose(room,
+             "its match still waited for " + MemberName(peer) + " alone " + Spoken(Referees::kLongestClientWait) +
+                 " after its referee named him, longer than a client waits for the other before it gives the match up",
+             peer);
+        return;
+    }
+    if (!room.playedAt || !room.first) return;
+    const Clock::time_point due = *room.playedAt + nextPlayWithin;
+    if (relayNow < due) return;
+    const std::string within = Spoken(nextPlayWithin);
+    // As for the first pitch: a referee that plays the room may yet come to a play that the relay carried before then.
+    if (!room.match.caughtUp || *room.match.caughtUp < HeardAt(room, due)) {
+        if (relayNow < due + nextPlayWithin) return;
+        Lose(room, "it had not played what the relay carried within " + within +
+                       " of its match's last play, to tell whether another came, as long again after it");
+        return;
+    }
+    // Both members kept it from its next play, unless its match waits for one alone.
+    const uint8_t by = room.match.waiting.size() == 1 ? room.match.waiting.front() : 3;
+    Lose(room, "no play of its match came within " + within + " of the one before", by);
+}
+
 Referees::Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t places, Logger log,
-                   RoomTapes::Clock relayClock, bool serving, milliseconds firstPitchWithin)
+                   RoomTapes::Clock relayClock, bool serving, milliseconds firstPitchWithin,
+                   milliseconds nextPlayWithin)
     : m_Impl(std::make_unique<Impl>(std::move(program), std::move(contentDir), places, std::move(log),
-                                    std::move(relayClock), serving, firstPitchWithin)) {}
+                                    std::move(relayClock), serving, firstPitchWithin, nextPlayWithin)) {}
 
 Referees::~Referees() = default;
 

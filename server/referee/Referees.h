@@ -188,9 +188,13 @@ public:
     /// `places` rooms at most hold a referee's place at once: each from its forming (`Begin`) until its referee has
     /// ended, or its match was lost before its referee started. A room whose match throws no pitch within
     /// `firstPitchWithin` of the relay's time after its forming is lost by its members' conduct, and its place freed.
+    /// The same holds of a match whose next play does not come within `nextPlayWithin` of its last play or its first
+    /// pitch; a match whose referee named one member alone as the one whom it waits for `kLongestClientWait` ago, or
+    /// one of whose members has been away for `nextPlayWithin`, is lost by his conduct.
     explicit Referees(std::filesystem::path program, std::filesystem::path contentDir, size_t places = 256,
                       Logger log = {}, RoomTapes::Clock relayClock = {}, bool serving = false,
-                      std::chrono::milliseconds firstPitchWithin = kFirstPitchWithin);
+                      std::chrono::milliseconds firstPitchWithin = kFirstPitchWithin,
+                      std::chrono::milliseconds nextPlayWithin = kNextPlayWithin);
     /// Stops every referee that still runs.
     ~Referees();
     Referees(const Referees&) = delete;
@@ -199,6 +203,19 @@ public:
     /// How long after a room's forming the first pitch of its match may come, in the relay's time: some three times
     /// what honest pairs of the game's clients took from the forming to the referee's first pitch (docs/network.md).
     static constexpr std::chrono::milliseconds kFirstPitchWithin{90'000};
+    /// How long after a play, or the match's first pitch, its next play may come, in the relay's time: above four
+    /// times the longest that honest pairs of the game's clients took between two plays, and above an at-bat of eight
+    /// pitches each thrown at the end of the pitcher's clock (docs/network.md). A room whose members only keep their
+    /// sockets busy, or throw a pitch now and then, holds no place past it; nor does one whose member is away so long.
+    static constexpr std::chrono::milliseconds kNextPlayWithin{180'000};
+    /// How long a client waits at a barrier for the other member before it ends the match and leaves the relay.
+    static constexpr std::chrono::milliseconds kBarrierGivenUp{20'000};
+    /// The longest that a client waits for the other member before it gives the match up: 30 s after a disputed play
+    /// for his record of it, 20 s at a barrier. A match whose referee has named one member alone as the one whom it
+    /// waits for (which it does once it has waited `RefereeTape::kBarrierLostMs` for him) so long ago is lost by his
+    /// silence, and its place freed, where the other's client has not ended it first: he may keep his socket open, or
+    /// the other be his own.
+    static constexpr std::chrono::milliseconds kLongestClientWait{30'000};
 
     /// Whether a referee program is named: with none, nothing need be begun.
     bool Runs() const;

@@ -372,7 +372,13 @@ void Referees::Back(const std::vector<uint8_t>& sessionKey, uint8_t peer, int pi
                                          .pitchShift = pitchShift});
     }
     room.match.absent = 0;
-    if (room.awaySince && room.begunAt) *room.begunAt += m_Impl->RelayNow() - *room.awaySince;
+    if (room.awaySince) {
+        // The time away counts towards none of its bounds.
+        const auto away = m_Impl->RelayNow() - *room.awaySince;
+        for (std::optional<Clock::time_point>* since : {&room.begunAt, &room.playedAt, &room.waitingSince}) {
+            if (*since) **since += away;
+        }
+    }
     room.awaySince.reset();
     room.match.running = room.pid > 0 || room.spawning || (!room.started && room.restarts > 0);
     room.match.pitchShift = pitchShift;

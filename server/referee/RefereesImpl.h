@@ -120,6 +120,15 @@ struct Room {
     /// The members (by peer id) whose packets the relay has carried, and whether it carried a pitch.
     std::array<bool, 3> heard{};
     bool pitchCarried = false;
+    /// When, in the relay's time, its referee told its last play, or its first pitch before any play: its next play is
+    /// due within the referees' `nextPlayWithin`.
+    std::optional<Clock::time_point> playedAt;
+    /// The longest time between two plays of its match (the first pitch counted as one) so far, and which play ended
+    /// it.
+    milliseconds longestBetweenPlays{0};
+    size_t longestBefore = 0;
+    /// Since when, in the relay's time, its referee has said that its match waits for one member alone.
+    std::optional<Clock::time_point> waitingSince;
     /// Since when, in the relay's time, a member has been away while the other plays alone: that time does not count
     /// towards its first pitch.
     std::optional<Clock::time_point> awaySince;
@@ -160,14 +169,15 @@ using namespace RefereesInternal;
 class Referees::Impl {
 public:
     Impl(std::filesystem::path program, std::filesystem::path contentDir, size_t places, Logger log,
-         RoomTapes::Clock relayClock, bool serving, milliseconds firstPitchWithin)
+         RoomTapes::Clock relayClock, bool serving, milliseconds firstPitchWithin, milliseconds nextPlayWithin)
         : program(std::move(program)),
           contentDir(std::move(contentDir)),
           places(places),
           log(std::move(log)),
           relayClock(std::move(relayClock)),
           serving(serving),
-          firstPitchWithin(firstPitchWithin) {
+          firstPitchWithin(firstPitchWithin),
+          nextPlayWithin(nextPlayWithin) {
         if (this->program.empty()) return;
         int ends[2];
         if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make the referees' wake pipe");
@@ -263,6 +273,15 @@ public:
     /// Loses the match of a room that has held its place past `firstPitchWithin` of the relay's time with no pitch
     /// thrown, once its referee has played everything that the relay carried until then; under the lock.
     void EndUnplayed(Room& room, Clock::time_point relayNow);
+    /// Loses the match of a room that holds its place and no longer plays: whose referee named one member alone as
+    /// the one whom its match waits for `kLongestClientWait` ago, by his conduct, or who has been away as long as its
+    /// next play may take, or whose next play has not come within `nextPlayWithin` of the one
+    /// before (or of its first pitch), once its referee has played everything that the relay carried until then;
+    /// under the lock.
+    void EndStalled(Room& room, Clock::time_point relayNow);
+    /// The room's referee told a play, or its match's first pitch, now; under the lock. Where it was the longest time
+    /// since the one before of its match, that time is kept, and said at its game set.
+    void NotePlayed(Room& room);
     void Run();
     void StartDue();
     bool Start(const Key& key);
@@ -299,6 +318,7 @@ public:
     /// each room.
     const bool serving;
     const milliseconds firstPitchWithin;
+    const milliseconds nextPlayWithin;
     /// The serving process, its end of the socket, and how many have been started. The thread's own.
     pid_t servingPid = -1;
     int servingControl = -1;

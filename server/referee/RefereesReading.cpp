@@ -54,6 +54,18 @@ void Referees::Impl::Read(Room& room, int& fd, std::string& line, bool output) {
     }
 }
 
+void Referees::Impl::NotePlayed(Room& room) {
+    const Clock::time_point now = RelayNow();
+    if (room.playedAt) {
+        const auto took = std::chrono::duration_cast<milliseconds>(now - *room.playedAt);
+        if (took > room.longestBetweenPlays) {
+            room.longestBetweenPlays = took;
+            room.longestBefore = room.match.plays.size();
+        }
+    }
+    room.playedAt = now;
+}
+
 /// A line that the room's referee wrote, under the lock.
 void Referees::Impl::Said(Room& room, std::string_view line) {
     if (room.match.lost || room.match.set || line.empty()) return;
@@ -100,6 +112,8 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
             }
             room.restartedAt.reset();
             match.retelling = false;
+            // Its next play is due as from now: the one before it could tell nothing while it played the room again.
+            if (room.playedAt) room.playedAt = RelayNow();
             changed.notify_all();
         }
         return told != Retelling::Told::New;
@@ -108,6 +122,7 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
         if (std::optional<RefereedPlay> play = PlayOf(object); play && match.plays.size() < kMostPlays) {
             if (room.retelling && retold(room.retelling->Play(match, *play))) return;
             match.plays.push_back(std::move(*play));
+            NotePlayed(room);
             Touch(room);
             changed.notify_all();
             return;
@@ -126,6 +141,7 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
                 log("a referee saw the first pitch of its match " + std::to_string(took.count()) +
                     " ms of the relay's time after the room's forming");
             }
+            if (!match.pitch) NotePlayed(room);
             match.pitch = *pitch;
             match.pitches.push_back(*pitch);
             Touch(room);
@@ -174,6 +190,11 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
         if (std::optional<std::vector<uint8_t>> waiting = WaitingOf(object)) {
             // What it says on its way to where the one before it stood was so then, and is no longer.
             if (room.retelling && room.retelling->Behind(match)) return;
+            if (waiting->size() != 1) {
+                room.waitingSince.reset();
+            } else if (*waiting != match.waiting || !room.waitingSince) {
+                room.waitingSince = RelayNow();
+            }
             match.waiting = std::move(*waiting);
             Touch(room);
             changed.notify_all();
@@ -187,6 +208,12 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
             match.away = *away;
             match.home = *home;
             match.running = false;
+            if (log && room.longestBefore > 0) {
+                log("a referee set its match after " + std::to_string(match.plays.size()) +
+                    " plays, the longest time between two of them (the first pitch counted as one) " +
+                    std::to_string(room.longestBetweenPlays.count()) + " ms of the relay's time, before play " +
+                    std::to_string(room.longestBefore));
+            }
             Touch(room);
             // Nothing more is needed of it.
             if (!room.ended) {

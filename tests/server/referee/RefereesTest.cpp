@@ -685,6 +685,110 @@ done
     }
 }
 
+/// A referee whose match throws its first pitch at the host's first packet, lands a play at a packet of the guest's
+/// of 1,100 to 1,199 ms, waits for the guest at a barrier at the host's packet of 1,007 ms and goes on at the guest's
+/// of 1,008 ms; it says how far it has played at each clock, until the host's packet of 1,009 ms.
+constexpr const char* kStaller = R"(mute=
+while IFS= read -r line; do
+  case "$line" in
+    "clock "*) [ -z "$mute" ] && echo "caught ${line#clock }" ;;
+    "packet 1 0 "*)
+      echo 'pitch {"pitch":1,"atBats":0,"top":true,"inning":1,"away":0,"home":0,"outs":0,"balls":1,"strikes":0,"bases":[0,0,0],"batting":1,"atBatPitches":1,"ended":false}' ;;
+    "packet 1 1007 "*) echo 'wait {"waiting":[2]}' ;;
+    "packet 2 1008 "*) echo 'wait {"waiting":[]}' ;;
+    "packet 1 1009 "*) mute=1 ;;
+    "packet 2 11"[0-9][0-9]" "*)
+      echo 'play {"play":1,"pitches":1,"atBats":1,"top":true,"inning":1,"away":0,"home":0,"outs":1,"balls":0,"strikes":0,"bases":[0,0,0],"last":null}' ;;
+    end) exit 0 ;;
+  esac
+done
+)";
+
+TEST(RefereesTest, ARoomThatNoLongerPlaysIsLostAndFreesItsPlace) {
+    // The relay's time is the test's. A room that waits for one member alone as long as a client waits at a barrier
+    // before it gives the match up is his loss; one whose next play does not come in time both members', once its
+    // referee has played everything until then, and nobody's where it has not as long again after.
+    const FakeReferee fake(kStaller);
+    struct Case {
+        const char* what;
+        std::vector<int64_t> packets;  // from the host at an odd ms, the guest at an even one, after the first pitch
+        milliseconds quiet;            // the relay's time that then passes with nothing carried
+        std::optional<uint8_t> by;     // none: its match plays on
+        std::string why;
+        bool guestLeaves = false;  // the relay loses the guest after the packets, the host staying
+    };
+    const std::string waitedOut =
+        "its match still waited for the guest alone 30 s after its referee named him, "
+        "longer than a client waits for the other before it gives the match up";
+    for (const Case& test : std::initializer_list<Case>{
+             {"the guest's silence at a barrier, 30 s past the referee's word",
+              {1007},
+              milliseconds(30'500),
+              2,
+              waitedOut},
+             {"the same, short of it: it plays on", {1007}, milliseconds(29'000), std::nullopt},
+             {"the guest goes on at the barrier: it plays on", {1007, 1008}, milliseconds(30'500), std::nullopt},
+             {"only keep-alives after the first pitch",
+              {1001, 1002},
+              milliseconds(40'500),
+              3,
+              "no play of its match came within 40 s of the one before"},
+             {"a play in time: its next is due as from it", {1100}, milliseconds(39'000), std::nullopt},
+             {"a referee that did not play what came",
+              {1009},
+              milliseconds(81'000),
+              0,
+              "it had not played what the relay carried within 40 s of its match's last play, to tell whether "
+              "another came, as long again after it"},
+             {"the guest away while the host plays on alone",
+              {},
+              milliseconds(40'500),
+              2,
+              "the guest was away from its match for 40 s, as long as its next play may take, while the other played "
+              "on alone",
+              true},
+             {"the same, short of it: it waits for him", {}, milliseconds(39'000), std::nullopt, "", true}}) {
+        SCOPED_TRACE(test.what);
+        const auto begun = std::chrono::steady_clock::now();
+        std::atomic<std::chrono::steady_clock::time_point> relayNow{begun};
+        Referees referees(
+            fake.Program(), "/c", 1, {}, [&relayNow] { return relayNow.load(); }, false, kLong, milliseconds(40'000));
+        referees.Begin(StartOf(kRoom));
+        referees.Carried(kRoom, Packet(1, 0));
+        ASSERT_TRUE(
+            referees.WaitFor(kRoom, [](const RefereedMatch& match) { return match.pitch.has_value(); }, kLong).pitch);
+        relayNow = begun + milliseconds(1'000);
+        for (const int64_t at : test.packets) {
+            referees.Carried(kRoom, Packet(at % 2 == 1 ? 1 : 2, at));
+            // Each is played before the next comes.
+            std::this_thread::sleep_for(milliseconds(200));
+        }
+        if (test.guestLeaves) referees.Left(kRoom, 2);
+        ASSERT_FALSE(referees.Match(kRoom).lost) << referees.Match(kRoom).why;
+        // The time passes in steps, each of which the referee hears.
+        for (milliseconds passed{0}; passed < test.quiet;) {
+            const milliseconds step = std::min(milliseconds(2'000), test.quiet - passed);
+            passed += step;
+            relayNow = relayNow.load() + step;
+            std::this_thread::sleep_for(milliseconds(100));
+        }
+        RefereedMatch match;
+        for (int tries = 0; tries < (test.by ? 300 : 50) && !(match = referees.Match(kRoom)).lost; ++tries) {
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        if (!test.by) {
+            EXPECT_FALSE(match.lost) << match.why;
+            EXPECT_FALSE(referees.HasPlace());
+            continue;
+        }
+        EXPECT_TRUE(match.lost);
+        EXPECT_EQ(match.why, test.why);
+        EXPECT_EQ(match.lostBy, *test.by);
+        for (int tries = 0; tries < 500 && !referees.HasPlace(); ++tries) std::this_thread::sleep_for(milliseconds(10));
+        EXPECT_TRUE(referees.HasPlace());
+    }
+}
+
 TEST(RefereesTest, AFloodForARefereeThatDoesNotReadNeverHoldsTheRelayBack) {
     const FakeReferee fake("exec sleep 600\n");
     Referees referees(fake.Program(), "/c");
