@@ -311,31 +311,37 @@ private:
     }
 
     /// The tapes of the rooms whose results the calls have booked are forgotten: looked for after a call, at most once
-    /// a second. Then too, a member by whose conduct a room's referee lost its match is booked his give-up, in a room
-    /// of which the relay has carried nothing for as long as a client waits at a barrier before it gives the match up
-    /// and leaves, where neither member's result or leave has booked it: nobody plays that room any more.
+    /// a second. Then too, a member by whose conduct a room's referee lost its match is booked his give-up, where
+    /// neither member's result or leave has booked it, once the relay has carried nothing of the room for as long as a
+    /// client waits at a barrier before it gives the match up and leaves (nobody plays that room any more), or that
+    /// long after the loss was first seen here, however busy the members keep the relay: his loss counts at once.
     void ForgetBookedTapes() {
         const auto now = std::chrono::steady_clock::now();
         const std::unique_lock lock(sweepLock, std::try_to_lock);
         if (!lock || now < nextSweep) return;
         nextSweep = now + std::chrono::seconds(1);
         const std::vector<std::vector<uint8_t>> live = tapes.LiveRooms();
+        std::erase_if(conductLostSeen,
+                      [&](const auto& entry) { return std::ranges::find(live, entry.first) == live.end(); });
         if (live.empty()) return;
-        std::vector<std::vector<uint8_t>> quiet;
+        std::vector<std::vector<uint8_t>> due;
         for (const std::vector<uint8_t>& key : live) {
-            const std::optional<std::chrono::milliseconds> still = tapes.QuietFor(key);
-            if (!still || *still < kBarrierGivenUp) continue;
             const RefereedMatch match = referees.Match(key);
-            if (match.LostBy(1) || match.LostBy(2)) quiet.push_back(key);
+            if (!match.LostBy(1) && !match.LostBy(2)) continue;
+            const auto seen = conductLostSeen.try_emplace(key, now).first->second;
+            const std::optional<std::chrono::milliseconds> still = tapes.QuietFor(key);
+            if ((still && *still >= Referees::kBarrierGivenUp) || now - seen >= Referees::kBarrierGivenUp) {
+                due.push_back(key);
+            }
         }
-        if (!quiet.empty()) api.BookConductLosses(quiet);
+        if (!due.empty()) api.BookConductLosses(due);
         for (const std::vector<uint8_t>& key : api.BookedRooms(live)) tapes.End(key);
     }
 
-    /// How long a client waits at a barrier for the other member before it ends the match and leaves the relay.
-    static constexpr std::chrono::seconds kBarrierGivenUp{20};
     std::mutex sweepLock;
     std::chrono::steady_clock::time_point nextSweep;
+    /// When the sweep first saw each live room's match lost by a member's conduct.
+    std::map<std::vector<uint8_t>, std::chrono::steady_clock::time_point> conductLostSeen;
 
     Engine::HttpResponse Serve(const std::string& path, const std::string& ifNoneMatch) const {
         Engine::HttpResponse answer = path.starts_with(kBundlePath)

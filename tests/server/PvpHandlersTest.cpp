@@ -3365,36 +3365,48 @@ TEST_F(PvpHandlersTest, AMatchWhoseCarriageTheServerCouldNotKeepPaysNobody) {
 
 TEST_F(PvpHandlersTest, AMemberByWhoseConductTheRefereeLostARoomThatNobodyPlaysAnyMoreIsBookedHisLoss) {
     // The host falls silent at a barrier, his relay open, and the referee names him; the guest neither reports nor
-    // leaves. Once the relay has carried nothing of the room for as long as a client waits at a barrier, another
-    // player's call books the host's give-up, once, and nothing of the guest's.
-    Probed probed = ProbedRoom();
-    ASSERT_TRUE(probed.host && probed.guest);
-    const uint32_t hostId = probed.hostRoom->hostUserId;
-    const uint32_t guestId = probed.guestRoom->clientUserId;
-    Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch));
-    Server().Referee().SetForTest(probed.hostRoom->s,
-                                  {.lost = true, .why = "lost barrier {\"waiting\":[1]}", .lostBy = 1});
-    const Login bystander = Server().PrepareAccount("veteran");
-    User(bystander);
-    EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 0})) << "not while the room may still be played";
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    while (Server().LeagueRecord(hostId)[2] == 0 && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // leaves. Once the relay has carried nothing of the room for as long as a client waits at a barrier, or as long
+    // after the loss however busy the members keep the relay, another player's call books the host's give-up, once,
+    // and nothing of the guest's.
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "a greeting each way every 2 s" : "the relay quiet");
+        Probed probed = ProbedRoom();
+        ASSERT_TRUE(probed.host && probed.guest);
+        const uint32_t hostId = probed.hostRoom->hostUserId;
+        const uint32_t guestId = probed.guestRoom->clientUserId;
+        Carry(*probed.host, *probed.guest, static_cast<int>(kLeastFramesPerPitch));
+        Server().Referee().SetForTest(probed.hostRoom->s,
+                                      {.lost = true, .why = "lost barrier {\"waiting\":[1]}", .lostBy = 1});
+        const Login bystander = Server().PrepareAccount("veteran");
         User(bystander);
+        EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 0}))
+            << "not while the room may still be played";
+        const auto begun = std::chrono::steady_clock::now();
+        auto greeted = begun;
+        while (Server().LeagueRecord(hostId)[2] == 0 &&
+               std::chrono::steady_clock::now() < begun + std::chrono::seconds(40)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            if (busy && std::chrono::steady_clock::now() - greeted >= std::chrono::seconds(2)) {
+                Carry(*probed.host, *probed.guest, 1);
+                greeted = std::chrono::steady_clock::now();
+            }
+            User(bystander);
+        }
+        EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 1}));
+        for (int call = 0; call < 3; ++call) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            User(bystander);
+        }
+        EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 1})) << "once";
+        EXPECT_EQ(Server().LeagueRecord(guestId), (std::array<int, 3>{0, 0, 0}));
+        EXPECT_TRUE(ServerLogged("by his conduct the referee lost the match"));
+        // Should he call after all, his loss stands.
+        const BattlePvpResultResponse late =
+            Send(BattlePvpResultRequest{{.toUserId = guestId, .win = 1}}, probed.first);
+        EXPECT_EQ(late.Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(late.coinDetail.at("MATCH_RESULT")[2], "敗北");
+        EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 1}));
     }
-    EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 1}));
-    for (int call = 0; call < 3; ++call) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        User(bystander);
-    }
-    EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 1})) << "once";
-    EXPECT_EQ(Server().LeagueRecord(guestId), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_TRUE(ServerLogged("by his conduct the referee lost the match"));
-    // Should he call after all, his loss stands.
-    const BattlePvpResultResponse late = Send(BattlePvpResultRequest{{.toUserId = guestId, .win = 1}}, probed.first);
-    EXPECT_EQ(late.Error, Network::ErrorCode::NO_ERROR);
-    EXPECT_EQ(late.coinDetail.at("MATCH_RESULT")[2], "敗北");
-    EXPECT_EQ(Server().LeagueRecord(hostId), (std::array<int, 3>{0, 0, 1}));
 }
 
 TEST_F(PvpHandlersTest, AFriendResultWhereTheRefereeWasLostPaysNobodyOrNotTheMemberWhoLostIt) {
