@@ -203,7 +203,7 @@ public:
     /// How long after a room's forming the first pitch of its match may come, in the relay's time: some three times
     /// what honest pairs of the game's clients took from the forming to the referee's first pitch (docs/network.md).
     static constexpr std::chrono::milliseconds kFirstPitchWithin{90'000};
-    /// How long after a play, or the match's first pitch, its next play may come, in the relay's time: above four
+    /// How long after a play, or the match's first pitch, its next play may come, in the relay's time: some four
     /// times the longest that honest pairs of the game's clients took between two plays, and above an at-bat of eight
     /// pitches each thrown at the end of the pitcher's clock (docs/network.md). A room whose members only keep their
     /// sockets busy, or throw a pitch now and then, holds no place past it; nor does one whose member is away so long.
