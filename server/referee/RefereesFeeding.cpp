@@ -373,8 +373,13 @@ void Referees::Back(const std::vector<uint8_t>& sessionKey, uint8_t peer, int pi
     }
     room.match.absent = 0;
     if (room.awaySince) {
-        // The time away counts towards none of its bounds.
+        // The time away counts towards none of its other bounds.
         const auto away = m_Impl->RelayNow() - *room.awaySince;
+        if (m_Impl->log) {
+            m_Impl->log("a member came back to his room's match " +
+                        std::to_string(std::chrono::duration_cast<milliseconds>(away).count()) +
+                        " ms of the relay's time after the relay lost him");
+        }
         for (std::optional<Clock::time_point>* since : {&room.begunAt, &room.playedAt, &room.waitingSince}) {
             if (*since) **since += away;
         }
