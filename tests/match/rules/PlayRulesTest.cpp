@@ -224,6 +224,35 @@ TEST_F(PlayRulesTest, ARunHeldByAForceCountsOnlyWhenTheForceEndsBeforeTheThirdOu
     }
 }
 
+TEST_F(PlayRulesTest, ARunnerWhoScoredIsNotBookedAgainByALaterHomeIn) {
+    for (const auto& [type, handler] : NormalGameEventHelper::Handlers()) m_Bus->SetEventCallback(type, handler);
+    const Ref<BatterControllerSkelton> third = RunnerOn(BaseType::Third, 2);
+    const int before = m_Book->AwayScore();
+    // He scores on a pitch that ends no at-bat.
+    auto homeIn = std::make_shared<InGameEventManager::EventArgsHomeIn>();
+    homeIn->Runner = third;
+    NormalGameEventHelper::OnHomeIn(homeIn);
+    ASSERT_EQ(m_Book->AwayScore() - before, 1);
+    m_Book->SaveAddedCountWithoutBatting();
+    // The next pitch: the runners who scored or were put out leave the list, and with him the last to reach home.
+    m_Characters->ResetRunnerOnePlay();
+    m_Umpire->ResetOnePlay();
+    m_Book->ClearOnePlayWorkData();
+    EXPECT_EQ(m_Characters->LastHomeinRunner(), nullptr);
+
+    // A player whom the list does not hold as a runner crosses home in that play: the runner of the earlier run is not
+    // booked home again for it.
+    const Ref<BatterControllerSkelton> stranger = m_Characters->Builder()->CurrentBatters()[5];
+    stranger->SetupOnBase(BaseType::Third);
+    ASSERT_TRUE(stranger->IsAlive());
+    homeIn->Runner = stranger;
+    NormalGameEventHelper::OnHomeIn(homeIn);
+    EXPECT_TRUE(m_Book->OnePlayHomeinRunnerList().empty());
+    ASSERT_EQ(m_Book->OnePlayHomeinRunnerListWithoutBatting().size(), 1U);
+    EXPECT_EQ(m_Book->OnePlayHomeinRunnerListWithoutBatting().front().PlayerId, IdOf(2));
+    EXPECT_EQ(m_Book->AwayScore() - before, 1);
+}
+
 struct DoublePlayCase {
     const char* name;
     bool runnerOnFirst;

@@ -191,7 +191,7 @@ public:
     void SetTopRunner(Ref<RunnerControllerSkelton> runner) { m_TopRunner = std::move(runner); }
     /// The batter-runner is the most advanced runner still in play.
     bool IsHomeinRunnerIsCurrentBatter();
-    /// The last runner of the list to touch home.
+    /// The last runner of the list to touch home, while he is on it.
     Ref<RunnerControllerSkelton> LastHomeinRunner() const { return m_LastHomeinRunner; }
     /// A runner scored: remembered when he is on the list.
     void OnRunnerHomein(Ref<RunnerControllerSkelton> runner);

@@ -228,6 +228,9 @@ void InGameCharacterManager::RemoveRunner(Ref<RunnerControllerSkelton> runner) {
     if (!runner || found == m_ListCurrentRunner.end()) return;
     m_ListCurrentRunner.erase(found);
     RebuildRunnersCache();
+    // The last to reach home is a runner of the list: once his run is behind him and he has left it, a later home-in
+    // of a player whom the list does not hold must not book him home a second time.
+    if (m_LastHomeinRunner == runner) m_LastHomeinRunner = nullptr;
     runner->Hide();
 }
 
@@ -260,6 +263,7 @@ void InGameCharacterManager::RevertRunner() {
         const Ref<RunnerControllerSkelton> last = m_ListCurrentRunner.back();
         if (last) last->RevertRunning();
         m_ListCurrentRunner.pop_back();
+        if (m_LastHomeinRunner == last) m_LastHomeinRunner = nullptr;
         m_LastSpawnRunner = m_ListCurrentRunner.empty() ? nullptr : m_ListCurrentRunner.back();
         RebuildRunnersCache();
     }
