@@ -1517,6 +1517,82 @@ TEST_F(StrangerClientTest, AnOpponentWhoSendsOnlyJunkAtABarrierIsTheOneWhoStoppe
     }
 }
 
+TEST_F(StrangerClientTest, ARoomWhoseMembersOnlyChatPastItsPlaysHoldsNoPlace) {
+    // A recorded match played alike up to a barrier halfway, after which both members only chat, every 3 s, and
+    // neither gives the match up: as one person's two accounts would hold a referee's place. Where one member has said
+    // that he is there, the referee names the other, and once it still waits for him 30 s later it is lost by his
+    // conduct; where neither has, the match waits for both, and is lost by their conduct once no play has come for
+    // 180 s. Either way the room holds no place any more.
+    using Status = IMatchSync::SynchronizeStatus;
+    const auto syncOf = [](const Testing::RecordedMatch::Sent& sent) -> const Network::SynchronizeScene* {
+        if (sent.packet.Type != Network::PacketType::SYNCHRONIZE_SCENE || !sent.packet.Body) return nullptr;
+        const auto* sync = static_cast<const Network::SynchronizeScene*>(sent.packet.Body.get());
+        return NetGameState::IsBarrierState(sync->StateId) ? sync : nullptr;
+    };
+    for (const bool oneThere : {true, false}) {
+        SCOPED_TRACE(oneThere ? "one member said that he is there" : "neither said anything of the barrier");
+        const Testing::RecordedMatch match = Testing::RecordedMatch::Read("walk-off");
+        std::vector<size_t> gos;
+        for (size_t n = 0; n < match.packets.size(); ++n) {
+            const Network::SynchronizeScene* sync = syncOf(match.packets[n]);
+            if (sync && sync->MyStatus == static_cast<int32_t>(Status::Go)) gos.push_back(n);
+        }
+        ASSERT_GT(gos.size(), 4U);
+        // The first word at the barrier after a Go halfway through, the members' packets before it, and its own where
+        // one member says it.
+        const size_t go = gos[gos.size() / 2];
+        size_t word = go + 1;
+        while (word < match.packets.size() && !syncOf(match.packets[word])) ++word;
+        ASSERT_LT(word, match.packets.size());
+        const uint8_t there = match.packets[word].from;
+        Testing::RecordedMatch shared = match;
+        shared.packets.resize(oneThere ? word + 1 : word);
+        const int64_t cutMs = shared.packets.back().ms;
+        std::erase_if(shared.calls, [cutMs](const Testing::RecordedMatch::Call& call) { return call.ms > cutMs; });
+        Replayed replayed = PlayRecorded(shared);
+        ASSERT_FALSE(HasFailure());
+        Stranger& host = *replayed.members.at(match.host);
+        Stranger& guest = *replayed.members.at(match.Guest());
+        const auto carry = [](Stranger& from, Stranger& to, std::shared_ptr<const Network::IPacketData> body) {
+            const uint32_t sequence = from.Relay().Send(to.Peer(), false, std::move(body));
+            std::optional<Network::Packet> heard;
+            while ((heard = to.Relay().Next(5s)) && heard->Sequence != sequence) {
+            }
+            EXPECT_TRUE(heard) << "the relay carried the packet";
+        };
+        const std::vector<uint8_t> room = Server().Tapes().Rooms().front();
+        const int64_t second = m_ReplaySecond;
+        RefereedMatch refereed;
+        for (int waitedFor = 1; waitedFor <= 200 && !(refereed = Server().Referee().Match(room)).lost; ++waitedFor) {
+            m_TapeMs = std::max(m_TapeMs.load(), cutMs + 1000 * waitedFor);
+            m_ReplaySecond = second + waitedFor;
+            if (waitedFor % 3 == 0) {
+                for (auto [from, to] : {std::pair{&host, &guest}, std::pair{&guest, &host}}) {
+                    auto chat = std::make_shared<Network::Chat>();
+                    chat->messageId = "1";
+                    carry(*from, *to, chat);
+                }
+            }
+            UntilTold();
+            // The referee follows the relay's time closely; the replay runs far faster than that time.
+            Server().Referee().WaitFor(room, [](const RefereedMatch&) { return false; }, 100ms);
+        }
+        const uint8_t other = there == 1 ? 2 : 1;
+        const std::string whom = other == 1 ? "the host" : "the guest";
+        const std::string why =
+            oneThere ? "its match still waited for " + whom +
+                           " alone 30 s after its referee named him, longer than a client waits for the other before "
+                           "it gives the match up"
+                     : "no play of its match came within 180 s of the one before";
+        EXPECT_TRUE(refereed.lost);
+        EXPECT_EQ(refereed.why, why);
+        EXPECT_EQ(refereed.lostBy, oneThere ? other : 3);
+        for (int tries = 0; tries < 500 && Server().Referee().PlacesHeld() != 0; ++tries)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(Server().Referee().PlacesHeld(), 0U) << "the room holds no place";
+    }
+}
+
 TEST_F(StrangerClientTest, AnHonestMatchStandsWhereverTheOtherMemberStops) {
     // A recorded match played alike until its loser stops sending anything of it at one point: within a pitch, at his
     // status of a disputed play or at its verdict, at a barrier halfway (as the member who says he is there or as the
