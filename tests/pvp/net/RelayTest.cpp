@@ -517,26 +517,34 @@ TEST_F(UnboundedSenderRelayTest, AClientWhoseReadsAreBoundedTakesItsFramesNoFast
     struct Case {
         const char* what;
         size_t rate;
-        /// At most this many chats within the first second and a half, and at least this many in the end.
-        int most;
+        /// At least this many chats in the end.
         int least;
     };
-    const Case cases[] = {{"unbounded", 0, 100, 100}, {"at 200 kB/s", 200'000, 6, 8}};
+    const Case cases[] = {{"unbounded", 0, 100}, {"at 200 kB/s", 200'000, 8}};
+    constexpr size_t kChatBytes = 60000;
     for (const Case& way : cases) {
         SCOPED_TRACE(way.what);
         const std::unique_ptr<RelayProbe> host = Probe(m_Tokens[1]);
         ASSERT_TRUE(host->Join(1));
         m_Guest = Join(2, way.rate);
         auto chat = std::make_shared<Chat>();
-        chat->messageId = std::string(60000, 'x');
+        chat->messageId = std::string(kChatBytes, 'x');
+        // The time counts from before the flood is sent, which a busy machine can make take a while, to after the
+        // count: no chat is read before the one, and every chat counted was read by the other.
+        const auto start = std::chrono::steady_clock::now();
         for (int n = 0; n < 100; ++n) host->Send(2, false, chat);
         const auto chats = [this] {
             return std::ranges::count_if(m_Guest->received,
                                          [](const Packet& packet) { return packet.Type == PacketType::CHAT; });
         };
-        const auto start = std::chrono::steady_clock::now();
-        Pump([&] { return chats() > way.most || std::chrono::steady_clock::now() - start >= milliseconds(1500); });
-        EXPECT_LE(chats(), way.most) << "within the first second and a half";
+        Pump([&] { return std::chrono::steady_clock::now() - start >= milliseconds(1500); });
+        const auto early = chats();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (way.rate > 0) {
+            // The first is read as it comes, and each after it once the one before has taken its time at the rate.
+            const auto most = 1 + static_cast<int64_t>(seconds * static_cast<double>(way.rate) / kChatBytes);
+            EXPECT_LE(early, most) << "within the first " << seconds << " s";
+        }
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (chats() < way.least && std::chrono::steady_clock::now() < until) {
             Pump([&] { return chats() >= way.least; });
