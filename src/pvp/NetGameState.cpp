@@ -190,6 +190,12 @@ void NetGameState::SendGiveUp() {
 void NetGameState::ReceiveGiveUp(const Network::GiveUp& giveUp) {
     const Ref<NormalGameManager> manager = NormalGameManager::I();
     if (IsGameSet() || (manager && manager->IsGiveupGame())) return;
+    // A referee plays the host's side as his client did: his request to give up is its own request, which the guest's
+    // acceptance then concedes, and his answer to the guest's request is the one that it gave itself as it came.
+    if (MatchNet::IsReferee() && RealtimeManager::IsValid() && RealtimeManager::I()->TapeSender() == 1) {
+        if (!giveUp.IsAccept && !m_ReceivedGiveup) m_SendingGiveup = true;
+        return;
+    }
     if (giveUp.IsAccept) {
         // Only an answer to the own request concedes: an acceptance nobody asked for is dropped.
         if (!m_SendingGiveup) {

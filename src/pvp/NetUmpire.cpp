@@ -1,32 +1,53 @@
 #include "src/pvp/NetUmpire.h"
 
+#include <optional>
 #include <utility>
 
 #include "src/audio/SoundManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/teams/TeamInfo.h"
 #include "src/match/flow/helpers/InGamePauseStateHelper.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/teams/InGameOrderManager.h"
+#include "src/pvp/RealtimeManager.h"
 #include "src/pvp/RealtimeNet.h"
 
 namespace Korvex {
 
 namespace {
 
-/// The opponent's side of the match; none outside one.
-std::optional<HomeAway> PeerSide() {
+/// The side of the member whose packet is being received: the opponent's, who changes his own players only; for a
+/// referee, which plays both sides from the members' packets, the side of the member who sent it (the host's side is
+/// its own). None outside a match, or for a packet of neither member.
+std::optional<HomeAway> SenderSide() {
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
-    const std::shared_ptr<TeamInfo> opponent = global ? global->GetOpponentTeamInfo() : nullptr;
+    if (!global) return std::nullopt;
+    if (MatchNet::IsReferee()) {
+        const Ref<RealtimeManager> realtime = RealtimeManager::I();
+        const uint8_t sender = realtime ? realtime->TapeSender() : uint8_t{0};
+        if (sender != 1 && sender != 2) return std::nullopt;
+        return static_cast<HomeAway>(sender == 1 ? global->GetMyTeamIndex() : global->GetOppoentTeamIndex());
+    }
+    const std::shared_ptr<TeamInfo> opponent = global->GetOpponentTeamInfo();
     if (!opponent) return std::nullopt;
     return opponent->HomeOrAway();
 }
 
-/// Whether the player is one of the opponent's team: a peer changes his own players only.
-bool IsPeerPlayer(uint64_t playerId) {
+/// Whether the player is one of the sender's team: a member changes his own players only.
+bool IsSendersPlayer(HomeAway side, uint64_t playerId) {
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
-    const std::shared_ptr<TeamInfo> opponent = global ? global->GetOpponentTeamInfo() : nullptr;
-    return opponent && opponent->IsMember(playerId);
+    const std::shared_ptr<TeamInfo> team = global ? global->GetTeamInfo(side) : nullptr;
+    return team && team->IsMember(playerId);
+}
+
+/// Whether the member who receives the packet is the one who decides on time-outs, the fielding side: for a referee
+/// the member who did not send it, who fields where the sender bats.
+bool ReceiverDecides() {
+    if (!MatchNet::IsReferee()) return InGameNet::IsPriorityOrder();
+    const Ref<RealtimeManager> realtime = RealtimeManager::I();
+    const uint8_t sender = realtime ? realtime->TapeSender() : uint8_t{0};
+    return sender == 1 ? !InGameNet::IsPriorityOrder() : InGameNet::IsPriorityOrder();
 }
 
 }  // namespace
@@ -75,8 +96,8 @@ void NetUmpire::ReceiveActionReserveResult(const Network::ActionReserveResult& r
 }
 
 void NetUmpire::RecieveCallTime(const Network::CallTime& callTime) {
-    if (InGameNet::IsPriorityOrder() && IsUnableTime()) return;
-    if (callTime.HomeOrAway != PeerSide()) return;
+    if (ReceiverDecides() && IsUnableTime()) return;
+    if (callTime.HomeOrAway != SenderSide()) return;
     if (const Ref<InGameEventManager> events = InGameEventManager::I())
         events->OnCallTime(callTime.HomeOrAway, callTime.Stop, false);
     if (callTime.Stop) {
@@ -88,9 +109,10 @@ void NetUmpire::RecievePlayerChange(const Network::PlayerChange& change) {
     const bool lists = change.InIds && !change.InIds->empty() && change.OutIds && !change.OutIds->empty();
     const auto type = static_cast<int>(change.ChangeType);
     const auto base = static_cast<int>(change.BaseType);
+    const std::optional<HomeAway> side = SenderSide();
     if (!lists || type < 0 || type > static_cast<int>(OrderChangeType::Defense) || base < 0 ||
-        base > static_cast<int>(BaseType::Third) || change.TeamSide != PeerSide() ||
-        !IsPeerPlayer(change.InIds->front()) || !IsPeerPlayer(change.OutIds->front())) {
+        base > static_cast<int>(BaseType::Third) || !side || change.TeamSide != *side ||
+        !IsSendersPlayer(*side, change.InIds->front()) || !IsSendersPlayer(*side, change.OutIds->front())) {
         Engine::Log::Warning("[Realtime:g]A substitution that is not the opponent's own is dropped");
         return;
     }

@@ -223,12 +223,6 @@ std::optional<std::string> UnjudgedByNobody(const CallContext& call, const PvpRo
         return std::nullopt;
     }
     if (!match.lost || match.lostBy != 0 || match.absent != 0) return std::nullopt;
-    // A referee that said itself that its match never reached a barrier that the members passed, as where a
-    // substitution or a give-up leaves it short of one, was lost by how it reads the match, not by the machine: the
-    // books judge such a room, paying neither member better than the plays that both shared.
-    if (match.why.starts_with(std::string(kRefereeCannotGoOn) + "the match never reached the barrier")) {
-        return std::nullopt;
-    }
     return match.why;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -15,11 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The referee program's lines for a room fed to it whole from a file.
-std::vector<std::string> Referee(const fs::path& feed) {
+/// The referee program's lines for a room fed to it whole from a file; with `log`, what it wrote of itself goes there.
+std::vector<std::string> Referee(const fs::path& feed, const fs::path& log = "/dev/null") {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "korvex-referee";
     const std::string command = "'" + program.string() + "' --content '" + Engine::PackedContent::Directory().string() +
-                                "' < '" + feed.string() + "' 2>/dev/null";
+                                "' < '" + feed.string() + "' 2>'" + log.string() + "'";
     std::vector<std::string> lines;
     FILE* out = popen(command.c_str(), "r");
     if (!out) return lines;
@@ -61,6 +63,34 @@ TEST(RefereeRecordedFeedTest, ARunnerStillRunningAtADisputeStandsWhereTheMembers
     EXPECT_EQ(second["outs"], 1);
     EXPECT_EQ(second["bases"], nlohmann::json::parse("[0,0,4294970023]"));
     EXPECT_EQ(set, R"({"away":1,"home":2,"plays":10})");
+}
+
+// The game's two clients: the host, at bat, calls time and sends a pinch hitter up for his first batter, chats, and
+// gives the match up on the second pitch, which the guest accepts. The referee plays the host's side from his packets
+// as his client played it: his substitution and his give-up are taken as his own, not dropped as a peer's, so that it
+// comes to every barrier that both passed and ends the match where they ended it.
+TEST(RefereeRecordedFeedTest, ThePinchHitterAndTheGiveUpOfTheHostAreFollowed) {
+    const fs::path feed = fs::path(KORVEX_RECORDED_MATCHES) / "pinch-hitter-give-up.feed";
+    ASSERT_TRUE(fs::is_regular_file(feed));
+    const fs::path log = fs::temp_directory_path() / ("pinch-hitter-" + std::to_string(getpid()) + ".log");
+    const std::vector<std::string> lines = Referee(feed, log);
+    std::string said;
+    {
+        std::ifstream in(log);
+        said.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    fs::remove(log);
+    EXPECT_EQ(said.find("is dropped"), std::string::npos) << said;
+    std::vector<std::string> pitches;
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.rfind("lost", 0), 0u) << line;
+        if (line.rfind("pitch ", 0) == 0) pitches.push_back(line.substr(6));
+    }
+    // The first pitch to the pinch hitter; the second was under way as the host gave up.
+    ASSERT_EQ(pitches.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(pitches[0])["batting"], 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), R"(set {"away":0,"home":0,"plays":0})");
 }
 
 }  // namespace

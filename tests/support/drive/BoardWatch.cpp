@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/pointer/Pointer.h"
+#include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/hud/UICommonInformation.h"
 #include "src/match/hud/UIInGameResult.h"
 #include "src/match/hud/UIScoreboard.h"
@@ -137,6 +138,7 @@ int WatchBoard(Session& session, const std::filesystem::path& playsFile, const s
     std::string lastDifference;
     int boardFrames = 0;
     bool boardRead = false;
+    bool givenUp = false;
     const auto look = [&] {
         const Ref<InGameScoreManager> book = InGameScoreManager::I();
         if (!book) return false;
@@ -169,11 +171,14 @@ int WatchBoard(Session& session, const std::filesystem::path& playsFile, const s
             if (!board.empty()) throw ScriptError("after play " + std::to_string(plays) + ", " + board);
             boardRead = true;
         }
-        return book->IsGameSet() && IsResultShown();
+        // A match given up ends at once, with no line score of its own.
+        const Ref<Korvex::NormalGameManager> normal = Korvex::NormalGameManager::I();
+        givenUp = normal && normal->IsGiveupGame();
+        return book->IsGameSet() && (IsResultShown() || givenUp);
     };
     session.RunUntil(look, "the result screen of the game set");
     if (!headerAgreed) throw ScriptError("after the last play, " + lastDifference);
-    if (!boardRead) throw ScriptError("the line score never stood on the screen");
+    if (!boardRead && !givenUp) throw ScriptError("the line score never stood on the screen");
     return static_cast<int>(plays);
 }
 
