@@ -73,12 +73,19 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
     const std::string_view word = line.substr(0, space);
     const std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
     if (word == "lost") {
-        // Lost at a barrier, it says whom its match waited for there.
+        // Lost at a barrier, it says whom its match waited for there, and after that what it waited for where that was
+        // a member's view of a play.
         constexpr std::string_view kBarrier = "barrier ";
+        std::string_view why = rest;
         if (rest.starts_with(kBarrier)) {
+            const std::string_view json = rest.substr(kBarrier.size());
+            const size_t close = json.find('}');
+            if (close != std::string_view::npos && close + 2 < json.size() && json[close + 1] == ' ') {
+                why = json.substr(close + 2);
+            }
             try {
-                if (std::optional<std::vector<uint8_t>> waiting =
-                        WaitingOf(Engine::DecodeJson(rest.substr(kBarrier.size()), kLineLimits))) {
+                if (std::optional<std::vector<uint8_t>> waiting = WaitingOf(Engine::DecodeJson(
+                        json.substr(0, close == std::string_view::npos ? json.size() : close + 1), kLineLimits))) {
                     room.match.waiting = std::move(*waiting);
                 }
             } catch (const Engine::DecodeError&) {
@@ -86,7 +93,7 @@ void Referees::Impl::Said(Room& room, std::string_view line) {
         }
         // It writes nothing more, and nothing more is needed of it. Lost at a barrier for one member alone, it was
         // lost by his silence there.
-        Lose(room, std::string(kRefereeCannotGoOn) + Quoted(rest),
+        Lose(room, std::string(kRefereeCannotGoOn) + Quoted(why),
              room.match.waiting.size() == 1 ? room.match.waiting.front() : 0);
         Reap(room, true);
         return;

@@ -276,8 +276,12 @@ bool NetGameState::IsReceivedMatchStatus() const {
     if (!MatchNet::IsReferee()) return m_ReceivedMatchStatus.has_value();
     // Both members report each play; a tape that has nothing more has all that will come.
     const Ref<RealtimeManager> realtime = RealtimeManager::I();
-    const bool tapeDone = !realtime || !realtime->Tape() || realtime->Tape()->Done();
-    return m_RefereeStatuses.size() >= 2 || (tapeDone && !m_RefereeStatuses.empty());
+    RefereeTape* tape = realtime ? realtime->Tape() : nullptr;
+    const bool tapeDone = !tape || tape->Done();
+    const bool received = m_RefereeStatuses.size() >= 2 || (tapeDone && !m_RefereeStatuses.empty());
+    // Until then the tape watches for a member whose view never comes.
+    if (tape) tape->AwaitViews(!received);
+    return received;
 }
 
 bool NetGameState::IsMatchMatchStatus() const {

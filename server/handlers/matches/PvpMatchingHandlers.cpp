@@ -509,11 +509,7 @@ BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& req
         if (!right && rooms.LeftAlone(room->id, room->hostUser)) right = 1;
         // Where the referee that the server runs cannot say and no member's conduct lost it, no view is right by
         // default: nobody can judge the match, and it is void for both, as the clients end one without a verdict.
-        // One that did not come to the disputed play within its wait keeps the host's view, as a server that runs no
-        // referee does: the reports and the results are then judged as its loss leaves them.
-        const RefereedMatch late = HasReferee(call, *room) ? RefereedMatchOf(call, *room) : RefereedMatch{};
-        const bool waitRanOut = late.lost && late.why.starts_with("it did not come to the disputed play");
-        if (!right && !waitRanOut && HasReferee(call, *room) && call.referees->Runs()) {
+        if (!right && HasReferee(call, *room) && call.referees->Runs()) {
             const RefereedMatch unjudged = RefereedMatchOf(call, *room);
             call.log("verdict " + std::to_string(request.judgeCount) + " of room " + std::to_string(room->id) +
                      " has nobody to judge it (" + (unjudged.lost ? unjudged.why : "the referee cannot say") +

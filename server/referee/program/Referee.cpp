@@ -76,6 +76,9 @@ bool Referee::Watch(RefereeTape* played) {
     RefereeTape& tape = *played;
     if (!tape.Lost().empty()) GiveUp(tape.Lost());
     TellWaiting(tape);
+    // A member whose view of the play never came stopped playing, as the other's client takes him to once its own wait
+    // for the view ends: the match cannot go on from the play without it.
+    if (const std::optional<uint8_t> silent = tape.ViewNeverCame()) GiveUpOnView(*silent);
     // Nothing more comes of the member who kept the match waiting: its barrier is never passed.
     if ((tape.Ended() || tape.GaveUpOnOther()) && !m_Waiting.empty()) {
         GiveUp("the room ended at a barrier that a member never reached");
@@ -164,6 +167,7 @@ int Referee::Run() {
                 m_ProgressAt = Engine::Time::Unscaled();
                 // Before the first Go the match waits at its first barrier without playing a frame.
                 TellWaiting(*tape);
+                if (const std::optional<uint8_t> silent = tape->ViewNeverCame()) GiveUpOnView(*silent);
                 // Or, after a leave, for the member who left to come back: unless the match waited for the other.
                 if (tape->GaveUpOnOther() && !m_Waiting.empty()) {
                     GiveUp("the member who stayed never came to where the match waited for him");

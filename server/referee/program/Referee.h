@@ -22,7 +22,8 @@
 //     wait {json}      as the members whose packets its match has waited for at a barrier, while it had the other
 //                      member's, change: {"waiting":[peer ids]}, empty once the match goes on
 //     lost WHY         it cannot know the match any further; nothing comes after it. Where its match was waiting for
-//                      a member at a barrier, WHY is: barrier {"waiting":[peer ids]}
+//                      a member at a barrier, WHY is: barrier {"waiting":[peer ids]}, and where it waited for one
+//                      member's view of a play that never came: barrier {"waiting":[his peer id]} and why
 
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +79,15 @@ private:
         } else {
             Say("lost " + why);
         }
+        throw Lost{};
+    }
+    /// Lost by the conduct of `member` (1 the host, 2 the guest), whose view of the play never came: said as a loss at
+    /// a barrier at which the match waited for him alone, with why.
+    [[noreturn]] void GiveUpOnView(uint8_t member) {
+        const std::string why =
+            std::string(member == 1 ? "the host" : "the guest") + " never told his view of the play";
+        std::cerr << kProgram << ": " << why << '\n';
+        Say("lost barrier " + WaitingJson({member}) + " " + why);
         throw Lost{};
     }
     static std::string WaitingJson(const std::vector<uint8_t>& peers) {

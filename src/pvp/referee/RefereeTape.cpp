@@ -199,6 +199,9 @@ size_t RefereeTape::PlayedEnd() const {
 }
 
 std::vector<uint8_t> RefereeTape::WaitingBeforeLeave() const {
+    // A member who never told his view of the play is waited for whatever Go may lie ahead: the match cannot go on
+    // to it without his view.
+    if (const std::optional<uint8_t> silent = ViewNeverCame()) return {*silent};
     if (IsGoAhead()) return {};
     if (!m_Barrier) return m_GoMs < 0 ? WaitingAtFirstBarrier() : WaitingWithinPitch();
     // After a disputed play whose verdict kept one member's view, the other's client waits for that member's record
@@ -232,6 +235,43 @@ std::vector<uint8_t> RefereeTape::WaitingBeforeLeave() const {
         return {};
     }
     return m_Clock >= since + kBarrierLostMs ? waiting : std::vector<uint8_t>{};
+}
+
+std::optional<uint8_t> RefereeTape::ViewNeverCame() const {
+    if (!m_AwaitingViews) return std::nullopt;
+    // The barrier whose Go the match took last: a Wait of it sent again says nothing of the play after it.
+    const std::optional<int32_t> passed =
+        m_AfterGo > 0 ? BarrierStatus(m_Frames[m_AfterGo - 1].packet, IMatchSync::SynchronizeStatus::Go) : std::nullopt;
+    // Of what the match has been handed since that Go: each member's first view, and whether he said before it that he
+    // waits at another barrier. A Go tells nothing of it: one may be sent early, and his view come after it.
+    std::array<std::optional<int64_t>, 3> viewed{};
+    std::array<bool, 3> wentOn{};
+    for (size_t n = m_AfterGo; n < std::min(m_Next, PlayedEnd()); ++n) {
+        const Frame& frame = m_Frames[n];
+        if (frame.from < 1 || frame.from > 2 || viewed[frame.from]) continue;
+        if (frame.packet.Type == Network::PacketType::MATCH_STATUS) {
+            viewed[frame.from] = frame.ms;
+            continue;
+        }
+        const std::optional<int32_t> wait = BarrierStatus(frame.packet, IMatchSync::SynchronizeStatus::Wait);
+        if (wait && wait != passed) wentOn[frame.from] = true;
+    }
+    if (viewed[1].has_value() == viewed[2].has_value()) return std::nullopt;
+    const uint8_t told = viewed[1] ? 1 : 2;
+    const uint8_t silent = told == 1 ? 2 : 1;
+    if (wentOn[silent]) return silent;
+    // Silent since the latest of the other's view (which may come early), the match's own coming to wait for the views
+    // and the last thing of his that the match was handed, for as long as the match's own game time stands for since
+    // then: what the relay carried later is not the match's yet, however far ahead of it the relay's clock runs, as
+    // where the referee plays the room again from its start.
+    int64_t since = std::max(*viewed[told], m_ViewsAwaitedFrom);
+    for (size_t n = std::min(m_Next, PlayedEnd()); n-- > m_AfterGo;) {
+        if (m_Frames[n].from == silent) {
+            since = std::max(since, m_Frames[n].ms);
+            break;
+        }
+    }
+    return m_PlayedTo >= since + kBarrierLostMs ? std::optional(silent) : std::nullopt;
 }
 
 std::optional<uint8_t> RefereeTape::OwesRecord() const {
@@ -311,6 +351,7 @@ void RefereeTape::Resume() {
     m_Barrier.reset();
     m_GoBatting = 0;
     m_Awaited = false;
+    m_AwaitingViews = false;
     m_Away = 0;
     // His packets are paced from the first of them, as the members met again: the time away is no game time.
     m_Rebase = true;
@@ -328,6 +369,7 @@ void RefereeTape::Feed(double now, const std::function<void(const Network::Packe
         m_GoMs = m_Frames[m_Next].ms;
         m_GoAt = now;
     }
+    if (m_GoMs >= 0) m_PlayedTo = m_GoMs + static_cast<int64_t>((now - m_GoAt) * 1000.0);
     while (m_Next < m_Frames.size()) {
         if (m_AwayFrom && !m_Resumed && m_Next >= *m_AwayFrom) return;
         const Frame& frame = m_Frames[m_Next];
@@ -344,6 +386,7 @@ void RefereeTape::Feed(double now, const std::function<void(const Network::Packe
             m_AfterGo = m_Next + 1;
             m_GoBatting = m_Barrier ? m_Barrier->goSender : uint8_t{0};
             m_Barrier.reset();
+            m_AwaitingViews = false;
             if (m_Resumed) m_Rejoining = false;
         } else if (m_GoMs >= 0 && static_cast<double>(frame.ms - m_GoMs) > (now - m_GoAt) * 1000.0) {
             return;

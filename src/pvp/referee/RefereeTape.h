@@ -134,11 +134,23 @@ public:
     /// The members whose packets the match has waited for at its barrier for `kBarrierLostMs` of the relay's time,
     /// while it had the other member's: the one who never said that he was there, or, where both did and no Go came,
     /// the one who sends the Go. Counted from the later of the match's own arrival at the barrier and the other
-    /// member's. At the first barrier, before any Go, the one who never said that he was there, counted from the
-    /// other's word. Within a pitch, once everything that the relay carried has been played, the member who began a
-    /// pitch and never threw it, or the batter of a pitch thrown whose end never came, counted from that packet. Empty
-    /// while a Go lies ahead, or nobody has been waited for so long.
+    /// member's. At the end of a play, the member whose view of it never came (`ViewNeverCame`). At the first barrier,
+    /// before any Go, the one who never said that he was there, counted from the other's word. Within a pitch, once
+    /// everything that the relay carried has been played, the member who began a pitch and never threw it, or the
+    /// batter of a pitch thrown whose end never came, counted from that packet. Empty while a Go lies ahead, or nobody
+    /// has been waited for so long.
     std::vector<uint8_t> WaitingFor() const;
+    /// The match waits at the end of a play for the members' views of it (`awaiting`), or no longer.
+    void AwaitViews(bool awaiting) {
+        if (awaiting && !m_AwaitingViews) m_ViewsAwaitedFrom = m_PlayedTo;
+        m_AwaitingViews = awaiting;
+    }
+    /// While the match waits for the views of its play: the member whose view never came, where the other's has. He
+    /// went on from the play without it (his wait at the next barrier came instead, which his client sends only after
+    /// his view), or has sent nothing for `kBarrierLostMs` of the match's own time since the other's view came and the
+    /// match came to wait for the views, as a member who stopped at a barrier. `WaitingFor` names him then. None while
+    /// neither or both views have come.
+    std::optional<uint8_t> ViewNeverCame() const;
     /// How long the match waits at a barrier for one member while the other is there before he is the one who stopped
     /// playing: as long as the server takes a member who sends nothing at all to be lost, and half the time after
     /// which a client that waits at a barrier gives up and plays on alone.
@@ -231,6 +243,11 @@ private:
     /// The end of the packets that the match may take: those before a leave, until the match is taken up again.
     size_t PlayedEnd() const;
     std::vector<uint8_t> WaitingWithinPitch() const;
+    bool m_AwaitingViews = false;
+    /// The relay's time that the match's game time stood for at its last frame: as far after the last Go as the match.
+    int64_t m_PlayedTo = -1;
+    /// Where the match stood in the relay's time as it came to wait for the views of its play.
+    int64_t m_ViewsAwaitedFrom = -1;
     /// The relay's time of the last Go handed over, and the referee's game time then; none before the first.
     int64_t m_GoMs = -1;
     double m_GoAt = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -625,6 +626,62 @@ TEST(RefereeTapeTest, AfterADisputeWaitsForTheRecordOfTheMemberWhoseViewWasKept)
         EXPECT_TRUE(tape.WaitingFor().empty());
         tape.SetClock(20'100 + RefereeTape::kBarrierLostMs);
         EXPECT_EQ(tape.WaitingFor(), std::vector<uint8_t>{2});
+    }
+}
+
+TEST(RefereeTapeTest, AtTheEndOfAPlayNamesTheMemberWhoseViewNeverCame) {
+    // The guest's view of the play came at 4,000 ms, and the match, at the play's end from 4,500 ms on, waits for the
+    // host's. He is the one who stopped playing once he has sent nothing for 10 s of the match's time since the later
+    // of the two, or at once where he said, instead of it, that he stands at the next barrier, which his client says
+    // only after his view. The relay's clock, far ahead as where the room is played again from its start, names
+    // nobody.
+    constexpr int64_t kNever = 60'000;
+    struct Case {
+        const char* what;
+        std::vector<RefereeTape::Frame> after;
+        int64_t quiet;  // the last time of the match at which nobody is named; 0 where he is named at once
+        bool awaiting = true;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"he sends nothing", {}, 4500 + RefereeTape::kBarrierLostMs - 1});
+    cases.push_back({"he cheers", {Of<Network::Cheering>(1, 4500)}, 4500 + RefereeTape::kBarrierLostMs - 1});
+    cases.push_back({"he goes on to the next barrier", {Sync(1, 4500, 9, kWait)}, 0});
+    cases.push_back({"he sends the Wait of the barrier passed again",
+                     {Sync(1, 4500, 3, kWait)},
+                     4500 + RefereeTape::kBarrierLostMs - 1});
+    cases.push_back(
+        {"he sends the Go of the next barrier early", {Sync(1, 4500, 9, kGo)}, 4500 + RefereeTape::kBarrierLostMs - 1});
+    cases.push_back({"his view comes", {Of<Network::MatchStatus>(1, 4500)}, kNever});
+    cases.push_back({"the match waits for no views", {}, kNever, false});
+    for (Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        RefereeTape tape;
+        tape.Add(Sync(2, 100, 3, kWait));
+        tape.Add(Sync(1, 110, 3, kGo));
+        tape.Awaited();
+        tape.Feed(5, [](const Packet&) {});
+        // The frame of the match whose game time stands for the relay's `ms`, the Go having come at 110 ms.
+        const auto at = [&tape](int64_t ms) {
+            tape.Feed(5 + (static_cast<double>(ms - 110) + 0.5) / 1000.0, [](const Packet&) {});
+        };
+        tape.Add(Of<Network::MatchStatus>(2, 4000));
+        for (RefereeTape::Frame& frame : test.after) tape.Add(std::move(frame));
+        tape.SetClock(kNever * 2);
+        at(4500);
+        ASSERT_EQ(tape.Delivered(), 3U + test.after.size());
+        tape.AwaitViews(test.awaiting);
+        if (test.quiet > 0) {
+            at(test.quiet);
+            EXPECT_EQ(tape.ViewNeverCame(), std::nullopt);
+            EXPECT_TRUE(tape.WaitingFor().empty());
+            if (test.quiet == kNever) continue;
+            at(test.quiet + 1);
+        }
+        EXPECT_EQ(tape.ViewNeverCame(), std::optional<uint8_t>(1));
+        EXPECT_EQ(tape.WaitingFor(), std::vector<uint8_t>{1});
+        // The match that goes on from the views waits for nobody's.
+        tape.AwaitViews(false);
+        EXPECT_EQ(tape.ViewNeverCame(), std::nullopt);
     }
 }
 

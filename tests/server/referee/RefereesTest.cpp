@@ -427,10 +427,14 @@ TEST(RefereesTest, AMatchLostByOneMembersConductNamesHimAndOneLostOtherwiseNobod
         const char* lost;  // the referee's last line, or none where the server loses it
         uint8_t by;        // whom the server names, where it loses it
         uint8_t lostBy;
+        const char* why = nullptr;  // how the reason that the server keeps begins, where that is said
     };
     for (const Case& test :
-         {Case{R"(lost barrier {"waiting":[2]})", 0, 2}, Case{R"(lost barrier {"waiting":[1,2]})", 0, 0},
-          Case{"lost the match stalls at the end of the tape", 0, 0}, Case{nullptr, 1, 1}, Case{nullptr, 0, 0}}) {
+         {Case{R"(lost barrier {"waiting":[2]})", 0, 2, "the referee cannot go on: barrier {"},
+          Case{R"(lost barrier {"waiting":[1]} the host never told his view of the play)", 0, 1,
+               "the referee cannot go on: the host never told his view of the play"},
+          Case{R"(lost barrier {"waiting":[1,2]})", 0, 0}, Case{"lost the match stalls at the end of the tape", 0, 0},
+          Case{nullptr, 1, 1}, Case{nullptr, 0, 0}}) {
         SCOPED_TRACE(test.lost ? test.lost : "lost by the server, naming " + std::to_string(test.by));
         const FakeReferee fake(test.lost ? std::string("read -r start\nread -r packet\necho '") + test.lost + "'\n"
                                          : std::string("exec sleep 600\n"));
@@ -441,6 +445,7 @@ TEST(RefereesTest, AMatchLostByOneMembersConductNamesHimAndOneLostOtherwiseNobod
         const RefereedMatch lost = referees.WaitFor(kRoom, [](const RefereedMatch&) { return false; }, kLong);
         EXPECT_TRUE(lost.lost);
         EXPECT_EQ(lost.lostBy, test.lostBy) << lost.why;
+        if (test.why) EXPECT_TRUE(lost.why.starts_with(test.why)) << lost.why;
     }
 }
 

@@ -310,9 +310,10 @@ done
     EXPECT_FALSE(Server().Referee().Match(room).lost);
 
     // One that says nothing of a verdict within the bound has fallen out of the room: it is lost, saying so, and
-    // judges nothing more of it. The verdict then keeps the host's view, as a server that runs no referee does.
+    // judges nothing more of it. Nobody can judge the match then, and the verdict goes to nobody by default: the match
+    // is void.
     const BattlePvPJudgeResponse second = Send(BattlePvPJudgeRequest{.judgeCount = 2}, guest);
-    EXPECT_EQ(second.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(second.Error, Network::ErrorCode::CONNECTION_INVALID_PVP_MATCH);
     EXPECT_FALSE(second.judge);
     const Server::RefereedMatch lost = Server().Referee().Match(room);
     EXPECT_TRUE(lost.lost);
