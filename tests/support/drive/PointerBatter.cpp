@@ -235,6 +235,9 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     const int moves =
         std::max(1, static_cast<int>(std::lround(kDragSteps * kFullRateFrameSeconds / session.ShownFrameSeconds())));
     Vector2 finger = ScreenPointOrFail(core);
+    // The picture that showed the pitch coming is the first look at the circle's pace: at 10 frames a second a fast
+    // pitch's circle can be drawn closed three pictures later, and without it the pace would still be unknown then.
+    if (late == 0) dueWithout(lead);
     Finger(session, Input::Press, finger);
     noteCircle();
     bool lifts = dueWithin(1);
@@ -244,7 +247,14 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
         noteCircle();
         lifts = dueWithin(1);
     }
-    Finger(session, Input::Release, finger);
+    // Where frames are left out and the click is due before the next picture, as when the circle is drawn closed
+    // during the drag, the finger lifts in the next frame and the click follows in the frame after it, between the
+    // two pictures: waiting for the next picture to lift it would press up to a picture after the moment.
+    if (!session.ShowsEveryFrame() && !session.LooksAtEveryFrame() && dueWithin(0)) {
+        Input::Release(finger);
+    } else {
+        Finger(session, Input::Release, finger);
+    }
     session.RunUntil(watch, "the ball to near the batter");
     const int64_t pressFrame = session.ShownFrames();
     const std::optional<int64_t> pressClose = aimedClose();
