@@ -262,6 +262,8 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     const bool swings = !zone || !ball || zone->Contains(Vector3(ball->x, ball->y, 0));
     const double aimed = paceCloses.value_or(0) - lead * session.ShownFrameSeconds();
     const double betweenPictures = offsetMs == 0 && paceCloses ? std::max(0.0, aimed - Time::Real()) : 0;
+    // The moment of the click: between two pictures, or as this one is shown.
+    const double clickedAt = Time::Real() + betweenPictures;
     if (swings) {
         if (betweenPictures > 0) Input::SetFeedMoment(aimed);
         Finger(session, Input::Press, kClickPoint);
@@ -280,8 +282,12 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
             break;
         }
     }
-    if (swings && pressedMs && pressClose) {
-        *pressedMs = (static_cast<double>(pressFrame - *pressClose) + lead) * frameMs + 1000 * betweenPictures;
+    // With no offset the moment aimed at is the one that the circle's pace told; with one, or with no pace seen, that
+    // of the frame in which the circle was drawn closed.
+    if (swings && pressedMs && offsetMs == 0 && paceCloses) {
+        *pressedMs = 1000 * (clickedAt - aimed);
+    } else if (swings && pressedMs && pressClose) {
+        *pressedMs = (static_cast<double>(pressFrame - *pressClose) + lead) * frameMs;
     }
     return outcome;
 }

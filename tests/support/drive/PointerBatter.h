@@ -72,8 +72,7 @@ struct BatLine {
     int strikeouts = 0;
     int outs = 0;
     int64_t frames = 0;
-    /// Of each click, in milliseconds, how far the frame in which it went lay from the moment aimed at: negative when
-    /// early.
+    /// Of each click, in milliseconds, how far it lay from the moment aimed at: negative when early.
     std::vector<double> offsetsMs;
     /// "ok" once the side is retired or the pitches are used up, "stall: ..." or "error: ...".
     std::string outcome;
@@ -115,8 +114,9 @@ enum class PitchOutcome { Taken, Missed, InPlay };
 /// `leadFrames` frames before the one in which the circle is drawn closed (0: in that frame); unless given, the span of
 /// three frames of the match's full rate, 50 ms, counted in frames as they are shown. With
 /// `timing` given, sets it to how the game timed the swing against the ball, or to none when it judged no swing; with
-/// `pressedMs` given, to how far from the aimed moment the frame of the click lay, in milliseconds, or to none when
-/// it did not click.
+/// `pressedMs` given, to how far from the aimed moment the click lay, in milliseconds (the moment that the circle's
+/// pace told, or with an offset, or no pace seen, the frame in which the circle was drawn closed), or to none when it
+/// did not click.
 PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Engine::Rect>& zone,
                       std::optional<double> leadFrames = std::nullopt, Korvex::TimingType* timing = nullptr,
                       std::optional<double>* pressedMs = nullptr);
