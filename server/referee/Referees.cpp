@@ -29,6 +29,16 @@ std::string MemberName(uint8_t peer) {
 
 }  // namespace
 
+std::string RefereedMatch::ConductWords() const {
+    if (!lost) return {};
+    switch (lostBy) {
+        case 1: return " (by the host's conduct)";
+        case 2: return " (by the guest's conduct)";
+        case 3: return " (by both members' conduct)";
+        default: return {};
+    }
+}
+
 void Referees::Impl::Run() {
     // A referee that has gone makes a write to it fail with EPIPE, and not stop the server.
     sigset_t pipe;

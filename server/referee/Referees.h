@@ -116,6 +116,9 @@ struct RefereedMatch {
 
     /// It was lost by the conduct of member `peer` (1 host, 2 guest), his alone or both members'.
     bool LostBy(uint8_t peer) const { return lost && peer != 0 && (lostBy == peer || lostBy == 3); }
+    /// Whose conduct lost it, as the logs say it after its why: " (by the host's conduct)", " (by the guest's
+    /// conduct)" or " (by both members' conduct)"; empty where it was lost by nobody's, or not lost.
+    std::string ConductWords() const;
 };
 
 /// The server's referees: for each real-time room, a referee program that plays the match from the packets that the

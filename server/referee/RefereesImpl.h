@@ -221,7 +221,7 @@ public:
         room.match.running = false;
         room.match.why = why;
         Touch(room);
-        if (log) log("a referee lost its match: " + why);
+        if (log) log("a referee lost its match: " + why + room.match.ConductWords());
         // A match lost to the server's own stopping is played on after its restart.
         if (keeper.lost && !stopping && !room.key.empty()) keeper.lost(room.key, why, room.match.lostBy);
         // Nothing more that it says counts: the thread stops it.

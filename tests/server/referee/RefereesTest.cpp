@@ -9,11 +9,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Text.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -668,7 +670,15 @@ done
               0,
               "it told no pitch of its match within 400 ms of the room's forming, though the relay carried one"}}) {
         SCOPED_TRACE(played.what);
-        Referees referees(fake.Program(), "/c", 1, {}, {}, false, milliseconds(400));
+        auto said = std::make_shared<std::vector<std::string>>();
+        auto saying = std::make_shared<std::mutex>();
+        Referees referees(
+            fake.Program(), "/c", 1,
+            [said, saying](const std::string& line) {
+                const std::scoped_lock held(*saying);
+                said->push_back(line);
+            },
+            {}, false, milliseconds(400));
         referees.Begin(StartOf(kRoom));
         for (const TapedPacket& packet : played.packets) referees.Carried(kRoom, packet);
         const auto begun = std::chrono::steady_clock::now();
@@ -683,6 +693,14 @@ done
         EXPECT_TRUE(lost.lost);
         EXPECT_EQ(lost.why, played.why);
         EXPECT_EQ(lost.lostBy, played.by);
+        // Its log line names whose conduct lost it.
+        constexpr const char* kConduct[] = {"", " (by the host's conduct)", " (by the guest's conduct)",
+                                            " (by both members' conduct)"};
+        {
+            const std::scoped_lock held(*saying);
+            EXPECT_NE(std::ranges::find(*said, "a referee lost its match: " + played.why + kConduct[*played.by]),
+                      said->end());
+        }
         for (int tries = 0; tries < 500 && !referees.HasPlace(); ++tries) {
             std::this_thread::sleep_for(milliseconds(10));
         }

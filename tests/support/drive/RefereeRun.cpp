@@ -161,7 +161,7 @@ std::string WriteRefereed(Session& session, const std::filesystem::path& file, s
                                    dispute.verdict > 0 ? "verdict " + std::to_string(dispute.verdict) : "no verdict");
     }
     const std::string end = match.set    ? Engine::Format("set {0}-{1}", match.away, match.home)
-                            : match.lost ? "lost: " + match.why
+                            : match.lost ? "lost: " + match.why + match.ConductWords()
                                          : std::string(match.running ? "still running" : "not running");
     return Engine::Format("{0} plays{1}, {2}{3}", match.plays.size(), disputes, end,
                           last.carried ? "" : " (a room that the relay never carried)");
