@@ -89,10 +89,11 @@ protected:
         return socket;
     }
 
-    /// Runs `step` until it holds, for at most five seconds of real time: the relay answers on a thread of its own.
+    /// Runs `step` until it holds, for at most as long as the relay may take on a busy machine: the relay answers on a
+    /// thread of its own.
     template <class F>
     bool PumpUntil(F step) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto until = std::chrono::steady_clock::now() + Testing::kRelayCarries;
         while (std::chrono::steady_clock::now() < until) {
             m_RelayClock += 0.01;
             if (step()) return true;
@@ -243,7 +244,7 @@ protected:
         }
         for (Testing::RelayProbe* to : {&guest, &host}) {
             int heard = 0;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            const auto until = std::chrono::steady_clock::now() + Testing::kRelayCarries;
             while (heard < frames && std::chrono::steady_clock::now() < until) {
                 const std::optional<Network::Packet> packet = to->Next(std::chrono::milliseconds(5));
                 if (packet && packet->Type == Network::PacketType::GREETING) ++heard;
@@ -2020,7 +2021,7 @@ TEST_F(PvpHandlersTest, ACheatsMadeUpMatchTakesNotTheResultOfTheMemberWhoseRepor
                     }
                     from.Send(&from == probed.host.get() ? 2 : 1, false, status);
                     std::optional<Network::Packet> heard;
-                    while ((heard = to.Next(std::chrono::seconds(5))) &&
+                    while ((heard = to.Next(Testing::kRelayCarries)) &&
                            heard->Type != Network::PacketType::MATCH_STATUS) {
                     }
                     ASSERT_TRUE(heard) << "the view reached the other member";
@@ -2130,7 +2131,7 @@ TEST_F(PvpHandlersTest, OnlyADifferenceOfTheMatchsStatusDecidesAndAnOverruledVie
             if (!byCheat && way == Other::MadeUpBesideALostVerdict && own.size() == 1) ++status->AwayScore;
             from.Send(byCheat ? 2 : 1, false, status);
             std::optional<Network::Packet> heard;
-            while ((heard = to.Next(std::chrono::seconds(5))) && heard->Type != Network::PacketType::MATCH_STATUS) {
+            while ((heard = to.Next(Testing::kRelayCarries)) && heard->Type != Network::PacketType::MATCH_STATUS) {
             }
             ASSERT_TRUE(heard) << "the view reached the other member";
             ASSERT_EQ(Send(pitch, byCheat ? cheat : honest).Error, Network::ErrorCode::NO_ERROR);
@@ -2186,7 +2187,7 @@ TEST_F(PvpHandlersTest, AGiveUpIsTheGivingMembersAndTheMatchGoesOnForTheOneWhoSt
                                   std::shared_ptr<const Network::IPacketData> packet, Network::PacketType type) {
                 from.Send(toPeer, false, std::move(packet));
                 std::optional<Network::Packet> heard;
-                while ((heard = to.Next(std::chrono::seconds(5))) && heard->Type != type) {
+                while ((heard = to.Next(Testing::kRelayCarries)) && heard->Type != type) {
                 }
                 ASSERT_TRUE(heard) << "the packet reached the other member";
             };
@@ -3220,7 +3221,7 @@ TEST_F(PvpHandlersTest, AMatchThatTheRefereeSetIsPaidByItsBookBesideAMadeUpOneTh
             from.Send(&from == probed.host.get() ? 2 : 1, false,
                       std::make_shared<Network::MatchStatus>(ViewAfter(own, visitors)));
             std::optional<Network::Packet> heard;
-            while ((heard = to.Next(std::chrono::seconds(5))) && heard->Type != Network::PacketType::MATCH_STATUS) {
+            while ((heard = to.Next(Testing::kRelayCarries)) && heard->Type != Network::PacketType::MATCH_STATUS) {
             }
             ASSERT_TRUE(heard) << "the view reached the other member";
             ASSERT_EQ(Send(pitch, byCheat ? cheat : honest).Error, Network::ErrorCode::NO_ERROR);
@@ -3434,7 +3435,7 @@ TEST_F(PvpHandlersTest, AFriendResultWhereTheRefereeWasLostPaysNobodyOrNotTheMem
             from->Send(from == probed.host.get() ? 2 : 1, false, view);
             Testing::RelayProbe& to = from == probed.host.get() ? *probed.guest : *probed.host;
             std::optional<Network::Packet> heard;
-            while ((heard = to.Next(std::chrono::seconds(5))) && heard->Type != Network::PacketType::MATCH_STATUS) {
+            while ((heard = to.Next(Testing::kRelayCarries)) && heard->Type != Network::PacketType::MATCH_STATUS) {
             }
             ASSERT_TRUE(heard) << "the view reached the other member";
         }

@@ -202,7 +202,8 @@ protected:
         void Tell(Stranger& other, std::shared_ptr<Network::MatchStatus> view) {
             m_Relay->Send(other.Peer(), false, std::move(view));
             std::optional<Network::Packet> heard;
-            while ((heard = other.m_Relay->Next(5s)) && heard->Type != Network::PacketType::MATCH_STATUS) {
+            while ((heard = other.m_Relay->Next(Testing::kRelayCarries)) &&
+                   heard->Type != Network::PacketType::MATCH_STATUS) {
             }
             ASSERT_TRUE(heard) << "the view reached the other member";
         }
@@ -251,7 +252,8 @@ protected:
         void LeaveRelay(Stranger& other, int code) {
             m_Relay->Abandon(code);
             std::optional<Network::Packet> heard;
-            while ((heard = other.m_Relay->Next(5s)) && heard->Type != Network::PacketType::DISCONNECT) {
+            while ((heard = other.m_Relay->Next(Testing::kRelayCarries)) &&
+                   heard->Type != Network::PacketType::DISCONNECT) {
             }
             ASSERT_TRUE(heard) << "the other member heard of the departure";
         }
@@ -280,7 +282,7 @@ protected:
         }
         for (Stranger* to : {&guest, &host}) {
             int heard = 0;
-            const auto until = std::chrono::steady_clock::now() + 5s;
+            const auto until = std::chrono::steady_clock::now() + Testing::kRelayCarries;
             while (heard < frames && std::chrono::steady_clock::now() < until) {
                 const std::optional<Network::Packet> packet = to->Relay().Next(5ms);
                 if (packet && packet->Type == Network::PacketType::GREETING) ++heard;
@@ -292,7 +294,7 @@ protected:
 
     /// Waits until the relay has told the server of every frame that it forwarded, before the clock moves on.
     void UntilTold() {
-        const auto until = std::chrono::steady_clock::now() + 5s;
+        const auto until = std::chrono::steady_clock::now() + Testing::kRelayCarries;
         while (std::chrono::steady_clock::now() < until) {
             const Relay::Counts counts = Server().RelayCounts();
             if (counts.framesTold == counts.framesForwarded) return;
@@ -301,12 +303,31 @@ protected:
         ADD_FAILURE() << "the relay told the server of every frame";
     }
 
+    /// Waits until the relay has forwarded or refused each of `extras` frames sent since it counted `before`, and a
+    /// little more. A frame that the relay takes at once after a flood of its sender's finds what he may send at once
+    /// spent, and is dropped as part of the flood: the recorded packet sent after a flood of extras would be, on a
+    /// busy machine where the relay reads both in one go, and the recorded match would break off there. The pause lets
+    /// the sender's allowance grow back past the largest packet of a match (425 bytes) before his next frame.
+    void SettleExtras(const Relay::Counts& before, uint64_t extras) {
+        const auto handled = [](const Relay::Counts& counts) { return counts.framesForwarded + counts.framesRefused; };
+        const auto until = std::chrono::steady_clock::now() + Testing::kRelayCarries;
+        while (handled(Server().RelayCounts()) < handled(before) + extras) {
+            if (std::chrono::steady_clock::now() >= until) {
+                ADD_FAILURE() << "the relay forwarded or refused each frame sent beside the recording";
+                return;
+            }
+            std::this_thread::sleep_for(200us);
+        }
+        // The relay's allowance grows by RelayLimits::mostBytesASecond, 32 kB a second: 20 ms give 655 bytes.
+        std::this_thread::sleep_for(20ms);
+    }
+
     /// Sends `frames` greetings from one member to the other, who need not read them, and waits until the relay has
     /// told the server of them.
     void CarryOneWay(Stranger& from, const Stranger& to, int frames) {
         const uint64_t forwarded = Server().RelayCounts().framesForwarded;
         for (int i = 0; i < frames; ++i) from.Relay().Send(to.Peer(), false, std::make_shared<Network::Greeting>());
-        const auto until = std::chrono::steady_clock::now() + 5s;
+        const auto until = std::chrono::steady_clock::now() + Testing::kRelayCarries;
         while (std::chrono::steady_clock::now() < until) {
             const Relay::Counts counts = Server().RelayCounts();
             if (counts.framesForwarded >= forwarded + static_cast<uint64_t>(frames) &&
@@ -532,7 +553,7 @@ protected:
                     // The relay ends the refused member's connection, and the other hears that he left.
                     const uint32_t other = made.user == match.host ? match.Guest() : match.host;
                     std::optional<Network::Packet> heard;
-                    while ((heard = replayed.members.at(other)->Relay().Next(5s)) &&
+                    while ((heard = replayed.members.at(other)->Relay().Next(Testing::kRelayCarries)) &&
                            heard->Type != Network::PacketType::DISCONNECT) {
                     }
                     EXPECT_TRUE(heard) << "user " << other << " heard that user " << made.user << " left the relay";
@@ -568,9 +589,12 @@ protected:
             if (!body) continue;
             m_TapeMs = sent.ms;
             moveTo(secondAt(sent.ms));
+            const Relay::Counts beforeExtras = Server().RelayCounts();
+            uint64_t extras = 0;
             if (changes.before) {
                 for (const auto& extra : changes.before(sent)) {
                     replayed.members.at(sender)->Relay().Send(sent.packet.To, false, extra);
+                    ++extras;
                 }
             }
             if (changes.beside) {
@@ -578,13 +602,17 @@ protected:
                     replayed.members.at(from == 1 ? match.host : match.Guest())
                         ->Relay()
                         .Send(from == 1 ? uint8_t{2} : uint8_t{1}, false, extra);
+                    ++extras;
                 }
             }
+            // Frames held for a member who is away are neither forwarded nor refused until he is back.
+            if (extras > 0 && away.empty()) SettleExtras(beforeExtras, extras);
             const uint32_t sequence =
                 replayed.members.at(sender)->Relay().Send(sent.packet.To, sent.packet.Promise, body);
             if (away.contains(receiver)) continue;
             std::optional<Network::Packet> heard;
-            while ((heard = replayed.members.at(receiver)->Relay().Next(5s)) && heard->Sequence != sequence) {
+            while ((heard = replayed.members.at(receiver)->Relay().Next(Testing::kRelayCarries)) &&
+                   heard->Sequence != sequence) {
             }
             EXPECT_TRUE(heard) << "the relay carried the packet at " << sent.ms << " ms";
             if (!heard) return replayed;

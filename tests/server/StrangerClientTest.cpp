@@ -1100,7 +1100,8 @@ TEST_F(StrangerClientTest, ACutOffAtBatAndAGiveUpClaimEndNotTheHonestMembersMatc
         cut.stepInBattingData->AfterRunnerIds = {0, 0, 0};
         const Network::ErrorCode reported = cheat.Report(cut);
         std::optional<Network::Packet> heard;
-        while ((heard = honest.Relay().Next(5s)) && heard->Type != Network::PacketType::DISCONNECT) {
+        while ((heard = honest.Relay().Next(Testing::kRelayCarries)) &&
+               heard->Type != Network::PacketType::DISCONNECT) {
         }
         const bool told = heard.has_value();
         Server().MoveClock(4);
@@ -1454,7 +1455,7 @@ TEST_F(StrangerClientTest, AnOpponentWhoSendsOnlyJunkAtABarrierIsTheOneWhoStoppe
             ++m_TapeMs;
             const uint32_t sequence = from.Relay().Send(to.Peer(), false, std::move(body));
             std::optional<Network::Packet> heard;
-            while ((heard = to.Relay().Next(5s)) && heard->Sequence != sequence) {
+            while ((heard = to.Relay().Next(Testing::kRelayCarries)) && heard->Sequence != sequence) {
             }
             EXPECT_TRUE(heard) << "the relay carried the packet";
         };
@@ -1556,7 +1557,7 @@ TEST_F(StrangerClientTest, ARoomWhoseMembersOnlyChatPastItsPlaysHoldsNoPlace) {
         const auto carry = [](Stranger& from, Stranger& to, std::shared_ptr<const Network::IPacketData> body) {
             const uint32_t sequence = from.Relay().Send(to.Peer(), false, std::move(body));
             std::optional<Network::Packet> heard;
-            while ((heard = to.Relay().Next(5s)) && heard->Sequence != sequence) {
+            while ((heard = to.Relay().Next(Testing::kRelayCarries)) && heard->Sequence != sequence) {
             }
             EXPECT_TRUE(heard) << "the relay carried the packet";
         };
@@ -1809,7 +1810,7 @@ TEST_F(StrangerClientTest, AnHonestMatchStandsWhereverTheOtherMemberStops) {
             const auto carry = [](Stranger& from, Stranger& to, std::shared_ptr<const Network::IPacketData> body) {
                 const uint32_t sequence = from.Relay().Send(to.Peer(), false, std::move(body));
                 std::optional<Network::Packet> heard;
-                while ((heard = to.Relay().Next(5s)) && heard->Sequence != sequence) {
+                while ((heard = to.Relay().Next(Testing::kRelayCarries)) && heard->Sequence != sequence) {
                 }
                 EXPECT_TRUE(heard) << "the relay carried the packet";
             };
@@ -2593,7 +2594,7 @@ TEST_F(StrangerClientTest, AFloodTakesNotTheRefereeOutOfTheMatch) {
         // Both members are still on the relay, the room's tape is whole, and the referee has played what it carried.
         host.Relay().Send(cheat.Peer(), false, std::make_shared<Network::Greeting>());
         std::optional<Network::Packet> heard;
-        while ((heard = cheat.Relay().Next(5s)) && heard->Type != Network::PacketType::GREETING) {
+        while ((heard = cheat.Relay().Next(Testing::kRelayCarries)) && heard->Type != Network::PacketType::GREETING) {
         }
         saw += heard ? "" : "the cheat no longer hears the host; ";
         const std::optional<RoomTape> tape = Server().Tapes().Tape(room);

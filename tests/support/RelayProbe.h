@@ -12,6 +12,10 @@
 
 namespace Testing {
 
+/// The longest that a test waits for the relay to carry what it was sent, or to tell the server of it: on a machine
+/// whose every core is busy the relay can lag many seconds behind, and the server lets a client wait as long as this.
+inline constexpr std::chrono::seconds kRelayCarries{30};
+
 /// A client of the relay written from its wire alone, for what the game's own client never does: stay unjoined, stop
 /// reading, send frames of no room, or send its close frame and drop the connection without ending TLS. Everything
 /// runs on the caller's thread; nothing is read unless asked for.

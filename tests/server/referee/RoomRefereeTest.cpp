@@ -184,7 +184,7 @@ TEST_F(RoomRefereeTest, WhatTheRelayCarriesGoesToTheRefereeWithEachLeaveAndThenT
     const std::unique_ptr<Testing::RelayProbe> guestProbe = Joined(*joined.quickRoom, 2);
 
     hostProbe->Send(2, false, std::make_shared<Network::Greeting>());
-    ASSERT_TRUE(guestProbe->Next(milliseconds(5'000)));
+    ASSERT_TRUE(guestProbe->Next(Testing::kRelayCarries));
     const std::string heard = HeardWith("packet 1 ");
     ASSERT_TRUE(heard.starts_with("start {")) << heard;
     EXPECT_NE(heard.find("\npacket 1 0 "), std::string::npos) << heard;

@@ -200,11 +200,11 @@ TEST_F(RelayTapeTest, TapesWhatItForwardsBothWaysOnceAsItsSenderWroteIt) {
     host->SendFrame(cipher->Encrypt(promised, Packet(kRoom, 1, 2, true, promised, Hello(2)).Serialize()));
     // The guest answers once he has it, so that the relay carries the two ways in this order.
     std::optional<Packet> first;
-    while ((first = guest->Next(milliseconds(5000))) && first->Type != PacketType::GREETING) {
+    while ((first = guest->Next(Testing::kRelayCarries)) && first->Type != PacketType::GREETING) {
     }
     ASSERT_TRUE(first);
     guest->Send(255, false, Hello(3));
-    while ((first = host->Next(milliseconds(5000))) && first->Type != PacketType::GREETING) {
+    while ((first = host->Next(Testing::kRelayCarries)) && first->Type != PacketType::GREETING) {
     }
     ASSERT_TRUE(first);
     host->Send(254, false, Hello(4));  // to the room: not forwarded
