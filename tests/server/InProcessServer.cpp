@@ -30,7 +30,7 @@ constexpr size_t kKeptLines = 400;
 /// The host name that the server's certificate names.
 constexpr const char* kHostName = "korvex.localhost";
 /// How long the relay may take over what it is sent.
-constexpr auto kRelayWait = std::chrono::seconds(5);
+constexpr auto kRelayWait = Testing::kRelayCarries;
 
 /// Reads what the probe is sent until the packets of each type that it waits for have come.
 bool Hear(RelayProbe& probe, std::map<Korvex::Network::PacketType, uint64_t>& awaited) {
